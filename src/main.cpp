@@ -1,0 +1,44 @@
+#include "startup/caption_clock.h"
+#include "startup/program_start.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+#include <exception>
+
+namespace {
+
+// An unexpected failure inside an event handler ends the program with a
+// report instead of leaving it running in an unknown state.
+class TelvarinApplication : public QApplication {
+public:
+  using QApplication::QApplication;
+  bool notify(QObject *receiver, QEvent *event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception &e) {
+      reportAndEnd(QString::fromLocal8Bit(e.what()));
+    }
+    return false;
+  }
+  static void reportAndEnd(const QString &what) {
+    QMessageBox::critical(nullptr, ProgramTitle, QStringLiteral("Unexpected error: %1").arg(what));
+    std::exit(1);
+  }
+};
+
+} // namespace
+
+int main(int argc, char *argv[]) {
+  // The key grab and finding another copy by its caption need X11; on a
+  // Wayland desktop the program runs through XWayland.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  TelvarinApplication app(argc, argv);
+  app.setQuitOnLastWindowClosed(false);
+  try {
+    return runProgram(app);
+  } catch (const std::exception &e) {
+    TelvarinApplication::reportAndEnd(QString::fromLocal8Bit(e.what()));
+  }
+  return 1;
+}

@@ -1,0 +1,50 @@
+#include "mainwindow/column_loader.h"
+
+#include "store/ansi_text.h"
+#include "store/data_file.h"
+#include "store/group_files.h"
+
+HeaderView headerViewOf(const GroupNameRecord &record) {
+  HeaderView h;
+  h.colour = shownHeaderColour(record.colour);
+  h.bold = record.bold == 1;
+  h.italic = record.italic == 1;
+  h.caption = record.name.trimmed();
+  if (h.caption.isEmpty()) h.caption = QStringLiteral("Untitled Group");
+  return h;
+}
+
+SlotView slotViewOf(const ContactRecord &record) {
+  SlotView s;
+  s.colour = shownContactColour(record.main.colour);
+  s.caption = ansi::trimRight(record.main.name);
+  s.details = ansi::trimRight(record.main.number) + QChar(0) + ansi::trimRight(record.main.email);
+  return s;
+}
+
+std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups) {
+  std::array<ColumnView, 3> columns;
+  {
+    DataFile names = OpenDataFile(groupNamesPath(folder));
+    if (names.length() == 0) {
+      QByteArray blank;
+      for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
+      names.write(0, blank);
+    }
+    for (int c = 0; c < 3; ++c)
+      columns[c].header = headerViewOf(GroupNameRecord::decode(
+          names.read(qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
+  }
+  for (int c = 0; c < 3; ++c) {
+    DataFile file = OpenDataFile(groupFilePath(folder, groups[c]));
+    if (file.length() == 0) {
+      QByteArray blank;
+      for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
+      file.write(0, blank);
+    }
+    const QByteArray all = file.read(0, kGroupFileSize);
+    for (int i = 0; i < kSlotsPerGroup; ++i)
+      columns[c].rows[i] = slotViewOf(ContactRecord::decode(all.mid(i * ContactRecord::kSize, ContactRecord::kSize)));
+  }
+  return columns;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// What the three columns show, read from the data set. Missing files are
+// created and filled with blank records on the way.
+
+#include "store/records.h"
+#include "store/session.h"
+
+#include <QString>
+
+#include <array>
+
+struct HeaderView {
+  QString caption;
+  Colour colour = kWhite;
+  bool bold = false;
+  bool italic = false;
+};
+
+struct SlotView {
+  QString caption; // the name, trailing spaces removed; empty for an empty slot
+  QString details; // number, a character 0, email (trailing spaces removed)
+  Colour colour = kWhite;
+};
+
+struct ColumnView {
+  HeaderView header;
+  std::array<SlotView, kSlotsPerGroup> rows;
+};
+
+HeaderView headerViewOf(const GroupNameRecord &record);
+SlotView slotViewOf(const ContactRecord &record);
+
+// Reads the three columns' header records and group files from `folder`.
+std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups);

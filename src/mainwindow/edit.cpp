@@ -1,0 +1,289 @@
+#include "mainwindow/edit.h"
+
+#include "mainwindow/colours.h"
+#include "mainwindow/fonts.h"
+#include "mainwindow/program_icon.h"
+#include "mainwindow/slot_label.h"
+#include "platform/twips.h"
+#include "startup/caption_clock.h"
+#include "store/settings.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+
+#include <unistd.h>
+
+namespace {
+
+template <typename W> W *placed(W *widget, const QString &name, const QRect &twips) {
+  widget->setObjectName(name);
+  widget->setGeometry(Twips::toPixels(twips));
+  return widget;
+}
+
+QLabel *detailLabel(QWidget *parent, const QString &name, const QRect &twips) {
+  auto *label = placed(new QLabel(parent), name, twips);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setAutoFillBackground(true);
+  label->setTextFormat(Qt::PlainText);
+  label->setIndent(2);
+  QPalette p = label->palette();
+  p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
+  label->setPalette(p);
+  return label;
+}
+
+} // namespace
+
+Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowCloseButtonHint),
+      session_(session), windows_(windows) {
+  setObjectName(QStringLiteral("Edit"));
+  setWindowIcon(programIcon());
+  setFont(dialogFont());
+  setFixedSize(Twips::toPixels(editlayout::kClientSize));
+
+  const editlayout::Adjusted layout = editlayout::adjustedFor(Twips::perPixel());
+  buildColumns(layout);
+  buildControlsPanel(layout);
+
+  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"),
+                      QRect(editlayout::kHoldfocus, QSize(15, 15)));
+  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("Timer1"));
+  timer1_->setInterval(1000);
+  connect(timer1_, &QTimer::timeout, this, &Edit::tickHousekeeping);
+  housekeeping_ = std::make_unique<Housekeeping>(static_cast<HousekeepingHost &>(*this), [] { return CaptionClockText(); });
+}
+
+Edit::~Edit() = default;
+
+void Edit::buildColumns(const editlayout::Adjusted &layout) {
+  static const char *const kDesignCaptions[] = {"Group One", "Group Two", "Group Three"};
+  for (int c = 0; c < 3; ++c) {
+    const QString n = QString::number(c + 1);
+    auto *frame = placed(new QFrame(this), QStringLiteral("Pal%1Frame").arg(n), layout.columnFrame[c]);
+    columnFrames_[c] = frame;
+
+    auto *head = placed(new QLabel(QString::fromLatin1(kDesignCaptions[c]), frame),
+                        QStringLiteral("Pal%1Head").arg(n), editlayout::kHeader[c]);
+    head->setFrameStyle(QFrame::Box | QFrame::Plain);
+    head->setAlignment(Qt::AlignCenter);
+    head->setAutoFillBackground(true);
+    head->setTextFormat(Qt::PlainText);
+    head->setCursor(Qt::OpenHandCursor);
+    headers_[c] = head;
+
+    for (int i = 0; i < editlayout::kRows; ++i) {
+      auto *slot = new SlotLabel(c + 1, i, frame);
+      QRect r = editlayout::slotRect(i);
+      r.moveTop(layout.slotTop[i]);
+      slot->setGeometry(Twips::toPixels(r));
+      if (layout.smallFonts) slot->setFont(smallFont());
+      slots_[c][i] = slot;
+    }
+  }
+}
+
+void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
+  using namespace editlayout;
+  controlsFrame_ = placed(new QFrame(this), QStringLiteral("ControlsFrame"), layout.controlsFrame);
+  controlsFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+
+  auto *help = placed(new QFrame(controlsFrame_), QStringLiteral("Helpframe"), kHelpFrame);
+  help->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto *minimize = placed(new QPushButton(QStringLiteral("Minimize"), controlsFrame_),
+                          QStringLiteral("MinimizeBtn"), kHelpFrame);
+  connect(minimize, &QPushButton::clicked, this, [this] {
+    holdFocus_->setFocus();
+    hideInTray();
+  });
+  const bool helpOff = session_.settings.QuickHelpOff == 1;
+  help->setVisible(!helpOff);
+  minimize->setVisible(helpOff);
+
+  auto *cframe = placed(new QFrame(controlsFrame_), QStringLiteral("Cframe"), kCFrame);
+  cframe->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  cName_ = detailLabel(cframe, QStringLiteral("CName"), layout.cName);
+  cPhone_ = detailLabel(cframe, QStringLiteral("CPhone"), layout.cPhone);
+  cEmail_ = detailLabel(cframe, QStringLiteral("CEmail"), layout.cEmail);
+  cNote_ = detailLabel(cframe, QStringLiteral("CNote"), layout.cNote);
+  cNote_->setWordWrap(true);
+  cNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+  placed(new QPushButton(QStringLiteral("Number/Address Changes"), controlsFrame_),
+         QStringLiteral("GlobChangeBtn"), kGlobChangeBtn);
+  placed(new QPushButton(QStringLiteral("Orvane WebSite"), controlsFrame_), QStringLiteral("WebSiteBtn"),
+         kWebSiteBtn);
+  placed(new QPushButton(QStringLiteral("Options"), controlsFrame_), QStringLiteral("OptionsBtn"), kOptionsBtn);
+  placed(new QPushButton(QStringLiteral("Upgrades"), controlsFrame_), QStringLiteral("UpgradesBtn"), kUpgradesBtn);
+  placed(new QPushButton(QStringLiteral("Find"), controlsFrame_), QStringLiteral("FindBtn"), kFindBtn);
+
+  auto *trash = placed(new QFrame(controlsFrame_), QStringLiteral("Trash"), kTrash);
+  trash->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto *trashLabel = placed(new QLabel(QStringLiteral("Trash"), trash), QStringLiteral("Trashlabel_0"), kTrashLabel);
+  trashLabel->setAlignment(Qt::AlignCenter);
+  QFont bold = trashLabel->font();
+  bold.setBold(true);
+  trashLabel->setFont(bold);
+
+  auto *finder = placed(new QFrame(controlsFrame_), QStringLiteral("FinderFrame"), kFinderFrame);
+  finder->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  finder->hide();
+
+  dialButton_ = placed(new QPushButton(QStringLiteral("Dial"), this), QStringLiteral("DialButton"),
+                       QRect(QPoint(0, 0), kQuickButton));
+  emailButton_ = placed(new QPushButton(QStringLiteral("Email"), this), QStringLiteral("EmailButton"),
+                        QRect(QPoint(0, 0), kQuickButton));
+  for (QPushButton *b : {dialButton_, emailButton_}) {
+    if (layout.smallFonts) b->setFont(smallFont());
+    b->hide();
+  }
+}
+
+void Edit::SelectDataSet() {
+  session_.selectDataSet();
+  highlight_ = HighlightState{};
+  LoadColumns();
+}
+
+void Edit::LoadColumns() {
+  ClearHighlight();
+  showColumns(readColumns(session_.currentDataFolder, session_.columnGroups));
+  session_.storeColumnGroups();
+}
+
+void Edit::showColumns(const std::array<ColumnView, 3> &columns) {
+  for (int c = 0; c < 3; ++c) {
+    const HeaderView &h = columns[c].header;
+    QLabel *head = headers_[c];
+    head->setText(h.caption);
+    QFont f = head->font();
+    f.setBold(h.bold);
+    f.setItalic(h.italic);
+    head->setFont(f);
+    QPalette p = head->palette();
+    p.setColor(QPalette::Window, toQColor(h.colour));
+    p.setColor(QPalette::WindowText, Qt::black);
+    head->setPalette(p);
+
+    for (int i = 0; i < editlayout::kRows; ++i) {
+      const SlotView &s = columns[c].rows[i];
+      SlotLabel *slot = slots_[c][i];
+      slot->setText(s.caption);
+      slot->setTag(s.details);
+      slot->setBackground(s.colour);
+    }
+  }
+}
+
+void Edit::ClearHighlight() {
+  if (highlight_.list >= 1 && highlight_.list <= 3) {
+    SlotLabel *slot = slots_[highlight_.list - 1][highlight_.index];
+    slot->setBackground(highlight_.saved);
+    slot->setHighlighted(false);
+  }
+  cName_->clear();
+  cPhone_->clear();
+  cEmail_->clear();
+  highlight_.list = 0;
+  highlight_.saved = kWhite;
+  hoverSlot_.list = 0;
+  emailButton_->hide();
+  dialButton_->hide();
+}
+
+void Edit::restoreAndActivate() {
+  setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  show();
+  windows_.activate(this);
+}
+
+void Edit::hideInTray() {
+  hide();
+  setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void Edit::startHousekeeping() { timer1_->start(); }
+
+void Edit::tickHousekeeping() {
+  // A tick that waits (under a message box) must not let a second one start.
+  timer1_->stop();
+  housekeeping_->tick();
+  timer1_->start();
+}
+
+void Edit::closeEvent(QCloseEvent *event) {
+  // The close box and Alt+F4 only put the window away in the tray; a close
+  // from anywhere else (the session ending) ends the program.
+  if (event->spontaneous()) {
+    event->ignore();
+    hideInTray();
+    return;
+  }
+  event->accept();
+  QCoreApplication::processEvents();
+  QCoreApplication::quit();
+}
+
+void Edit::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() != QEvent::WindowStateChange || session_.firstRun) return;
+  if (windowState() & Qt::WindowMinimized) QTimer::singleShot(0, this, [this] {
+      if (windowState() & Qt::WindowMinimized) hide();
+    });
+}
+
+// --- housekeeping host -------------------------------------------------------
+
+void Edit::closeEditorIfOpen() {}
+
+void Edit::endProgramAtOnce() {
+  std::fflush(nullptr);
+  ::_exit(0);
+}
+
+bool Edit::isNormalState() const {
+  return isVisible() && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
+}
+
+bool Edit::isMinimized() const { return !isVisible() || (windowState() & Qt::WindowMinimized); }
+
+QPoint Edit::windowPosTwips() const {
+  const QPoint t = Twips::fromPixels(pos());
+  return QPoint(t.x(), t.y());
+}
+
+QPoint Edit::savedPosTwips() const { return QPoint(session_.settings.WindowLeft, session_.settings.WindowTop); }
+
+void Edit::savePosTwips(QPoint leftTop) {
+  session_.settings.WindowLeft = leftTop.x();
+  session_.settings.WindowTop = leftTop.y();
+  session_.saveSettings();
+}
+
+QString Edit::caption() const { return windowTitle(); }
+void Edit::setCaption(const QString &caption) { setWindowTitle(caption); }
+
+platform::WindowId Edit::findWindowByCaption(const QString &caption) {
+  return windows_.findWindowByCaption(caption);
+}
+
+platform::WindowId Edit::activeWindow() { return windows_.activeWindow(); }
+
+bool Edit::isOwnWindow(platform::WindowId window) const {
+  if (window == 0) return false;
+  for (QWidget *w : QApplication::topLevelWidgets())
+    if (w->testAttribute(Qt::WA_WState_Created) && platform::WindowId(w->winId()) == window) return true;
+  return false;
+}
+
+void Edit::setEdgeWatching(bool on) { edgeWatching_ = on; }

@@ -1,0 +1,104 @@
+#pragma once
+// The main window: three columns of contact names under their group
+// headers, the details panel and buttons on the right, the Trash.
+
+#include "mainwindow/column_loader.h"
+#include "mainwindow/edit_layout.h"
+#include "platform/window_system.h"
+#include "startup/housekeeping.h"
+#include "store/session.h"
+
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class QTimer;
+class SlotLabel;
+
+// A slot of a list: lists 1-3 are the main window's columns, list 4 the
+// contact editor's additional entries, list 0 none.
+struct SlotRef {
+  std::int16_t list = 0;
+  std::int16_t index = 0;
+  bool operator==(const SlotRef &) const = default;
+};
+
+struct HighlightState {
+  std::int16_t list = 0; // 0: nothing highlighted
+  std::int16_t index = 0;
+  Colour saved = kWhite; // the label's own background before highlighting
+};
+
+class Edit : public QWidget, private HousekeepingHost {
+  Q_OBJECT
+public:
+  Edit(Session &session, platform::WindowSystem &windows, QWidget *parent = nullptr);
+  ~Edit() override;
+
+  // Fills the headers and slots from the data set in use and remembers the
+  // shown groups in the settings.
+  void LoadColumns();
+  void ClearHighlight();
+  // Makes the data set named by the settings current and shows it.
+  void SelectDataSet();
+
+  // Shows the window in normal state and brings it to the front.
+  void restoreAndActivate();
+  void startHousekeeping();
+  void tickHousekeeping();
+
+  SlotLabel *slotLabel(int column, int index) const { return slots_[column - 1][index]; }
+  QLabel *headerLabel(int column) const { return headers_[column - 1]; }
+  HighlightState &highlightState() { return highlight_; }
+  SlotRef &hoverSlot() { return hoverSlot_; }
+
+  bool closeRequestedFlag = false; // set by the tray menu's Close
+  bool editorOpen = false;
+
+protected:
+  void closeEvent(QCloseEvent *event) override;
+  void changeEvent(QEvent *event) override;
+
+private:
+  void buildColumns(const editlayout::Adjusted &layout);
+  void buildControlsPanel(const editlayout::Adjusted &layout);
+  void showColumns(const std::array<ColumnView, 3> &columns);
+  void hideInTray();
+
+  // HousekeepingHost
+  bool closeRequested() const override { return closeRequestedFlag; }
+  void closeEditorIfOpen() override;
+  void endProgramAtOnce() override;
+  bool isNormalState() const override;
+  bool isMinimized() const override;
+  QPoint windowPosTwips() const override;
+  QPoint savedPosTwips() const override;
+  void savePosTwips(QPoint leftTop) override;
+  QString caption() const override;
+  void setCaption(const QString &caption) override;
+  platform::WindowId findWindowByCaption(const QString &caption) override;
+  platform::WindowId activeWindow() override;
+  bool isOwnWindow(platform::WindowId window) const override;
+  void setEdgeWatching(bool on) override;
+
+  Session &session_;
+  platform::WindowSystem &windows_;
+  std::unique_ptr<Housekeeping> housekeeping_;
+
+  std::array<QFrame *, 3> columnFrames_{};
+  std::array<QLabel *, 3> headers_{};
+  std::array<std::array<SlotLabel *, editlayout::kRows>, 3> slots_{};
+  QFrame *controlsFrame_ = nullptr;
+  QLabel *cName_ = nullptr, *cPhone_ = nullptr, *cEmail_ = nullptr, *cNote_ = nullptr;
+  QPushButton *dialButton_ = nullptr, *emailButton_ = nullptr;
+  QFrame *holdFocus_ = nullptr;
+  QTimer *timer1_ = nullptr;
+  bool edgeWatching_ = false; // the screen-edge button may watch the pointer
+
+  HighlightState highlight_;
+  SlotRef hoverSlot_;
+};

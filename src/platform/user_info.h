@@ -1,0 +1,15 @@
+#pragma once
+// Who the user is and where per-user application data lives.
+
+#include <QString>
+
+namespace platform {
+
+// The login name of the effective user, or empty when it cannot be read.
+QString loginName();
+
+// The per-user data folder ($XDG_DATA_HOME, else ~/.local/share) without a
+// trailing "/", or empty when neither can be resolved.
+QString userDataHome();
+
+} // namespace platform

@@ -1,0 +1,40 @@
+#pragma once
+// The window system as the program needs it: other programs' top-level
+// windows found by caption, asking a running copy to come forward, and which
+// window has the focus. X11 stands behind it in the program; tests may put a
+// fake in its place.
+
+#include <QMargins>
+#include <QString>
+
+#include <memory>
+
+class QWidget;
+
+namespace platform {
+
+using WindowId = quint32; // an X11 window id; 0 means none
+
+class WindowSystem {
+public:
+  virtual ~WindowSystem() = default;
+  // A top-level window whose caption is exactly `caption`, or 0.
+  virtual WindowId findWindowByCaption(const QString &caption) = 0;
+  // Asks the copy of this program that owns `window` to restore its window
+  // to normal state and bring it to the front.
+  virtual void askToRestore(WindowId window) = 0;
+  // The window that has the keyboard focus, or 0.
+  virtual WindowId activeWindow() = 0;
+  // Brings one of our own windows to the front and gives it the focus.
+  virtual void activate(QWidget *window) = 0;
+  // The window manager's frame around `window` (caption bar and borders).
+  virtual QMargins frameExtents(WindowId window) = 0;
+  virtual void requestFrameExtents(WindowId window) = 0;
+};
+
+std::unique_ptr<WindowSystem> createX11WindowSystem();
+
+// The message a running copy receives in askToRestore.
+constexpr const char *kRestoreAtomName = "_TELVARIN_RESTORE";
+
+} // namespace platform

@@ -1,0 +1,67 @@
+#include "startup/program_start.h"
+
+#include "mainwindow/edit.h"
+#include "platform/restore_listener.h"
+#include "platform/twips.h"
+#include "platform/window_system.h"
+#include "startup/caption_clock.h"
+#include "startup/caption_height.h"
+#include "startup/single_instance.h"
+#include "store/data_file.h"
+#include "store/settings.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QScreen>
+
+#include <unistd.h>
+
+namespace {
+
+void showAccessErrorAndEnd(const QString &) {
+  static bool showing = false;
+  if (!showing) {
+    showing = true;
+    QMessageBox::warning(nullptr, ProgramTitle, dataFileAccessMessage());
+  }
+  ::_exit(1);
+}
+
+} // namespace
+
+int runProgram(QApplication &app) {
+  auto windows = platform::createX11WindowSystem();
+  const std::optional<QString> startCaption = CheckSingleInstance(*windows, QDateTime::currentDateTime());
+  if (!startCaption) return 0;
+
+  setAccessErrorHandler(showAccessErrorAndEnd);
+  Session session;
+  session.folders = resolveFolders(QCoreApplication::applicationDirPath());
+  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
+  session.settings = loaded.record;
+  session.firstRun = loaded.firstRun;
+  ProbeAdministrator(session);
+
+  Edit edit(session, *windows);
+  edit.setWindowTitle(*startCaption);
+  edit.SelectDataSet();
+  session.captionHeight = measureCaptionHeight(*windows);
+
+  edit.move(Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop)));
+  if (session.firstRun) {
+    // Centred with its caption bar, which the window manager adds above.
+    const QRect screen = app.primaryScreen()->geometry();
+    const int outerHeight = edit.height() + Twips::toPixels(session.captionHeight);
+    edit.move((screen.width() - edit.width()) / 2, (screen.height() - outerHeight) / 2);
+  } else {
+    edit.setWindowState(Qt::WindowMinimized);
+  }
+  const bool showNow = session.firstRun;
+  session.firstRun = false;
+  // A later run starts hidden: only a second start (or the tray) brings it up.
+  if (showNow) edit.show();
+
+  platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
+  edit.startHousekeeping();
+  return app.exec();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The one way a data file is opened. A file is opened for reading and
+// writing without any lock (other copies of the program may share the
+// common data set), created empty when missing, and closed again before
+// the event that opened it returns.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+#include <stdexcept>
+
+// A file error other than refused access: it reaches the caller.
+class DataFileError : public std::runtime_error {
+public:
+  DataFileError(const QString &path, int error);
+  QString path;
+  int error;
+};
+
+class DataFile {
+public:
+  DataFile(DataFile &&other) noexcept;
+  DataFile &operator=(DataFile &&) = delete;
+  DataFile(const DataFile &) = delete;
+  ~DataFile();
+
+  qint64 length() const;
+  // Bytes that lie beyond the end of the file read as zero.
+  QByteArray read(qint64 offset, qint64 size) const;
+  QByteArray readAll() const;
+  void write(qint64 offset, const QByteArray &bytes);
+
+private:
+  friend DataFile OpenDataFile(const QString &path);
+  DataFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
+  int fd_;
+  QString path_;
+};
+
+// Opens `path`, first making an existing file writable by its owner again.
+// When access is refused the access handler is called; it tells the user and
+// ends the program. Other failures throw DataFileError.
+DataFile OpenDataFile(const QString &path);
+
+// The handler for refused access. The window layer installs one that shows
+// the message box; the default writes the message to stderr and ends.
+using AccessErrorHandler = std::function<void(const QString &path)>;
+void setAccessErrorHandler(AccessErrorHandler handler);
+
+// The text shown when a data file cannot be opened.
+QString dataFileAccessMessage();

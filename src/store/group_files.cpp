@@ -1,0 +1,59 @@
+#include "store/group_files.h"
+
+#include "store/ansi_text.h"
+#include "store/data_file.h"
+
+#include <QDir>
+#include <QFile>
+
+QString groupNamesPath(const QString &folder) { return folder + QStringLiteral("Groupnames.dat"); }
+
+QString groupFilePath(const QString &folder, int group) {
+  return folder + QStringLiteral("Group%1.dat").arg(group);
+}
+
+QString notesFilePath(const QString &folder, int group, int slot) {
+  return folder + QStringLiteral("Group%1.%2").arg(group).arg(slot);
+}
+
+bool matchesGroupPattern(const QString &fileName, int group) {
+  return fileName.startsWith(QStringLiteral("Group%1.").arg(group));
+}
+
+QStringList groupFileNames(const QString &folder, int group) {
+  QStringList names;
+  const QStringList all = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString &name : all)
+    if (matchesGroupPattern(name, group)) names.append(name);
+  return names;
+}
+
+ContactRecord readContact(const QString &folder, int group, int slot) {
+  DataFile file = OpenDataFile(groupFilePath(folder, group));
+  return ContactRecord::decode(file.read(qint64(slot) * ContactRecord::kSize, ContactRecord::kSize));
+}
+
+void writeContact(const QString &folder, int group, int slot, const ContactRecord &record) {
+  DataFile file = OpenDataFile(groupFilePath(folder, group));
+  file.write(qint64(slot) * ContactRecord::kSize, record.encode());
+}
+
+GroupNameRecord readGroupName(const QString &folder, int group) {
+  DataFile file = OpenDataFile(groupNamesPath(folder));
+  return GroupNameRecord::decode(file.read(qint64(group) * GroupNameRecord::kSize, GroupNameRecord::kSize));
+}
+
+void writeGroupName(const QString &folder, int group, const GroupNameRecord &record) {
+  DataFile file = OpenDataFile(groupNamesPath(folder));
+  file.write(qint64(group) * GroupNameRecord::kSize, record.encode());
+}
+
+QString readNotes(const QString &path) {
+  DataFile file = OpenDataFile(path);
+  return ansi::decode(file.readAll());
+}
+
+void deleteDataFile(const QString &path) {
+  { DataFile touched = OpenDataFile(path); }
+  QFile::remove(path);
+}

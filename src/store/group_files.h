@@ -1,0 +1,29 @@
+#pragma once
+// Names of the files of a data set and whole-record access to them. A folder
+// always ends with "/".
+
+#include "store/records.h"
+
+#include <QString>
+#include <QStringList>
+
+QString groupNamesPath(const QString &folder);
+QString groupFilePath(const QString &folder, int group);
+QString notesFilePath(const QString &folder, int group, int slot);
+
+// True for the files of group N only: "Group" + N + "." followed by anything
+// (so group 1 matches Group1.dat and Group1.7, never Group10.dat).
+bool matchesGroupPattern(const QString &fileName, int group);
+QStringList groupFileNames(const QString &folder, int group);
+
+ContactRecord readContact(const QString &folder, int group, int slot);
+void writeContact(const QString &folder, int group, int slot, const ContactRecord &record);
+GroupNameRecord readGroupName(const QString &folder, int group);
+void writeGroupName(const QString &folder, int group, const GroupNameRecord &record);
+
+// Notes are the file's whole content, lines separated by CR LF.
+QString readNotes(const QString &path);
+
+// Deletes a file the way every delete of a data file is done: it is opened
+// first (created when absent), so that the delete always finds one.
+void deleteDataFile(const QString &path);

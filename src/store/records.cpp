@@ -1,0 +1,132 @@
+#include "store/records.h"
+
+#include "store/ansi_text.h"
+
+#include <QtEndian>
+
+namespace {
+
+class Writer {
+public:
+  explicit Writer(int size) { bytes_.reserve(size); }
+  void i16(std::int16_t v) { put(qToLittleEndian(v)); }
+  void i32(std::int32_t v) { put(qToLittleEndian(v)); }
+  void text(const QString &s) { bytes_.append(ansi::field(s)); }
+  QByteArray take() { return std::move(bytes_); }
+
+private:
+  template <typename T> void put(T v) { bytes_.append(reinterpret_cast<const char *>(&v), sizeof v); }
+  QByteArray bytes_;
+};
+
+// Reads from a record's bytes; bytes beyond the end of a short (truncated)
+// record read as zero.
+class Reader {
+public:
+  Reader(const QByteArray &bytes, int size) : bytes_(bytes) {
+    if (bytes_.size() < size) bytes_.append(QByteArray(size - bytes_.size(), '\0'));
+  }
+  std::int16_t i16() { return qFromLittleEndian<std::int16_t>(take(2)); }
+  std::int32_t i32() { return qFromLittleEndian<std::int32_t>(take(4)); }
+  QString text() { return ansi::decode(QByteArray(take(ansi::kFieldWidth), ansi::kFieldWidth)); }
+
+private:
+  const char *take(int n) {
+    const char *p = bytes_.constData() + pos_;
+    pos_ += n;
+    return p;
+  }
+  QByteArray bytes_;
+  int pos_ = 0;
+};
+
+} // namespace
+
+std::int16_t IsPaletteColour(Colour colour) {
+  for (Colour c : kHighlightPalette)
+    if (c == colour) return 1;
+  return 0;
+}
+
+Colour shownContactColour(Colour stored) { return IsPaletteColour(stored) ? stored : kWhite; }
+Colour shownHeaderColour(Colour stored) { return IsPaletteColour(stored) ? stored : kMagenta; }
+
+QByteArray SettingsRecord::encode() const {
+  Writer w(kSize);
+  w.i32(WindowTop);
+  w.i32(WindowLeft);
+  w.i16(reserved);
+  for (auto g : CommonColumnGroups) w.i16(g);
+  for (auto v : {QuickHelpOff, ModemPort, HotKey, EdgeTop, EdgeBottom, EdgeLeft, EdgeRight,
+                 AutoMinimize, LargeNotesFont, DataLocation})
+    w.i16(v);
+  for (auto g : PrivateColumnGroups) w.i16(g);
+  return w.take();
+}
+
+SettingsRecord SettingsRecord::decode(const QByteArray &bytes) {
+  Reader r(bytes, kSize);
+  SettingsRecord s;
+  s.WindowTop = r.i32();
+  s.WindowLeft = r.i32();
+  s.reserved = r.i16();
+  for (auto &g : s.CommonColumnGroups) g = r.i16();
+  for (auto *v : {&s.QuickHelpOff, &s.ModemPort, &s.HotKey, &s.EdgeTop, &s.EdgeBottom, &s.EdgeLeft,
+                  &s.EdgeRight, &s.AutoMinimize, &s.LargeNotesFont, &s.DataLocation})
+    *v = r.i16();
+  for (auto &g : s.PrivateColumnGroups) g = r.i16();
+  return s;
+}
+
+QByteArray GroupNameRecord::encode() const {
+  Writer w(kSize);
+  w.text(name);
+  w.i16(bold);
+  w.i16(italic);
+  w.i32(colour);
+  return w.take();
+}
+
+GroupNameRecord GroupNameRecord::decode(const QByteArray &bytes) {
+  Reader r(bytes, kSize);
+  GroupNameRecord g;
+  g.name = r.text();
+  g.bold = r.i16();
+  g.italic = r.i16();
+  g.colour = r.i32();
+  return g;
+}
+
+// On disk the main entry comes first, then the 25 extra entries as four
+// parallel arrays: colours, names, numbers, emails.
+QByteArray ContactRecord::encode() const {
+  Writer w(kSize);
+  w.i32(main.colour);
+  w.text(main.name);
+  w.text(main.number);
+  w.text(main.email);
+  for (const auto &e : extra) w.i32(e.colour);
+  for (const auto &e : extra) w.text(e.name);
+  for (const auto &e : extra) w.text(e.number);
+  for (const auto &e : extra) w.text(e.email);
+  return w.take();
+}
+
+ContactRecord ContactRecord::decode(const QByteArray &bytes) {
+  Reader r(bytes, kSize);
+  ContactRecord c;
+  c.main.colour = r.i32();
+  c.main.name = r.text();
+  c.main.number = r.text();
+  c.main.email = r.text();
+  for (auto &e : c.extra) e.colour = r.i32();
+  for (auto &e : c.extra) e.name = r.text();
+  for (auto &e : c.extra) e.number = r.text();
+  for (auto &e : c.extra) e.email = r.text();
+  return c;
+}
+
+ContactRecord BlankContactRecord() { return ContactRecord{}; }
+GroupNameRecord BlankGroupNameRecord() { return GroupNameRecord{}; }
+
+bool isEmptySlot(const ContactRecord &record) { return ansi::trimRight(record.main.name).isEmpty(); }

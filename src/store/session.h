@@ -1,0 +1,36 @@
+#pragma once
+// What the program keeps for its whole run besides the windows: folders,
+// settings, the data set in use and the entry clipboard.
+
+#include "store/folders.h"
+#include "store/records.h"
+
+#include <array>
+#include <cstdint>
+
+using ColumnGroups = std::array<std::int16_t, 3>;
+
+struct Session {
+  Folders folders;
+  SettingsRecord settings;
+  bool firstRun = false;
+  std::int16_t limitedUser = 0;
+  QString currentDataFolder;
+  ColumnGroups columnGroups{0, 1, 2};
+  ContactEntry entryClipboard; // a name of 60 spaces: nothing to paste
+  int captionHeight = 0;       // twips, measured at start-up
+
+  void saveSettings() const;
+  // Makes the data set named by DataLocation current (its folder and its
+  // remembered column groups). Loading the columns is the window's part.
+  void selectDataSet();
+  // Remembers the shown groups for the data set in use, and saves.
+  void storeColumnGroups();
+};
+
+// Tests whether the user may create, write and delete a file in `folder`.
+bool probeWritableFolder(const QString &folder);
+
+// Sets limitedUser; a user who fails the probe is moved to the private data
+// set, and that is saved.
+void ProbeAdministrator(Session &session);

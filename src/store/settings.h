@@ -1,0 +1,27 @@
+#pragma once
+// Dial.ini: the one settings record, always in the private data folder.
+
+#include "store/records.h"
+
+#include <QSize>
+#include <QString>
+
+QString settingsPath(const QString &privateDataFolder);
+
+// Replaces every out-of-range field by its default, as the file is loaded.
+void validateSettings(SettingsRecord &settings);
+
+// Brings a saved window place back onto a screen of the given size (twips).
+// Returns true when the correction must be written back at once; the
+// correction of a negative top or left alone is kept in memory only.
+bool correctWindowPosition(SettingsRecord &settings, QSize screenTwips);
+
+struct LoadedSettings {
+  SettingsRecord record;
+  bool firstRun = false;
+};
+
+// Reads Dial.ini, creating it with the defaults when it is empty, then
+// validates it against a screen of the given size in twips.
+LoadedSettings LoadSettings(const QString &privateDataFolder, QSize screenTwips);
+void SaveSettings(const QString &privateDataFolder, const SettingsRecord &settings);

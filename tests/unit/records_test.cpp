@@ -1,0 +1,162 @@
+#include "store/data_file.h"
+#include "store/group_files.h"
+#include "store/records.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+std::int32_t i32At(const QByteArray &b, int offset) { return qFromLittleEndian<std::int32_t>(b.constData() + offset); }
+
+QByteArray spaces(int n) { return QByteArray(n, ' '); }
+
+} // namespace
+
+TEST(Records, BlankContactRecordIsWhiteAndSpaces) {
+  const QByteArray b = BlankContactRecord().encode();
+  ASSERT_EQ(b.size(), 4784);
+  EXPECT_EQ(i32At(b, 0), 0x00FFFFFF);
+  EXPECT_EQ(b.mid(4, 180), spaces(180));
+  for (int k = 0; k < 25; ++k) EXPECT_EQ(i32At(b, 184 + 4 * k), 0x00FFFFFF);
+  EXPECT_EQ(b.mid(284), spaces(4500));
+}
+
+TEST(Records, BlankGroupNameRecord) {
+  const QByteArray b = BlankGroupNameRecord().encode();
+  QByteArray expected = spaces(60);
+  expected.append(QByteArray("\0\0\0\0\xFF\xFF\xFF\0", 8));
+  EXPECT_EQ(b, expected);
+}
+
+TEST(Records, ExtraEntriesAreStoredAsFourParallelArrays) {
+  ContactRecord r;
+  r.main = {0x000000FF, ansi::padded("Main"), ansi::padded("123"), ansi::padded("m@x")};
+  r.extra[3] = {0x00FF0000, ansi::padded("Three"), ansi::padded("333"), ansi::padded("t@x")};
+  r.extra[24] = {0x0000FF00, ansi::padded("Last"), ansi::padded("999"), ansi::padded("l@x")};
+  const QByteArray b = r.encode();
+  EXPECT_EQ(i32At(b, 0), 0x000000FF);
+  EXPECT_EQ(b.mid(4, 4), QByteArray("Main"));
+  EXPECT_EQ(b.mid(64, 3), QByteArray("123"));
+  EXPECT_EQ(b.mid(124, 3), QByteArray("m@x"));
+  EXPECT_EQ(i32At(b, 184 + 3 * 4), 0x00FF0000);
+  EXPECT_EQ(b.mid(284 + 3 * 60, 5), QByteArray("Three"));
+  EXPECT_EQ(b.mid(1784 + 3 * 60, 3), QByteArray("333"));
+  EXPECT_EQ(b.mid(3284 + 3 * 60, 3), QByteArray("t@x"));
+  EXPECT_EQ(b.mid(3284 + 24 * 60, 3), QByteArray("l@x"));
+  EXPECT_EQ(ContactRecord::decode(b), r);
+}
+
+TEST(Records, ShortRecordReadsMissingBytesAsZero) {
+  const QByteArray half = BlankContactRecord().encode().left(100);
+  const ContactRecord r = ContactRecord::decode(half);
+  EXPECT_EQ(r.main.colour, 0x00FFFFFF);
+  EXPECT_EQ(r.extra[0].colour, 0);                 // beyond the end
+  EXPECT_EQ(r.extra[0].name, QString(60, QChar(0)));
+  EXPECT_EQ(shownContactColour(r.extra[0].colour), kWhite);
+}
+
+TEST(Records, ColoursOutsideThePaletteFallBack) {
+  struct Case { Colour stored; Colour contact; Colour header; };
+  const Case cases[] = {
+      {0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF},
+      {0x00FF0000, 0x00FF0000, 0x00FF0000},
+      {0x00000000, kWhite, kMagenta},
+      {0x00123456, kWhite, kMagenta},
+      {0x01FFFFFF, kWhite, kMagenta}, // the top byte is not masked off
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(shownContactColour(c.stored), c.contact) << std::hex << c.stored;
+    EXPECT_EQ(shownHeaderColour(c.stored), c.header) << std::hex << c.stored;
+  }
+  EXPECT_EQ(IsPaletteColour(0x00C0E0FF), 1);
+  EXPECT_EQ(IsPaletteColour(0x00800080), 0);
+}
+
+TEST(GroupFiles, PatternMatchesOnlyTheGroupsOwnFiles) {
+  EXPECT_TRUE(matchesGroupPattern("Group1.dat", 1));
+  EXPECT_TRUE(matchesGroupPattern("Group1.7", 1));
+  EXPECT_TRUE(matchesGroupPattern("Group1.29", 1));
+  EXPECT_FALSE(matchesGroupPattern("Group10.dat", 1));
+  EXPECT_FALSE(matchesGroupPattern("Group10.3", 1));
+  EXPECT_FALSE(matchesGroupPattern("Groupnames.dat", 1));
+
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  for (const char *name : {"Group1.dat", "Group1.7", "Group10.dat", "Group11.2", "Groupnames.dat"}) {
+    QFile f(folder + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  QStringList names = groupFileNames(folder, 1);
+  names.sort();
+  EXPECT_EQ(names, (QStringList{"Group1.7", "Group1.dat"}));
+}
+
+TEST(GroupFiles, NamesAreDecimalWithoutLeadingZeros) {
+  EXPECT_EQ(groupFilePath("/d/", 0), "/d/Group0.dat");
+  EXPECT_EQ(groupFilePath("/d/", 99), "/d/Group99.dat");
+  EXPECT_EQ(notesFilePath("/d/", 3, 29), "/d/Group3.29");
+  EXPECT_EQ(groupNamesPath("/d/"), "/d/Groupnames.dat");
+}
+
+TEST(GroupFiles, NotesKeepCrLfBytes) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/Group0.0";
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray("\x61\x0D\x0A\x62"));
+  }
+  EXPECT_EQ(readNotes(path), QStringLiteral("a\r\nb"));
+}
+
+TEST(GroupFiles, RecordsAreWrittenAtTheirOffsets) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  ContactRecord r;
+  r.main.name = ansi::padded("Zoë");
+  writeContact(folder, 4, 2, r);
+  QFile f(groupFilePath(folder, 4));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  const QByteArray all = f.readAll();
+  ASSERT_EQ(all.size(), 3 * 4784);
+  EXPECT_EQ(all.mid(2 * 4784 + 4, 4), QByteArray("Zo\xEB "));
+  EXPECT_EQ(all.left(2 * 4784), QByteArray(2 * 4784, '\0')); // a hole, never filled here
+  EXPECT_EQ(readContact(folder, 4, 2), r);
+}
+
+TEST(DataFile, ReadOnlyFileIsMadeWritableBeforeOpening) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/Groupnames.dat";
+  { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+  ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
+  { DataFile f = OpenDataFile(path); f.write(0, "x"); }
+  struct stat st{};
+  ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+  EXPECT_TRUE(st.st_mode & S_IWUSR);
+}
+
+TEST(DataFile, MissingFileIsCreatedEmpty) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/Group5.dat";
+  DataFile f = OpenDataFile(path);
+  EXPECT_EQ(f.length(), 0);
+  EXPECT_TRUE(QFile::exists(path));
+}
+
+TEST(DataFile, FolderThatDoesNotExistReachesTheCaller) {
+  QTemporaryDir dir;
+  EXPECT_THROW(OpenDataFile(dir.path() + "/no/such/folder/Dial.ini"), DataFileError);
+}
+
+TEST(DataFile, DeleteFindsAFileEvenWhenThereWasNone) {
+  QTemporaryDir dir;
+  const QString path = dir.path() + "/Group0.3";
+  deleteDataFile(path);
+  EXPECT_FALSE(QFile::exists(path));
+}

@@ -1,0 +1,168 @@
+#include "store/session.h"
+#include "store/settings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QSize kScreen(19200, 11520); // 1280 × 768 pixels at 15 twips per pixel
+
+class SettingsFile : public ::testing::Test {
+protected:
+  QString folder() const { return dir.path() + "/"; }
+  QByteArray bytes() const {
+    QFile f(settingsPath(folder()));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }
+  void write(const QByteArray &b) {
+    QFile f(settingsPath(folder()));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(b);
+  }
+  static std::int16_t i16At(const QByteArray &b, int offset) {
+    return qFromLittleEndian<std::int16_t>(b.constData() + offset);
+  }
+  QTemporaryDir dir;
+};
+
+} // namespace
+
+TEST_F(SettingsFile, FirstStartCreatesTheDefaults) {
+  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  EXPECT_TRUE(loaded.firstRun);
+  QByteArray expected(42, '\0');
+  qToLittleEndian<std::int16_t>(1, expected.data() + 12);  // common column 2
+  qToLittleEndian<std::int16_t>(2, expected.data() + 14);  // common column 3
+  qToLittleEndian<std::int16_t>(1, expected.data() + 34);  // DataLocation: common
+  qToLittleEndian<std::int16_t>(1, expected.data() + 38);  // private column 2
+  qToLittleEndian<std::int16_t>(2, expected.data() + 40);  // private column 3
+  EXPECT_EQ(bytes(), expected); // HotKey stays 0 on disk
+  EXPECT_EQ(loaded.record.HotKey, 1); // and means "no key" in memory
+  EXPECT_EQ(loaded.record.DataLocation, 1);
+}
+
+TEST_F(SettingsFile, OutOfRangeValuesAreReplacedOnLoad) {
+  SettingsRecord s;
+  s.ModemPort = 9;
+  s.HotKey = 13;
+  s.DataLocation = -1;
+  s.CommonColumnGroups = {100, -5, 100};
+  s.PrivateColumnGroups = {3, 100, 99};
+  s.QuickHelpOff = 2;
+  s.EdgeLeft = -1;
+  s.AutoMinimize = 7;
+  s.LargeNotesFont = 1;
+  write(s.encode());
+  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  EXPECT_FALSE(loaded.firstRun);
+  const SettingsRecord &r = loaded.record;
+  EXPECT_EQ(r.ModemPort, 0);
+  EXPECT_EQ(r.HotKey, 1);
+  EXPECT_EQ(r.DataLocation, 1);
+  EXPECT_EQ(r.CommonColumnGroups, (std::array<std::int16_t, 3>{0, 1, 2}));
+  EXPECT_EQ(r.PrivateColumnGroups, (std::array<std::int16_t, 3>{3, 1, 99}));
+  EXPECT_EQ(r.QuickHelpOff, 0);
+  EXPECT_EQ(r.EdgeLeft, 0);
+  EXPECT_EQ(r.AutoMinimize, 0);
+  EXPECT_EQ(r.LargeNotesFont, 1);
+  EXPECT_EQ(bytes(), s.encode()); // replacements alone are not written back
+}
+
+TEST_F(SettingsFile, WindowPlaceOffTheScreenIsResetAndSaved) {
+  SettingsRecord s;
+  s.WindowTop = 20000;
+  s.WindowLeft = 700;
+  write(s.encode());
+  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  EXPECT_EQ(loaded.record.WindowTop, 0);
+  EXPECT_EQ(loaded.record.WindowLeft, 0);
+  const SettingsRecord onDisk = SettingsRecord::decode(bytes());
+  EXPECT_EQ(onDisk.WindowTop, 0);
+  EXPECT_EQ(onDisk.WindowLeft, 0);
+}
+
+TEST_F(SettingsFile, NegativeWindowPlaceIsCorrectedInMemoryOnly) {
+  SettingsRecord s;
+  s.WindowTop = -200;
+  s.WindowLeft = 500;
+  write(s.encode());
+  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  EXPECT_EQ(loaded.record.WindowTop, 0);
+  EXPECT_EQ(loaded.record.WindowLeft, 500);
+  EXPECT_EQ(bytes(), s.encode());
+}
+
+TEST(WindowPosition, LimitsAreAThousandTwipsFromTheFarEdges) {
+  struct Case { int top, left; int wantTop, wantLeft; bool saved; };
+  const Case cases[] = {
+      {10520, 18200, 10520, 18200, false}, // exactly at both limits
+      {10521, 0, 0, 0, true},
+      {0, 18201, 0, 0, true},
+      {-1, -1, 0, 0, false},
+  };
+  for (const Case &c : cases) {
+    SettingsRecord s;
+    s.WindowTop = c.top;
+    s.WindowLeft = c.left;
+    EXPECT_EQ(correctWindowPosition(s, kScreen), c.saved) << c.top << "," << c.left;
+    EXPECT_EQ(s.WindowTop, c.wantTop);
+    EXPECT_EQ(s.WindowLeft, c.wantLeft);
+  }
+}
+
+TEST_F(SettingsFile, TruncatedFileReadsMissingFieldsAsZero) {
+  write(SettingsRecord{}.encode().left(20)); // everything from HotKey on is gone
+  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  EXPECT_FALSE(loaded.firstRun);
+  EXPECT_EQ(loaded.record.HotKey, 1);
+  EXPECT_EQ(loaded.record.DataLocation, 0);
+  EXPECT_EQ(loaded.record.PrivateColumnGroups, (std::array<std::int16_t, 3>{0, 0, 0}));
+}
+
+TEST_F(SettingsFile, ColumnGroupsAreRememberedPerDataSet) {
+  Session session;
+  session.folders.privateData = folder();
+  session.folders.common = folder() + "Data/";
+  session.settings.DataLocation = 0;
+  session.settings.CommonColumnGroups = {7, 8, 9};
+  session.selectDataSet();
+  EXPECT_EQ(session.currentDataFolder, folder());
+  session.columnGroups = {4, 5, 6};
+  session.storeColumnGroups();
+  const SettingsRecord onDisk = SettingsRecord::decode(bytes());
+  EXPECT_EQ(onDisk.PrivateColumnGroups, (std::array<std::int16_t, 3>{4, 5, 6}));
+  EXPECT_EQ(onDisk.CommonColumnGroups, (std::array<std::int16_t, 3>{7, 8, 9}));
+
+  session.settings.DataLocation = 1;
+  session.selectDataSet();
+  EXPECT_EQ(session.currentDataFolder, folder() + "Data/");
+  EXPECT_EQ(session.columnGroups, (ColumnGroups{7, 8, 9}));
+  session.settings.DataLocation = 0;
+  session.selectDataSet();
+  EXPECT_EQ(session.columnGroups, (ColumnGroups{4, 5, 6}));
+}
+
+TEST_F(SettingsFile, FailedProbeForcesThePrivateDataSetAndSaves) {
+  Session session;
+  session.folders.privateData = folder();
+  session.folders.windows = folder() + "missing/";
+  session.settings.DataLocation = 1;
+  ProbeAdministrator(session);
+  EXPECT_EQ(session.limitedUser, 1);
+  EXPECT_EQ(SettingsRecord::decode(bytes()).DataLocation, 0);
+}
+
+TEST_F(SettingsFile, SuccessfulProbeLeavesNoFileBehind) {
+  Session session;
+  session.folders.privateData = folder();
+  session.folders.windows = folder();
+  session.settings.DataLocation = 1;
+  ProbeAdministrator(session);
+  EXPECT_EQ(session.limitedUser, 0);
+  EXPECT_EQ(session.settings.DataLocation, 1);
+  EXPECT_FALSE(QFile::exists(folder() + "User.txt"));
+}
