@@ -9,7 +9,7 @@ HeaderView headerViewOf(const GroupNameRecord &record) {
   h.colour = shownHeaderColour(record.colour);
   h.bold = record.bold == 1;
   h.italic = record.italic == 1;
-  h.caption = record.name.trimmed();
+  h.caption = ansi::shownText(record.name).trimmed();
   if (h.caption.isEmpty()) h.caption = QStringLiteral("Untitled Group");
   return h;
 }
@@ -17,8 +17,9 @@ HeaderView headerViewOf(const GroupNameRecord &record) {
 SlotView slotViewOf(const ContactRecord &record) {
   SlotView s;
   s.colour = shownContactColour(record.main.colour);
-  s.caption = ansi::trimRight(record.main.name);
-  s.details = ansi::trimRight(record.main.number) + QChar(0) + ansi::trimRight(record.main.email);
+  s.caption = ansi::trimRight(ansi::shownText(record.main.name));
+  s.details = ansi::trimRight(ansi::shownText(record.main.number)) + QChar(0) +
+              ansi::trimRight(ansi::shownText(record.main.email));
   return s;
 }
 

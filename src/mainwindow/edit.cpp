@@ -138,6 +138,7 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
   auto *finder = placed(new QFrame(controlsFrame_), QStringLiteral("FinderFrame"), kFinderFrame);
   finder->setFrameStyle(QFrame::Panel | QFrame::Raised);
   finder->hide();
+  for (QPushButton *b : controlsFrame_->findChildren<QPushButton *>()) fitCaption(b);
 
   dialButton_ = placed(new QPushButton(QStringLiteral("Dial"), this), QStringLiteral("DialButton"),
                        QRect(QPoint(0, 0), kQuickButton));

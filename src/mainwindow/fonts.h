@@ -6,3 +6,9 @@
 QFont dialogFont();
 // The small font of slots and quick buttons on 96-dpi screens.
 QFont smallFont();
+
+class QAbstractButton;
+// Makes a button's font smaller, half a point at a time, until its caption
+// fits the button's fixed width: the dialog font's replacement is a little
+// wider than the face the layout was made for.
+void fitCaption(QAbstractButton *button);

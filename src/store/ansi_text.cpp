@@ -66,4 +66,9 @@ QString trimRight(const QString &text) {
   return text.left(end);
 }
 
+QString shownText(const QString &stored) {
+  const qsizetype end = stored.indexOf(QChar(0));
+  return end < 0 ? stored : stored.left(end);
+}
+
 } // namespace ansi

@@ -26,4 +26,8 @@ inline QString blank(int width = kFieldWidth) { return QString(width, QLatin1Cha
 
 QString trimRight(const QString &text);
 
+// What a window shows of a stored text: it ends at the first character 0,
+// as it would on Windows. Zero bytes come from a record cut short on disk.
+QString shownText(const QString &stored);
+
 } // namespace ansi

@@ -1,0 +1,137 @@
+// The real program under a private X display: first run, data files, the
+// caption, a second start, the close box and the saved window place.
+
+#include "support/x_session.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QThread>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+struct DialIni {
+  int top = 0, left = 0, dataLocation = -1;
+};
+
+DialIni parse(const QByteArray &b) {
+  DialIni d;
+  if (b.size() < 42) return d;
+  d.top = qFromLittleEndian<qint32>(b.constData());
+  d.left = qFromLittleEndian<qint32>(b.constData() + 4);
+  d.dataLocation = qFromLittleEndian<qint16>(b.constData() + 34);
+  return d;
+}
+
+// Every file below `folder` with its size and modification time.
+QStringList listing(const QString &folder) {
+  QStringList out;
+  QDir dir(folder);
+  for (const QFileInfo &f : dir.entryInfoList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+    if (f.isDir()) {
+      out += listing(f.filePath());
+      continue;
+    }
+    out << QStringLiteral("%1 %2 %3").arg(f.filePath()).arg(f.size()).arg(f.lastModified().toMSecsSinceEpoch());
+  }
+  return out;
+}
+
+class Startup : public ::testing::Test {
+protected:
+  XSession x;
+  Program program{x};
+
+  QString startAndWaitForWindow() {
+    program.start();
+    QString window;
+    EXPECT_TRUE(waitUntil([&] {
+      window = program.mainWindow();
+      return !window.isEmpty() && x.isViewable(window);
+    })) << "the main window did not appear";
+    return window;
+  }
+  QString dataFolder() const {
+    const DialIni ini = parse(program.readFile(program.privateDataFolder() + "Dial.ini"));
+    return ini.dataLocation == 1 ? program.commonDataFolder() : program.privateDataFolder();
+  }
+};
+
+} // namespace
+
+TEST_F(Startup, FirstRunCreatesABlankDataSetAndShowsTheClockInTheCaption) {
+  const QString window = startAndWaitForWindow();
+  const QByteArray ini = program.readFile(program.privateDataFolder() + "Dial.ini");
+  ASSERT_EQ(ini.size(), 42);
+
+  const QString folder = dataFolder();
+  QByteArray blankName = QByteArray(60, ' ') + QByteArray("\0\0\0\0\xFF\xFF\xFF\0", 8);
+  EXPECT_EQ(program.readFile(folder + "Groupnames.dat"), blankName.repeated(100));
+  QByteArray blankContact = QByteArray("\xFF\xFF\xFF\0", 4) + QByteArray(180, ' ');
+  for (int k = 0; k < 25; ++k) blankContact += QByteArray("\xFF\xFF\xFF\0", 4);
+  blankContact += QByteArray(4500, ' ');
+  for (int g = 0; g < 3; ++g)
+    EXPECT_EQ(program.readFile(folder + QStringLiteral("Group%1.dat").arg(g)), blankContact.repeated(30)) << g;
+  EXPECT_FALSE(QFileInfo::exists(folder + "Group3.dat"));
+
+  static const QRegularExpression caption(
+      "^ Telvarin {10}(Sunday|Monday|Tuesday|Wednesday|Thursday|Friday|Saturday)  ([1-9]|[12][0-9]|3[01])"
+      "(st|nd|rd|th) (Jan|Feb|Mar|Apr|May|Jun|Jul|Aug|Sep|Oct|Nov|Dec) [0-9]{2}   ([1-9]|1[0-2]|00):[0-5][0-9]$");
+  const QString name = x.windowName(window);
+  EXPECT_TRUE(caption.match(name).hasMatch()) << name.toStdString();
+
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/first_run.png"));
+}
+
+TEST_F(Startup, CloseBoxHidesAndASecondStartBringsTheWindowBack) {
+  const QString window = startAndWaitForWindow();
+  QProcess *first = program.processes().front();
+  x.run("wmctrl", {"-i", "-c", window}); // the close box
+  EXPECT_TRUE(waitUntil([&] { return !x.isViewable(window); })) << "the close box did not hide the window";
+  QThread::msleep(300);
+  EXPECT_EQ(first->state(), QProcess::Running);
+
+  const QStringList before = listing(program.home()) + listing(program.programFolder());
+  QProcess *second = program.start();
+  ASSERT_TRUE(second->waitForFinished(10000)) << "the second copy kept running";
+  EXPECT_EQ(second->exitCode(), 0);
+  EXPECT_TRUE(waitUntil([&] { return x.isViewable(window); })) << "the first copy did not come back";
+  EXPECT_EQ(first->state(), QProcess::Running);
+  const QStringList after = listing(program.home()) + listing(program.programFolder());
+  // Only the running copy's own saves may have touched Dial.ini meanwhile.
+  auto withoutSettings = [](QStringList l) {
+    l.removeIf([](const QString &s) { return s.contains("/Dial.ini "); });
+    return l;
+  };
+  EXPECT_EQ(withoutSettings(after), withoutSettings(before));
+}
+
+TEST_F(Startup, MovingTheWindowSavesItsPlaceAndALaterRunStartsHidden) {
+  const QString window = startAndWaitForWindow();
+  x.run("xdotool", {"windowmove", window, "200", "150"});
+  DialIni saved;
+  EXPECT_TRUE(waitUntil(
+      [&] {
+        saved = parse(program.readFile(program.privateDataFolder() + "Dial.ini"));
+        return std::abs(saved.left - 200 * 15) < 40 * 15 && std::abs(saved.top - 150 * 15) < 40 * 15;
+      },
+      std::chrono::seconds(5)))
+      << "Dial.ini holds left " << saved.left << " top " << saved.top;
+
+  program.processes().front()->kill();
+  program.processes().front()->waitForFinished(3000);
+  QProcess *again = program.start();
+  QString second;
+  ASSERT_TRUE(waitUntil([&] {
+    second = program.mainWindow();
+    return !second.isEmpty();
+  }));
+  QThread::msleep(500);
+  EXPECT_EQ(again->state(), QProcess::Running);
+  EXPECT_FALSE(x.isViewable(second)) << "a later run must start hidden";
+}

@@ -1,0 +1,145 @@
+#include "x_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QThread>
+
+#include <stdexcept>
+#include <thread>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#ifndef TELVARIN_BINARY_DIR
+#error "TELVARIN_BINARY_DIR must name the folder of the built telvarin"
+#endif
+
+namespace e2e {
+
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout) {
+  const auto end = std::chrono::steady_clock::now() + timeout;
+  while (std::chrono::steady_clock::now() < end) {
+    if (condition()) return true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+XSession::XSession() {
+  int fds[2];
+  if (::pipe(fds) != 0) throw std::runtime_error("pipe");
+  xvfb_ = std::make_unique<QProcess>();
+  const int writeEnd = fds[1];
+  xvfb_->setChildProcessModifier([writeEnd] { ::dup2(writeEnd, 3); });
+  xvfb_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  xvfb_->start("Xvfb", {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
+  ::close(fds[1]);
+  if (!xvfb_->waitForStarted(5000)) throw std::runtime_error("Xvfb did not start");
+  QByteArray number;
+  char c;
+  while (::read(fds[0], &c, 1) == 1 && c != '\n') number.append(c);
+  ::close(fds[0]);
+  if (number.isEmpty()) throw std::runtime_error("Xvfb gave no display number");
+  display_ = ":" + QString::fromLatin1(number);
+
+  wm_ = std::make_unique<QProcess>();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  env.insert("HOME", home_.path());
+  wm_->setProcessEnvironment(env);
+  wm_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  wm_->setStandardOutputFile(QProcess::nullDevice());
+  wm_->start("icewm", {});
+  const bool ready =
+      waitUntil([this] { return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); });
+  if (!ready) throw std::runtime_error("icewm did not come up");
+}
+
+XSession::~XSession() {
+  for (auto *p : {wm_.get(), xvfb_.get()}) {
+    if (!p) continue;
+    p->terminate();
+    if (!p->waitForFinished(3000)) p->kill();
+    p->waitForFinished(1000);
+  }
+}
+
+QString XSession::run(const QString &program, const QStringList &args, int *exitCode) const {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", display_);
+  p.setProcessEnvironment(env);
+  p.start(program, args);
+  p.waitForFinished(10000);
+  if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QStringList XSession::windowsNamed(const QString &regex) const {
+  return run("xdotool", {"search", "--name", regex}).split('\n', Qt::SkipEmptyParts);
+}
+
+QString XSession::windowName(const QString &window) const {
+  QString name = run("xdotool", {"getwindowname", window});
+  if (name.endsWith('\n')) name.chop(1);
+  return name;
+}
+
+bool XSession::isViewable(const QString &window) const {
+  return run("xwininfo", {"-id", window}).contains("IsViewable");
+}
+
+void XSession::screenshot(const QString &pngPath) const { run("import", {"-window", "root", pngPath}); }
+
+Program::Program(const XSession &x) : x_(x) {
+  QDir().mkpath(programFolder());
+  QDir().mkpath(home());
+  for (const char *name : {"telvarin", "lnch2"}) {
+    const QString from = QStringLiteral(TELVARIN_BINARY_DIR "/") + name;
+    if (QFile::exists(from)) QFile::copy(from, programFolder() + name);
+  }
+}
+
+Program::~Program() {
+  for (auto &p : processes_) {
+    if (p->state() == QProcess::NotRunning) continue;
+    p->kill();
+    p->waitForFinished(3000);
+  }
+}
+
+QProcess *Program::start() {
+  auto p = std::make_unique<QProcess>();
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("DISPLAY", x_.display());
+  env.insert("HOME", home());
+  env.remove("XDG_DATA_HOME");
+  env.remove("QT_QPA_PLATFORM");
+  env.insert("XDG_RUNTIME_DIR", root_.path());
+  p->setProcessEnvironment(env);
+  p->setProcessChannelMode(QProcess::ForwardedChannels);
+  p->start(programFolder() + "telvarin", {});
+  p->waitForStarted(5000);
+  processes_.push_back(std::move(p));
+  return processes_.back().get();
+}
+
+QString Program::mainWindow() const {
+  const QStringList found = x_.windowsNamed("^ Telvarin {10}");
+  return found.isEmpty() ? QString() : found.first();
+}
+
+QByteArray Program::readFile(const QString &path) const {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace e2e
+
+namespace e2e {
+std::vector<QProcess *> Program::processes() const {
+  std::vector<QProcess *> out;
+  for (const auto &p : processes_) out.push_back(p.get());
+  return out;
+}
+} // namespace e2e

@@ -1,0 +1,65 @@
+#pragma once
+// A private X display for end-to-end tests: Xvfb with the icewm window
+// manager (which provides a tray), and the real telvarin binary started in a
+// program folder and home of its own.
+
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace e2e {
+
+// Waits until `condition` holds or the time is up; returns the last answer.
+bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+
+class XSession {
+public:
+  XSession(); // starts Xvfb and icewm; throws when the display does not come up
+  ~XSession();
+  QString display() const { return display_; }
+  // Runs an X client tool (xdotool, wmctrl, xprop, import) on this display.
+  QString run(const QString &program, const QStringList &args, int *exitCode = nullptr) const;
+  QStringList windowsNamed(const QString &regex) const; // xdotool search --name
+  QString windowName(const QString &window) const;
+  bool isViewable(const QString &window) const;
+  // Screenshot of the whole screen into `pngPath`.
+  void screenshot(const QString &pngPath) const;
+
+private:
+  QTemporaryDir home_;
+  QString display_;
+  std::unique_ptr<QProcess> xvfb_;
+  std::unique_ptr<QProcess> wm_;
+};
+
+class Program {
+public:
+  // A fresh program folder (with copies of telvarin and lnch2) and home.
+  explicit Program(const XSession &x);
+  ~Program();
+
+  QString programFolder() const { return root_.path() + "/prog/"; }
+  QString home() const { return root_.path() + "/home"; }
+  QString privateDataFolder() const { return home() + "/.local/share/Orvane Software/Telvarin_Data/"; }
+  QString commonDataFolder() const { return programFolder() + "Data/"; }
+
+  // Starts a copy of the program; several may run from the same folder.
+  QProcess *start();
+  // The main window, once it exists (hidden or not), or empty.
+  QString mainWindow() const;
+  QByteArray readFile(const QString &path) const;
+  std::vector<QProcess *> processes() const;
+
+private:
+  const XSession &x_;
+  QTemporaryDir root_;
+  std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+} // namespace e2e

@@ -1,0 +1,91 @@
+#include "mainwindow/column_loader.h"
+#include "store/group_files.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+TEST(ColumnLoader, NewDataSetIsCreatedBlank) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  const auto columns = readColumns(folder, {0, 1, 2});
+  EXPECT_EQ(QFile(folder + "Groupnames.dat").size(), 6800);
+  for (int g = 0; g < 3; ++g) EXPECT_EQ(QFile(groupFilePath(folder, g)).size(), 143520);
+  for (const ColumnView &c : columns) {
+    EXPECT_EQ(c.header.caption, "Untitled Group");
+    EXPECT_EQ(c.header.colour, kWhite);
+    for (const SlotView &s : c.rows) {
+      EXPECT_TRUE(s.caption.isEmpty());
+      EXPECT_EQ(s.details, QString(QChar(0)));
+      EXPECT_EQ(s.colour, kWhite);
+    }
+  }
+}
+
+TEST(ColumnLoader, FilesThatAreNotEmptyAreNeverExtended) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  writeGroupName(folder, 0, BlankGroupNameRecord()); // a one-record names file
+  const auto columns = readColumns(folder, {0, 5, 2});
+  EXPECT_EQ(QFile(folder + "Groupnames.dat").size(), 68);
+  EXPECT_EQ(columns[1].header.caption, "Untitled Group"); // read as zeros
+  EXPECT_EQ(columns[1].header.colour, kMagenta);
+}
+
+TEST(ColumnLoader, HeadersShowTrimmedNamesPaletteColoursAndStyle) {
+  struct Case { const char *name; std::int16_t bold, italic; Colour colour; const char *caption; bool isBold, isItalic; Colour shown; };
+  const Case cases[] = {
+      {"  Family  ", 1, 0, 0x00C0FFC0, "Family", true, false, 0x00C0FFC0},
+      {"Work", 2, 1, 0x00000000, "Work", false, true, kMagenta},
+      {"", 0, -1, 0x00FF0000, "Untitled Group", false, false, 0x00FF0000},
+  };
+  for (const Case &c : cases) {
+    GroupNameRecord r;
+    r.name = ansi::padded(c.name);
+    r.bold = c.bold;
+    r.italic = c.italic;
+    r.colour = c.colour;
+    const HeaderView h = headerViewOf(r);
+    EXPECT_EQ(h.caption, c.caption);
+    EXPECT_EQ(h.bold, c.isBold) << c.name;
+    EXPECT_EQ(h.italic, c.isItalic) << c.name;
+    EXPECT_EQ(h.colour, c.shown) << c.name;
+  }
+}
+
+TEST(ColumnLoader, SlotsKeepLeadingSpacesAndJoinNumberAndEmailWithACharacterZero) {
+  struct Case { const char *name, *number, *email; Colour colour; QString caption, details; Colour shown; };
+  const QChar z(0);
+  const Case cases[] = {
+      {"  Ann", "123 456", "ann@x.org", 0x000000FF, "  Ann", "123 456" + QString(z) + "ann@x.org", 0x000000FF},
+      {"Bob", "", "", 0x00123456, "Bob", QString(z), kWhite},
+      {"Cy", "555", "", 0x00FFFFFF, "Cy", "555" + QString(z), kWhite},
+  };
+  for (const Case &c : cases) {
+    ContactRecord r;
+    r.main = {c.colour, ansi::padded(c.name), ansi::padded(c.number), ansi::padded(c.email)};
+    const SlotView s = slotViewOf(r);
+    EXPECT_EQ(s.caption, c.caption);
+    EXPECT_EQ(s.details, c.details);
+    EXPECT_EQ(s.colour, c.shown);
+  }
+}
+
+TEST(ColumnLoader, TruncatedGroupFileShowsEmptySlots) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  ContactRecord ann;
+  ann.main.name = ansi::padded("Ann");
+  writeContact(folder, 0, 0, ann);
+  {
+    QFile f(groupFilePath(folder, 0));
+    ASSERT_TRUE(f.resize(4784 + 10)); // slot 1 cut short inside its name
+  }
+  const auto columns = readColumns(folder, {0, 1, 2});
+  EXPECT_EQ(columns[0].rows[0].caption, "Ann");
+  EXPECT_TRUE(columns[0].rows[1].caption.isEmpty());
+  EXPECT_TRUE(columns[0].rows[29].caption.isEmpty());
+  EXPECT_EQ(columns[0].rows[29].colour, kWhite);
+  EXPECT_EQ(QFile(groupFilePath(folder, 0)).size(), 4794);
+}
