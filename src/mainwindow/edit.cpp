@@ -2,6 +2,8 @@
 
 #include "mainwindow/colours.h"
 #include "mainwindow/fonts.h"
+#include "mainwindow/mouse_up_button.h"
+#include "mainwindow/pointer_label.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/slot_label.h"
 #include "platform/twips.h"
@@ -12,6 +14,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTimer>
 
@@ -49,9 +52,16 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(editlayout::kClientSize));
 
-  const editlayout::Adjusted layout = editlayout::adjustedFor(Twips::perPixel());
-  buildColumns(layout);
-  buildControlsPanel(layout);
+  layout_ = editlayout::adjustedFor(Twips::perPixel());
+  buildColumns(layout_);
+  buildControlsPanel(layout_);
+
+  contactMenu_ = new QMenu(this);
+  contactMenu_->setObjectName(QStringLiteral("CC"));
+  QAction *copy = contactMenu_->addAction(QStringLiteral("Copy"));
+  copy->setObjectName(QStringLiteral("Copy"));
+  connect(copy, &QAction::triggered, this, &Edit::copyHoveredContact);
+  connectPointer();
 
   holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"),
                       QRect(editlayout::kHoldfocus, QSize(15, 15)));
@@ -73,8 +83,8 @@ void Edit::buildColumns(const editlayout::Adjusted &layout) {
     auto *frame = placed(new QFrame(this), QStringLiteral("Pal%1Frame").arg(n), layout.columnFrame[c]);
     columnFrames_[c] = frame;
 
-    auto *head = placed(new QLabel(QString::fromLatin1(kDesignCaptions[c]), frame),
-                        QStringLiteral("Pal%1Head").arg(n), editlayout::kHeader[c]);
+    auto *head = placed(new PointerLabel(frame), QStringLiteral("Pal%1Head").arg(n), editlayout::kHeader[c]);
+    head->setText(QString::fromLatin1(kDesignCaptions[c]));
     head->setFrameStyle(QFrame::Box | QFrame::Plain);
     head->setAlignment(Qt::AlignCenter);
     head->setAutoFillBackground(true);
@@ -100,9 +110,9 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
 
   auto *help = placed(new QFrame(controlsFrame_), QStringLiteral("Helpframe"), kHelpFrame);
   help->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  auto *minimize = placed(new QPushButton(QStringLiteral("Minimize"), controlsFrame_),
+  auto *minimize = placed(new MouseUpButton(QStringLiteral("Minimize"), controlsFrame_),
                           QStringLiteral("MinimizeBtn"), kHelpFrame);
-  connect(minimize, &QPushButton::clicked, this, [this] {
+  connect(minimize, &MouseUpButton::mouseUp, this, [this] {
     holdFocus_->setFocus();
     hideInTray();
   });
@@ -119,32 +129,33 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
   cNote_->setWordWrap(true);
   cNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  placed(new QPushButton(QStringLiteral("Number/Address Changes"), controlsFrame_),
+  placed(new MouseUpButton(QStringLiteral("Number/Address Changes"), controlsFrame_),
          QStringLiteral("GlobChangeBtn"), kGlobChangeBtn);
-  placed(new QPushButton(QStringLiteral("Orvane WebSite"), controlsFrame_), QStringLiteral("WebSiteBtn"),
+  placed(new MouseUpButton(QStringLiteral("Orvane WebSite"), controlsFrame_), QStringLiteral("WebSiteBtn"),
          kWebSiteBtn);
-  placed(new QPushButton(QStringLiteral("Options"), controlsFrame_), QStringLiteral("OptionsBtn"), kOptionsBtn);
-  placed(new QPushButton(QStringLiteral("Upgrades"), controlsFrame_), QStringLiteral("UpgradesBtn"), kUpgradesBtn);
-  placed(new QPushButton(QStringLiteral("Find"), controlsFrame_), QStringLiteral("FindBtn"), kFindBtn);
+  placed(new MouseUpButton(QStringLiteral("Options"), controlsFrame_), QStringLiteral("OptionsBtn"), kOptionsBtn);
+  placed(new MouseUpButton(QStringLiteral("Upgrades"), controlsFrame_), QStringLiteral("UpgradesBtn"), kUpgradesBtn);
+  placed(new MouseUpButton(QStringLiteral("Find"), controlsFrame_), QStringLiteral("FindBtn"), kFindBtn);
 
-  auto *trash = placed(new QFrame(controlsFrame_), QStringLiteral("Trash"), kTrash);
-  trash->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  auto *trashLabel = placed(new QLabel(QStringLiteral("Trash"), trash), QStringLiteral("Trashlabel_0"), kTrashLabel);
-  trashLabel->setAlignment(Qt::AlignCenter);
-  QFont bold = trashLabel->font();
+  trash_ = placed(new DropFrame(controlsFrame_), QStringLiteral("Trash"), kTrash);
+  trash_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  trashLabel_ = placed(new PointerLabel(trash_), QStringLiteral("Trashlabel_0"), kTrashLabel);
+  trashLabel_->setText(QStringLiteral("Trash"));
+  trashLabel_->setAlignment(Qt::AlignCenter);
+  QFont bold = trashLabel_->font();
   bold.setBold(true);
-  trashLabel->setFont(bold);
+  trashLabel_->setFont(bold);
 
-  auto *finder = placed(new QFrame(controlsFrame_), QStringLiteral("FinderFrame"), kFinderFrame);
-  finder->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  finder->hide();
+  finderFrame_ = placed(new QFrame(controlsFrame_), QStringLiteral("FinderFrame"), kFinderFrame);
+  finderFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  finderFrame_->hide();
   for (QPushButton *b : controlsFrame_->findChildren<QPushButton *>()) fitCaption(b);
 
-  dialButton_ = placed(new QPushButton(QStringLiteral("Dial"), this), QStringLiteral("DialButton"),
+  dialButton_ = placed(new MouseUpButton(QStringLiteral("Dial"), this), QStringLiteral("DialButton"),
                        QRect(QPoint(0, 0), kQuickButton));
-  emailButton_ = placed(new QPushButton(QStringLiteral("Email"), this), QStringLiteral("EmailButton"),
+  emailButton_ = placed(new MouseUpButton(QStringLiteral("Email"), this), QStringLiteral("EmailButton"),
                         QRect(QPoint(0, 0), kQuickButton));
-  for (QPushButton *b : {dialButton_, emailButton_}) {
+  for (MouseUpButton *b : {dialButton_, emailButton_}) {
     if (layout.smallFonts) b->setFont(smallFont());
     b->hide();
   }
@@ -165,7 +176,7 @@ void Edit::LoadColumns() {
 void Edit::showColumns(const std::array<ColumnView, 3> &columns) {
   for (int c = 0; c < 3; ++c) {
     const HeaderView &h = columns[c].header;
-    QLabel *head = headers_[c];
+    PointerLabel *head = headers_[c];
     head->setText(h.caption);
     QFont f = head->font();
     f.setBold(h.bold);

@@ -3,6 +3,7 @@
 // headers, the details panel and buttons on the right, the Trash.
 
 #include "mainwindow/column_loader.h"
+#include "mainwindow/drag_source.h"
 #include "mainwindow/edit_layout.h"
 #include "platform/window_system.h"
 #include "startup/housekeeping.h"
@@ -11,11 +12,14 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
+class MouseUpButton;
+class PointerLabel;
 class QFrame;
 class QLabel;
-class QPushButton;
+class QMenu;
 class QTimer;
 class SlotLabel;
 
@@ -51,10 +55,27 @@ public:
   void startHousekeeping();
   void tickHousekeeping();
 
+  // Moves or copies the dragged contact to the drop target's slot.
+  void MoveIt();
+  // A drop on the Trash: deletes the dragged contact.
+  void TrashDrop();
+  // Starts dragging the contact whose details are shown.
+  void Draggit(int button);
+  // Closes the name-search panel, which lies over the Trash.
+  void HideFinds();
+  // The pop-up menu's Copy: the shown contact's main entry to the clipboard.
+  void copyHoveredContact();
+
+  // The contact editor, shown modally for EditorSlot while this window is hidden.
+  void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
+
   SlotLabel *slotLabel(int column, int index) const { return slots_[column - 1][index]; }
-  QLabel *headerLabel(int column) const { return headers_[column - 1]; }
+  PointerLabel *headerLabel(int column) const { return headers_[column - 1]; }
   HighlightState &highlightState() { return highlight_; }
   SlotRef &hoverSlot() { return hoverSlot_; }
+  SlotRef &editorSlot() { return editorSlot_; }
+  DragSource &dragSource() { return drag_; }
+  Session &session() { return session_; }
 
   bool closeRequestedFlag = false; // set by the tray menu's Close
   bool editorOpen = false;
@@ -68,6 +89,16 @@ private:
   void buildControlsPanel(const editlayout::Adjusted &layout);
   void showColumns(const std::array<ColumnView, 3> &columns);
   void hideInTray();
+  void connectPointer();
+
+  // Pointer handlers of the slots, headers and quick buttons.
+  void slotMoved(SlotLabel *slot, int buttons, QPointF twips);
+  void showDetails(SlotLabel *slot);
+  void placeQuickButtons(int column, int index);
+  void slotReleased(SlotLabel *slot, int button);
+  void slotDropped(SlotLabel *slot, QWidget *source);
+  void headerMoved(int column, int buttons, QPointF twips);
+  void quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips);
 
   // HousekeepingHost
   bool closeRequested() const override { return closeRequestedFlag; }
@@ -90,15 +121,23 @@ private:
   std::unique_ptr<Housekeeping> housekeeping_;
 
   std::array<QFrame *, 3> columnFrames_{};
-  std::array<QLabel *, 3> headers_{};
+  std::array<PointerLabel *, 3> headers_{};
   std::array<std::array<SlotLabel *, editlayout::kRows>, 3> slots_{};
   QFrame *controlsFrame_ = nullptr;
   QLabel *cName_ = nullptr, *cPhone_ = nullptr, *cEmail_ = nullptr, *cNote_ = nullptr;
-  QPushButton *dialButton_ = nullptr, *emailButton_ = nullptr;
+  MouseUpButton *dialButton_ = nullptr, *emailButton_ = nullptr;
   QFrame *holdFocus_ = nullptr;
+  QFrame *finderFrame_ = nullptr;
+  QFrame *trash_ = nullptr;
+  PointerLabel *trashLabel_ = nullptr;
+  QMenu *contactMenu_ = nullptr; // CC
+  editlayout::Adjusted layout_;
+  std::function<void()> editorOpener_;
   QTimer *timer1_ = nullptr;
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
 
   HighlightState highlight_;
   SlotRef hoverSlot_;
+  SlotRef editorSlot_;
+  DragSource drag_;
 };

@@ -4,7 +4,7 @@
 
 #include <QApplication>
 
-SlotLabel::SlotLabel(int column, int index, QWidget *parent) : QLabel(parent), column_(column), index_(index) {
+SlotLabel::SlotLabel(int column, int index, QWidget *parent) : PointerLabel(parent), column_(column), index_(index) {
   setObjectName(QStringLiteral("Pal%1_%2").arg(column).arg(index));
   setFrameStyle(QFrame::Box | QFrame::Plain);
   setAutoFillBackground(true);

@@ -4,9 +4,9 @@
 
 #include "store/records.h"
 
-#include <QLabel>
+#include "mainwindow/pointer_label.h"
 
-class SlotLabel : public QLabel {
+class SlotLabel : public PointerLabel {
   Q_OBJECT
 public:
   SlotLabel(int column, int index, QWidget *parent);

@@ -40,3 +40,5 @@ QSize Twips::screenSize() {
   const QSize px = screen ? screen->size() : QSize(1024, 768);
   return QSize(int(std::lround(fromPixels(px.width()))), int(std::lround(fromPixels(px.height()))));
 }
+
+QPointF Twips::fromPixels(const QPointF &p) { return QPointF(fromPixels(p.x()), fromPixels(p.y())); }

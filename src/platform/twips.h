@@ -3,6 +3,7 @@
 // here only, from the screen's logical dpi.
 
 #include <QPoint>
+#include <QPointF>
 #include <QRect>
 #include <QSize>
 
@@ -19,5 +20,6 @@ public:
   static QPoint toPixels(const QPoint &twips);
   static double fromPixels(double pixels);
   static QPoint fromPixels(const QPoint &pixels);
+  static QPointF fromPixels(const QPointF &pixels);
   static QSize screenSize(); // the primary screen, in twips
 };

@@ -1,0 +1,174 @@
+// The main window's pointer handling: pointing at a slot shows its details
+// and the quick buttons; pressing and moving drags a contact or a header;
+// drops move, copy and delete contacts; clicks open the editor or the menu.
+
+#include "mainwindow/contact_moves.h"
+#include "mainwindow/edit.h"
+#include "mainwindow/label_drag.h"
+#include "mainwindow/mouse_up_button.h"
+#include "mainwindow/pointer_label.h"
+#include "mainwindow/slot_label.h"
+#include "platform/twips.h"
+#include "store/group_files.h"
+
+#include <QCursor>
+#include <QFile>
+#include <QFrame>
+#include <QMenu>
+
+void Edit::connectPointer() {
+  for (int c = 1; c <= 3; ++c) {
+    for (SlotLabel *slot : slots_[c - 1]) {
+      connect(slot, &PointerLabel::pressed, this, [this](int, QPointF t) { drag_.recordPress(t); });
+      connect(slot, &PointerLabel::moved, this, [this, slot](int b, QPointF t) { slotMoved(slot, b, t); });
+      connect(slot, &PointerLabel::released, this, [this, slot](int b, QPointF) { slotReleased(slot, b); });
+      connect(slot, &PointerLabel::dropped, this, [this, slot](QWidget *s) { slotDropped(slot, s); });
+    }
+    PointerLabel *head = headers_[c - 1];
+    connect(head, &PointerLabel::pressed, this, [this](int, QPointF t) { drag_.recordPress(t); });
+    connect(head, &PointerLabel::moved, this, [this, c](int b, QPointF t) { headerMoved(c, b, t); });
+  }
+  for (MouseUpButton *button : {dialButton_, emailButton_}) {
+    connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { drag_.recordPress(t); });
+    connect(button, &MouseUpButton::moved, this,
+            [this, button](int b, QPointF t) { quickButtonMoved(button, b, t); });
+  }
+  connect(static_cast<DropFrame *>(trash_), &DropFrame::dropped, this, [this] { TrashDrop(); });
+  connect(trashLabel_, &PointerLabel::dropped, this, [this] { TrashDrop(); });
+}
+
+void Edit::slotMoved(SlotLabel *slot, int buttons, QPointF twips) {
+  if (DragStarts(drag_, buttons, twips) && !slot->isEmptySlot()) {
+    drag_.button = std::int16_t(buttons);
+    drag_.kind = std::int16_t(slot->column());
+    drag_.slot = std::int16_t(slot->index());
+    HideFinds();
+    labeldrag::begin(slot);
+    return;
+  }
+  // Moving within the slot already shown does no file work.
+  if (hoverSlot_ == SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) return;
+  showDetails(slot);
+}
+
+void Edit::showDetails(SlotLabel *slot) {
+  const int column = slot->column();
+  const int index = slot->index();
+  ClearHighlight();
+  if (!slot->isEmptySlot()) {
+    highlight_ = HighlightState{std::int16_t(column), std::int16_t(index), slot->background()};
+    slot->setHighlighted(true);
+  }
+  cName_->setText(slot->text());
+  const QString details = slot->tag();
+  const qsizetype zero = details.indexOf(QChar(0));
+  cPhone_->setText(zero < 0 ? QString() : details.left(zero));
+  cEmail_->setText(zero < 0 ? QString() : details.mid(zero + 1));
+  hoverSlot_ = SlotRef{std::int16_t(column), std::int16_t(index)};
+
+  // The notes are only read: pointing at a slot never creates its file.
+  const QString notes = notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index);
+  cNote_->setText(QFile::exists(notes) ? readNotes(notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+                                       : QString());
+  placeQuickButtons(column, index);
+}
+
+void Edit::placeQuickButtons(int column, int index) {
+  // The buttons float at the slot's right end, Email flush with its edge and
+  // Dial to the left of Email when both are shown.
+  const QRect frame = layout_.columnFrame[column - 1];
+  const QRect slotPlace = editlayout::slotRect(index);
+  const int top = frame.top() + layout_.slotTop[index] + 30;
+  const int right = frame.left() + slotPlace.left() + slotPlace.width();
+  const int width = editlayout::kQuickButton.width();
+  if (!cEmail_->text().isEmpty()) {
+    emailButton_->move(Twips::toPixels(QPoint(right - width, top)));
+    emailButton_->show();
+    emailButton_->raise();
+  }
+  if (cPhone_->text().isEmpty()) return;
+  const int dialLeft = right - width - (emailButton_->isVisible() ? width : 0);
+  dialButton_->move(Twips::toPixels(QPoint(dialLeft, top)));
+  dialButton_->show();
+  dialButton_->raise();
+}
+
+void Edit::slotReleased(SlotLabel *slot, int button) {
+  if (button == Qt::RightButton) {
+    if (!slot->isEmptySlot()) contactMenu_->popup(QCursor::pos());
+    return;
+  }
+  editorSlot_ = SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())};
+  if (!editorOpener_) return;
+  hide();
+  editorOpener_();
+  show();
+}
+
+void Edit::slotDropped(SlotLabel *slot, QWidget *source) {
+  // Only the main window's own slots and headers are dragged onto slots.
+  const bool fromHere = qobject_cast<SlotLabel *>(source) || qobject_cast<PointerLabel *>(source);
+  if (!fromHere || source->window() != this) return;
+  if (drag_.kind > 3) return;        // a header dropped on a slot
+  if (!slot->isEmptySlot()) return;  // a filled slot, the source included, refuses
+  drag_.targetColumn = std::int16_t(slot->column());
+  drag_.targetSlot = std::int16_t(slot->index());
+  MoveIt();
+}
+
+void Edit::MoveIt() {
+  const int sourceGroup = session_.columnGroups[drag_.kind - 1];
+  const int targetGroup = session_.columnGroups[drag_.targetColumn - 1];
+  copyContact(session_.currentDataFolder, {sourceGroup, drag_.slot}, {targetGroup, drag_.targetSlot});
+  ClearHighlight();
+  const SlotLabel *from = slotLabel(drag_.kind, drag_.slot);
+  SlotLabel *to = slotLabel(drag_.targetColumn, drag_.targetSlot);
+  to->setText(from->text());
+  to->setTag(from->tag());
+  to->setBackground(from->background());
+  to->setHighlighted(false);
+  if (drag_.button == Qt::RightButton) return;
+  TrashDrop();
+}
+
+void Edit::TrashDrop() {
+  if (drag_.kind < 1 || drag_.kind > 3) return; // clearing a header's group comes with the headers
+  const int group = session_.columnGroups[drag_.kind - 1];
+  deleteContact(session_.currentDataFolder, {group, drag_.slot});
+  ClearHighlight();
+  SlotLabel *slot = slotLabel(drag_.kind, drag_.slot);
+  slot->setText(QString());
+  slot->setBackground(kWhite);
+  slot->setTag(QString());
+}
+
+void Edit::Draggit(int button) {
+  HideFinds();
+  if (hoverSlot_.list < 1 || hoverSlot_.list > 3) return;
+  drag_.button = std::int16_t(button);
+  drag_.kind = hoverSlot_.list;
+  drag_.slot = hoverSlot_.index;
+  labeldrag::begin(slotLabel(hoverSlot_.list, hoverSlot_.index));
+}
+
+void Edit::headerMoved(int column, int buttons, QPointF twips) {
+  if (!DragStarts(drag_, buttons, twips)) return;
+  drag_.button = std::int16_t(buttons);
+  drag_.kind = std::int16_t(10 + column);
+  HideFinds();
+  labeldrag::begin(headers_[column - 1]);
+}
+
+void Edit::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {
+  if (!DragStarts(drag_, buttons, twips)) return;
+  button->setDown(false);
+  Draggit(buttons);
+}
+
+void Edit::HideFinds() { finderFrame_->hide(); }
+
+void Edit::copyHoveredContact() {
+  if (hoverSlot_.list < 1 || hoverSlot_.list > 3) return;
+  session_.entryClipboard = mainEntryOf(session_.currentDataFolder,
+                                        {session_.columnGroups[hoverSlot_.list - 1], hoverSlot_.index});
+}

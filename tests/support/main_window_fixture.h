@@ -1,0 +1,85 @@
+#pragma once
+// The real main window over a data set in a temporary folder, driven with
+// mouse events on the offscreen platform.
+
+#include "mainwindow/edit.h"
+#include "mainwindow/slot_label.h"
+#include "store/group_files.h"
+#include "support/fake_window_system.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+class MainWindowFixture : public ::testing::Test {
+protected:
+  QTemporaryDir dir;
+  Session session;
+  FakeWindowSystem windows;
+  std::unique_ptr<Edit> edit;
+
+  QString folder() const { return dir.path() + "/"; }
+
+  // Stores a contact in slot `slot` of group `group` before the window loads.
+  ContactRecord put(int group, int slot, const QString &name, const QString &number = {}, const QString &email = {},
+                    Colour colour = kWhite) {
+    ContactRecord r;
+    r.main = {colour, ansi::padded(name), ansi::padded(number), ansi::padded(email)};
+    r.extra[4] = {0x00C0C0FF, ansi::padded("extra"), ansi::padded("44"), ansi::padded("e@x")};
+    writeContact(folder(), group, slot, r);
+    return r;
+  }
+  void putNotes(int group, int slot, const QByteArray &bytes) {
+    QFile f(notesFilePath(folder(), group, slot));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+  QByteArray notes(int group, int slot) const {
+    QFile f(notesFilePath(folder(), group, slot));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+  }
+  bool hasNotes(int group, int slot) const { return QFile::exists(notesFilePath(folder(), group, slot)); }
+
+  // Builds and shows the window; columns show groups 0, 1, 2.
+  void open() {
+    session.folders.privateData = folder();
+    session.folders.common = folder() + "Data/";
+    session.settings.DataLocation = 0;
+    session.settings.PrivateColumnGroups = {0, 1, 2};
+    edit = std::make_unique<Edit>(session, windows);
+    edit->SelectDataSet();
+    edit->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+  }
+
+  SlotLabel *slot(int column, int index) const { return edit->slotLabel(column, index); }
+  template <typename T = QWidget> T *control(const char *name) const {
+    return edit->findChild<T *>(QString::fromLatin1(name));
+  }
+
+  // Pointer over slot (column, index), a few pixels in from its left end.
+  void point(int column, int index, QPoint at = QPoint(10, 5)) {
+    send(slot(column, index), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
+  }
+
+  // Sends a mouse event in the widget's pixels, which may be fractional.
+  static void send(QWidget *w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held) {
+    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+
+  // A whole drag: press on `from`, move away, release over `to`.
+  void drag(QWidget *from, QWidget *to, Qt::MouseButton button) {
+    const QPointF start(10, 5);
+    send(from, QEvent::MouseButtonPress, start, button, button);
+    send(from, QEvent::MouseMove, start + QPointF(20, 20), Qt::NoButton, button);
+    const QPointF over = from->mapFromGlobal(to->mapToGlobal(QPointF(10, 5)));
+    send(from, QEvent::MouseMove, over, Qt::NoButton, button);
+    send(from, QEvent::MouseButtonRelease, over, button, Qt::NoButton);
+    QApplication::processEvents();
+  }
+};

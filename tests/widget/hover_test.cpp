@@ -1,0 +1,116 @@
+// Pointing at slots of the real main window: highlight, details, notes and
+// the floating quick buttons.
+
+#include "support/main_window_fixture.h"
+
+#include "mainwindow/colours.h"
+#include "platform/twips.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+namespace {
+
+class Hover : public MainWindowFixture {
+protected:
+  QString text(const char *label) const { return control<QLabel>(label)->text(); }
+  bool highlighted(int column, int index) const {
+    return slot(column, index)->palette().color(QPalette::Window) ==
+           QApplication::palette().color(QPalette::Highlight);
+  }
+  QColor background(int column, int index) const { return slot(column, index)->palette().color(QPalette::Window); }
+};
+
+} // namespace
+
+TEST_F(Hover, PointingHighlightsTheSlotAndShowsItsDetailsAndNotes) {
+  put(0, 0, "Ann", "(234) 234 2345", "ann@example.org", 0x0080FFFF);
+  put(0, 2, "Bob", "555", "", 0x00FF0000);
+  putNotes(0, 0, "first line\r\nsecond");
+  putNotes(0, 1, "notes of an empty slot");
+  open();
+
+  point(1, 0);
+  EXPECT_TRUE(highlighted(1, 0));
+  EXPECT_EQ(slot(1, 0)->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::HighlightedText));
+  EXPECT_EQ(text("CName"), "Ann");
+  EXPECT_EQ(text("CPhone"), "(234) 234 2345");
+  EXPECT_EQ(text("CEmail"), "ann@example.org");
+  EXPECT_EQ(text("CNote"), "first line\nsecond");
+  EXPECT_EQ(edit->highlightState().list, 1);
+  EXPECT_EQ(edit->highlightState().saved, 0x0080FFFF);
+
+  // An empty slot: the previous highlight and details go; its notes show.
+  point(1, 1);
+  EXPECT_FALSE(highlighted(1, 0));
+  EXPECT_EQ(background(1, 0), toQColor(0x0080FFFF));
+  EXPECT_EQ(slot(1, 0)->palette().color(QPalette::WindowText), QColor(Qt::black));
+  EXPECT_FALSE(highlighted(1, 1));
+  EXPECT_EQ(text("CName"), "");
+  EXPECT_EQ(text("CPhone"), "");
+  EXPECT_EQ(text("CNote"), "notes of an empty slot");
+  EXPECT_FALSE(control("DialButton")->isVisible());
+  EXPECT_FALSE(control("EmailButton")->isVisible());
+  EXPECT_EQ(edit->highlightState().list, 0);
+
+  // A slot without a notes file shows none and gets none.
+  point(1, 2);
+  EXPECT_EQ(text("CNote"), "");
+  EXPECT_FALSE(hasNotes(0, 2));
+}
+
+TEST_F(Hover, MovingWithinTheShownSlotDoesNoFileWork) {
+  put(0, 3, "Ann");
+  putNotes(0, 3, "kept");
+  open();
+  point(1, 3, QPoint(10, 5));
+  QFile::remove(notesFilePath(folder(), 0, 3));
+  point(1, 3, QPoint(40, 8));
+  EXPECT_EQ(text("CNote"), "kept");
+  point(2, 0);
+  point(1, 3, QPoint(40, 8)); // entered anew: read again
+  EXPECT_EQ(text("CNote"), "");
+}
+
+TEST_F(Hover, QuickButtonsFloatAtTheSlotsRightEnd) {
+  struct Case { const char *number, *email; bool dial, mail; int dialLeft; };
+  // Column 2, row 4 at 96 dpi: panel left 2736, slot right end 2736 + 36 + 2568.
+  const int right = 2736 + 36 + 2568;
+  const Case cases[] = {
+      {"123", "a@b", true, true, right - 2 * 612},
+      {"123", "", true, false, right - 612},
+      {"", "a@b", false, true, 0},
+      {"", "", false, false, 0},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(std::string(c.number) + "/" + c.email);
+    put(1, 4, "Someone", c.number, c.email);
+    open();
+    point(2, 4);
+    const int top = 36 + (432 + 252 * 4 - 15) + 30; // row 4 moves up 15 twips at 96 dpi
+    auto *dial = control<QPushButton>("DialButton");
+    auto *mail = control<QPushButton>("EmailButton");
+    EXPECT_EQ(dial->isVisible(), c.dial);
+    EXPECT_EQ(mail->isVisible(), c.mail);
+    if (c.mail) {
+      EXPECT_EQ(mail->pos(), Twips::toPixels(QPoint(right - 612, top)));
+    }
+    if (c.dial) {
+      EXPECT_EQ(dial->pos(), Twips::toPixels(QPoint(c.dialLeft, top)));
+    }
+    EXPECT_EQ(mail->size(), Twips::toPixels(QSize(612, 240)));
+  }
+}
+
+TEST_F(Hover, ClearHighlightLetsTheSameSlotShowAgain) {
+  put(0, 0, "Ann", "1", "");
+  open();
+  point(1, 0);
+  edit->ClearHighlight();
+  EXPECT_FALSE(highlighted(1, 0));
+  EXPECT_EQ(text("CName"), "");
+  EXPECT_FALSE(control("DialButton")->isVisible());
+  point(1, 0, QPoint(12, 5));
+  EXPECT_TRUE(highlighted(1, 0));
+  EXPECT_EQ(text("CName"), "Ann");
+}
