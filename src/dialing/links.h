@@ -1,6 +1,10 @@
 #pragma once
 // Email and web links are handed to the separate launcher program lnch2,
 // which opens them; the program itself neither mails nor browses.
+//
+// The hand-over: the link is written, Windows-1252 encoded and alone, into
+// lnch.dat in the private data folder, and lnch2 is started from the program
+// folder without arguments and without waiting for it.
 
 #include "store/session.h"
 
@@ -9,7 +13,20 @@
 // The maker's web site; the home page is its root.
 inline const QString kMakerHost = QStringLiteral("www.orvane.com");
 
+QString MakerHomePage();     // https://<kMakerHost>/
+QString MakerUpgradesPage(); // https://<kMakerHost>/upgrades.htm
+
+// "mailto:" + address, unless the address already starts with "mailto:" in
+// any mix of capitals; then the address unchanged.
+QString EmailLink(const QString &address);
+
+// Starts a new message to `address` in the user's mail program.
 void StartEmail(const Session &session, const QString &address);
+// Opens `link` unchanged (the launcher refuses anything but mailto/http/https).
 void OpenWebLink(const Session &session, const QString &link);
 // Linux has no short names: the path comes back unchanged.
 QString ShortPath(const QString &path);
+
+// Where the hand-over happens; the launcher computes the same file.
+QString LaunchFilePath(const Folders &folders);
+QString LauncherPath(const Folders &folders);

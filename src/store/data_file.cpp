@@ -95,3 +95,9 @@ void DataFile::write(qint64 offset, const QByteArray &bytes) {
     done += n;
   }
 }
+
+void DataFile::truncate(qint64 size) {
+  while (::ftruncate(fd_, size) != 0) {
+    if (errno != EINTR) throw DataFileError(path_, errno);
+  }
+}

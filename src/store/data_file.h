@@ -30,6 +30,9 @@ public:
   QByteArray read(qint64 offset, qint64 size) const;
   QByteArray readAll() const;
   void write(qint64 offset, const QByteArray &bytes);
+  // Cuts the file to `size` bytes, for contents that must not keep the tail
+  // of a longer earlier write.
+  void truncate(qint64 size = 0);
 
 private:
   friend DataFile OpenDataFile(const QString &path);

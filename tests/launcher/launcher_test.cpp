@@ -1,0 +1,111 @@
+#include "launcher_fixture.h"
+
+#include "dialing/links.h"
+#include "store/ansi_text.h"
+
+#include <QDir>
+
+namespace {
+
+enum class HandOver { Email, WebLink };
+
+struct LinkCase {
+  const char *what;
+  HandOver via;
+  QString input;
+  std::optional<QString> opens; // nothing: the launcher must refuse it
+};
+
+const LinkCase kCases[] = {
+    {"prefix in capitals kept", HandOver::Email, "MAILTO:x@y", "MAILTO:x@y"},
+    {"prefix in mixed capitals kept", HandOver::Email, "mAilTo:x@y", "mAilTo:x@y"},
+    {"bare address gets the prefix", HandOver::Email, "x@y", "mailto:x@y"},
+    {"empty address", HandOver::Email, "", "mailto:"},
+    {"address shorter than the prefix", HandOver::Email, "mail", "mailto:mail"},
+    {"Windows-1252 letters survive the file", HandOver::Email, QString::fromUtf8("jos\u00e9@x\u20ac.org"),
+     QString::fromUtf8("mailto:jos\u00e9@x\u20ac.org")},
+    {"a blank is part of the one argument", HandOver::Email, "a b@c; rm -rf ~", "mailto:a b@c; rm -rf ~"},
+    {"upgrades page", HandOver::WebLink, MakerUpgradesPage(), MakerUpgradesPage()},
+    {"home page", HandOver::WebLink, MakerHomePage(), MakerHomePage()},
+    {"scheme in capitals", HandOver::WebLink, "HTTP://example.org/a?b=c&d", "HTTP://example.org/a?b=c&d"},
+    {"file URL refused", HandOver::WebLink, "file:///etc/passwd", std::nullopt},
+    {"command refused", HandOver::WebLink, "; rm -rf ~", std::nullopt},
+    {"path refused", HandOver::WebLink, "/usr/bin/xterm", std::nullopt},
+    {"other scheme refused", HandOver::WebLink, "javascript:alert(1)", std::nullopt},
+    {"scheme without colon refused", HandOver::WebLink, "mailto", std::nullopt},
+    {"look-alike scheme refused", HandOver::WebLink, "httpx://example.org", std::nullopt},
+    {"leading blank refused", HandOver::WebLink, " http://example.org", std::nullopt},
+    {"empty file refused", HandOver::WebLink, "", std::nullopt},
+    {"line feed inside refused", HandOver::WebLink, "https://a.org/\nfile:///etc/passwd", std::nullopt},
+    {"carriage return inside refused", HandOver::Email, "x@y\r\nBcc: z@w", std::nullopt},
+    {"NUL inside refused", HandOver::WebLink, QString::fromLatin1("http://a.org/\0x", 15), std::nullopt},
+};
+
+class LinkHandOver : public LauncherFixture {
+protected:
+  void handOver(HandOver via, const QString &input) {
+    if (via == HandOver::Email)
+      StartEmail(session, input);
+    else
+      OpenWebLink(session, input);
+  }
+};
+
+// The program's half writes lnch.dat (its own launcher is missing here, which
+// must pass quietly); the real lnch2 then reads it and decides.
+TEST_F(LinkHandOver, OpensOnlyMailAndWebLinksExactlyAsWritten) {
+  for (const LinkCase &c : kCases) {
+    SCOPED_TRACE(c.what);
+    forgetOpened();
+    handOver(c.via, c.input);
+    const QString written = c.via == HandOver::Email ? EmailLink(c.input) : c.input;
+    EXPECT_EQ(launchFileBytes(), ansi::encode(written));
+    EXPECT_FALSE(opened()) << "a missing launcher opened something";
+
+    const LauncherRun run = runLauncher();
+    if (c.opens) {
+      EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+      EXPECT_EQ(opened(), QStringList{*c.opens});
+    } else {
+      EXPECT_NE(run.exitCode, 0);
+      EXPECT_TRUE(run.errors.startsWith(QStringLiteral("lnch2: "))) << run.errors.toStdString();
+      EXPECT_FALSE(opened()) << opened()->join(QLatin1Char('|')).toStdString();
+    }
+  }
+}
+
+TEST_F(LinkHandOver, ShortLinkAfterLongOneOpensExactlyTheShortOne) {
+  OpenWebLink(session, QStringLiteral("https://example.org/a/very/long/page/address.htm?with=a&query=string"));
+  ASSERT_EQ(runLauncher().exitCode, 0);
+  forgetOpened();
+
+  StartEmail(session, QStringLiteral("a@b"));
+  EXPECT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
+  EXPECT_EQ(runLauncher().exitCode, 0);
+  EXPECT_EQ(opened(), QStringList{QStringLiteral("mailto:a@b")});
+}
+
+TEST_F(LinkHandOver, MissingLaunchFileOpensNothing) {
+  const LauncherRun run = runLauncher();
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_FALSE(opened());
+}
+
+// The whole road: StartEmail starts the launcher lying in the program folder,
+// here one whose path holds blanks, and does not wait for it.
+TEST_F(LinkHandOver, StartsLauncherFromProgramFolderWithBlanks) {
+  const QString program = path(QStringLiteral("Program Files/Orvane Software/Tel varin"));
+  installLauncher(program);
+  session.folders = foldersFor(program);
+  EXPECT_EQ(LauncherPath(session.folders), program + QStringLiteral("/lnch2"));
+
+  StartEmail(session, QStringLiteral("someone@example.org"));
+  EXPECT_EQ(waitForOpened(), QStringList{QStringLiteral("mailto:someone@example.org")});
+}
+
+TEST(ShortPath, ComesBackUnchanged) {
+  for (const QString &p : {QStringLiteral("/opt/Tel varin/lnch2"), QStringLiteral("/no/such/file"), QString()})
+    EXPECT_EQ(ShortPath(p), p);
+}
+
+} // namespace
