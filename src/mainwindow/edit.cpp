@@ -62,6 +62,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   copy->setObjectName(QStringLiteral("Copy"));
   connect(copy, &QAction::triggered, this, &Edit::copyHoveredContact);
   connectPointer();
+  connectButtons();
 
   holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"),
                       QRect(editlayout::kHoldfocus, QSize(15, 15)));

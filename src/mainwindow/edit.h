@@ -90,6 +90,8 @@ private:
   void showColumns(const std::array<ColumnView, 3> &columns);
   void hideInTray();
   void connectPointer();
+  void connectButtons();
+  void emailShownContact();
 
   // Pointer handlers of the slots, headers and quick buttons.
   void slotMoved(SlotLabel *slot, int buttons, QPointF twips);

@@ -10,41 +10,42 @@
 namespace labeldrag {
 namespace {
 
-// A frameless outline the size of the dragged control. It lets the pointer
-// through, so that the control under it can be found at the drop.
+// The dragged control's outline, drawn over the window the drag started in.
+// It is a transparent child of that window rather than a window of its own,
+// so nothing has to be mapped or restacked while the pointer moves.
 class Outline : public QWidget {
 public:
-  explicit Outline(QSize size)
-      : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowTransparentForInput |
-                             Qt::WindowDoesNotAcceptFocus) {
+  Outline(QWidget *window, QSize size) : QWidget(window) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_ShowWithoutActivating);
+    setAttribute(Qt::WA_NoSystemBackground);
     resize(size);
-    const QRect r = rect();
-    setMask(QRegion(r).subtracted(QRegion(r.adjusted(2, 2, -2, -2))));
   }
 
 protected:
   void paintEvent(QPaintEvent *) override {
     QPainter p(this);
-    p.fillRect(rect(), Qt::black);
-    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    p.setPen(QPen(Qt::black, 1, Qt::DotLine));
     p.drawRect(rect().adjusted(0, 0, -1, -1));
+    p.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    p.drawRect(rect().adjusted(1, 1, -2, -2));
   }
 };
 
 class Drag : public QObject {
 public:
-  Drag(QWidget *source) : source_(source), outline_(source->size()) {
+  Drag(QWidget *source) : source_(source), outline_(source->window(), source->size()) {
     grabOffset_ = source->mapFromGlobal(QCursor::pos());
     follow(QCursor::pos());
     outline_.show();
+    outline_.raise();
     qApp->installEventFilter(this);
   }
   ~Drag() override { qApp->removeEventFilter(this); }
 
-  bool eventFilter(QObject *, QEvent *event) override {
-    if (finished_) return false;
+  // Mouse events are taken where they reach widgets, not windows: the
+  // window must still see the release to end its own pointer grab.
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (finished_ || !watched->isWidgetType()) return false;
     switch (event->type()) {
     case QEvent::MouseMove:
       follow(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
@@ -61,7 +62,7 @@ public:
   }
 
 private:
-  void follow(QPoint global) { outline_.move(global - grabOffset_); }
+  void follow(QPoint global) { outline_.move(outline_.parentWidget()->mapFromGlobal(global) - grabOffset_); }
   void finish(QPoint global);
 
   QPointer<QWidget> source_;

@@ -1,0 +1,33 @@
+// The main window's buttons: each acts on the release of any mouse button
+// over it and leaves the focus on the invisible focus holder.
+
+#include "dialing/links.h"
+#include "mainwindow/about_form.h"
+#include "mainwindow/edit.h"
+#include "mainwindow/mouse_up_button.h"
+
+#include <QFrame>
+#include <QLabel>
+
+void Edit::connectButtons() {
+  auto button = [this](const char *name) { return findChild<MouseUpButton *>(QString::fromLatin1(name)); };
+  connect(button("WebSiteBtn"), &MouseUpButton::mouseUp, this, [this] {
+    holdFocus_->setFocus();
+    OpenWebLink(session_, MakerHomePage());
+  });
+  connect(button("UpgradesBtn"), &MouseUpButton::mouseUp, this, [this] {
+    holdFocus_->setFocus();
+    AboutForm about(session_, this);
+    about.exec();
+  });
+  connect(emailButton_, &MouseUpButton::mouseUp, this, &Edit::emailShownContact);
+}
+
+void Edit::emailShownContact() {
+  holdFocus_->setFocus();
+  StartEmail(session_, cEmail_->text());
+  holdFocus_->setFocus();
+  // When the mail program has already taken the focus, the window stays up:
+  // minimising it then would hide what the user is looking at.
+  if (session_.settings.AutoMinimize == 1 && isActiveWindow()) hideInTray();
+}

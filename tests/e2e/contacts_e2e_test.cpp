@@ -1,0 +1,125 @@
+// An outside client drags contacts of the real program with the mouse:
+// a move and a copy to other columns, and a delete on the Trash.
+
+#include "support/x_session.h"
+
+#include "store/group_files.h"
+#include "store/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPoint>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+// Client-area pixels (96 dpi, 15 twips per pixel) of the middle-left of
+// slot `row` in column `column`, after the small-font row adjustment.
+QPoint slotPoint(int column, int row) {
+  static const int frameLeft[] = {36, 2736, 5436};
+  int shift = -30;
+  for (int r : {2, 7, 12, 17, 22, 27})
+    if (row >= r) shift += 15;
+  const int x = frameLeft[column - 1] + 36 + 400;
+  const int y = 36 + 432 + 252 * row + shift + 120;
+  return QPoint(x / 15, y / 15);
+}
+
+const QPoint kTrash((8172 + 72 + 1752) / 15, (36 + 6408 + 300) / 15);
+
+class Contacts : public ::testing::Test {
+protected:
+  XSession x;
+  Program program{x};
+  QString window;
+
+  QString folder() const { return program.privateDataFolder(); }
+
+  void SetUp() override {
+    QDir().mkpath(folder());
+    SettingsRecord s;
+    s.DataLocation = 0; // the private data set
+    s.WindowLeft = 100 * 15;
+    s.WindowTop = 80 * 15;
+    SaveSettings(folder(), s);
+    ContactRecord ann, bob;
+    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234 2345"), ansi::padded("ann@example.org")};
+    bob.main = {0x00C0FFC0, ansi::padded("Bob Baker"), ansi::padded("555 0101"), ansi::padded("bob@example.org")};
+    writeContact(folder(), 0, 0, ann);
+    writeContact(folder(), 0, 1, bob);
+    writeFile(notesFilePath(folder(), 0, 0), "Ann's notes\r\nline two");
+    writeFile(notesFilePath(folder(), 0, 1), "Bob's notes");
+
+    // A later run starts hidden; a second start brings it up.
+    program.start();
+    ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
+    QProcess *second = program.start();
+    ASSERT_TRUE(second->waitForFinished(10000));
+    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+    QThread::msleep(300);
+  }
+
+  static void writeFile(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  }
+
+  void moveTo(QPoint p) {
+    x.run("xdotool", {"mousemove", "--window", window, QString::number(p.x()), QString::number(p.y())});
+    QThread::msleep(60);
+  }
+
+  // Presses `button` over `from`, moves in steps to `to` and releases there.
+  void drag(QPoint from, QPoint to, int button) {
+    moveTo(from);
+    x.run("xdotool", {"mousedown", QString::number(button)});
+    QThread::msleep(60);
+    for (int step = 1; step <= 5; ++step) moveTo(from + (to - from) * step / 5);
+    x.run("xdotool", {"mouseup", QString::number(button)});
+    QThread::msleep(300);
+  }
+
+  QString nameIn(int group, int slot) const { return readContact(folder(), group, slot).main.name.trimmed(); }
+  QByteArray notes(int group, int slot) const { return program.readFile(notesFilePath(folder(), group, slot)); }
+  bool hasNotes(int group, int slot) const { return QFile::exists(notesFilePath(folder(), group, slot)); }
+};
+
+} // namespace
+
+TEST_F(Contacts, DragsMoveCopyAndDeleteOnDisk) {
+  drag(slotPoint(1, 0), slotPoint(2, 3), 1);
+  EXPECT_TRUE(waitUntil([&] { return nameIn(1, 3) == "Ann Archer"; })) << "left drag did not move";
+  EXPECT_EQ(nameIn(0, 0), "");
+  EXPECT_EQ(notes(1, 3), "Ann's notes\r\nline two");
+  EXPECT_FALSE(hasNotes(0, 0));
+
+  drag(slotPoint(1, 1), slotPoint(3, 5), 3);
+  EXPECT_TRUE(waitUntil([&] { return nameIn(2, 5) == "Bob Baker"; })) << "right drag did not copy";
+  EXPECT_EQ(nameIn(0, 1), "Bob Baker");
+  EXPECT_EQ(notes(2, 5), "Bob's notes");
+  EXPECT_EQ(notes(0, 1), "Bob's notes");
+
+  drag(slotPoint(1, 1), kTrash, 1);
+  EXPECT_TRUE(waitUntil([&] { return nameIn(0, 1).isEmpty(); })) << "the Trash did not delete";
+  EXPECT_EQ(readContact(folder(), 0, 1), BlankContactRecord());
+  EXPECT_FALSE(hasNotes(0, 1));
+  EXPECT_EQ(nameIn(2, 5), "Bob Baker");
+
+  // The copy, pointed at after the drags: highlighted, with its details and
+  // both quick buttons. The slot's background, read off the screen, is no
+  // longer its own light green.
+  moveTo(slotPoint(3, 5));
+  moveTo(slotPoint(3, 5) + QPoint(5, 0));
+  QThread::msleep(200);
+  const QPoint probe = slotPoint(3, 5) + QPoint(-20, -5);
+  const QString pixel = x.run("import", {"-window", window, "-crop",
+                                         QStringLiteral("1x1+%1+%2").arg(probe.x()).arg(probe.y()), "txt:-"});
+  EXPECT_FALSE(pixel.contains("#C0FFC0", Qt::CaseInsensitive)) << pixel.toStdString();
+  EXPECT_FALSE(pixel.contains("#FFFFFF", Qt::CaseInsensitive)) << pixel.toStdString();
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/hover.png"));
+}
