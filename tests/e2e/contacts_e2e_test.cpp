@@ -115,11 +115,16 @@ TEST_F(Contacts, DragsMoveCopyAndDeleteOnDisk) {
   // longer its own light green.
   moveTo(slotPoint(3, 5));
   moveTo(slotPoint(3, 5) + QPoint(5, 0));
-  QThread::msleep(200);
   const QPoint probe = slotPoint(3, 5) + QPoint(-20, -5);
-  const QString pixel = x.run("import", {"-window", window, "-crop",
-                                         QStringLiteral("1x1+%1+%2").arg(probe.x()).arg(probe.y()), "txt:-"});
-  EXPECT_FALSE(pixel.contains("#C0FFC0", Qt::CaseInsensitive)) << pixel.toStdString();
-  EXPECT_FALSE(pixel.contains("#FFFFFF", Qt::CaseInsensitive)) << pixel.toStdString();
+  QString pixel;
+  const bool highlighted = waitUntil(
+      [&] {
+        pixel = x.run("import", {"-window", window, "-crop",
+                                 QStringLiteral("1x1+%1+%2").arg(probe.x()).arg(probe.y()), "txt:-"});
+        return pixel.contains("srgb(") && !pixel.contains("srgb(192,255,192)") &&
+               !pixel.contains("srgb(255,255,255)");
+      },
+      std::chrono::seconds(3));
+  EXPECT_TRUE(highlighted) << pixel.toStdString();
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/hover.png"));
 }
