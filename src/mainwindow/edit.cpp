@@ -220,10 +220,7 @@ void Edit::restoreAndActivate() {
   windows_.activate(this);
 }
 
-void Edit::hideInTray() {
-  hide();
-  setWindowState(windowState() | Qt::WindowMinimized);
-}
+void Edit::hideInTray() { hide(); }
 
 void Edit::startHousekeeping() { timer1_->start(); }
 

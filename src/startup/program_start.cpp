@@ -53,9 +53,10 @@ int runProgram(QApplication &app) {
     const QRect screen = app.primaryScreen()->geometry();
     const int outerHeight = edit.height() + Twips::toPixels(session.captionHeight);
     edit.move((screen.width() - edit.width()) / 2, (screen.height() - outerHeight) / 2);
-  } else {
-    edit.setWindowState(Qt::WindowMinimized);
   }
+  // The hidden window exists on the display all the same: a second start
+  // finds it by its caption.
+  edit.winId();
   const bool showNow = session.firstRun;
   session.firstRun = false;
   // A later run starts hidden: only a second start (or the tray) brings it up.
