@@ -10,6 +10,7 @@
 
 #include <fcntl.h>
 #include <sys/ioctl.h>
+#include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
 
@@ -87,15 +88,21 @@ TEST_F(LinuxPort, LockFilesDecideByTheProcessTheyName) {
   };
   auto port = makePort();
 
-  writeLock("         1\n"); // init always runs
-  EXPECT_EQ(port.open(3), SerialOpenResult::InUse);
+  // Process 1 always runs; old programs write the id as 4 binary bytes.
+  for (const QByteArray &live : {QByteArray("         1\n"), QByteArray("\x01\0\0\0", 4)}) {
+    writeLock(live);
+    EXPECT_EQ(port.open(3), SerialOpenResult::InUse);
+    QFile lock(lockFileFor(3));
+    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+    EXPECT_EQ(lock.readAll(), live) << "another program's lock is left alone";
+  }
 
   // A process that has ended leaves a stale lock, which is taken over.
-  QProcess gone;
-  gone.start("true");
-  ASSERT_TRUE(gone.waitForFinished());
-  writeLock(QByteArray::number(gone.processId() ? gone.processId() : 999999).rightJustified(10, ' ') + "\n");
-  writeLock("    999999\n");
+  const pid_t ended = fork();
+  if (ended == 0) _exit(0);
+  ASSERT_GT(ended, 0);
+  waitpid(ended, nullptr, 0);
+  writeLock(QByteArray::number(qint64(ended)).rightJustified(10, ' ') + "\n");
   EXPECT_EQ(port.open(3), SerialOpenResult::Opened);
   port.close();
   EXPECT_FALSE(QFile::exists(lockFileFor(3)));
