@@ -46,5 +46,6 @@ bool DialNumber(Session &session, const QString &number, QWidget *mainWindow) {
   platform::LinuxSerialPort port(session.folders.privateData);
   QtDialClock clock;
   WidgetDialUser user(clock, session.captionHeight, mainWindow);
-  return runDialSequence(port, clock, user, session.settings.ModemPort, number) == DialOutcome::Dialled;
+  const DialOutcome outcome = runDialSequence(port, clock, user, session.settings.ModemPort, number);
+  return outcome == DialOutcome::Dialled || outcome == DialOutcome::LostBeforeHangUp;
 }

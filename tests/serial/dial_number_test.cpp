@@ -2,11 +2,13 @@
 
 #include "dialing/alert_sound.h"
 #include "dialing/dial_number.h"
+#include "dialing/phone_form.h"
 #include "modem_rig.h"
 #include "startup/caption_clock.h"
 #include "store/session.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -41,6 +43,29 @@ TEST_F(DialNumberEntry, NoModemIsToldInAMessageBoxAndASecondDialIsRefused) {
   EXPECT_EQ(buttons, 1);
   EXPECT_FALSE(secondDial);
   EXPECT_EQ(alertSoundCount(), alertsBefore + 1);
+}
+
+TEST_F(DialNumberEntry, DialsShowsTheDialingWindowAndHangsUpWhenTheUserClosesIt) {
+  startModem(2, "OK");
+  Session session;
+  session.folders.privateData = privateData() + "/";
+  session.settings.ModemPort = 2;
+  QWidget mainWindow;
+  mainWindow.show();
+
+  QString shown;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto *form = qobject_cast<PhoneForm *>(QApplication::activeModalWidget())) {
+      shown = form->findChild<QLabel *>("Label1")->text();
+      form->close();
+    }
+  });
+  closer.start(20);
+  EXPECT_TRUE(DialNumber(session, "(234) 234-2345", &mainWindow));
+  EXPECT_EQ(shown, "Dialing.....2342342345");
+  EXPECT_EQ(received(2), "ATV1Q0Z0\r\nATDT2342342345;\r\nATDT2342342345;\r\nATH\r");
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 } // namespace
