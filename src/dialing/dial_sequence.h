@@ -22,10 +22,10 @@ constexpr int kReplyReadLimit = 4096;
 
 inline const QString kModemEngagedText = QStringLiteral(" The modem is engaged! ");
 inline const QString kNoModemText = QStringLiteral(" Can't find a modem! ");
-inline const QString kModemLostWhileDiallingText =
-    QStringLiteral(" The modem stopped answering while dialling. The number was not dialled. ");
+// A port that fails once the modem has been chosen (a USB modem pulled out).
+inline const QString kModemLostWhileDiallingText = QStringLiteral(" The modem stopped answering while dialling! ");
 inline const QString kModemLostBeforeHangUpText =
-    QStringLiteral(" The modem stopped answering before it could hang up. ");
+    QStringLiteral(" The modem stopped answering before it could hang up! ");
 
 // "ATDT", the number, ";", CR LF. The ";" returns the modem to command mode
 // after dialling, so the call goes on through the handset.
