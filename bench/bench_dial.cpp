@@ -1,0 +1,66 @@
+// How long one modem attempt takes on the real serial code: the wait for
+// the initialisation reply is 350 ms, and a modem that stays silent or
+// floods the line should add no more than a few milliseconds to it.
+
+#include "dialing/dial_sequence.h"
+#include "platform/linux_serial_port.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentUser : public DialUser {
+public:
+  void alert() override {}
+  void message(const QString &) override {}
+  void showDialingWindow(const QString &) override {}
+};
+
+// A fixed COM1 goes through every step whatever the modem answers.
+void dialFixedPortTo(benchmark::State &state, const char *answer) {
+  QTemporaryDir data;
+  QDir(data.path()).mkdir("ports");
+  QProcess modem;
+  modem.start(FAKE_MODEM, {data.path(), "1", data.path() + "/received.bin", answer});
+  if (!modem.waitForReadyRead(5000)) {
+    state.SkipWithError("fake modem did not start");
+    return;
+  }
+  platform::LinuxSerialPort port(data.path(), data.path());
+  QtDialClock clock;
+  SilentUser user;
+  double overPauseMs = 0;
+  for (auto _ : state) {
+    QElapsedTimer t;
+    t.start();
+    runDialSequence(port, clock, user, 1, "1");
+    overPauseMs += double(t.nsecsElapsed()) / 1e6 - kInitReplyWaitMs;
+  }
+  state.counters["ms_over_pause"] = overPauseMs / double(state.iterations());
+  modem.kill();
+  modem.waitForFinished();
+}
+
+void BM_DialSilentModem(benchmark::State &state) { dialFixedPortTo(state, "none"); }
+void BM_DialFloodingModem(benchmark::State &state) { dialFixedPortTo(state, "garbage"); }
+void BM_DialAnsweringModem(benchmark::State &state) { dialFixedPortTo(state, "OK"); }
+
+} // namespace
+
+BENCHMARK(BM_DialSilentModem)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialFloodingModem)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DialAnsweringModem)->Iterations(5)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

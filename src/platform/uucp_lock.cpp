@@ -1,0 +1,89 @@
+#include "platform/uucp_lock.h"
+
+#include "platform/com_ports.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+bool processRuns(long pid) {
+  if (pid <= 0) return false;
+  return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
+}
+
+// Writes a lock file under a private name, then links it into place: the
+// link either appears whole or fails because another lock exists.
+enum class LinkResult { Linked, Exists, Failed };
+LinkResult linkLockFile(const QByteArray &lockPath, const QByteArray &folder) {
+  const QByteArray temp = folder + "/LTMP." + QByteArray::number(::getpid());
+  const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+  if (fd < 0) return LinkResult::Failed;
+  char text[16];
+  const int n = std::snprintf(text, sizeof text, "%10ld\n", long(::getpid()));
+  const bool written = ::write(fd, text, size_t(n)) == n;
+  ::close(fd);
+  if (!written) {
+    ::unlink(temp.constData());
+    return LinkResult::Failed;
+  }
+  const int linked = ::link(temp.constData(), lockPath.constData());
+  const int linkError = errno;
+  ::unlink(temp.constData());
+  if (linked == 0) return LinkResult::Linked;
+  return linkError == EEXIST ? LinkResult::Exists : LinkResult::Failed;
+}
+
+} // namespace
+
+long uucpLockOwner(const QString &lockFile) {
+  QFile file(lockFile);
+  if (!file.open(QIODevice::ReadOnly)) return 0;
+  const QByteArray text = file.read(64);
+  // Old programs store the id as a 4-byte binary number.
+  if (text.size() == 4) {
+    std::int32_t pid = 0;
+    std::memcpy(&pid, text.constData(), 4);
+    return pid;
+  }
+  bool ok = false;
+  const long pid = text.trimmed().toLong(&ok);
+  return ok ? pid : 0;
+}
+
+UucpLock takeUucpLock(const QString &lockFolder, const QString &devicePath, QString &lockFile) {
+  const QString path = QDir(lockFolder).filePath(uucpLockName(devicePath));
+  const QByteArray lockPath = QFile::encodeName(path);
+  const QByteArray folder = QFile::encodeName(lockFolder);
+  for (int turn = 0; turn < 2; ++turn) {
+    switch (linkLockFile(lockPath, folder)) {
+    case LinkResult::Linked: lockFile = path; return UucpLock::Taken;
+    case LinkResult::Failed: {
+      // We cannot lock here, but another program may have.
+      const long owner = uucpLockOwner(path);
+      return owner != ::getpid() && processRuns(owner) ? UucpLock::HeldByOther : UucpLock::NotWritable;
+    }
+    case LinkResult::Exists: break;
+    }
+    const long owner = uucpLockOwner(path);
+    if (owner != ::getpid() && processRuns(owner)) return UucpLock::HeldByOther;
+    ::unlink(lockPath.constData()); // stale, or ours from an earlier open
+  }
+  return UucpLock::HeldByOther; // someone keeps re-creating it: treat as taken
+}
+
+void releaseUucpLock(const QString &lockFile) {
+  if (lockFile.isEmpty()) return;
+  if (uucpLockOwner(lockFile) == ::getpid()) QFile::remove(lockFile);
+}
+
+} // namespace platform

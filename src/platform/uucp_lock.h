@@ -1,0 +1,26 @@
+#pragma once
+// UUCP-style lock files ("LCK..ttyS0" holding a process id), the convention
+// by which serial programs on Linux tell each other that a port is taken.
+
+#include <QString>
+
+namespace platform {
+
+enum class UucpLock {
+  Taken,        // the lock file now names this process
+  HeldByOther,  // a live process other than ours holds the port
+  NotWritable,  // no lock file can be made here; the port is not locked this way
+};
+
+// Takes the lock on `devicePath` in `lockFolder`. A lock left by a process
+// that no longer runs (or by this one) is replaced. On Taken, `lockFile` is
+// the file to give to releaseUucpLock.
+UucpLock takeUucpLock(const QString &lockFolder, const QString &devicePath, QString &lockFile);
+
+// Removes a lock file taken by takeUucpLock if it still names this process.
+void releaseUucpLock(const QString &lockFile);
+
+// The process a lock file names, or 0 when it holds none that can be read.
+long uucpLockOwner(const QString &lockFile);
+
+} // namespace platform

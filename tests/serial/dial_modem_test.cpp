@@ -1,0 +1,147 @@
+// Dials through the real serial code to fake modems on pseudo-terminals.
+
+#include "modem_rig.h"
+
+#include <QFile>
+
+namespace {
+
+const QByteArray kInit = "ATV1Q0Z0\r\n";
+
+QByteArray twice(const QByteArray &command) { return command + command; }
+
+class DialThroughModem : public ModemRig {
+protected:
+  DialOutcome dial(std::int16_t modemPort, const QString &number) {
+    auto port = makePort();
+    QtDialClock clock;
+    return runDialSequence(port, clock, user, modemPort, number);
+  }
+  RecordingUser user;
+};
+
+TEST_F(DialThroughModem, AutoFindDialsTheLowestPortThatAnswersOk) {
+  startModem(3, "OK");
+  startModem(5, "OK");
+  EXPECT_EQ(dial(0, "2342342345"), DialOutcome::Dialled);
+  EXPECT_EQ(received(3), kInit + twice("ATDT2342342345;\r\n") + "ATH\r");
+  EXPECT_EQ(receivedSoFar(5), QByteArray()) << "COM5 must not be touched once COM3 answered";
+  EXPECT_EQ(user.events, QStringList{"window:2342342345"});
+}
+
+struct NumberCase {
+  const char *shown;
+  const char *dialled;
+};
+
+TEST_F(DialThroughModem, OnlyDialableCharactersReachTheModem) {
+  const NumberCase cases[] = {
+      {"(234) 234 2345", "2342342345"},
+      {"9,234 234 2345", "9,2342342345"},
+      {"234-234-2345", "2342342345"},
+      {"  *31#  ", "*31#"},
+      {"(call Bob) - +", ""},
+  };
+  int com = 1;
+  for (const NumberCase &c : cases) {
+    SCOPED_TRACE(c.shown);
+    startModem(com, "OK");
+    user.events.clear();
+    EXPECT_EQ(dial(std::int16_t(com), QString::fromLatin1(c.shown)), DialOutcome::Dialled);
+    const QByteArray command = QByteArray("ATDT") + c.dialled + ";\r\n";
+    EXPECT_EQ(received(com), kInit + twice(command) + "ATH\r");
+    EXPECT_EQ(user.events, QStringList{QStringLiteral("window:") + c.dialled});
+    ++com;
+  }
+}
+
+struct FailureCase {
+  const char *name;
+  const char *holdCom2; // how another program holds COM2, or nullptr
+  std::int16_t modemPort;
+  DialOutcome outcome;
+  const char *text;
+};
+
+TEST_F(DialThroughModem, NoModemFoundTellsWhetherAPortWasInUse) {
+  const FailureCase cases[] = {
+      {"nothing anywhere", nullptr, 0, DialOutcome::NoModem, " Can't find a modem! "},
+      {"COM2 flocked", "flock", 0, DialOutcome::ModemEngaged, " The modem is engaged! "},
+      {"COM2 exclusive", "exclusive", 0, DialOutcome::ModemEngaged, " The modem is engaged! "},
+      {"COM2 lock file", "uucp", 0, DialOutcome::ModemEngaged, " The modem is engaged! "},
+      {"fixed COM2 held", "flock", 2, DialOutcome::ModemEngaged, " The modem is engaged! "},
+      {"fixed COM4 absent", nullptr, 4, DialOutcome::NoModem, " Can't find a modem! "},
+  };
+  for (const FailureCase &c : cases) {
+    SCOPED_TRACE(c.name);
+    resetPorts();
+    if (c.holdCom2) holdPort(2, c.holdCom2);
+    user.events.clear();
+    EXPECT_EQ(dial(c.modemPort, "123"), c.outcome);
+    EXPECT_EQ(user.events, (QStringList{"alert", QStringLiteral("message:") + c.text}));
+  }
+}
+
+TEST_F(DialThroughModem, ModemsThatDoNotSayOkAreSkippedByAutoFind) {
+  startModem(1, "ok");
+  startModem(2, "none");
+  startModem(4, "garbage");
+  EXPECT_EQ(dial(0, "123"), DialOutcome::NoModem);
+  for (int com : {1, 2, 4}) EXPECT_EQ(received(com, kInit), kInit) << "COM" << com;
+  EXPECT_EQ(user.events, (QStringList{"alert", "message: Can't find a modem! "}));
+}
+
+TEST_F(DialThroughModem, AFixedPortIsDialledWhateverItAnswers) {
+  int com = 1;
+  for (const char *answer : {"ok", "none", "garbage"}) {
+    SCOPED_TRACE(answer);
+    startModem(com, answer);
+    user.events.clear();
+    EXPECT_EQ(dial(std::int16_t(com), "555"), DialOutcome::Dialled);
+    EXPECT_EQ(received(com), kInit + twice("ATDT555;\r\n") + "ATH\r");
+    EXPECT_EQ(user.events, QStringList{"window:555"});
+    ++com;
+  }
+}
+
+TEST_F(DialThroughModem, AModemPulledOutDuringTheCallIsReportedAndReleased) {
+  startModem(6, "OK", {"vanish-on-dial"});
+  user.whileWindowShows = [this] { process(6).waitForFinished(3000); };
+  EXPECT_EQ(dial(6, "777"), DialOutcome::LostBeforeHangUp);
+  EXPECT_TRUE(receivedSoFar(6).startsWith(kInit + "ATDT777;\r"));
+  EXPECT_EQ(user.events, (QStringList{"window:777", "alert", QStringLiteral("message:") + kModemLostBeforeHangUpText}));
+  // The next dial starts afresh and finds the other modem.
+  startModem(7, "OK");
+  user.events.clear();
+  user.whileWindowShows = nullptr;
+  EXPECT_EQ(dial(0, "1"), DialOutcome::Dialled);
+  EXPECT_EQ(received(7), kInit + twice("ATDT1;\r\n") + "ATH\r");
+}
+
+TEST_F(DialThroughModem, NonAnsweringPortsCostThePauseAndNoMore) {
+  // Fake time moves only while the dial waits; a port that stretched the
+  // wait (reading a flood without end, blocking on a write) would show here
+  // as more rounds of waiting or as an unbounded read.
+  startModem(1, "none");
+  startModem(2, "garbage");
+  startModem(3, "OK");
+  auto real = makePort();
+  SteppingClock clock(1);
+  ObservedPort port(real, clock);
+  ASSERT_EQ(runDialSequence(port, clock, user, 0, "9"), DialOutcome::Dialled);
+
+  std::vector<qint64> opens;
+  for (const auto &note : port.notes) {
+    if (note.what.startsWith("open")) opens.push_back(note.at);
+    if (note.what == "read") {
+      EXPECT_LE(note.bytes.size(), kReplyReadLimit);
+    }
+  }
+  ASSERT_EQ(opens.size(), 3u);
+  for (size_t i = 1; i < opens.size(); ++i) {
+    EXPECT_GE(opens[i] - opens[i - 1], kInitReplyWaitMs);
+    EXPECT_LE(opens[i] - opens[i - 1], kInitReplyWaitMs + 3);
+  }
+}
+
+} // namespace

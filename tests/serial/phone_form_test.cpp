@@ -1,0 +1,78 @@
+// The dialing window between the dial command and the hang-up, on a real
+// port with a fake modem and a clock the test moves.
+
+#include "dialing/phone_form.h"
+#include "modem_rig.h"
+#include "startup/caption_clock.h"
+
+#include <QApplication>
+#include <QLabel>
+
+namespace {
+
+constexpr qint64 kStep = 50;
+
+class FormUser : public RecordingUser {
+public:
+  explicit FormUser(DialClock &clock) : clock_(clock) {}
+  void showDialingWindow(const QString &number) override {
+    RecordingUser::showDialingWindow(number);
+    PhoneForm form(number, clock_, 0);
+    shownAt = clock_.tickCount();
+    label = form.label()->text();
+    title = form.windowTitle();
+    modal = form.isModal();
+    form.run();
+    userClosed = form.userClosed();
+    stillVisible = form.isVisible();
+  }
+  qint64 shownAt = 0;
+  QString label, title;
+  bool modal = false, userClosed = false, stillVisible = true;
+
+private:
+  DialClock &clock_;
+};
+
+class DialingWindow : public ModemRig {
+protected:
+  // Dials on a fixed port and returns the clock's time of the hang-up.
+  qint64 dialAndHangUp(std::optional<qint64> userClosesAfter) {
+    startModem(3, "OK");
+    auto real = makePort();
+    clock.onTick = [&](qint64 now) {
+      if (userClosesAfter && user.shownAt && now >= user.shownAt + *userClosesAfter)
+        if (QWidget *form = QApplication::activeModalWidget()) form->close();
+    };
+    ObservedPort port(real, clock);
+    EXPECT_EQ(runDialSequence(port, clock, user, 3, "555"), DialOutcome::Dialled);
+    EXPECT_EQ(received(3), "ATV1Q0Z0\r\nATDT555;\r\nATDT555;\r\nATH\r");
+    for (const auto &note : port.notes)
+      if (note.bytes == kHangUp) return note.at;
+    ADD_FAILURE() << "no hang-up written";
+    return 0;
+  }
+  SteppingClock clock{kStep};
+  FormUser user{clock};
+};
+
+TEST_F(DialingWindow, ShowsTheNumberAndHangsUpAfterFifteenSeconds) {
+  const qint64 hangUp = dialAndHangUp(std::nullopt);
+  EXPECT_EQ(user.label, "Dialing.....555");
+  EXPECT_EQ(user.title, ProgramTitle);
+  EXPECT_TRUE(user.modal);
+  EXPECT_FALSE(user.userClosed);
+  EXPECT_FALSE(user.stillVisible);
+  EXPECT_GT(hangUp - user.shownAt, kDialingWindowMs);
+  EXPECT_LE(hangUp - user.shownAt, kDialingWindowMs + kStep);
+}
+
+TEST_F(DialingWindow, ClosingItHangsUpAtOnce) {
+  const qint64 hangUp = dialAndHangUp(2000);
+  EXPECT_TRUE(user.userClosed);
+  EXPECT_FALSE(user.stillVisible);
+  EXPECT_GE(hangUp - user.shownAt, 2000);
+  EXPECT_LE(hangUp - user.shownAt, 2000 + kStep);
+}
+
+} // namespace

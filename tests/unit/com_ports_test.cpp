@@ -1,0 +1,47 @@
+#include "platform/com_ports.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+using platform::comDevicePath;
+using platform::defaultComDevice;
+using platform::uucpLockName;
+
+TEST(ComPorts, DefaultDevicesFollowTheBlocksOfFour) {
+  const char *expected[] = {"/dev/ttyS0",   "/dev/ttyS1",   "/dev/ttyS2",   "/dev/ttyS3",
+                            "/dev/ttyACM0", "/dev/ttyACM1", "/dev/ttyACM2", "/dev/ttyACM3",
+                            "/dev/ttyUSB0", "/dev/ttyUSB1", "/dev/ttyUSB2", "/dev/ttyUSB3",
+                            "/dev/ttyS4",   "/dev/ttyS5",   "/dev/ttyS6",   "/dev/ttyS7"};
+  for (int com = 1; com <= 16; ++com) EXPECT_EQ(defaultComDevice(com), expected[com - 1]) << "COM" << com;
+  EXPECT_EQ(defaultComDevice(0), QString());
+  EXPECT_EQ(defaultComDevice(17), QString());
+}
+
+TEST(ComPorts, ALinkInThePortsFolderNamesTheDevice) {
+  QTemporaryDir data;
+  ASSERT_TRUE(QDir(data.path()).mkdir("ports"));
+  const QString ports = data.path() + "/ports/";
+  ASSERT_TRUE(QFile::link("/dev/pts/7", ports + "com3"));
+  ASSERT_TRUE(QFile::link("../dev/modem", ports + "com4")); // relative to the ports folder
+  QFile plain(ports + "com5");                                // not a link: ignored
+  ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+  plain.close();
+  ASSERT_TRUE(QFile::link("/dev/pts/9", ports + "COM6")); // only the lower-case name counts
+
+  EXPECT_EQ(comDevicePath(3, data.path()), "/dev/pts/7");
+  EXPECT_EQ(comDevicePath(4, data.path() + "/"), QDir::cleanPath(data.path() + "/dev/modem"));
+  EXPECT_EQ(comDevicePath(5, data.path()), "/dev/ttyACM0");
+  EXPECT_EQ(comDevicePath(6, data.path()), "/dev/ttyACM1");
+  EXPECT_EQ(comDevicePath(1, data.path()), "/dev/ttyS0");
+  EXPECT_EQ(comDevicePath(17, data.path()), QString());
+}
+
+TEST(ComPorts, LockNamesFollowTheUucpConvention) {
+  EXPECT_EQ(uucpLockName("/dev/ttyS0"), "LCK..ttyS0");
+  EXPECT_EQ(uucpLockName("/dev/pts/5"), "LCK..pts.5");
+  EXPECT_EQ(uucpLockName("/dev/serial/by-id/x"), "LCK..serial.by-id.x");
+  EXPECT_EQ(uucpLockName("/tmp/odd"), "LCK..tmp.odd");
+}

@@ -1,0 +1,34 @@
+#include "dialing/alert_sound.h"
+#include "dialing/number_filter.h"
+
+#include <gtest/gtest.h>
+
+#include <string_view>
+
+TEST(DialableCharacters, KeepOnlyWhatTheModemDialsInOrder) {
+  const struct {
+    const char *shown, *dialled;
+  } cases[] = {
+      {"(234) 234 2345", "2342342345"}, {"9,234 234 2345", "9,2342342345"}, {"234-234-2345", "2342342345"},
+      {" *31#0 ", "*31#0"},             {"+1 (800) FLOWERS", "1800"},         {"", ""},
+      {"ATH\r\n;", ""},
+  };
+  for (const auto &c : cases) EXPECT_EQ(dialableCharacters(QString::fromLatin1(c.shown)), c.dialled) << c.shown;
+}
+
+TEST(FilterNumberKey, LetsNumberCharactersThroughAndRefusesTheRestWithTheAlert) {
+  for (char16_t c : std::u16string_view(u",1234567890- )(#*\b\r")) {
+    std::int16_t code = std::int16_t(c);
+    const int alerts = alertSoundCount();
+    FilterNumberKey(code);
+    EXPECT_EQ(code, std::int16_t(c)) << int(c);
+    EXPECT_EQ(alertSoundCount(), alerts);
+  }
+  for (char16_t c : std::u16string_view(u"+aZ.;/\x16\t\n\u00e9")) {
+    std::int16_t code = std::int16_t(c);
+    const int alerts = alertSoundCount();
+    FilterNumberKey(code);
+    EXPECT_EQ(code, 0) << int(c);
+    EXPECT_EQ(alertSoundCount(), alerts + 1);
+  }
+}
