@@ -69,6 +69,16 @@ QString colourSheet(Colour colour) {
       .arg(toQColor(colour).name());
 }
 
+// The dialog font's stand-in is a little wider than the face the layout was
+// made for: the box's caption gets smaller until it fits beside the tick.
+void fitCheckCaption(QCheckBox *box) {
+  QFont f = box->font();
+  while (f.pointSizeF() > 6.0 && box->sizeHint().width() > box->width()) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+    box->setFont(f);
+  }
+}
+
 } // namespace
 
 AddNo::AddNo(Session &session, Edit &edit, Dialer dial)
@@ -162,6 +172,7 @@ void AddNo::buildNotes() {
   boldCheck_ = placed(new QCheckBox(QStringLiteral("Use large font in freehand notes area"), frame),
                       QStringLiteral("BoldCheck"), kBoldCheck);
   boldCheck_->setFocusPolicy(Qt::NoFocus);
+  fitCheckCaption(boldCheck_);
   connect(boldCheck_, &QCheckBox::clicked, this, &AddNo::switchNotesBox);
 
   for (int i = 0; i < 2; ++i) {

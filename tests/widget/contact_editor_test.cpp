@@ -13,6 +13,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -395,6 +396,24 @@ TEST_F(ContactEditor, TheLargeFontSwitchKeepsTheNotesAndIsSavedAtOnce) {
   release("BoldCheck");
   EXPECT_EQ(qFromLittleEndian<qint16>(dialIni().constData() + 32), 0);
   EXPECT_TRUE(part("Text1_0")->isVisible());
+}
+
+TEST_F(ContactEditor, EveryCaptionFitsItsControl) {
+  open();
+  openEditor(1, 0);
+  for (QAbstractButton *b : editor->findChildren<QAbstractButton *>()) {
+    SCOPED_TRACE(b->objectName().toStdString());
+    if (qobject_cast<QCheckBox *>(b))
+      EXPECT_LE(b->sizeHint().width(), b->width());
+    else
+      EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 6, b->width());
+  }
+  for (QLabel *l : editor->findChildren<QLabel *>())
+    if (!l->text().isEmpty()) {
+      SCOPED_TRACE(l->objectName().toStdString());
+      EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());
+      EXPECT_LE(l->fontMetrics().height(), l->height() + 2);
+    }
 }
 
 TEST_F(ContactEditor, AClickOnASlotOpensTheEditorOverTheHiddenMainWindow) {
