@@ -254,7 +254,9 @@ void Edit::changeEvent(QEvent *event) {
 
 // --- housekeeping host -------------------------------------------------------
 
-void Edit::closeEditorIfOpen() {}
+void Edit::closeEditorIfOpen() {
+  if (editorOpen && closeOpenEditor) closeOpenEditor();
+}
 
 void Edit::endProgramAtOnce() {
   std::fflush(nullptr);

@@ -79,6 +79,7 @@ public:
 
   bool closeRequestedFlag = false; // set by the tray menu's Close
   bool editorOpen = false;
+  std::function<void()> closeOpenEditor; // set by the open contact editor
 
 protected:
   void closeEvent(QCloseEvent *event) override;

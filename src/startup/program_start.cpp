@@ -1,5 +1,6 @@
 #include "startup/program_start.h"
 
+#include "editor/addno.h"
 #include "mainwindow/edit.h"
 #include "platform/restore_listener.h"
 #include "platform/twips.h"
@@ -45,6 +46,10 @@ int runProgram(QApplication &app) {
   Edit edit(session, *windows);
   edit.setWindowTitle(*startCaption);
   edit.SelectDataSet();
+  edit.setEditorOpener([&] {
+    AddNo editor(session, edit);
+    editor.exec();
+  });
   session.captionHeight = measureCaptionHeight(*windows);
 
   edit.move(Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop)));

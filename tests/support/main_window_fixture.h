@@ -42,6 +42,10 @@ protected:
     QFile f(notesFilePath(folder(), group, slot));
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
   }
+  static QByteArray readFileBytes(const QString &path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+  }
   bool hasNotes(int group, int slot) const { return QFile::exists(notesFilePath(folder(), group, slot)); }
 
   // Builds and shows the window; columns show groups 0, 1, 2.

@@ -1,0 +1,423 @@
+#include "editor/addno.h"
+
+#include "dialing/links.h"
+#include "dialing/number_filter.h"
+#include "editor/addno_layout.h"
+#include "editor/ansi_input.h"
+#include "editor/contact_fields.h"
+#include "mainwindow/colours.h"
+#include "mainwindow/edit.h"
+#include "mainwindow/fonts.h"
+#include "mainwindow/mouse_up_button.h"
+#include "mainwindow/pointer_label.h"
+#include "mainwindow/program_icon.h"
+#include "mainwindow/slot_label.h"
+#include "platform/twips.h"
+#include "store/ansi_text.h"
+#include "store/group_files.h"
+#include "store/notes_file.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QTimer>
+
+#include <tuple>
+
+using namespace addnolayout;
+using namespace contactfields;
+
+namespace {
+
+constexpr int kNameLimit = 40;
+constexpr int kNumberLimit = 25;
+constexpr int kEmailLimit = 60;
+
+template <typename W> W *placed(W *widget, const QString &name, const QRect &twips) {
+  widget->setObjectName(name);
+  widget->setGeometry(Twips::toPixels(twips));
+  return widget;
+}
+
+QFont fieldLabelFont() {
+  QFont f = dialogFont();
+  f.setPointSizeF(7.8);
+  f.setBold(true);
+  return f;
+}
+
+QLabel *fieldLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
+  auto *label = placed(new QLabel(caption, parent), name, twips);
+  label->setFont(fieldLabelFont());
+  return label;
+}
+
+void setBackground(QWidget *w, Colour colour) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Window, toQColor(colour));
+  p.setColor(QPalette::WindowText, Qt::black);
+  w->setPalette(p);
+  w->setAutoFillBackground(true);
+}
+
+QString colourSheet(Colour colour) {
+  return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
+                        "QPushButton:checked { border: 3px solid black; }")
+      .arg(toQColor(colour).name());
+}
+
+// The dialog font's stand-in is a little wider than the face the layout was
+// made for: the box's caption gets smaller until it fits beside the tick.
+void fitCheckCaption(QCheckBox *box) {
+  QFont f = box->font();
+  while (f.pointSizeF() > 6.0 && box->sizeHint().width() > box->width()) {
+    f.setPointSizeF(f.pointSizeF() - 0.5);
+    box->setFont(f);
+  }
+}
+
+} // namespace
+
+AddNo::AddNo(Session &session, Edit &edit, Dialer dial)
+    : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      session_(session), edit_(edit), dial_(std::move(dial)) {
+  setObjectName(QStringLiteral("AddNo"));
+  setWindowTitle(QStringLiteral(" Contact"));
+  setModal(true);
+  setFont(dialogFont());
+  setFixedSize(Twips::toPixels(kClientSize));
+
+  buildFields();
+  buildNotes();
+  buildEntriesArea();
+  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
+  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  for (QPushButton *b : findChildren<QPushButton *>()) {
+    b->setAutoDefault(false);
+    b->setDefault(false);
+  }
+
+  timer1_ = new QTimer(this);
+  timer1_->setObjectName(QStringLiteral("timer1"));
+  timer1_->setInterval(200);
+  connect(timer1_, &QTimer::timeout, this, &AddNo::refresh);
+
+  // The window sees every key before the control that has the focus.
+  qApp->installEventFilter(this);
+  load();
+  timer1_->start();
+}
+
+AddNo::~AddNo() {
+  qApp->removeEventFilter(this);
+  // An editor left without being closed (the program quitting under it)
+  // still saves.
+  unload();
+}
+
+void AddNo::buildFields() {
+  auto *help = placed(new QFrame(this), QStringLiteral("HelpFrame"), kHelpFrame);
+  help->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setBackground(help, 0x00C0FFFF);
+  for (int i = 0; i < 2; ++i) {
+    auto *label = placed(new QLabel(help), QStringLiteral("HelpLabel_%1").arg(i), i == 0 ? kHelpLabel0 : kHelpLabel1);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (i == 0) label->setFont(fieldLabelFont());
+  }
+
+  fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
+  contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
+  fieldLabel(this, QStringLiteral("NumberLabel"), QStringLiteral("Phone Number"), kNumberLabel);
+  number_ = placed(new EntryField(QStringLiteral("Number"), kNumberLimit, this), QStringLiteral("Number"), kNumber);
+  installNumberFilter(number_);
+  dialButtonM_ = placed(new MouseUpButton(QStringLiteral("Dial"), this), QStringLiteral("DialButtonM"), kDialButtonM);
+  connect(dialButtonM_, &MouseUpButton::mouseUp, this, &AddNo::dialMainNumber);
+  fieldLabel(this, QStringLiteral("EmailLabel"), QStringLiteral("Email"), kEmailLabel);
+  email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
+  emailButtonM_ =
+      placed(new MouseUpButton(QStringLiteral("Email"), this), QStringLiteral("EmailButtonM"), kEmailButtonM);
+  connect(emailButtonM_, &MouseUpButton::mouseUp, this, &AddNo::emailMainAddress);
+
+  fieldLabel(this, QStringLiteral("ColorLabel_0"), QStringLiteral("Highlight Color"), kColorLabel);
+  colourGroup_ = new QButtonGroup(this);
+  colourGroup_->setExclusive(true);
+  for (int i = 0; i < 15; ++i) {
+    auto *option = placed(new MouseUpButton(QString(), this), QStringLiteral("ColorOption_%1").arg(i),
+                          QRect(kColorOptionPlace[i], kColorOption));
+    option->setCheckable(true);
+    option->setStyleSheet(colourSheet(kHighlightPalette[i]));
+    colourGroup_->addButton(option, i);
+    connect(option, &MouseUpButton::mouseUp, this, [this, i] { colourReleased(i); });
+    colourOptions_[i] = option;
+  }
+
+  auto *save = placed(new QPushButton(QStringLiteral("Save and Exit"), this), QStringLiteral("SaveBtn"), kSaveBtn);
+  save->setFocusPolicy(Qt::NoFocus);
+  connect(save, &QPushButton::clicked, this, &AddNo::closeEditor);
+  auto *saveC = placed(new MouseUpButton(QStringLiteral("Save and Continue"), this), QStringLiteral("SaveCBtn"),
+                       kSaveCBtn);
+  connect(saveC, &MouseUpButton::mouseUp, this, &AddNo::saveAndContinue);
+  for (QPushButton *b : {static_cast<QPushButton *>(saveC), static_cast<QPushButton *>(dialButtonM_),
+                         static_cast<QPushButton *>(emailButtonM_)})
+    fitCaption(b);
+}
+
+void AddNo::buildNotes() {
+  auto *frame = placed(new QFrame(this), QStringLiteral("BoldFrame"), kBoldFrame);
+  boldCheck_ = placed(new QCheckBox(QStringLiteral("Use large font in freehand notes area"), frame),
+                      QStringLiteral("BoldCheck"), kBoldCheck);
+  boldCheck_->setFocusPolicy(Qt::NoFocus);
+  fitCheckCaption(boldCheck_);
+  connect(boldCheck_, &QCheckBox::clicked, this, &AddNo::switchNotesBox);
+
+  for (int i = 0; i < 2; ++i) {
+    notes_[i] = placed(new NotesBox(this), QStringLiteral("Text1_%1").arg(i), kNotes);
+    if (i == 1) {
+      QFont large = dialogFont();
+      large.setPointSizeF(9.6);
+      notes_[i]->setFont(large);
+    }
+  }
+}
+
+void AddNo::buildEntriesArea() {
+  // The additional entries are shown as loaded; pointing, dragging, the
+  // menu and the Trash come with the entry list's own handling.
+  auto *show = placed(new QFrame(this), QStringLiteral("ShowFrame"), kShowFrame);
+  show->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  for (int i = 0; i < 2; ++i) {
+    auto *label = placed(new PointerLabel(show), QStringLiteral("ShowLabel_%1").arg(i), i == 0 ? kShowLabel0 : kShowLabel1);
+    label->setTextFormat(Qt::PlainText);
+  }
+
+  const bool smallFonts = Twips::perPixel() == 15.0;
+  for (int k = 0; k < kEntryCount; ++k) {
+    auto *name = placed(new PointerLabel(this), QStringLiteral("ShowName_%1").arg(k),
+                        QRect(QPoint(kShowFrame.left(), showNameTop(k, Twips::perPixel())), kShowName));
+    name->setFrameStyle(QFrame::Box | QFrame::Plain);
+    name->setTextFormat(Qt::PlainText);
+    name->setIndent(2);
+    if (smallFonts) name->setFont(smallFont());
+    setBackground(name, kWhite);
+    showNames_[k] = name;
+  }
+
+  auto *trash = placed(new DropFrame(this), QStringLiteral("Trash"), kTrash);
+  trash->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  auto *trashLabel = placed(new PointerLabel(trash), QStringLiteral("Trashlabel_0"), kTrashLabel);
+  trashLabel->setText(QStringLiteral("Trash"));
+  trashLabel->setAlignment(Qt::AlignCenter);
+  trashLabel->setFont(fieldLabelFont());
+}
+
+void AddNo::load() {
+  setWindowIcon(programIcon());
+  move(edit_.pos());
+
+  const bool large = session_.settings.LargeNotesFont == 1;
+  boldCheck_->setChecked(large);
+  notes_[large ? 1 : 0]->show();
+  notes_[large ? 0 : 1]->hide();
+
+  const SlotRef where = edit_.editorSlot();
+  column_ = where.list;
+  slot_ = where.index;
+  group_ = session_.columnGroups[column_ - 1];
+  const SlotLabel *slotLabel = edit_.slotLabel(column_, slot_);
+  const QString caption = slotLabel->text();
+  const NumberAndEmail details = splitDetails(slotLabel->tag());
+  for (auto [field, limit, text] : {std::tuple{contact_, kNameLimit, caption},
+                                    std::tuple{number_, kNumberLimit, details.number},
+                                    std::tuple{email_, kEmailLimit, details.email}}) {
+    field->setMaxLength(maxLengthFor(limit, text));
+    field->setText(text);
+  }
+
+  if (caption.isEmpty()) {
+    selectColour(0);
+  } else {
+    const HighlightState &h = edit_.highlightState();
+    const bool highlighted = h.list == column_ && h.index == slot_;
+    selectColour(colourButtonFor(highlighted ? h.saved : slotLabel->background()));
+  }
+
+  const QString folder = session_.currentDataFolder;
+  const QString notes = notesTextOf(readNotes(notesFilePath(folder, group_, slot_)));
+  notesBox()->setPlainText(notes);
+
+  workingRecord_ = readContact(folder, group_, slot_);
+  for (int k = 0; k < kEntryCount; ++k) {
+    const ContactEntry &entry = workingRecord_.extra[k];
+    showNames_[k]->setText(ansi::trimRight(ansi::shownText(entry.name)));
+    setBackground(showNames_[k], shownContactColour(entry.colour));
+  }
+
+  edit_.editorOpen = true;
+  edit_.closeOpenEditor = [this] { closeEditor(); };
+  // A new contact starts with its name; a known one with its notes.
+  if (caption.isEmpty())
+    contact_->setFocus();
+  else
+    notesBox()->setFocus();
+}
+
+void AddNo::unload() {
+  if (unloaded_) return;
+  unloaded_ = true;
+  timer1_->stop();
+  Savit();
+  edit_.editorOpen = false;
+  edit_.closeOpenEditor = nullptr;
+}
+
+void AddNo::done(int result) {
+  unload();
+  QDialog::done(result);
+}
+
+void AddNo::closeEditor() { accept(); }
+
+void AddNo::Savit() {
+  const QString name = savedName(contact_->text());
+  contact_->setText(name);
+  const Colour colour = chosenColour(selectedColour());
+
+  workingRecord_.main.colour = colour;
+  workingRecord_.main.name = ansi::padded(name);
+  workingRecord_.main.number = ansi::padded(number_->text());
+  workingRecord_.main.email = ansi::padded(email_->text());
+
+  edit_.ClearHighlight();
+  const QString folder = session_.currentDataFolder;
+  writeContact(folder, group_, slot_, workingRecord_);
+  writeNotesAtomically(notesFilePath(folder, group_, slot_), notesFileBytes(notesBox()->toPlainText()));
+
+  SlotLabel *slotLabel = edit_.slotLabel(column_, slot_);
+  slotLabel->setText(name);
+  slotLabel->setBackground(colour);
+  slotLabel->setTag(slotDetails(number_->text(), email_->text()));
+}
+
+NotesBox *AddNo::notesBox() const { return notes_[boldCheck_->isChecked() ? 1 : 0]; }
+
+std::optional<int> AddNo::selectedColour() const {
+  const int id = colourGroup_->checkedId();
+  return id < 0 ? std::nullopt : std::optional<int>(id);
+}
+
+void AddNo::selectColour(std::optional<int> index) {
+  if (index) {
+    colourOptions_[*index]->setChecked(true);
+    return;
+  }
+  // An exclusive group keeps one button down; it lets go only while open.
+  colourGroup_->setExclusive(false);
+  for (MouseUpButton *b : colourOptions_) b->setChecked(false);
+  colourGroup_->setExclusive(true);
+}
+
+void AddNo::colourReleased(int index) {
+  selectColour(index);
+  switch (focusAfterColour(contact_->text(), number_->text(), email_->text())) {
+  case Field::Contact: contact_->setFocus(); break;
+  case Field::Number: number_->setFocus(); break;
+  case Field::Email: email_->setFocus(); break;
+  }
+}
+
+void AddNo::switchNotesBox(bool large) {
+  NotesBox *from = notes_[large ? 0 : 1];
+  NotesBox *to = notes_[large ? 1 : 0];
+  to->setPlainText(from->toPlainText());
+  to->show();
+  from->hide();
+  session_.settings.LargeNotesFont = large ? 1 : 0;
+  session_.saveSettings();
+  to->setFocus();
+}
+
+void AddNo::refresh() {
+  setWindowTitle(editorCaption(contact_->text()));
+  dialButtonM_->setEnabled(!number_->text().isEmpty());
+  emailButtonM_->setEnabled(!email_->text().isEmpty());
+}
+
+void AddNo::saveAndContinue() {
+  holdFocus_->setFocus();
+  setCursor(Qt::WaitCursor);
+  Savit();
+  unsetCursor();
+}
+
+void AddNo::dialMainNumber() {
+  holdFocus_->setFocus();
+  dialButtonM_->setCursor(Qt::WaitCursor);
+  const QString number = dialableCharacters(trimBlanks(number_->text()));
+  if (dial_) dial_(number);
+  dialButtonM_->unsetCursor();
+  notesBox()->setFocus();
+}
+
+void AddNo::emailMainAddress() {
+  StartEmail(session_, email_->text());
+  // Qt keeps the focus for a window that is not active at the moment and
+  // gives it when the window is active again, so one request is enough.
+  notesBox()->setFocus();
+}
+
+bool AddNo::eventFilter(QObject *watched, QEvent *event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  auto *target = qobject_cast<QWidget *>(watched);
+  if (!target || target->window() != this) return false;
+  const auto *key = static_cast<QKeyEvent *>(event);
+  if (type == QEvent::KeyPress) return keyPressed(target, key->key());
+  if (key->isAutoRepeat()) return false;
+  return keyReleased(target, key->key());
+}
+
+bool AddNo::keyPressed(QWidget *target, int key) {
+  // Escape and Enter in the one-line fields act when the key comes up; on
+  // the way down they must not reach the dialog's own handling.
+  if (key == Qt::Key_Escape) return true;
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  return enter && (target == contact_ || target == number_ || target == email_);
+}
+
+bool AddNo::keyReleased(QWidget *target, int key) {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (key == Qt::Key_Escape) {
+    closeEditor();
+    return true;
+  }
+  if (target == contact_ && (enter || key == Qt::Key_Down)) {
+    number_->setFocus();
+    return true;
+  }
+  if (target == number_) {
+    if (enter || key == Qt::Key_Down) {
+      email_->setFocus();
+      return true;
+    }
+    if (key == Qt::Key_Up) {
+      contact_->setFocus();
+      return true;
+    }
+  }
+  if (target == email_) {
+    if (enter) {
+      closeEditor();
+      return true;
+    }
+    if (key == Qt::Key_Up) {
+      number_->setFocus();
+      return true;
+    }
+  }
+  return false;
+}

@@ -1,0 +1,86 @@
+#pragma once
+// The contact editor: one slot's contact with its name, number, email,
+// colour and notes, opened modally over the hidden main window. Every way
+// of closing it saves the contact and shows the result in the slot.
+
+#include "store/records.h"
+#include "store/session.h"
+
+#include <QDialog>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class Edit;
+class EntryField;
+class MouseUpButton;
+class NotesBox;
+class PointerLabel;
+class QButtonGroup;
+class QCheckBox;
+class QFrame;
+class QTimer;
+
+class AddNo : public QDialog {
+  Q_OBJECT
+public:
+  // Dials a number already reduced to the characters a modem is sent.
+  using Dialer = std::function<void(const QString &number)>;
+
+  // Loads the contact of the main window's EditorSlot.
+  AddNo(Session &session, Edit &edit, Dialer dial = {});
+  ~AddNo() override;
+
+  void setDialer(Dialer dial) { dial_ = std::move(dial); }
+
+  // Saves the contact and its notes and updates the main window's slot.
+  void Savit();
+  // Closes the editor as "Save and Exit" does, saving on the way.
+  void closeEditor();
+
+  // The notes box the user sees (one of Text1(0), Text1(1)).
+  NotesBox *notesBox() const;
+  const ContactRecord &workingRecord() const { return workingRecord_; }
+
+protected:
+  void done(int result) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void buildFields();
+  void buildNotes();
+  void buildEntriesArea();
+  void load();
+  void unload();
+
+  bool keyPressed(QWidget *target, int key);
+  bool keyReleased(QWidget *target, int key);
+  void colourReleased(int index);
+  void switchNotesBox(bool large);
+  void refresh();
+  void saveAndContinue();
+  void dialMainNumber();
+  void emailMainAddress();
+  std::optional<int> selectedColour() const;
+  void selectColour(std::optional<int> index);
+
+  Session &session_;
+  Edit &edit_;
+  Dialer dial_;
+  int column_ = 1;
+  int slot_ = 0;
+  int group_ = 0;
+  ContactRecord workingRecord_;
+  bool unloaded_ = false;
+
+  EntryField *contact_ = nullptr, *number_ = nullptr, *email_ = nullptr;
+  MouseUpButton *dialButtonM_ = nullptr, *emailButtonM_ = nullptr;
+  QButtonGroup *colourGroup_ = nullptr;
+  std::array<MouseUpButton *, 15> colourOptions_{};
+  QCheckBox *boldCheck_ = nullptr;
+  std::array<NotesBox *, 2> notes_{};
+  std::array<PointerLabel *, 25> showNames_{};
+  QFrame *holdFocus_ = nullptr;
+  QTimer *timer1_ = nullptr;
+};

@@ -1,0 +1,14 @@
+#include "editor/addno_layout.h"
+
+namespace addnolayout {
+
+int showNameTop(int k, double twipsPerPixel) {
+  const int designed = 900 + 252 * k;
+  if (twipsPerPixel != 15.0) return designed;
+  int shift = -60;
+  for (int step : {3, 8, 13, 18, 23})
+    if (step <= k) shift += 15;
+  return designed + shift;
+}
+
+} // namespace addnolayout

@@ -1,0 +1,61 @@
+#include "editor/contact_fields.h"
+
+#include "store/ansi_text.h"
+
+namespace contactfields {
+
+QString trimBlanks(const QString &text) {
+  qsizetype begin = 0;
+  while (begin < text.size() && text.at(begin) == QLatin1Char(' ')) ++begin;
+  return ansi::trimRight(text.mid(begin));
+}
+
+QString savedName(const QString &typed) {
+  const QString name = trimBlanks(typed);
+  return name.isEmpty() ? kUntitled : name;
+}
+
+QString slotDetails(const QString &number, const QString &email) {
+  return trimBlanks(number) + QChar(0) + trimBlanks(email);
+}
+
+NumberAndEmail splitDetails(const QString &details) {
+  const qsizetype zero = details.indexOf(QChar(0));
+  if (zero < 0) return {};
+  return {details.left(zero), details.mid(zero + 1)};
+}
+
+std::optional<int> colourButtonFor(Colour colour) {
+  for (int i = 0; i < int(kHighlightPalette.size()); ++i)
+    if (kHighlightPalette[i] == colour) return i;
+  return std::nullopt;
+}
+
+Colour chosenColour(std::optional<int> button) { return button ? kHighlightPalette[*button] : kWhite; }
+
+Field focusAfterColour(const QString &contact, const QString &number, const QString &email) {
+  if (contact.isEmpty()) return Field::Contact;
+  if (number.isEmpty()) return Field::Number;
+  if (email.isEmpty()) return Field::Email;
+  return Field::Contact;
+}
+
+QString editorCaption(const QString &contact) {
+  return contact.isEmpty() ? QStringLiteral("Contact") : QStringLiteral("Contact - ") + contact;
+}
+
+QString notesTextOf(const QString &fileText) {
+  QString text = fileText;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  return text;
+}
+
+QByteArray notesFileBytes(const QString &notesText) {
+  QString text = notesText;
+  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+  return ansi::encode(text);
+}
+
+int maxLengthFor(int limit, const QString &loaded) { return std::max<int>(limit, loaded.size()); }
+
+} // namespace contactfields

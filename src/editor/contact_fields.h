@@ -1,0 +1,52 @@
+#pragma once
+// The rules of the contact editor's fields that hold without a window: how
+// a name is saved, what the main window's slot shows afterwards, which
+// colour button stands for a colour, where the focus goes after one, the
+// caption, and how the notes box's text meets the notes file.
+
+#include "store/records.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+namespace contactfields {
+
+inline const QString kUntitled = QStringLiteral("Untitled");
+
+// Leading and trailing blanks (spaces only) removed.
+QString trimBlanks(const QString &text);
+// The name a contact is saved under: trimmed, "Untitled" when nothing is left.
+QString savedName(const QString &typed);
+// A slot's details text: number and email, each trimmed, joined by a character 0.
+QString slotDetails(const QString &number, const QString &email);
+// The number and email held in a slot's details text (both empty without a 0).
+struct NumberAndEmail {
+  QString number;
+  QString email;
+};
+NumberAndEmail splitDetails(const QString &details);
+
+// The index of the colour button showing `colour`, if one does.
+std::optional<int> colourButtonFor(Colour colour);
+// The colour saved for the selected button; white when none is selected.
+Colour chosenColour(std::optional<int> button);
+
+enum class Field { Contact, Number, Email };
+// After a colour is chosen the focus goes to the first empty field, or to
+// the name when all three are filled.
+Field focusAfterColour(const QString &contact, const QString &number, const QString &email);
+
+// The window's caption while the editor is open.
+QString editorCaption(const QString &contact);
+
+// The notes file holds lines separated by CR LF; the notes box by line feeds.
+QString notesTextOf(const QString &fileText);
+QByteArray notesFileBytes(const QString &notesText);
+
+// A field's longest text: its limit, or the longer text it was opened with,
+// so that opening and saving never cuts a text short.
+int maxLengthFor(int limit, const QString &loaded);
+
+} // namespace contactfields

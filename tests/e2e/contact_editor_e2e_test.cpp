@@ -1,0 +1,92 @@
+// The real program under a private X display: a click on an empty slot
+// opens the contact editor, typed name, number and notes are saved when
+// Escape closes it, and the slot shows the name.
+
+#include "support/x_session.h"
+
+#include <QThread>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+constexpr int kRecordSize = 4784;
+
+// Slot 3 of the first column on a 96-dpi screen, in pixels of the main
+// window's client area: column panel 36 + slot 36 twips from the left, and
+// 36 + 1173 twips from the top (the row's place with the small font),
+// aimed a little inside the slot.
+constexpr int kSlotX = (36 + 36 + 600) / 15;
+constexpr int kSlotY = (36 + 1173 + 120) / 15;
+
+class ContactEditorE2E : public ::testing::Test {
+protected:
+  XSession x;
+  Program program{x};
+
+  QString dataFolder() const {
+    const QByteArray ini = program.readFile(program.privateDataFolder() + "Dial.ini");
+    const bool common = ini.size() == 42 && qFromLittleEndian<qint16>(ini.constData() + 34) == 1;
+    return common ? program.commonDataFolder() : program.privateDataFolder();
+  }
+  QString editorWindow() const {
+    const QStringList found = x.windowsNamed("^ ?Contact");
+    return found.isEmpty() ? QString() : found.first();
+  }
+  void xdo(const QStringList &args) { x.run("xdotool", args); }
+};
+
+} // namespace
+
+TEST_F(ContactEditorE2E, TypedContactIsSavedWhenEscapeClosesTheEditor) {
+  program.start();
+  QString main;
+  ASSERT_TRUE(waitUntil([&] {
+    main = program.mainWindow();
+    return !main.isEmpty() && x.isViewable(main);
+  })) << "the main window did not appear";
+  QThread::msleep(500);
+
+  xdo({"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
+  QString editor;
+  ASSERT_TRUE(waitUntil([&] {
+    editor = editorWindow();
+    return !editor.isEmpty() && x.isViewable(editor);
+  })) << "the contact editor did not open";
+  EXPECT_FALSE(x.isViewable(main)) << "the main window hides while the editor is open";
+  QThread::msleep(300);
+
+  // A new contact starts in the name field; Enter moves on to the number.
+  xdo({"type", "--delay", "30", "Jane Doe"});
+  xdo({"key", "Return"});
+  xdo({"type", "--delay", "30", "555 1234x"}); // the x is refused
+  // Into the notes box (client area 2736, 72 twips and beyond).
+  xdo({"mousemove", "--window", editor, "400", "120", "click", "1"});
+  xdo({"type", "--delay", "30", "Met at the fair"});
+  xdo({"key", "Return"});
+  xdo({"type", "--delay", "30", "second line"});
+  EXPECT_TRUE(waitUntil([&] { return x.windowName(editor) == "Contact - Jane Doe"; }, std::chrono::seconds(3)))
+      << x.windowName(editor).toStdString();
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/contact_editor.png"));
+
+  xdo({"key", "Escape"});
+  ASSERT_TRUE(waitUntil([&] { return editorWindow().isEmpty() || !x.isViewable(editor); }))
+      << "Escape did not close the editor";
+  EXPECT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the main window did not come back";
+
+  const QString folder = dataFolder();
+  const QByteArray group = program.readFile(folder + "Group0.dat");
+  ASSERT_EQ(group.size(), 30 * kRecordSize);
+  const QByteArray record = group.mid(3 * kRecordSize, kRecordSize);
+  EXPECT_EQ(qFromLittleEndian<qint32>(record.constData()), 0x00FFFFFF);
+  EXPECT_EQ(record.mid(4, 60), QByteArray("Jane Doe").leftJustified(60, ' '));
+  EXPECT_EQ(record.mid(64, 60), QByteArray("555 1234").leftJustified(60, ' '));
+  EXPECT_EQ(record.mid(124, 60), QByteArray(60, ' '));
+  EXPECT_EQ(program.readFile(folder + "Group0.3"), QByteArray("Met at the fair\r\nsecond line"));
+
+  QThread::msleep(300);
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/contact_saved_in_slot.png"));
+}
