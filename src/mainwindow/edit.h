@@ -93,6 +93,7 @@ private:
   void connectPointer();
   void connectButtons();
   void emailShownContact();
+  void dialShownContact();
 
   // Pointer handlers of the slots, headers and quick buttons.
   void slotMoved(SlotLabel *slot, int buttons, QPointF twips);

@@ -1,7 +1,9 @@
 // The main window's buttons: each acts on the release of any mouse button
 // over it and leaves the focus on the invisible focus holder.
 
+#include "dialing/dial_number.h"
 #include "dialing/links.h"
+#include "dialing/number_filter.h"
 #include "mainwindow/about_form.h"
 #include "mainwindow/edit.h"
 #include "mainwindow/mouse_up_button.h"
@@ -21,6 +23,15 @@ void Edit::connectButtons() {
     about.exec();
   });
   connect(emailButton_, &MouseUpButton::mouseUp, this, &Edit::emailShownContact);
+  connect(dialButton_, &MouseUpButton::mouseUp, this, &Edit::dialShownContact);
+}
+
+void Edit::dialShownContact() {
+  holdFocus_->setFocus();
+  dialButton_->setCursor(Qt::WaitCursor);
+  DialNumber(session_, dialableCharacters(cPhone_->text().trimmed()), this);
+  dialButton_->unsetCursor();
+  if (session_.settings.AutoMinimize == 1) hideInTray();
 }
 
 void Edit::emailShownContact() {

@@ -1,6 +1,7 @@
 #include "startup/program_start.h"
 
 #include "editor/addno.h"
+#include "dialing/dial_number.h"
 #include "mainwindow/edit.h"
 #include "platform/restore_listener.h"
 #include "platform/twips.h"
@@ -48,6 +49,7 @@ int runProgram(QApplication &app) {
   edit.SelectDataSet();
   edit.setEditorOpener([&] {
     AddNo editor(session, edit);
+    editor.setDialer([&](const QString &number) { DialNumber(session, number, &editor); });
     editor.exec();
   });
   session.captionHeight = measureCaptionHeight(*windows);
