@@ -4,6 +4,7 @@
 #include "allowed_link.h"
 
 #include "dialing/links.h"
+#include "platform/user_info.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/folders.h"
@@ -28,7 +29,10 @@ int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   QString link;
   try {
-    const Folders folders = resolveFolders(QCoreApplication::applicationDirPath());
+    // Only the private data folder is needed; the launcher creates nothing.
+    Folders folders;
+    folders.program = withTrailingSlash(QCoreApplication::applicationDirPath());
+    folders.privateData = PrivateDataFolder(folders.program, platform::loginName(), false);
     link = ansi::decode(OpenDataFile(LaunchFilePath(folders)).readAll());
   } catch (const DataFileError &e) {
     return refuse(QString::fromLocal8Bit(e.what()));

@@ -19,6 +19,29 @@ QString SpecialFolderPath() {
   return home.isEmpty() ? QStringLiteral("<bad>") : home;
 }
 
+QString PrivateDataFolder(const QString &programFolder, const QString &userName, bool create) {
+  auto make = [create](const QString &folder) {
+    if (create) MakeFolder(folder);
+  };
+  QString p = SpecialFolderPath();
+  if (p != QLatin1String("<bad>")) {
+    if (create) QDir().mkpath(p); // a fresh home has no ~/.local/share yet
+    p += QLatin1Char('/');
+  } else {
+    p = programFolder + QStringLiteral("Documents and Settings/");
+    make(p);
+    p += (userName.isEmpty() ? QStringLiteral("All Users") : userName) + QLatin1Char('/');
+    make(p);
+    p += QStringLiteral("Application Data/");
+    make(p);
+  }
+  p += QStringLiteral("Orvane Software/");
+  make(p);
+  p += QStringLiteral("Telvarin_Data/");
+  make(p);
+  return p;
+}
+
 Folders resolveFolders(const QString &executableFolder) {
   Folders f;
   f.program = withTrailingSlash(executableFolder);
@@ -29,22 +52,6 @@ Folders resolveFolders(const QString &executableFolder) {
   MakeFolder(f.common);
   f.userName = platform::loginName();
 
-  QString p = SpecialFolderPath();
-  if (p != QLatin1String("<bad>")) {
-    QDir().mkpath(p); // a fresh home has no ~/.local/share yet
-    p += QLatin1Char('/');
-  } else {
-    p = f.program + QStringLiteral("Documents and Settings/");
-    MakeFolder(p);
-    p += (f.userName.isEmpty() ? QStringLiteral("All Users") : f.userName) + QLatin1Char('/');
-    MakeFolder(p);
-    p += QStringLiteral("Application Data/");
-    MakeFolder(p);
-  }
-  p += QStringLiteral("Orvane Software/");
-  MakeFolder(p);
-  p += QStringLiteral("Telvarin_Data/");
-  MakeFolder(p);
-  f.privateData = p;
+  f.privateData = PrivateDataFolder(f.program, f.userName, true);
   return f;
 }

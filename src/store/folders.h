@@ -20,5 +20,9 @@ QString withTrailingSlash(const QString &folder);
 // The per-user application-data folder without a trailing "/", or "<bad>".
 QString SpecialFolderPath();
 
+// The per-user data folder for a program in `programFolder`; with `create`
+// each missing level is made on the way.
+QString PrivateDataFolder(const QString &programFolder, const QString &userName, bool create);
+
 // Resolves and creates the folders for an executable in `executableFolder`.
 Folders resolveFolders(const QString &executableFolder);
