@@ -47,14 +47,7 @@ public:
   }
 
   void askToRestore(WindowId window) override {
-    if (!conn_) return;
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = window;
-    ev.type = restore_;
-    xcb_send_event(conn_, false, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char *>(&ev));
-    xcb_flush(conn_);
+    if (conn_) sendMessage(window, window, restore_, XCB_EVENT_MASK_NO_EVENT);
   }
 
   WindowId activeWindow() override {
@@ -71,17 +64,7 @@ public:
     if (!conn_) return;
     // Source indication 2 (a pager): the user asked for this window, so the
     // window manager's focus-stealing prevention must not hold it back.
-    xcb_client_message_event_t ev{};
-    ev.response_type = XCB_CLIENT_MESSAGE;
-    ev.format = 32;
-    ev.window = static_cast<xcb_window_t>(window->winId());
-    ev.type = netActive_;
-    ev.data.data32[0] = 2;
-    ev.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(conn_, false, root_,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&ev));
-    xcb_flush(conn_);
+    sendMessage(root_, static_cast<xcb_window_t>(window->winId()), netActive_, kToWindowManager, 2);
   }
 
   QMargins frameExtents(WindowId window) override {
@@ -94,19 +77,27 @@ public:
   }
 
   void requestFrameExtents(WindowId window) override {
-    if (!conn_) return;
+    if (conn_) sendMessage(root_, window, requestExtents_, kToWindowManager);
+  }
+
+private:
+  static constexpr uint32_t kToWindowManager =
+      XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+
+  // A client message about `window` of the given type, sent to `destination`.
+  void sendMessage(xcb_window_t destination, xcb_window_t window, xcb_atom_t type, uint32_t mask,
+                   uint32_t data0 = 0) {
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
     ev.window = window;
-    ev.type = requestExtents_;
-    xcb_send_event(conn_, false, root_,
-                   XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY,
-                   reinterpret_cast<const char *>(&ev));
+    ev.type = type;
+    ev.data.data32[0] = data0;
+    ev.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(conn_, false, destination, mask, reinterpret_cast<const char *>(&ev));
     xcb_flush(conn_);
   }
 
-private:
   xcb_atom_t atom(const char *name) {
     auto reply = own(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, false, strlen(name), name), nullptr));
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
