@@ -215,6 +215,12 @@ void Edit::ClearHighlight() {
 }
 
 void Edit::restoreAndActivate() {
+  // While a modal window (the contact editor, the dialing window) is open it
+  // is what the user works in: it comes forward, not the window behind it.
+  if (QWidget *modal = QApplication::activeModalWidget()) {
+    windows_.activate(modal);
+    return;
+  }
   setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
   show();
   windows_.activate(this);
