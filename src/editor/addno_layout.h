@@ -28,7 +28,6 @@ constexpr QRect kEmail(72, 5400, 2028, 300);
 constexpr QRect kEmailButtonM(2124, 5400, 552, 300);
 constexpr QRect kColorLabel(72, 5796, 2316, 264);
 
-constexpr QSize kColorOption(450, 336);
 // Left and top of ColorOption(i), in the palette's order.
 constexpr std::array<QPoint, 15> kColorOptionPlace = {
     QPoint(72, 6120),   QPoint(612, 6120),  QPoint(1152, 6120), QPoint(1692, 6120), QPoint(72, 6480),
