@@ -47,7 +47,6 @@ constexpr QRect kShowLabel0(36, 72, 2496, 240); // relative to ShowFrame
 constexpr QRect kShowLabel1(36, 360, 2496, 240);
 constexpr QRect kTrash(9252, 7236, 2604, 804);
 constexpr QRect kTrashLabel(0, 288, 2568, 228); // relative to Trash
-constexpr int kEntryCount = 25;
 constexpr QSize kShowName(2604, 240);
 
 // The top of ShowName(k): on a screen of exactly 15 twips per pixel, where
