@@ -4,12 +4,14 @@
 #include "dialing/number_filter.h"
 #include "editor/addno_layout.h"
 #include "editor/ansi_input.h"
+#include "editor/colour_options.h"
 #include "editor/contact_fields.h"
+#include "editor/entry_list.h"
+#include "editor/form_controls.h"
 #include "mainwindow/colours.h"
 #include "mainwindow/edit.h"
 #include "mainwindow/fonts.h"
 #include "mainwindow/mouse_up_button.h"
-#include "mainwindow/pointer_label.h"
 #include "mainwindow/program_icon.h"
 #include "mainwindow/slot_label.h"
 #include "platform/twips.h"
@@ -18,7 +20,6 @@
 #include "store/notes_file.h"
 
 #include <QApplication>
-#include <QButtonGroup>
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
@@ -35,39 +36,6 @@ namespace {
 constexpr int kNameLimit = 40;
 constexpr int kNumberLimit = 25;
 constexpr int kEmailLimit = 60;
-
-template <typename W> W *placed(W *widget, const QString &name, const QRect &twips) {
-  widget->setObjectName(name);
-  widget->setGeometry(Twips::toPixels(twips));
-  return widget;
-}
-
-QFont fieldLabelFont() {
-  QFont f = dialogFont();
-  f.setPointSizeF(7.8);
-  f.setBold(true);
-  return f;
-}
-
-QLabel *fieldLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
-  auto *label = placed(new QLabel(caption, parent), name, twips);
-  label->setFont(fieldLabelFont());
-  return label;
-}
-
-void setBackground(QWidget *w, Colour colour) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Window, toQColor(colour));
-  p.setColor(QPalette::WindowText, Qt::black);
-  w->setPalette(p);
-  w->setAutoFillBackground(true);
-}
-
-QString colourSheet(Colour colour) {
-  return QStringLiteral("QPushButton { background-color: %1; border: 1px solid #808080; }"
-                        "QPushButton:checked { border: 3px solid black; }")
-      .arg(toQColor(colour).name());
-}
 
 // The dialog font's stand-in is a little wider than the face the layout was
 // made for: the box's caption gets smaller until it fits beside the tick.
@@ -144,17 +112,7 @@ void AddNo::buildFields() {
   connect(emailButtonM_, &MouseUpButton::mouseUp, this, &AddNo::emailMainAddress);
 
   fieldLabel(this, QStringLiteral("ColorLabel_0"), QStringLiteral("Highlight Color"), kColorLabel);
-  colourGroup_ = new QButtonGroup(this);
-  colourGroup_->setExclusive(true);
-  for (int i = 0; i < 15; ++i) {
-    auto *option = placed(new MouseUpButton(QString(), this), QStringLiteral("ColorOption_%1").arg(i),
-                          QRect(kColorOptionPlace[i], kColorOption));
-    option->setCheckable(true);
-    option->setStyleSheet(colourSheet(kHighlightPalette[i]));
-    colourGroup_->addButton(option, i);
-    connect(option, &MouseUpButton::mouseUp, this, [this, i] { colourReleased(i); });
-    colourOptions_[i] = option;
-  }
+  colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
 
   auto *save = placed(new QPushButton(QStringLiteral("Save and Exit"), this), QStringLiteral("SaveBtn"), kSaveBtn);
   save->setFocusPolicy(Qt::NoFocus);
@@ -186,33 +144,11 @@ void AddNo::buildNotes() {
 }
 
 void AddNo::buildEntriesArea() {
-  // The additional entries are shown as loaded; pointing, dragging, the
-  // menu and the Trash come with the entry list's own handling.
-  auto *show = placed(new QFrame(this), QStringLiteral("ShowFrame"), kShowFrame);
-  show->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  for (int i = 0; i < 2; ++i) {
-    auto *label = placed(new PointerLabel(show), QStringLiteral("ShowLabel_%1").arg(i), i == 0 ? kShowLabel0 : kShowLabel1);
-    label->setTextFormat(Qt::PlainText);
-  }
-
-  const bool smallFonts = Twips::perPixel() == 15.0;
-  for (int k = 0; k < kEntryCount; ++k) {
-    auto *name = placed(new PointerLabel(this), QStringLiteral("ShowName_%1").arg(k),
-                        QRect(QPoint(kShowFrame.left(), showNameTop(k, Twips::perPixel())), kShowName));
-    name->setFrameStyle(QFrame::Box | QFrame::Plain);
-    name->setTextFormat(Qt::PlainText);
-    name->setIndent(2);
-    if (smallFonts) name->setFont(smallFont());
-    setBackground(name, kWhite);
-    showNames_[k] = name;
-  }
-
-  auto *trash = placed(new DropFrame(this), QStringLiteral("Trash"), kTrash);
-  trash->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  auto *trashLabel = placed(new PointerLabel(trash), QStringLiteral("Trashlabel_0"), kTrashLabel);
-  trashLabel->setText(QStringLiteral("Trash"));
-  trashLabel->setAlignment(Qt::AlignCenter);
-  trashLabel->setFont(fieldLabelFont());
+  entries_ = new EntryList(*this, edit_, session_, workingRecord_,
+                           {[this] { closeEditor(); }, [this] { focusNotesBox(); },
+                            [this](const QString &number) {
+                              if (dial_) dial_(number);
+                            }});
 }
 
 void AddNo::load() {
@@ -239,11 +175,11 @@ void AddNo::load() {
   }
 
   if (caption.isEmpty()) {
-    selectColour(0);
+    colours_->select(0);
   } else {
     const HighlightState &h = edit_.highlightState();
     const bool highlighted = h.list == column_ && h.index == slot_;
-    selectColour(colourButtonFor(highlighted ? h.saved : slotLabel->background()));
+    colours_->select(colourButtonFor(highlighted ? h.saved : slotLabel->background()));
   }
 
   const QString folder = session_.currentDataFolder;
@@ -251,14 +187,11 @@ void AddNo::load() {
   notesBox()->setPlainText(notes);
 
   workingRecord_ = readContact(folder, group_, slot_);
-  for (int k = 0; k < kEntryCount; ++k) {
-    const ContactEntry &entry = workingRecord_.extra[k];
-    showNames_[k]->setText(ansi::trimRight(ansi::shownText(entry.name)));
-    setBackground(showNames_[k], shownContactColour(entry.colour));
-  }
+  entries_->load();
 
   edit_.editorOpen = true;
   edit_.closeOpenEditor = [this] { closeEditor(); };
+  edit_.clearEditorHighlight = [this] { entries_->clearHighlight(); };
   // A new contact starts with its name; a known one with its notes.
   if (caption.isEmpty())
     contact_->setFocus();
@@ -273,6 +206,7 @@ void AddNo::unload() {
   Savit();
   edit_.editorOpen = false;
   edit_.closeOpenEditor = nullptr;
+  edit_.clearEditorHighlight = nullptr;
 }
 
 void AddNo::done(int result) {
@@ -285,7 +219,7 @@ void AddNo::closeEditor() { accept(); }
 void AddNo::Savit() {
   const QString name = savedName(contact_->text());
   contact_->setText(name);
-  const Colour colour = chosenColour(selectedColour());
+  const Colour colour = chosenColour(colours_->selected());
 
   workingRecord_.main.colour = colour;
   workingRecord_.main.name = ansi::padded(name);
@@ -305,24 +239,7 @@ void AddNo::Savit() {
 
 NotesBox *AddNo::notesBox() const { return notes_[boldCheck_->isChecked() ? 1 : 0]; }
 
-std::optional<int> AddNo::selectedColour() const {
-  const int id = colourGroup_->checkedId();
-  return id < 0 ? std::nullopt : std::optional<int>(id);
-}
-
-void AddNo::selectColour(std::optional<int> index) {
-  if (index) {
-    colourOptions_[*index]->setChecked(true);
-    return;
-  }
-  // An exclusive group keeps one button down; it lets go only while open.
-  colourGroup_->setExclusive(false);
-  for (MouseUpButton *b : colourOptions_) b->setChecked(false);
-  colourGroup_->setExclusive(true);
-}
-
-void AddNo::colourReleased(int index) {
-  selectColour(index);
+void AddNo::colourReleased() {
   switch (focusAfterColour(contact_->text(), number_->text(), email_->text())) {
   case Field::Contact: contact_->setFocus(); break;
   case Field::Number: number_->setFocus(); break;
@@ -360,13 +277,19 @@ void AddNo::dialMainNumber() {
   const QString number = dialableCharacters(trimBlanks(number_->text()));
   if (dial_) dial_(number);
   dialButtonM_->unsetCursor();
-  notesBox()->setFocus();
+  focusNotesBox();
 }
 
 void AddNo::emailMainAddress() {
   StartEmail(session_, email_->text());
-  // Qt keeps the focus for a window that is not active at the moment and
-  // gives it when the window is active again, so one request is enough.
+  focusNotesBox();
+}
+
+void AddNo::focusNotesBox() {
+  // The focus move cannot fail here as it could where the mail program was
+  // being started: Qt keeps the focus for a window that is not active at
+  // the moment and gives it when the window is active again, so one request
+  // is enough and nothing needs retrying.
   notesBox()->setFocus();
 }
 
@@ -390,34 +313,21 @@ bool AddNo::keyPressed(QWidget *target, int key) {
 }
 
 bool AddNo::keyReleased(QWidget *target, int key) {
-  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   if (key == Qt::Key_Escape) {
     closeEditor();
     return true;
   }
-  if (target == contact_ && (enter || key == Qt::Key_Down)) {
-    number_->setFocus();
-    return true;
+  std::optional<Field> from;
+  if (target == contact_) from = Field::Contact;
+  if (target == number_) from = Field::Number;
+  if (target == email_) from = Field::Email;
+  if (!from) return false;
+  switch (fieldKeyReleased(*from, key)) {
+  case KeyMove::None: return false;
+  case KeyMove::ToContact: contact_->setFocus(); break;
+  case KeyMove::ToNumber: number_->setFocus(); break;
+  case KeyMove::ToEmail: email_->setFocus(); break;
+  case KeyMove::Confirm: closeEditor(); break;
   }
-  if (target == number_) {
-    if (enter || key == Qt::Key_Down) {
-      email_->setFocus();
-      return true;
-    }
-    if (key == Qt::Key_Up) {
-      contact_->setFocus();
-      return true;
-    }
-  }
-  if (target == email_) {
-    if (enter) {
-      closeEditor();
-      return true;
-    }
-    if (key == Qt::Key_Up) {
-      number_->setFocus();
-      return true;
-    }
-  }
-  return false;
+  return true;
 }

@@ -12,12 +12,12 @@
 #include <functional>
 #include <optional>
 
+class ColourOptions;
 class Edit;
+class EntryList;
 class EntryField;
 class MouseUpButton;
 class NotesBox;
-class PointerLabel;
-class QButtonGroup;
 class QCheckBox;
 class QFrame;
 class QTimer;
@@ -42,6 +42,7 @@ public:
   // The notes box the user sees (one of Text1(0), Text1(1)).
   NotesBox *notesBox() const;
   const ContactRecord &workingRecord() const { return workingRecord_; }
+  EntryList &entryList() const { return *entries_; }
 
 protected:
   void done(int result) override;
@@ -56,14 +57,13 @@ private:
 
   bool keyPressed(QWidget *target, int key);
   bool keyReleased(QWidget *target, int key);
-  void colourReleased(int index);
+  void colourReleased();
+  void focusNotesBox();
   void switchNotesBox(bool large);
   void refresh();
   void saveAndContinue();
   void dialMainNumber();
   void emailMainAddress();
-  std::optional<int> selectedColour() const;
-  void selectColour(std::optional<int> index);
 
   Session &session_;
   Edit &edit_;
@@ -76,11 +76,10 @@ private:
 
   EntryField *contact_ = nullptr, *number_ = nullptr, *email_ = nullptr;
   MouseUpButton *dialButtonM_ = nullptr, *emailButtonM_ = nullptr;
-  QButtonGroup *colourGroup_ = nullptr;
-  std::array<MouseUpButton *, 15> colourOptions_{};
+  ColourOptions *colours_ = nullptr;
   QCheckBox *boldCheck_ = nullptr;
   std::array<NotesBox *, 2> notes_{};
-  std::array<PointerLabel *, 25> showNames_{};
+  EntryList *entries_ = nullptr;
   QFrame *holdFocus_ = nullptr;
   QTimer *timer1_ = nullptr;
 };

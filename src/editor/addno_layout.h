@@ -28,7 +28,6 @@ constexpr QRect kEmail(72, 5400, 2028, 300);
 constexpr QRect kEmailButtonM(2124, 5400, 552, 300);
 constexpr QRect kColorLabel(72, 5796, 2316, 264);
 
-constexpr QSize kColorOption(450, 336);
 // Left and top of ColorOption(i), in the palette's order.
 constexpr std::array<QPoint, 15> kColorOptionPlace = {
     QPoint(72, 6120),   QPoint(612, 6120),  QPoint(1152, 6120), QPoint(1692, 6120), QPoint(72, 6480),
@@ -48,7 +47,6 @@ constexpr QRect kShowLabel0(36, 72, 2496, 240); // relative to ShowFrame
 constexpr QRect kShowLabel1(36, 360, 2496, 240);
 constexpr QRect kTrash(9252, 7236, 2604, 804);
 constexpr QRect kTrashLabel(0, 288, 2568, 228); // relative to Trash
-constexpr int kEntryCount = 25;
 constexpr QSize kShowName(2604, 240);
 
 // The top of ShowName(k): on a screen of exactly 15 twips per pixel, where

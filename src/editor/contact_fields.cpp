@@ -40,6 +40,21 @@ Field focusAfterColour(const QString &contact, const QString &number, const QStr
   return Field::Contact;
 }
 
+KeyMove fieldKeyReleased(Field from, int key) {
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  switch (from) {
+  case Field::Contact:
+    return enter || key == Qt::Key_Down ? KeyMove::ToNumber : KeyMove::None;
+  case Field::Number:
+    if (enter || key == Qt::Key_Down) return KeyMove::ToEmail;
+    return key == Qt::Key_Up ? KeyMove::ToContact : KeyMove::None;
+  case Field::Email:
+    if (enter) return KeyMove::Confirm;
+    return key == Qt::Key_Up ? KeyMove::ToNumber : KeyMove::None;
+  }
+  return KeyMove::None;
+}
+
 QString editorCaption(const QString &contact) {
   return contact.isEmpty() ? QStringLiteral("Contact") : QStringLiteral("Contact - ") + contact;
 }

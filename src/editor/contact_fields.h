@@ -38,6 +38,11 @@ enum class Field { Contact, Number, Email };
 // the name when all three are filled.
 Field focusAfterColour(const QString &contact, const QString &number, const QString &email);
 
+// What a key released in one of the three fields does: Enter and Down go
+// on to the next field (Enter in Email confirms), Up goes back.
+enum class KeyMove { None, ToContact, ToNumber, ToEmail, Confirm };
+KeyMove fieldKeyReleased(Field from, int key);
+
 // The window's caption while the editor is open.
 QString editorCaption(const QString &contact);
 

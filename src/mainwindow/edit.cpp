@@ -204,6 +204,7 @@ void Edit::ClearHighlight() {
     slot->setBackground(highlight_.saved);
     slot->setHighlighted(false);
   }
+  if (clearEditorHighlight) clearEditorHighlight();
   cName_->clear();
   cPhone_->clear();
   cEmail_->clear();

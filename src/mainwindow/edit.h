@@ -80,6 +80,7 @@ public:
   bool closeRequestedFlag = false; // set by the tray menu's Close
   bool editorOpen = false;
   std::function<void()> closeOpenEditor; // set by the open contact editor
+  std::function<void()> clearEditorHighlight; // the open editor's entries: un-highlight, hide its buttons
 
 protected:
   void closeEvent(QCloseEvent *event) override;

@@ -1,0 +1,154 @@
+#include "editor/addextra.h"
+
+#include "dialing/number_filter.h"
+#include "editor/addextra_layout.h"
+#include "editor/ansi_input.h"
+#include "editor/colour_options.h"
+#include "editor/contact_fields.h"
+#include "editor/entry_rules.h"
+#include "editor/form_controls.h"
+#include "mainwindow/fonts.h"
+#include "mainwindow/mouse_up_button.h"
+#include "mainwindow/program_icon.h"
+#include "mainwindow/slot_label.h"
+#include "startup/caption_clock.h"
+#include "store/ansi_text.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QPushButton>
+
+#include <tuple>
+
+using namespace addextralayout;
+using namespace contactfields;
+
+namespace {
+
+constexpr int kNameLimit = 40;
+constexpr int kNumberLimit = 25;
+constexpr int kEmailLimit = 60;
+
+QSize sizeTwips(QSize pixels) {
+  const QPoint twips = Twips::fromPixels(QPoint(pixels.width(), pixels.height()));
+  return {twips.x(), twips.y()};
+}
+
+// A window's outer rectangle, in twips.
+QRect outerTwips(const QWidget &w) {
+  const QRect r = w.frameGeometry();
+  return {Twips::fromPixels(r.topLeft()), sizeTwips(r.size())};
+}
+
+} // namespace
+
+AddExtra::AddExtra(ContactEntry &entry, SlotLabel &label, QWidget &editor, const QWidget &mainWindow)
+    : QDialog(&editor, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowCloseButtonHint),
+      entry_(entry), label_(label) {
+  setObjectName(QStringLiteral("AddExtra"));
+  setModal(true);
+  setFont(dialogFont());
+  setFixedSize(Twips::toPixels(kClientSize));
+  buildControls();
+  // The window sees every key before the control that has the focus.
+  qApp->installEventFilter(this);
+  load();
+  place(editor, mainWindow);
+  contact_->setFocus();
+}
+
+AddExtra::~AddExtra() { qApp->removeEventFilter(this); }
+
+void AddExtra::buildControls() {
+  fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
+  contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
+  fieldLabel(this, QStringLiteral("NumberLabel"), QStringLiteral("Phone Number"), kNumberLabel);
+  number_ = placed(new EntryField(QStringLiteral("Number"), kNumberLimit, this), QStringLiteral("Number"), kNumber);
+  installNumberFilter(number_);
+  fieldLabel(this, QStringLiteral("EmailLabel"), QStringLiteral("Email"), kEmailLabel);
+  email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
+  fieldLabel(this, QStringLiteral("ColorLabel_0"), QStringLiteral("Highlight Color"), kColorLabel);
+  colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
+
+  auto *ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKBtn"), kOKBtn);
+  ok->setAutoDefault(false);
+  ok->setFocusPolicy(Qt::NoFocus);
+  connect(ok, &QPushButton::clicked, this, &AddExtra::confirm);
+}
+
+void AddExtra::load() {
+  // The contact editor has cleared its highlight first: the label shows the
+  // entry's own colour, white for a blank entry.
+  colours_->select(colourButtonFor(label_.background()));
+  setWindowTitle(ProgramTitle);
+  setWindowIcon(programIcon());
+  for (auto [field, limit, stored] : {std::tuple{contact_, kNameLimit, entry_.name},
+                                      std::tuple{number_, kNumberLimit, entry_.number},
+                                      std::tuple{email_, kEmailLimit, entry_.email}}) {
+    const QString text = entryrules::shownDetail(stored);
+    field->setMaxLength(maxLengthFor(limit, text));
+    field->setText(text);
+  }
+}
+
+void AddExtra::place(QWidget &editor, const QWidget &mainWindow) {
+  // Not yet shown, this window has no frame; it will get the contact
+  // editor's kind of frame.
+  const QSize frame = editor.frameGeometry().size() - editor.size();
+  const QSize outer = sizeTwips(size() + frame);
+  const int entryTop = Twips::fromPixels(label_.pos()).y();
+  move(Twips::toPixels(entryrules::entryEditorPlace(outerTwips(editor), entryTop, outer, outerTwips(mainWindow))));
+}
+
+void AddExtra::confirm() {
+  const std::optional<int> button = colours_->selected();
+  const std::optional<Colour> colour =
+      button ? std::optional<Colour>(kHighlightPalette[*button]) : std::nullopt;
+  entry_ = entryrules::confirmedEntry(entry_, contact_->text(), number_->text(), email_->text(), colour);
+  if (colour) label_.setBackground(*colour);
+  label_.setText(entryrules::confirmedCaption(contact_->text()));
+  accept();
+}
+
+void AddExtra::colourReleased() {
+  switch (focusAfterColour(contact_->text(), number_->text(), email_->text())) {
+  case Field::Contact: contact_->setFocus(); break;
+  case Field::Number: number_->setFocus(); break;
+  case Field::Email: email_->setFocus(); break;
+  }
+}
+
+bool AddExtra::eventFilter(QObject *watched, QEvent *event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  auto *target = qobject_cast<QWidget *>(watched);
+  if (!target || target->window() != this) return false;
+  const auto *key = static_cast<QKeyEvent *>(event);
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  // Escape and Enter act when the key comes up; on the way down they must
+  // not reach the dialog's own handling.
+  if (type == QEvent::KeyPress) return key->key() == Qt::Key_Escape || enter;
+  if (key->isAutoRepeat()) return false;
+  return keyReleased(target, key->key());
+}
+
+bool AddExtra::keyReleased(QWidget *target, int key) {
+  if (key == Qt::Key_Escape) {
+    reject();
+    return true;
+  }
+  std::optional<Field> from;
+  if (target == contact_) from = Field::Contact;
+  if (target == number_) from = Field::Number;
+  if (target == email_) from = Field::Email;
+  if (!from) return false;
+  switch (fieldKeyReleased(*from, key)) {
+  case KeyMove::None: return false;
+  case KeyMove::ToContact: contact_->setFocus(); break;
+  case KeyMove::ToNumber: number_->setFocus(); break;
+  case KeyMove::ToEmail: email_->setFocus(); break;
+  case KeyMove::Confirm: confirm(); break;
+  }
+  return true;
+}

@@ -1,0 +1,291 @@
+#include "editor/entry_list.h"
+
+#include "dialing/links.h"
+#include "dialing/number_filter.h"
+#include "editor/addextra.h"
+#include "editor/addno_layout.h"
+#include "editor/contact_fields.h"
+#include "editor/entry_rules.h"
+#include "editor/form_controls.h"
+#include "mainwindow/drag_source.h"
+#include "mainwindow/edit.h"
+#include "mainwindow/fonts.h"
+#include "mainwindow/label_drag.h"
+#include "mainwindow/mouse_up_button.h"
+#include "mainwindow/pointer_label.h"
+#include "mainwindow/slot_label.h"
+#include "store/ansi_text.h"
+
+#include <QCursor>
+#include <QEvent>
+#include <QFrame>
+#include <QMenu>
+
+using namespace addnolayout;
+
+namespace {
+
+constexpr std::int16_t kEntryList = 4; // the list number of the editor's entries
+constexpr QSize kFloatingButton(612, 240);
+
+bool smallFonts() { return Twips::perPixel() == 15.0; }
+
+} // namespace
+
+EntryList::EntryList(QWidget &editor, Edit &edit, Session &session, ContactRecord &record, Hooks hooks)
+    : QObject(&editor), editor_(editor), edit_(edit), session_(session), record_(record), hooks_(std::move(hooks)) {
+  buildDetails();
+  buildLabels();
+  buildTrash();
+  buildFloatingButtons();
+  buildMenu();
+}
+
+void EntryList::buildDetails() {
+  showFrame_ = placed(new QFrame(&editor_), QStringLiteral("ShowFrame"), kShowFrame);
+  showFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  showFrame_->installEventFilter(this);
+  for (int i = 0; i < 2; ++i) {
+    auto *label = placed(new PointerLabel(showFrame_), QStringLiteral("ShowLabel_%1").arg(i),
+                         i == 0 ? kShowLabel0 : kShowLabel1);
+    label->setTextFormat(Qt::PlainText);
+    connect(label, &PointerLabel::released, this, [this] { hooks_.closeEditor(); });
+    showLabels_[i] = label;
+  }
+}
+
+void EntryList::buildLabels() {
+  for (int k = 0; k < ContactRecord::kExtraCount; ++k) {
+    auto *label = new SlotLabel(kEntryList, k, &editor_);
+    placed(label, QStringLiteral("ShowName_%1").arg(k),
+           QRect(QPoint(kShowFrame.left(), showNameTop(k, Twips::perPixel())), kShowName));
+    if (smallFonts()) label->setFont(smallFont());
+    connect(label, &PointerLabel::pressed, this, [this](int, QPointF t) { edit_.dragSource().recordPress(t); });
+    connect(label, &PointerLabel::moved, this, [this, k](int b, QPointF t) { entryMoved(k, b, t); });
+    connect(label, &PointerLabel::released, this, [this, k](int b, QPointF) { entryReleased(k, b); });
+    connect(label, &PointerLabel::dropped, this, [this, k](QWidget *s) { entryDropped(k, s); });
+    labels_[k] = label;
+  }
+}
+
+void EntryList::buildTrash() {
+  auto *trash = placed(new DropFrame(&editor_), QStringLiteral("Trash"), kTrash);
+  trash->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  trash->installEventFilter(this);
+  connect(trash, &DropFrame::dropped, this, &EntryList::trashDropped);
+  trash_ = trash;
+  trashLabel_ = placed(new PointerLabel(trash), QStringLiteral("Trashlabel_0"), kTrashLabel);
+  trashLabel_->setText(QStringLiteral("Trash"));
+  trashLabel_->setAlignment(Qt::AlignCenter);
+  trashLabel_->setFont(fieldLabelFont());
+  connect(trashLabel_, &PointerLabel::dropped, this, &EntryList::trashDropped);
+  connect(trashLabel_, &PointerLabel::released, this, [this] { hooks_.closeEditor(); });
+}
+
+void EntryList::buildFloatingButtons() {
+  dialButton_ = new MouseUpButton(QStringLiteral("Dial"), &editor_);
+  emailButton_ = new MouseUpButton(QStringLiteral("Email"), &editor_);
+  for (auto [button, name] : {std::pair{dialButton_, QStringLiteral("DialButton")},
+                              std::pair{emailButton_, QStringLiteral("EmailButton")}}) {
+    placed(button, name, QRect(QPoint(0, 0), kFloatingButton));
+    button->setAutoDefault(false);
+    if (smallFonts()) button->setFont(smallFont());
+    fitCaption(button);
+    button->hide();
+    connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { edit_.dragSource().recordPress(t); });
+    connect(button, &MouseUpButton::moved, this,
+            [this, button](int b, QPointF t) { floatingMoved(button, b, t); });
+  }
+  connect(dialButton_, &MouseUpButton::mouseUp, this, &EntryList::dialEntry);
+  connect(emailButton_, &MouseUpButton::mouseUp, this, &EntryList::emailEntry);
+}
+
+void EntryList::buildMenu() {
+  menu_ = new QMenu(&editor_);
+  menu_->setObjectName(QStringLiteral("CC"));
+  cut_ = menu_->addAction(QStringLiteral("Cut"), this, &EntryList::cut);
+  copy_ = menu_->addAction(QStringLiteral("Copy"), this, &EntryList::copy);
+  paste_ = menu_->addAction(QStringLiteral("Paste"), this, &EntryList::paste);
+  cut_->setObjectName(QStringLiteral("Cut"));
+  copy_->setObjectName(QStringLiteral("Copy"));
+  paste_->setObjectName(QStringLiteral("Paste"));
+}
+
+void EntryList::load() {
+  for (int k = 0; k < ContactRecord::kExtraCount; ++k) {
+    const ContactEntry &entry = record_.extra[k];
+    labels_[k]->setText(entryrules::captionOf(entry.name));
+    labels_[k]->setBackground(shownContactColour(entry.colour));
+  }
+}
+
+void EntryList::clearHighlight() {
+  const HighlightState &h = edit_.highlightState();
+  if (h.list == kEntryList) {
+    SlotLabel *label = labels_[h.index];
+    label->setBackground(h.saved);
+    label->setHighlighted(false);
+  }
+  // Also when nothing is highlighted: an entry whose name is all blanks
+  // shows no highlight but may still have shown its buttons.
+  dialButton_->hide();
+  emailButton_->hide();
+  for (PointerLabel *l : showLabels_) l->clear();
+}
+
+bool EntryList::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != showFrame_ && watched != trash_) return false;
+  // A click on the details box or the Trash closes the editor; a drag that
+  // ends here never reaches this, it is a drop.
+  if (event->type() == QEvent::MouseButtonPress) return true;
+  if (event->type() != QEvent::MouseButtonRelease) return false;
+  hooks_.closeEditor();
+  return true;
+}
+
+void EntryList::entryMoved(int k, int buttons, QPointF twips) {
+  if (DragStarts(edit_.dragSource(), buttons, twips) && !isEmpty(k)) {
+    beginDrag(k);
+    return;
+  }
+  // Moving within the entry already shown changes nothing, so that the
+  // highlight and the buttons do not flicker.
+  if (edit_.hoverSlot() == SlotRef{kEntryList, std::int16_t(k)}) return;
+  showDetails(k);
+}
+
+void EntryList::showDetails(int k) {
+  edit_.ClearHighlight();
+  SlotLabel *label = labels_[k];
+  if (!isEmpty(k)) {
+    edit_.highlightState() = HighlightState{kEntryList, std::int16_t(k), label->background()};
+    label->setHighlighted(true);
+  }
+  edit_.hoverSlot() = SlotRef{kEntryList, std::int16_t(k)};
+
+  const ContactEntry &entry = record_.extra[k];
+  const entryrules::FloatingPlaces places =
+      entryrules::floatingButtons(entry, kShowFrame.left(), kShowName.width(), kFloatingButton.width());
+  const int top = showNameTop(k, Twips::perPixel());
+  if (places.emailLeft) {
+    emailButton_->move(Twips::toPixels(QPoint(*places.emailLeft, top)));
+    emailButton_->show();
+    emailButton_->raise();
+    showLabels_[1]->setText(entryrules::shownDetail(entry.email));
+  }
+  if (places.dialLeft) {
+    dialButton_->move(Twips::toPixels(QPoint(*places.dialLeft, top)));
+    dialButton_->show();
+    dialButton_->raise();
+    showLabels_[0]->setText(entryrules::shownDetail(entry.number));
+  }
+}
+
+void EntryList::entryReleased(int k, int button) {
+  if (button == Qt::RightButton) {
+    const entryrules::MenuStates states = entryrules::menuStates(isEmpty(k), session_.entryClipboard);
+    cut_->setEnabled(states.cut);
+    copy_->setEnabled(states.copy);
+    paste_->setEnabled(states.paste);
+    menu_->popup(QCursor::pos());
+    return;
+  }
+  hooks_.focusNotes();
+  edit_.ClearHighlight();
+  openEntryEditor(k);
+}
+
+void EntryList::openEntryEditor(int k) {
+  entryIndex_ = k;
+  AddExtra entryEditor(record_.extra[k], *labels_[k], editor_, edit_);
+  entryEditor.exec();
+  entryIndex_ = 0;
+}
+
+void EntryList::entryDropped(int target, QWidget *source) {
+  const int s = indexOf(source);
+  if (s < 0 || !entryrules::dropMoves(s, target, isEmpty(target))) return;
+  edit_.ClearHighlight();
+  labels_[target]->setText(labels_[s]->text());
+  labels_[target]->setBackground(labels_[s]->background());
+  record_.extra[target] = record_.extra[s];
+  edit_.ClearHighlight();
+  blank(s);
+}
+
+void EntryList::trashDropped(QWidget *source) {
+  const int s = indexOf(source);
+  if (s < 0) return;
+  edit_.ClearHighlight();
+  blank(s);
+}
+
+void EntryList::floatingMoved(MouseUpButton *button, int buttons, QPointF twips) {
+  if (!DragStarts(edit_.dragSource(), buttons, twips)) return;
+  // The button floats over the entry it belongs to: the entry is dragged.
+  button->setDown(false);
+  const SlotRef hover = edit_.hoverSlot();
+  if (hover.list == kEntryList && !isEmpty(hover.index)) beginDrag(hover.index);
+}
+
+void EntryList::beginDrag(int k) {
+  // The dragged label itself tells the drop which entry it is; the
+  // program-wide drag record keeps only the press point.
+  labeldrag::begin(labels_[k]);
+}
+
+void EntryList::dialEntry() {
+  hooks_.focusNotes();
+  dialButton_->setCursor(Qt::WaitCursor);
+  const QString number = contactfields::trimBlanks(ansi::shownText(record_.extra[hovered()].number));
+  if (hooks_.dial) hooks_.dial(dialableCharacters(number));
+  dialButton_->unsetCursor();
+}
+
+void EntryList::emailEntry() {
+  hooks_.focusNotes();
+  StartEmail(session_, contactfields::trimBlanks(ansi::shownText(record_.extra[hovered()].email)));
+  hooks_.focusNotes();
+}
+
+void EntryList::cut() {
+  const int h = hovered();
+  edit_.ClearHighlight();
+  session_.entryClipboard = record_.extra[h];
+  blank(h);
+}
+
+void EntryList::copy() {
+  const int h = hovered();
+  edit_.ClearHighlight();
+  // The colour as the label shows it: one outside the palette is shown, and
+  // so copied, as white.
+  ContactEntry entry = record_.extra[h];
+  entry.colour = labels_[h]->background();
+  session_.entryClipboard = entry;
+}
+
+void EntryList::paste() {
+  const int h = hovered();
+  edit_.ClearHighlight();
+  const ContactEntry &clip = session_.entryClipboard;
+  record_.extra[h] = clip;
+  labels_[h]->setText(entryrules::captionOf(clip.name));
+  labels_[h]->setBackground(clip.colour);
+}
+
+void EntryList::blank(int k) {
+  record_.extra[k] = ContactEntry{};
+  labels_[k]->setText(QString());
+  labels_[k]->setBackground(kWhite);
+}
+
+int EntryList::indexOf(const QWidget *w) const {
+  for (int k = 0; k < ContactRecord::kExtraCount; ++k)
+    if (labels_[k] == w) return k;
+  return -1;
+}
+
+bool EntryList::isEmpty(int k) const { return labels_[k]->text().isEmpty(); }
+
+int EntryList::hovered() const { return edit_.hoverSlot().index; }

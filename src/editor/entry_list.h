@@ -1,0 +1,96 @@
+#pragma once
+// The contact editor's column of additional entries and the controls around
+// it: pointing at an entry highlights it, shows its details and floats Dial
+// and Email buttons over it; a click opens the entry editor, a right click
+// the Cut/Copy/Paste menu; dragging moves an entry to an empty one or into
+// the Trash. Everything acts on the contact's record in memory; the contact
+// editor's save writes it.
+
+#include "store/records.h"
+#include "store/session.h"
+
+#include <QObject>
+#include <QPointF>
+
+#include <array>
+#include <functional>
+
+class Edit;
+class MouseUpButton;
+class PointerLabel;
+class QAction;
+class QFrame;
+class QMenu;
+class QWidget;
+class SlotLabel;
+
+class EntryList : public QObject {
+  Q_OBJECT
+public:
+  struct Hooks {
+    std::function<void()> closeEditor;                // closes the contact editor, which saves
+    std::function<void()> focusNotes;                 // the notes box takes the focus
+    std::function<void(const QString &number)> dial;  // dials a number of dialable characters
+  };
+
+  // Builds the column's controls on `editor` over the entries of `record`.
+  EntryList(QWidget &editor, Edit &edit, Session &session, ContactRecord &record, Hooks hooks);
+
+  // Shows the record's entries in their labels.
+  void load();
+  // The list's share of the main window's ClearHighlight: the highlighted
+  // entry shows its own colour again, the floating buttons and the details
+  // go away.
+  void clearHighlight();
+
+  SlotLabel *label(int k) const { return labels_[k]; }
+  // The entry the entry editor is open for; 0 otherwise.
+  int entryIndex() const { return entryIndex_; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void buildDetails();
+  void buildLabels();
+  void buildFloatingButtons();
+  void buildTrash();
+  void buildMenu();
+
+  void entryMoved(int k, int buttons, QPointF twips);
+  void showDetails(int k);
+  void entryReleased(int k, int button);
+  void entryDropped(int target, QWidget *source);
+  void trashDropped(QWidget *source);
+  void floatingMoved(MouseUpButton *button, int buttons, QPointF twips);
+  void beginDrag(int k);
+  void dialEntry();
+  void emailEntry();
+  void cut();
+  void copy();
+  void paste();
+  void openEntryEditor(int k);
+
+  // Entry k and its label become blank.
+  void blank(int k);
+  // The index of the entry label `w`, or -1.
+  int indexOf(const QWidget *w) const;
+  bool isEmpty(int k) const;
+  int hovered() const;
+
+  QWidget &editor_;
+  Edit &edit_;
+  Session &session_;
+  ContactRecord &record_;
+  Hooks hooks_;
+  int entryIndex_ = 0;
+
+  std::array<SlotLabel *, ContactRecord::kExtraCount> labels_{};
+  QFrame *showFrame_ = nullptr;
+  std::array<PointerLabel *, 2> showLabels_{};
+  MouseUpButton *dialButton_ = nullptr, *emailButton_ = nullptr;
+  QFrame *trash_ = nullptr;
+  PointerLabel *trashLabel_ = nullptr;
+  QMenu *menu_ = nullptr; // CC
+  QAction *cut_ = nullptr, *copy_ = nullptr, *paste_ = nullptr;
+};

@@ -1,0 +1,127 @@
+// The real program under a private X display: an outside client opens a
+// contact, adds an additional entry through the entry editor, drags it to
+// another entry and closes the editor; the group file holds the entry at
+// its new place.
+
+#include "support/x_session.h"
+
+#include <QPoint>
+#include <QThread>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+constexpr int kRecordSize = 4784;
+
+// Slot 3 of the first column on a 96-dpi screen (see the contact editor's
+// end-to-end test).
+constexpr int kSlotX = (36 + 36 + 600) / 15;
+constexpr int kSlotY = (36 + 1173 + 120) / 15;
+
+// Entry k of the editor's column on a 96-dpi screen, in pixels of the
+// editor's client area: left 9252 twips, aimed at the entry's left part
+// (the floating buttons sit at its right end), and the row's top with the
+// small font's spacing, 120 twips further down.
+QPoint entryPoint(int k) {
+  int top = 900 + 252 * k - 60;
+  for (int step : {3, 8, 13, 18, 23})
+    if (step <= k) top += 15;
+  return {(9252 + 400) / 15, (top + 120) / 15};
+}
+
+class EntriesE2E : public ::testing::Test {
+protected:
+  XSession x;
+  Program program{x};
+
+  QString dataFolder() const {
+    const QByteArray ini = program.readFile(program.privateDataFolder() + "Dial.ini");
+    const bool common = ini.size() == 42 && qFromLittleEndian<qint16>(ini.constData() + 34) == 1;
+    return common ? program.commonDataFolder() : program.privateDataFolder();
+  }
+  QString viewableNamed(const QString &regex) const {
+    for (const QString &w : x.windowsNamed(regex))
+      if (x.isViewable(w)) return w;
+    return {};
+  }
+  void xdo(const QStringList &args) { x.run("xdotool", args); }
+  void moveTo(const QString &window, QPoint p) {
+    xdo({"mousemove", "--window", window, QString::number(p.x()), QString::number(p.y())});
+    QThread::msleep(60);
+  }
+  void drag(const QString &window, QPoint from, QPoint to) {
+    moveTo(window, from);
+    xdo({"mousedown", "1"});
+    QThread::msleep(60);
+    for (int step = 1; step <= 5; ++step) moveTo(window, from + (to - from) * step / 5);
+    xdo({"mouseup", "1"});
+    QThread::msleep(300);
+  }
+};
+
+} // namespace
+
+TEST_F(EntriesE2E, AnEntryAddedAndDraggedIsSavedAtItsNewPlace) {
+  program.start();
+  QString main;
+  ASSERT_TRUE(waitUntil([&] {
+    main = program.mainWindow();
+    return !main.isEmpty() && x.isViewable(main);
+  })) << "the main window did not appear";
+  QThread::msleep(500);
+
+  xdo({"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
+  QString editor;
+  ASSERT_TRUE(waitUntil([&] { return !(editor = viewableNamed("^ ?Contact")).isEmpty(); }))
+      << "the contact editor did not open";
+  QThread::msleep(300);
+  xdo({"type", "--delay", "30", "Holder"});
+
+  moveTo(editor, entryPoint(0));
+  xdo({"click", "1"});
+  QString entryEditor;
+  ASSERT_TRUE(waitUntil([&] { return !(entryEditor = viewableNamed("^ Telvarin$")).isEmpty(); }))
+      << "the entry editor did not open";
+  QThread::msleep(300);
+  xdo({"type", "--delay", "30", "Extra One"});
+  xdo({"key", "Return"});
+  xdo({"type", "--delay", "30", "555 2x"}); // the x is refused
+  xdo({"key", "Return"});
+  xdo({"type", "--delay", "30", "x1@example.org"});
+  QThread::msleep(200);
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/entry_editor.png"));
+  xdo({"key", "Return"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(entryEditor); })) << "Enter in Email did not confirm";
+  QThread::msleep(300);
+
+  // Pointing at the new entry lights it and floats its buttons.
+  moveTo(editor, entryPoint(0) + QPoint(3, 0));
+  moveTo(editor, entryPoint(0) + QPoint(6, 1));
+  QThread::msleep(300);
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/entry_highlighted.png"));
+
+  drag(editor, entryPoint(0), entryPoint(5));
+  QThread::msleep(300);
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/entry_moved.png"));
+
+  const QString folder = dataFolder();
+  EXPECT_EQ(program.readFile(folder + "Group0.dat").mid(3 * kRecordSize + 284, 60), QByteArray(60, ' '))
+      << "nothing reaches the file while the editor is open";
+  xdo({"key", "Escape"});
+  ASSERT_TRUE(waitUntil([&] { return viewableNamed("^ ?Contact").isEmpty(); })) << "Escape did not close";
+
+  const QByteArray record = program.readFile(folder + "Group0.dat").mid(3 * kRecordSize, kRecordSize);
+  ASSERT_EQ(record.size(), kRecordSize);
+  EXPECT_EQ(record.mid(4, 60), QByteArray("Holder").leftJustified(60, ' '));
+  auto field = [&](int base, int k) { return record.mid(base + 60 * k, 60); };
+  EXPECT_EQ(qFromLittleEndian<qint32>(record.constData() + 184 + 4 * 5), 0x00FFFFFF);
+  EXPECT_EQ(field(284, 5), QByteArray("Extra One").leftJustified(60, ' '));
+  EXPECT_EQ(field(1784, 5), QByteArray("555 2").leftJustified(60, ' '));
+  EXPECT_EQ(field(3284, 5), QByteArray("x1@example.org").leftJustified(60, ' '));
+  EXPECT_EQ(field(284, 0), QByteArray(60, ' ')) << "the entry left its old place";
+  EXPECT_EQ(field(1784, 0), QByteArray(60, ' '));
+}
