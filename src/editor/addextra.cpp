@@ -138,17 +138,5 @@ bool AddExtra::keyReleased(QWidget *target, int key) {
     reject();
     return true;
   }
-  std::optional<Field> from;
-  if (target == contact_) from = Field::Contact;
-  if (target == number_) from = Field::Number;
-  if (target == email_) from = Field::Email;
-  if (!from) return false;
-  switch (fieldKeyReleased(*from, key)) {
-  case KeyMove::None: return false;
-  case KeyMove::ToContact: contact_->setFocus(); break;
-  case KeyMove::ToNumber: number_->setFocus(); break;
-  case KeyMove::ToEmail: email_->setFocus(); break;
-  case KeyMove::Confirm: confirm(); break;
-  }
-  return true;
+  return moveAmongFields(target, key, contact_, number_, email_, [this] { confirm(); });
 }

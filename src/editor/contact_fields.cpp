@@ -1,5 +1,9 @@
 #include "editor/contact_fields.h"
 
+#include <QWidget>
+
+#include <optional>
+
 #include "store/ansi_text.h"
 
 namespace contactfields {
@@ -72,5 +76,26 @@ QByteArray notesFileBytes(const QString &notesText) {
 }
 
 int maxLengthFor(int limit, const QString &loaded) { return std::max<int>(limit, loaded.size()); }
+
+} // namespace contactfields
+
+namespace contactfields {
+
+bool moveAmongFields(QWidget *target, int key, QWidget *contact, QWidget *number, QWidget *email,
+                     const std::function<void()> &confirm) {
+  std::optional<Field> from;
+  if (target == contact) from = Field::Contact;
+  if (target == number) from = Field::Number;
+  if (target == email) from = Field::Email;
+  if (!from) return false;
+  switch (fieldKeyReleased(*from, key)) {
+  case KeyMove::None: return false;
+  case KeyMove::ToContact: contact->setFocus(); break;
+  case KeyMove::ToNumber: number->setFocus(); break;
+  case KeyMove::ToEmail: email->setFocus(); break;
+  case KeyMove::Confirm: confirm(); break;
+  }
+  return true;
+}
 
 } // namespace contactfields

@@ -6,6 +6,10 @@
 
 #include "store/records.h"
 
+#include <functional>
+
+class QWidget;
+
 #include <QByteArray>
 #include <QString>
 
@@ -42,6 +46,11 @@ Field focusAfterColour(const QString &contact, const QString &number, const QStr
 // on to the next field (Enter in Email confirms), Up goes back.
 enum class KeyMove { None, ToContact, ToNumber, ToEmail, Confirm };
 KeyMove fieldKeyReleased(Field from, int key);
+
+// Acts on a key released in one of an editor's three fields: moves the focus
+// or confirms. Returns false when the key is not one of the fields' keys.
+bool moveAmongFields(QWidget *target, int key, QWidget *contact, QWidget *number, QWidget *email,
+                     const std::function<void()> &confirm);
 
 // The window's caption while the editor is open.
 QString editorCaption(const QString &contact);

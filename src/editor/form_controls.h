@@ -3,6 +3,7 @@
 // name and twips, the bold captions over the fields, plain backgrounds.
 
 #include "platform/twips.h"
+#include "mainwindow/placed.h"
 #include "store/records.h"
 
 #include <QFont>
@@ -11,12 +12,6 @@
 #include <QWidget>
 
 class QLabel;
-
-template <typename W> W *placed(W *widget, const QString &name, const QRect &twips) {
-  widget->setObjectName(name);
-  widget->setGeometry(Twips::toPixels(twips));
-  return widget;
-}
 
 // The bold caption font of the field labels.
 QFont fieldLabelFont();

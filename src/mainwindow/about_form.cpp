@@ -1,4 +1,5 @@
 #include "mainwindow/about_form.h"
+#include "mainwindow/placed.h"
 
 #include "dialing/links.h"
 #include "mainwindow/fonts.h"
@@ -14,12 +15,6 @@
 namespace {
 
 constexpr QSize kClientSize(5400, 3000);
-
-template <typename W> W *placed(W *widget, const QString &name, const QRect &twips) {
-  widget->setObjectName(name);
-  widget->setGeometry(Twips::toPixels(twips));
-  return widget;
-}
 
 QLabel *textLabel(QWidget *parent, const QString &name, const QString &text, const QRect &twips) {
   auto *label = placed(new QLabel(text, parent), name, twips);

@@ -1,4 +1,5 @@
 #include "mainwindow/edit.h"
+#include "mainwindow/placed.h"
 
 #include "mainwindow/colours.h"
 #include "mainwindow/fonts.h"
@@ -21,12 +22,6 @@
 #include <unistd.h>
 
 namespace {
-
-template <typename W> W *placed(W *widget, const QString &name, const QRect &twips) {
-  widget->setObjectName(name);
-  widget->setGeometry(Twips::toPixels(twips));
-  return widget;
-}
 
 QLabel *detailLabel(QWidget *parent, const QString &name, const QRect &twips) {
   auto *label = placed(new QLabel(parent), name, twips);
