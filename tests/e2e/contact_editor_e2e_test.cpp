@@ -42,12 +42,8 @@ protected:
 } // namespace
 
 TEST_F(ContactEditorE2E, TypedContactIsSavedWhenEscapeClosesTheEditor) {
-  program.start();
-  QString main;
-  ASSERT_TRUE(waitUntil([&] {
-    main = program.mainWindow();
-    return !main.isEmpty() && x.isViewable(main);
-  })) << "the main window did not appear";
+  const QString main = program.startShown();
+  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
   QThread::msleep(500);
 
   xdo({"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});

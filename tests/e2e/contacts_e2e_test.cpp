@@ -69,20 +69,8 @@ protected:
     f.write(bytes);
   }
 
-  void moveTo(QPoint p) {
-    x.run("xdotool", {"mousemove", "--window", window, QString::number(p.x()), QString::number(p.y())});
-    QThread::msleep(60);
-  }
-
-  // Presses `button` over `from`, moves in steps to `to` and releases there.
-  void drag(QPoint from, QPoint to, int button) {
-    moveTo(from);
-    x.run("xdotool", {"mousedown", QString::number(button)});
-    QThread::msleep(60);
-    for (int step = 1; step <= 5; ++step) moveTo(from + (to - from) * step / 5);
-    x.run("xdotool", {"mouseup", QString::number(button)});
-    QThread::msleep(300);
-  }
+  void moveTo(QPoint p) { x.moveTo(window, p); }
+  void drag(QPoint from, QPoint to, int button) { x.drag(window, from, to, button); }
 
   QString nameIn(int group, int slot) const { return readContact(folder(), group, slot).main.name.trimmed(); }
   QByteArray notes(int group, int slot) const { return program.readFile(notesFilePath(folder(), group, slot)); }

@@ -60,10 +60,7 @@ protected:
     modem->waitForFinished(3000);
   }
 
-  void moveTo(QPoint p) {
-    x.run("xdotool", {"mousemove", "--window", window, QString::number(p.x()), QString::number(p.y())});
-    QThread::msleep(80);
-  }
+  void moveTo(QPoint p) { x.moveTo(window, p); }
   QByteArray received() const { return program.readFile(record()); }
 };
 

@@ -43,35 +43,17 @@ protected:
     const bool common = ini.size() == 42 && qFromLittleEndian<qint16>(ini.constData() + 34) == 1;
     return common ? program.commonDataFolder() : program.privateDataFolder();
   }
-  QString viewableNamed(const QString &regex) const {
-    for (const QString &w : x.windowsNamed(regex))
-      if (x.isViewable(w)) return w;
-    return {};
-  }
+  QString viewableNamed(const QString &regex) const { return x.viewableNamed(regex); }
   void xdo(const QStringList &args) { x.run("xdotool", args); }
-  void moveTo(const QString &window, QPoint p) {
-    xdo({"mousemove", "--window", window, QString::number(p.x()), QString::number(p.y())});
-    QThread::msleep(60);
-  }
-  void drag(const QString &window, QPoint from, QPoint to) {
-    moveTo(window, from);
-    xdo({"mousedown", "1"});
-    QThread::msleep(60);
-    for (int step = 1; step <= 5; ++step) moveTo(window, from + (to - from) * step / 5);
-    xdo({"mouseup", "1"});
-    QThread::msleep(300);
-  }
+  void moveTo(const QString &window, QPoint p) { x.moveTo(window, p); }
+  void drag(const QString &window, QPoint from, QPoint to) { x.drag(window, from, to, 1); }
 };
 
 } // namespace
 
 TEST_F(EntriesE2E, AnEntryAddedAndDraggedIsSavedAtItsNewPlace) {
-  program.start();
-  QString main;
-  ASSERT_TRUE(waitUntil([&] {
-    main = program.mainWindow();
-    return !main.isEmpty() && x.isViewable(main);
-  })) << "the main window did not appear";
+  const QString main = program.startShown();
+  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
   QThread::msleep(500);
 
   xdo({"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});

@@ -48,12 +48,8 @@ protected:
   Program program{x};
 
   QString startAndWaitForWindow() {
-    program.start();
-    QString window;
-    EXPECT_TRUE(waitUntil([&] {
-      window = program.mainWindow();
-      return !window.isEmpty() && x.isViewable(window);
-    })) << "the main window did not appear";
+    const QString window = program.startShown();
+    EXPECT_FALSE(window.isEmpty()) << "the main window did not appear";
     return window;
   }
   QString dataFolder() const {

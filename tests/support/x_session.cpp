@@ -89,6 +89,26 @@ bool XSession::isViewable(const QString &window) const {
   return run("xwininfo", {"-id", window}).contains("IsViewable");
 }
 
+QString XSession::viewableNamed(const QString &regex) const {
+  for (const QString &w : windowsNamed(regex))
+    if (isViewable(w)) return w;
+  return {};
+}
+
+void XSession::moveTo(const QString &window, QPoint p) const {
+  run("xdotool", {"mousemove", "--window", window, QString::number(p.x()), QString::number(p.y())});
+  QThread::msleep(60);
+}
+
+void XSession::drag(const QString &window, QPoint from, QPoint to, int button) const {
+  moveTo(window, from);
+  run("xdotool", {"mousedown", QString::number(button)});
+  QThread::msleep(60);
+  for (int step = 1; step <= 5; ++step) moveTo(window, from + (to - from) * step / 5);
+  run("xdotool", {"mouseup", QString::number(button)});
+  QThread::msleep(300);
+}
+
 void XSession::screenshot(const QString &pngPath) const { run("import", {"-window", "root", pngPath}); }
 
 Program::Program(const XSession &x) : x_(x) {
@@ -122,6 +142,16 @@ QProcess *Program::start() {
   p->waitForStarted(5000);
   processes_.push_back(std::move(p));
   return processes_.back().get();
+}
+
+QString Program::startShown() {
+  start();
+  QString window;
+  waitUntil([&] {
+    window = mainWindow();
+    return !window.isEmpty() && x_.isViewable(window);
+  });
+  return x_.isViewable(window) ? window : QString();
 }
 
 QString Program::mainWindow() const {

@@ -3,6 +3,7 @@
 // manager (which provides a tray), and the real telvarin binary started in a
 // program folder and home of its own.
 
+#include <QPoint>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,12 @@ public:
   QStringList windowsNamed(const QString &regex) const; // xdotool search --name
   QString windowName(const QString &window) const;
   bool isViewable(const QString &window) const;
+  // The first window matching `regex` that is on the screen, or empty.
+  QString viewableNamed(const QString &regex) const;
+  // The pointer to `p` in `window`'s client pixels.
+  void moveTo(const QString &window, QPoint p) const;
+  // Presses `button` over `from`, moves in steps to `to` and releases there.
+  void drag(const QString &window, QPoint from, QPoint to, int button) const;
   // Screenshot of the whole screen into `pngPath`.
   void screenshot(const QString &pngPath) const;
 
@@ -51,6 +58,9 @@ public:
 
   // Starts a copy of the program; several may run from the same folder.
   QProcess *start();
+  // Starts the first copy of a first run and waits until its main window is
+  // on the screen; returns the window, or empty when it did not appear.
+  QString startShown();
   // The main window, once it exists (hidden or not), or empty.
   QString mainWindow() const;
   QByteArray readFile(const QString &path) const;
