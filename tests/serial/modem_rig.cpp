@@ -11,7 +11,9 @@ void SteppingClock::processEvents() {
   now_ += step_;
   if (onTick) onTick(now_);
   QCoreApplication::processEvents();
-  QThread::usleep(500);
+  // At least a real millisecond per look: a fake modem on a busy machine
+  // then has as long to answer as it would against the real clock.
+  QThread::usleep(1000);
 }
 
 platform::SerialOpenResult ObservedPort::open(int com) {
