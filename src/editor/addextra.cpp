@@ -25,10 +25,6 @@ using namespace contactfields;
 
 namespace {
 
-constexpr int kNameLimit = 40;
-constexpr int kNumberLimit = 25;
-constexpr int kEmailLimit = 60;
-
 QSize sizeTwips(QSize pixels) {
   const QPoint twips = Twips::fromPixels(QPoint(pixels.width(), pixels.height()));
   return {twips.x(), twips.y()};

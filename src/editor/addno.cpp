@@ -33,10 +33,6 @@ using namespace contactfields;
 
 namespace {
 
-constexpr int kNameLimit = 40;
-constexpr int kNumberLimit = 25;
-constexpr int kEmailLimit = 60;
-
 // The dialog font's stand-in is a little wider than the face the layout was
 // made for: the box's caption gets smaller until it fits beside the tick.
 void fitCheckCaption(QCheckBox *box) {

@@ -17,6 +17,11 @@ class QWidget;
 
 namespace contactfields {
 
+// The longest texts the editors' fields take: a name, a number, an email.
+constexpr int kNameLimit = 40;
+constexpr int kNumberLimit = 25;
+constexpr int kEmailLimit = 60;
+
 inline const QString kUntitled = QStringLiteral("Untitled");
 
 // Leading and trailing blanks (spaces only) removed.
