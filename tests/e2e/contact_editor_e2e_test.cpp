@@ -27,11 +27,7 @@ protected:
   XSession x;
   Program program{x};
 
-  QString dataFolder() const {
-    const QByteArray ini = program.readFile(program.privateDataFolder() + "Dial.ini");
-    const bool common = ini.size() == 42 && qFromLittleEndian<qint16>(ini.constData() + 34) == 1;
-    return common ? program.commonDataFolder() : program.privateDataFolder();
-  }
+  QString dataFolder() const { return program.dataFolder(); }
   QString editorWindow() const {
     const QStringList found = x.windowsNamed("^ ?Contact");
     return found.isEmpty() ? QString() : found.first();

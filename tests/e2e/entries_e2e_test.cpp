@@ -38,11 +38,7 @@ protected:
   XSession x;
   Program program{x};
 
-  QString dataFolder() const {
-    const QByteArray ini = program.readFile(program.privateDataFolder() + "Dial.ini");
-    const bool common = ini.size() == 42 && qFromLittleEndian<qint16>(ini.constData() + 34) == 1;
-    return common ? program.commonDataFolder() : program.privateDataFolder();
-  }
+  QString dataFolder() const { return program.dataFolder(); }
   QString viewableNamed(const QString &regex) const { return x.viewableNamed(regex); }
   void xdo(const QStringList &args) { x.run("xdotool", args); }
   void moveTo(const QString &window, QPoint p) { x.moveTo(window, p); }

@@ -16,7 +16,7 @@ using namespace e2e;
 namespace {
 
 struct DialIni {
-  int top = 0, left = 0, dataLocation = -1;
+  int top = 0, left = 0;
 };
 
 DialIni parse(const QByteArray &b) {
@@ -24,7 +24,6 @@ DialIni parse(const QByteArray &b) {
   if (b.size() < 42) return d;
   d.top = qFromLittleEndian<qint32>(b.constData());
   d.left = qFromLittleEndian<qint32>(b.constData() + 4);
-  d.dataLocation = qFromLittleEndian<qint16>(b.constData() + 34);
   return d;
 }
 
@@ -52,10 +51,7 @@ protected:
     EXPECT_FALSE(window.isEmpty()) << "the main window did not appear";
     return window;
   }
-  QString dataFolder() const {
-    const DialIni ini = parse(program.readFile(program.privateDataFolder() + "Dial.ini"));
-    return ini.dataLocation == 1 ? program.commonDataFolder() : program.privateDataFolder();
-  }
+  QString dataFolder() const { return program.dataFolder(); }
 };
 
 } // namespace

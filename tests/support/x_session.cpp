@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QThread>
+#include <QtEndian>
 
 #include <stdexcept>
 #include <thread>
@@ -142,6 +143,12 @@ QProcess *Program::start() {
   p->waitForStarted(5000);
   processes_.push_back(std::move(p));
   return processes_.back().get();
+}
+
+QString Program::dataFolder() const {
+  const QByteArray ini = readFile(privateDataFolder() + "Dial.ini");
+  const bool common = ini.size() == 42 && qFromLittleEndian<qint16>(ini.constData() + 34) == 1;
+  return common ? commonDataFolder() : privateDataFolder();
 }
 
 QString Program::startShown() {

@@ -55,6 +55,8 @@ public:
   QString home() const { return root_.path() + "/home"; }
   QString privateDataFolder() const { return home() + "/.local/share/Orvane Software/Telvarin_Data/"; }
   QString commonDataFolder() const { return programFolder() + "Data/"; }
+  // The folder of the data set Dial.ini names (the private one until it exists).
+  QString dataFolder() const;
 
   // Starts a copy of the program; several may run from the same folder.
   QProcess *start();

@@ -2,7 +2,7 @@
 // and focus of the three fields, the colour buttons, the notes box, and the
 // save that every way of closing makes.
 
-#include "support/main_window_fixture.h"
+#include "support/contact_editor_fixture.h"
 
 #include "dialing/alert_sound.h"
 #include "dialing/links.h"
@@ -23,24 +23,10 @@
 
 namespace {
 
-class ContactEditor : public MainWindowFixture {
+class ContactEditor : public ContactEditorFixture {
 protected:
-  std::unique_ptr<AddNo> editor;
-  QStringList dialled;
-
-  void SetUp() override { session.folders.program = folder(); }
-  void TearDown() override {
-    if (editor && editor->isVisible()) editor->closeEditor();
-  }
-
   // Opens the editor on a slot of the shown window, as a click on it does.
-  void openEditor(int column, int index) {
-    edit->editorSlot() = SlotRef{std::int16_t(column), std::int16_t(index)};
-    editor = std::make_unique<AddNo>(session, *edit, [this](const QString &n) { dialled << n; });
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
-  }
+  void openEditor(int column, int index) { openEditorOn(column, index); }
   template <typename T = QWidget> T *part(const char *name) const {
     return editor->findChild<T *>(QString::fromLatin1(name));
   }

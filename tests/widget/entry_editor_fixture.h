@@ -3,7 +3,7 @@
 // point at, click and drag its additional entries and to act inside the
 // entry editor while it is open.
 
-#include "support/main_window_fixture.h"
+#include "support/contact_editor_fixture.h"
 
 #include "editor/addextra.h"
 #include "editor/addno.h"
@@ -18,16 +18,8 @@
 
 #include <functional>
 
-class EntryEditorFixture : public MainWindowFixture {
+class EntryEditorFixture : public ContactEditorFixture {
 protected:
-  std::unique_ptr<AddNo> editor;
-  QStringList dialled;
-
-  void SetUp() override { session.folders.program = folder(); }
-  void TearDown() override {
-    if (editor && editor->isVisible()) editor->closeEditor();
-  }
-
   // A contact in slot `slot` of group 0 with the given additional entries.
   void putEntries(int slot, const std::vector<std::pair<int, ContactEntry>> &entries) {
     ContactRecord r;
@@ -42,12 +34,8 @@ protected:
 
   // Opens the editor on slot `index` of column 1 over the hidden main window.
   void openEditor(int index) {
-    edit->editorSlot() = SlotRef{1, std::int16_t(index)};
     edit->hide();
-    editor = std::make_unique<AddNo>(session, *edit, [this](const QString &n) { dialled << n; });
-    editor->show();
-    editor->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+    openEditorOn(1, index);
   }
   void closeEditor() {
     editor->closeEditor();

@@ -1,0 +1,28 @@
+#pragma once
+// The contact editor opened over the real main window, as a click on a slot
+// opens it, with the numbers it was asked to dial.
+
+#include "support/main_window_fixture.h"
+
+#include "editor/addno.h"
+
+#include <QStringList>
+
+class ContactEditorFixture : public MainWindowFixture {
+protected:
+  std::unique_ptr<AddNo> editor;
+  QStringList dialled;
+
+  void SetUp() override { session.folders.program = folder(); }
+  void TearDown() override {
+    if (editor && editor->isVisible()) editor->closeEditor();
+  }
+
+  void openEditorOn(int column, int index) {
+    edit->editorSlot() = SlotRef{std::int16_t(column), std::int16_t(index)};
+    editor = std::make_unique<AddNo>(session, *edit, [this](const QString &n) { dialled << n; });
+    editor->show();
+    editor->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));
+  }
+};
