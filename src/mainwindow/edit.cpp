@@ -1,4 +1,5 @@
 #include "mainwindow/edit.h"
+#include "groups/group_move.h"
 #include "ui/placed.h"
 
 #include "ui/colours.h"
@@ -159,6 +160,7 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
 
 void Edit::SelectDataSet() {
   session_.selectDataSet();
+  finishInterruptedMove(session_);
   highlight_ = HighlightState{};
   LoadColumns();
 }
