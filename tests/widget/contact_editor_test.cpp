@@ -7,8 +7,8 @@
 #include "dialing/alert_sound.h"
 #include "dialing/links.h"
 #include "editor/addno.h"
-#include "editor/ansi_input.h"
-#include "mainwindow/colours.h"
+#include "ui/ansi_input.h"
+#include "ui/colours.h"
 #include "store/settings.h"
 
 #include <QAbstractButton>

@@ -6,7 +6,7 @@
 
 #include "dialing/alert_sound.h"
 #include "editor/addno_layout.h"
-#include "mainwindow/colours.h"
+#include "ui/colours.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>
