@@ -1,13 +1,14 @@
 #include "mainwindow/edit.h"
 #include "activation/activation.h"
-#include "mainwindow/placed.h"
+#include "groups/group_move.h"
+#include "ui/placed.h"
 
-#include "mainwindow/colours.h"
-#include "mainwindow/fonts.h"
-#include "mainwindow/mouse_up_button.h"
-#include "mainwindow/pointer_label.h"
-#include "mainwindow/program_icon.h"
-#include "mainwindow/slot_label.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/mouse_up_button.h"
+#include "ui/pointer_label.h"
+#include "ui/program_icon.h"
+#include "ui/slot_label.h"
 #include "platform/program_windows.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
@@ -162,6 +163,7 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
 
 void Edit::SelectDataSet() {
   session_.selectDataSet();
+  finishInterruptedMove(session_);
   highlight_ = HighlightState{};
   LoadColumns();
 }

@@ -3,7 +3,7 @@
 // headers, the details panel and buttons on the right, the Trash.
 
 #include "mainwindow/column_loader.h"
-#include "mainwindow/drag_source.h"
+#include "ui/drag_source.h"
 #include "mainwindow/edit_layout.h"
 #include "platform/window_system.h"
 #include "startup/housekeeping.h"

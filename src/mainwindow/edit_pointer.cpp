@@ -4,10 +4,10 @@
 
 #include "mainwindow/contact_moves.h"
 #include "mainwindow/edit.h"
-#include "mainwindow/label_drag.h"
-#include "mainwindow/mouse_up_button.h"
-#include "mainwindow/pointer_label.h"
-#include "mainwindow/slot_label.h"
+#include "ui/label_drag.h"
+#include "ui/mouse_up_button.h"
+#include "ui/pointer_label.h"
+#include "ui/slot_label.h"
 #include "platform/twips.h"
 #include "store/group_files.h"
 

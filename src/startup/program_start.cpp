@@ -11,6 +11,7 @@
 #include "startup/caption_clock.h"
 #include "startup/caption_height.h"
 #include "startup/single_instance.h"
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/settings.h"
 
@@ -42,6 +43,9 @@ int runProgram(QApplication &app) {
   setAccessErrorHandler(showAccessErrorAndEnd);
   Session session;
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
+  // Saves killed half-way (a crash, a power cut) left their temporary files.
+  for (const QString &folder : {session.folders.common, session.folders.privateData})
+    removeStalePendingFiles(folder);
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
