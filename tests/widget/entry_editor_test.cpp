@@ -232,6 +232,26 @@ TEST_F(EntryEditor, TheFieldsTakeOnlyWhatTheFilesCanHold) {
   EXPECT_EQ(group.mid(284, 6), QByteArray("Zo\xEB \x80x"));
 }
 
+TEST_F(EntryEditor, TabAndShiftTabMoveTheFocusOutOfNumber) {
+  putEntries(0, {{0, entryOf("Ann", "555", "ann@x")}});
+  open();
+  openEditor(0);
+  editEntry(0, [&](AddExtra &d) {
+    const int alerts = alertSoundCount();
+    QLineEdit *number = fieldOf(d, "Number");
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_NE(next, number);
+    ASSERT_NE(next, nullptr);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), number);
+    EXPECT_EQ(number->text(), "555");
+    EXPECT_EQ(alertSoundCount(), alerts);
+    EXPECT_TRUE(d.isVisible());
+  });
+}
+
 TEST_F(EntryEditor, EveryCaptionFitsItsControl) {
   open();
   openEditor(0);
