@@ -9,7 +9,7 @@
 #include "paired.h"
 
 #include "editor/addno.h"
-#include "editor/ansi_input.h"
+#include "ui/ansi_input.h"
 #include "mainwindow/edit.h"
 #include "platform/twips.h"
 

@@ -7,7 +7,7 @@
 #include "paired.h"
 
 #include "mainwindow/edit.h"
-#include "mainwindow/slot_label.h"
+#include "ui/slot_label.h"
 #include "platform/twips.h"
 
 #include <QApplication>
