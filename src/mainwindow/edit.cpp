@@ -176,17 +176,7 @@ void Edit::LoadColumns() {
 
 void Edit::showColumns(const std::array<ColumnView, 3> &columns) {
   for (int c = 0; c < 3; ++c) {
-    const HeaderView &h = columns[c].header;
-    PointerLabel *head = headers_[c];
-    head->setText(h.caption);
-    QFont f = head->font();
-    f.setBold(h.bold);
-    f.setItalic(h.italic);
-    head->setFont(f);
-    QPalette p = head->palette();
-    p.setColor(QPalette::Window, toQColor(h.colour));
-    p.setColor(QPalette::WindowText, Qt::black);
-    head->setPalette(p);
+    showHeader(c + 1, columns[c].header);
 
     for (int i = 0; i < editlayout::kRows; ++i) {
       const SlotView &s = columns[c].rows[i];

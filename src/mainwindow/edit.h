@@ -14,6 +14,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Activation;
 class MouseUpButton;
@@ -80,6 +81,13 @@ public:
   // The pop-up menu's Copy: the shown contact's main entry to the clipboard.
   void copyHoveredContact();
 
+  // The column headers: the name editor, the picker, swapping and clearing.
+  // The picker for `column`, with this window hidden meanwhile; the chosen
+  // group, if any.
+  std::optional<int> OpenPicker(int column);
+  void SwapColumns(int column);
+  void ClearGroup(int column);
+
   // The contact editor, shown modally for EditorSlot while this window is hidden.
   void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
 
@@ -116,6 +124,10 @@ private:
   void slotReleased(SlotLabel *slot, int button);
   void slotDropped(SlotLabel *slot, QWidget *source);
   void headerMoved(int column, int buttons, QPointF twips);
+  void headerReleased(int column, int button);
+  void headerDropped(int column, QWidget *source);
+  void showHeader(int column, const HeaderView &header);
+  HeaderView shownHeader(int column) const;
   void quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips);
 
   // HousekeepingHost
