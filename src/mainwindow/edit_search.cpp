@@ -3,9 +3,9 @@
 
 #include "dialing/alert_sound.h"
 #include "mainwindow/edit.h"
-#include "mainwindow/mouse_up_button.h"
-#include "mainwindow/placed.h"
-#include "mainwindow/slot_label.h"
+#include "ui/mouse_up_button.h"
+#include "ui/placed.h"
+#include "ui/slot_label.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
 

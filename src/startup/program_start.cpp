@@ -1,20 +1,24 @@
 #include "startup/program_start.h"
 
+#include "activation/activation.h"
 #include "editor/addno.h"
 #include "dialing/dial_number.h"
 #include "mainwindow/edit.h"
+#include "platform/key_grab.h"
 #include "platform/restore_listener.h"
 #include "platform/twips.h"
 #include "platform/window_system.h"
 #include "startup/caption_clock.h"
 #include "startup/caption_height.h"
 #include "startup/single_instance.h"
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/settings.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSystemTrayIcon>
 
 #include <unistd.h>
 
@@ -39,6 +43,9 @@ int runProgram(QApplication &app) {
   setAccessErrorHandler(showAccessErrorAndEnd);
   Session session;
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
+  // Saves killed half-way (a crash, a power cut) left their temporary files.
+  for (const QString &folder : {session.folders.common, session.folders.privateData})
+    removeStalePendingFiles(folder);
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
@@ -64,12 +71,18 @@ int runProgram(QApplication &app) {
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();
+  auto keys = platform::createX11KeyGrab();
+  Activation activation(edit, session, *windows, *keys);
   const bool showNow = session.firstRun;
   session.firstRun = false;
-  // A later run starts hidden: only a second start (or the tray) brings it up.
+  // A later run starts hidden: the tray icon, the activation key, a screen
+  // edge or a second start brings it up. Without a tray the window starts
+  // minimised instead, so that the program stays in sight.
   if (showNow) edit.show();
+  else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
 
   platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
+  edit.ArmHook();
   edit.startHousekeeping();
   return app.exec();
 }
