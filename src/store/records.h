@@ -75,6 +75,12 @@ struct ContactEntry {
 struct ContactRecord {
   static constexpr int kSize = 4784;
   static constexpr int kExtraCount = 25;
+  // Where the main entry's fields lie in a stored record, for readers that
+  // need nothing else (the columns).
+  static constexpr int kMainColourAt = 0;
+  static constexpr int kMainNameAt = 4;
+  static constexpr int kMainNumberAt = kMainNameAt + ansi::kFieldWidth;
+  static constexpr int kMainEmailAt = kMainNumberAt + ansi::kFieldWidth;
   ContactEntry main;
   std::array<ContactEntry, kExtraCount> extra;
 
