@@ -122,9 +122,7 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
     holdFocus_->setFocus();
     hideInTray();
   });
-  const bool helpOff = session_.settings.QuickHelpOff == 1;
-  help->setVisible(!helpOff);
-  minimize->setVisible(helpOff);
+  showQuickHelp(session_.settings.QuickHelpOff != 1);
 
   auto *cframe = placed(new QFrame(controlsFrame_), QStringLiteral("Cframe"), kCFrame);
   cframe->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -163,6 +161,20 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
     if (layout.smallFonts) b->setFont(smallFont());
     b->hide();
   }
+}
+
+void Edit::showQuickHelp(bool on) {
+  controlsFrame_->findChild<QFrame *>(QStringLiteral("Helpframe"))->setVisible(on);
+  controlsFrame_->findChild<MouseUpButton *>(QStringLiteral("MinimizeBtn"))->setVisible(!on);
+}
+
+void Edit::blankSlots() {
+  for (auto &column : slots_)
+    for (SlotLabel *slot : column) {
+      slot->setText(QString());
+      slot->setBackground(kWhite);
+      slot->setHighlighted(false);
+    }
 }
 
 void Edit::SelectDataSet() {

@@ -99,6 +99,14 @@ public:
 
   // The contact editor, shown modally for EditorSlot while this window is hidden.
   void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
+  // The options window, shown modally over this one by OptionsBtn.
+  void setOptionsOpener(std::function<void()> opener) { optionsOpener_ = std::move(opener); }
+
+  // Quick help on shows the help panel; off puts the large Minimize button
+  // in its place.
+  void showQuickHelp(bool on);
+  // Empties all 90 slots (white, no caption) before another data set loads.
+  void blankSlots();
 
   SlotLabel *slotLabel(int column, int index) const { return slots_[column - 1][index]; }
   PointerLabel *headerLabel(int column) const { return headers_[column - 1]; }
@@ -184,6 +192,7 @@ private:
   QMenu *contactMenu_ = nullptr; // CC
   editlayout::Adjusted layout_;
   std::function<void()> editorOpener_;
+  std::function<void()> optionsOpener_;
   QTimer *timer1_ = nullptr;
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
   Activation *activation_ = nullptr;

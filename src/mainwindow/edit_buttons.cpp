@@ -23,6 +23,10 @@ void Edit::connectButtons() {
     AboutForm about(session_, this);
     about.exec();
   });
+  connect(button("OptionsBtn"), &MouseUpButton::mouseUp, this, [this] {
+    holdFocus_->setFocus();
+    if (optionsOpener_) optionsOpener_();
+  });
   connect(emailButton_, &MouseUpButton::mouseUp, this, &Edit::emailShownContact);
   connect(dialButton_, &MouseUpButton::mouseUp, this, &Edit::dialShownContact);
 }

@@ -4,6 +4,7 @@
 #include "editor/addno.h"
 #include "dialing/dial_number.h"
 #include "mainwindow/edit.h"
+#include "options/settings_form.h"
 #include "platform/key_grab.h"
 #include "platform/restore_listener.h"
 #include "platform/twips.h"
@@ -58,6 +59,10 @@ int runProgram(QApplication &app) {
     AddNo editor(session, edit);
     editor.setDialer([&](const QString &number) { DialNumber(session, number, &editor); });
     editor.exec();
+  });
+  edit.setOptionsOpener([&] {
+    SettingsForm options(session, edit);
+    options.exec();
   });
   session.captionHeight = measureCaptionHeight(*windows);
 

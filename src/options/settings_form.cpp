@@ -1,0 +1,214 @@
+#include "options/settings_form.h"
+
+#include "mainwindow/edit.h"
+#include "options/settings_layout.h"
+#include "platform/twips.h"
+#include "ui/fonts.h"
+#include "ui/form_controls.h"
+#include "ui/mouse_up_button.h"
+#include "ui/option_buttons.h"
+#include "ui/program_icon.h"
+#include "store/session.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QScreen>
+
+using namespace settingslayout;
+
+namespace {
+
+constexpr Colour kLightGreen = 0x00C0FFC0;
+constexpr Colour kLightYellow = 0x00C0FFFF;
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
+  return placed(new QGroupBox(caption, parent), name, twips);
+}
+
+std::vector<OptionButtons::Option> fourToARowOptions(const QStringList &captions) {
+  std::vector<OptionButtons::Option> options;
+  for (int i = 0; i < captions.size(); ++i) options.push_back({i, captions[i], fourToARow(i)});
+  return options;
+}
+
+} // namespace
+
+SettingsForm::SettingsForm(Session &session, Edit &edit)
+    : QDialog(&edit, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      session_(session), edit_(edit) {
+  setObjectName(QStringLiteral("SettingsForm"));
+  setWindowTitle(QStringLiteral(" Options"));
+  setModal(true);
+  setFont(dialogFont());
+  setFixedSize(Twips::toPixels(kClientSize));
+  setBackground(this, kLightGreen);
+
+  buildOptions();
+  buildEdges();
+  buildHelpPanel();
+
+  auto *close = placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("OKBtn"), kOKBtn);
+  close->setAutoDefault(false);
+  connect(close, &QPushButton::clicked, this, &QDialog::accept);
+  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
+  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+
+  // The window sees every key before the control that has the focus, so
+  // that Escape closes it from anywhere.
+  qApp->installEventFilter(this);
+  load();
+}
+
+SettingsForm::~SettingsForm() { qApp->removeEventFilter(this); }
+
+void SettingsForm::buildOptions() {
+  auto *helpText = placed(new QLabel(QStringLiteral("Quick Help......................................"), this),
+                          QStringLiteral("HelponoffText"), kHelpOnOffText);
+  helpText->setFont(fieldLabelFont());
+  helpOnOff_ = new OptionButtons(this, QStringLiteral("HelpOnOff"),
+                                 {{0, QStringLiteral("On"), kHelpOnOff0}, {1, QStringLiteral("Off"), kHelpOnOff1}},
+                                 [this](int i) { helpOnOffReleased(i); });
+
+  auto *minText = placed(new QLabel(QStringLiteral("Minimize after dialing....................."), this),
+                         QStringLiteral("AutoMinimizeoptionText"), kAutoMinimizeText);
+  minText->setFont(fieldLabelFont());
+  autoMinimize_ =
+      new OptionButtons(this, QStringLiteral("AutoMinimizeOption"),
+                        {{0, QStringLiteral("No"), kAutoMinimize0}, {1, QStringLiteral("Yes"), kAutoMinimize1}},
+                        [this](int i) { autoMinimizeReleased(i); });
+
+  QGroupBox *functions = frame(this, QStringLiteral("FunctionFrame"), QStringLiteral("Activation - By Function Key "),
+                               kFunctionFrame);
+  std::vector<OptionButtons::Option> keys{{1, QStringLiteral("None"), functionOption(0)}};
+  for (int k = 2; k <= 12; ++k) keys.push_back({k, QStringLiteral("F%1").arg(k), functionOption(k - 1)});
+  function_ = new OptionButtons(functions, QStringLiteral("FunctionOption"), keys, [this](int i) { functionReleased(i); });
+
+  QGroupBox *users = frame(this, QStringLiteral("Usersframe"), QStringLiteral("Contact Data Location"), kUsersFrame);
+  dataOption_ = new OptionButtons(users, QStringLiteral("DataOption"),
+                                  {{0, QString(), kDataOption0},
+                                   {1, QStringLiteral("Administrator User's Common Data"), kDataOption1}},
+                                  [this](int i) { dataReleased(i); });
+
+  QGroupBox *modem = frame(this, QStringLiteral("ModemFrame"), QStringLiteral("Modem Port "), kModemFrame);
+  QStringList ports{QStringLiteral("Auto-Find")};
+  for (int n = 1; n <= 7; ++n) ports << QStringLiteral("Com %1").arg(n);
+  modem_ = new OptionButtons(modem, QStringLiteral("ModemOption"), fourToARowOptions(ports),
+                             [this](int i) { modemReleased(i); });
+}
+
+void SettingsForm::buildEdges() {
+  QGroupBox *edges =
+      frame(this, QStringLiteral("Frame2"), QStringLiteral("Actvation - By Screen Edge Button"), kEdgeFrame);
+  auto edge = [this, edges](const char *name, const char *caption, int k, std::int16_t SettingsRecord::*field) {
+    return pushCheckBox(edges, QString::fromLatin1(name), QString::fromLatin1(caption), fourToARow(k),
+                        [this, field](bool checked) { edgeReleased(field, checked); });
+  };
+  top_ = edge("TopOption", "Top", 0, &SettingsRecord::EdgeTop);
+  left_ = edge("LeftOption", "Left", 1, &SettingsRecord::EdgeLeft);
+  right_ = edge("RightOption", "Right", 2, &SettingsRecord::EdgeRight);
+  bottom_ = edge("BottomOption", "Bottom", 3, &SettingsRecord::EdgeBottom);
+}
+
+void SettingsForm::buildHelpPanel() {
+  helpFrame_ = placed(new QFrame(this), QStringLiteral("HelpFrame"), kHelpFrame);
+  helpFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  setBackground(helpFrame_, kLightYellow);
+  for (int i = 0; i < 2; ++i) {
+    auto *label =
+        placed(new QLabel(helpFrame_), QStringLiteral("HelpLabel_%1").arg(i), i == 0 ? kHelpLabel0 : kHelpLabel1);
+    label->setWordWrap(true);
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    if (i == 0) label->setFont(fieldLabelFont());
+  }
+}
+
+void SettingsForm::load() {
+  setWindowIcon(programIcon());
+  const QRect screen = QApplication::primaryScreen()->geometry();
+  move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
+
+  dataOption_->button(0)->setEnabled(true);
+  dataOption_->button(1)->setEnabled(true);
+  // Rights may have changed since the last opening: a user who may no
+  // longer write the common data set is moved back to the private one here.
+  const std::int16_t shownSet = session_.settings.DataLocation;
+  ProbeAdministrator(session_);
+  // The main window must not stay on a set the user may no longer write.
+  if (session_.settings.DataLocation != shownSet) {
+    edit_.blankSlots();
+    edit_.SelectDataSet();
+  }
+  const SettingsRecord &s = session_.settings;
+  dataOption_->select(s.DataLocation);
+  dataOption_->button(0)->setText(session_.folders.userName + QStringLiteral("'s Private Data"));
+  if (session_.limitedUser == 1) dataOption_->button(1)->setEnabled(false);
+
+  autoMinimize_->select(s.AutoMinimize);
+  modem_->select(s.ModemPort);
+  function_->select(s.HotKey);
+  helpOnOff_->select(s.QuickHelpOff);
+  top_->setChecked(s.EdgeTop == 1);
+  bottom_->setChecked(s.EdgeBottom == 1);
+  left_->setChecked(s.EdgeLeft == 1);
+  right_->setChecked(s.EdgeRight == 1);
+}
+
+void SettingsForm::helpOnOffReleased(int index) {
+  holdFocus_->setFocus();
+  session_.settings.QuickHelpOff = std::int16_t(index);
+  session_.saveSettings();
+  edit_.showQuickHelp(index == 0);
+}
+
+void SettingsForm::autoMinimizeReleased(int index) {
+  holdFocus_->setFocus();
+  session_.settings.AutoMinimize = std::int16_t(index);
+  session_.saveSettings();
+}
+
+void SettingsForm::functionReleased(int index) {
+  holdFocus_->setFocus();
+  session_.settings.HotKey = std::int16_t(index);
+  session_.saveSettings();
+  edit_.ArmHook();
+}
+
+void SettingsForm::edgeReleased(std::int16_t SettingsRecord::*field, bool checked) {
+  session_.settings.*field = checked ? 1 : 0;
+  session_.saveSettings();
+  if (isVisible()) holdFocus_->setFocus();
+}
+
+void SettingsForm::modemReleased(int index) {
+  holdFocus_->setFocus();
+  session_.settings.ModemPort = std::int16_t(index);
+  session_.saveSettings();
+}
+
+void SettingsForm::dataReleased(int index) {
+  holdFocus_->setFocus();
+  session_.settings.DataLocation = std::int16_t(index);
+  session_.saveSettings();
+  edit_.blankSlots();
+  edit_.SelectDataSet();
+}
+
+bool SettingsForm::eventFilter(QObject *watched, QEvent *event) {
+  const QEvent::Type type = event->type();
+  if (type != QEvent::KeyPress && type != QEvent::KeyRelease) return false;
+  auto *target = qobject_cast<QWidget *>(watched);
+  if (!target || target->window() != this) return false;
+  const auto *key = static_cast<QKeyEvent *>(event);
+  if (key->key() != Qt::Key_Escape) return false;
+  if (type == QEvent::KeyPress) {
+    escapePressedHere_ = true;
+    return true;
+  }
+  if (key->isAutoRepeat() || !std::exchange(escapePressedHere_, false)) return true;
+  accept();
+  return true;
+}

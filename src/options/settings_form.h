@@ -1,0 +1,49 @@
+#pragma once
+// The options window: every click writes its setting, saves Dial.ini at
+// once and takes effect at once. There is nothing to confirm or cancel.
+
+#include <QDialog>
+
+#include <cstdint>
+
+class Edit;
+class MouseUpButton;
+class OptionButtons;
+class QFrame;
+class QLabel;
+struct Session;
+struct SettingsRecord;
+
+class SettingsForm : public QDialog {
+  Q_OBJECT
+public:
+  SettingsForm(Session &session, Edit &edit);
+  ~SettingsForm() override;
+
+  OptionButtons &dataOption() const { return *dataOption_; }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+  void buildOptions();
+  void buildEdges();
+  void buildHelpPanel();
+  void load();
+
+  void helpOnOffReleased(int index);
+  void autoMinimizeReleased(int index);
+  void functionReleased(int index);
+  void edgeReleased(std::int16_t SettingsRecord::*field, bool checked);
+  void dataReleased(int index);
+  void modemReleased(int index);
+
+  Session &session_;
+  Edit &edit_;
+  OptionButtons *helpOnOff_ = nullptr, *autoMinimize_ = nullptr, *function_ = nullptr;
+  OptionButtons *dataOption_ = nullptr, *modem_ = nullptr;
+  MouseUpButton *top_ = nullptr, *left_ = nullptr, *right_ = nullptr, *bottom_ = nullptr;
+  QFrame *helpFrame_ = nullptr;
+  QFrame *holdFocus_ = nullptr;
+  bool escapePressedHere_ = false;
+};

@@ -1,0 +1,199 @@
+// The options window over the real main window: each click is in Dial.ini
+// at once and takes effect at once.
+
+#include "support/main_window_fixture.h"
+#include "support/fake_key_grab.h"
+
+#include "activation/activation.h"
+#include "options/settings_form.h"
+#include "store/settings.h"
+#include "ui/mouse_up_button.h"
+#include "ui/option_buttons.h"
+
+#include <QDir>
+
+namespace {
+
+class OptionsWindow : public MainWindowFixture {
+protected:
+  std::unique_ptr<SettingsForm> form;
+
+  QString commonFolder() const { return folder() + "Data/"; }
+
+  void SetUp() override {
+    QDir().mkpath(commonFolder());
+    session.folders.userName = QStringLiteral("kim");
+    session.folders.windows = commonFolder(); // who may write there administers it
+    session.settings.HotKey = 1;
+  }
+
+  void openOptions() {
+    form = std::make_unique<SettingsForm>(session, *edit);
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+
+  MouseUpButton *button(const QString &name) const {
+    auto *b = form->findChild<MouseUpButton *>(name);
+    EXPECT_NE(b, nullptr) << name.toStdString();
+    return b;
+  }
+  void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+
+  SettingsRecord saved() const { return SettingsRecord::decode(readFileBytes(settingsPath(folder()))); }
+};
+
+struct OptionCase {
+  const char *button;
+  std::int16_t SettingsRecord::*field;
+  std::int16_t value;
+};
+
+} // namespace
+
+TEST_F(OptionsWindow, EachOptionIsWrittenToDialIniTheMomentItIsClicked) {
+  const OptionCase cases[] = {
+      {"HelpOnOff_1", &SettingsRecord::QuickHelpOff, 1},
+      {"HelpOnOff_0", &SettingsRecord::QuickHelpOff, 0},
+      {"AutoMinimizeOption_1", &SettingsRecord::AutoMinimize, 1},
+      {"AutoMinimizeOption_0", &SettingsRecord::AutoMinimize, 0},
+      {"FunctionOption_9", &SettingsRecord::HotKey, 9},
+      {"FunctionOption_12", &SettingsRecord::HotKey, 12},
+      {"FunctionOption_1", &SettingsRecord::HotKey, 1},
+      {"TopOption", &SettingsRecord::EdgeTop, 1},
+      {"LeftOption", &SettingsRecord::EdgeLeft, 1},
+      {"RightOption", &SettingsRecord::EdgeRight, 1},
+      {"BottomOption", &SettingsRecord::EdgeBottom, 1},
+      {"TopOption", &SettingsRecord::EdgeTop, 0}, // a second click unticks it
+      {"ModemOption_0", &SettingsRecord::ModemPort, 0},
+      {"ModemOption_7", &SettingsRecord::ModemPort, 7},
+      {"ModemOption_3", &SettingsRecord::ModemPort, 3},
+      {"DataOption_1", &SettingsRecord::DataLocation, 1},
+      {"DataOption_0", &SettingsRecord::DataLocation, 0},
+  };
+  open();
+  openOptions();
+  SettingsRecord expected = session.settings;
+  for (const OptionCase &c : cases) {
+    SCOPED_TRACE(c.button);
+    click(QString::fromLatin1(c.button));
+    expected.*(c.field) = c.value;
+    const SettingsRecord onDisk = saved();
+    EXPECT_EQ(onDisk.*(c.field), c.value);
+    EXPECT_TRUE(onDisk == expected) << "another field changed too";
+    EXPECT_EQ(readFileBytes(settingsPath(folder())).size(), SettingsRecord::kSize);
+    EXPECT_EQ(button(QString::fromLatin1(c.button))->isChecked(), c.value != 0 || QString(c.button).endsWith("_0"));
+  }
+}
+
+TEST_F(OptionsWindow, ExactlyOneButtonOfAnArrayStaysDown) {
+  open();
+  openOptions();
+  click("ModemOption_5");
+  for (int i = 0; i <= 7; ++i) EXPECT_EQ(button(QStringLiteral("ModemOption_%1").arg(i))->isChecked(), i == 5) << i;
+  click("ModemOption_5");
+  EXPECT_TRUE(button("ModemOption_5")->isChecked());
+}
+
+TEST_F(OptionsWindow, OpensShowingTheSavedChoices) {
+  session.settings.QuickHelpOff = 1;
+  session.settings.AutoMinimize = 1;
+  session.settings.HotKey = 7;
+  session.settings.ModemPort = 2;
+  session.settings.EdgeLeft = 1;
+  session.settings.EdgeBottom = 1;
+  open();
+  openOptions();
+  for (const char *down : {"HelpOnOff_1", "AutoMinimizeOption_1", "FunctionOption_7", "ModemOption_2", "LeftOption",
+                           "BottomOption", "DataOption_0"})
+    EXPECT_TRUE(button(QString::fromLatin1(down))->isChecked()) << down;
+  for (const char *up : {"HelpOnOff_0", "FunctionOption_1", "TopOption", "RightOption", "DataOption_1"})
+    EXPECT_FALSE(button(QString::fromLatin1(up))->isChecked()) << up;
+  EXPECT_EQ(button("DataOption_0")->text(), QStringLiteral("kim's Private Data"));
+  EXPECT_TRUE(button("DataOption_1")->isEnabled());
+  EXPECT_EQ(form->windowTitle(), QStringLiteral(" Options"));
+}
+
+TEST_F(OptionsWindow, QuickHelpOffSwapsThePanelForTheMinimizeButtonAndOnSwapsBack) {
+  open();
+  openOptions();
+  auto *panel = control("Helpframe");
+  auto *minimize = control("MinimizeBtn");
+  ASSERT_FALSE(panel->isHidden());
+  click("HelpOnOff_1");
+  EXPECT_TRUE(panel->isHidden());
+  EXPECT_FALSE(minimize->isHidden());
+  click("HelpOnOff_0");
+  EXPECT_FALSE(panel->isHidden());
+  EXPECT_TRUE(minimize->isHidden());
+}
+
+TEST_F(OptionsWindow, TheFunctionKeyChoiceTakesTheKeyAtOnceAndNoneGivesItBack) {
+  open();
+  FakeKeyGrab keys;
+  Activation activation(*edit, session, windows, keys);
+  openOptions();
+  click("FunctionOption_9");
+  EXPECT_EQ(keys.grabbed, std::set<int>{9});
+  click("FunctionOption_4");
+  EXPECT_EQ(keys.grabbed, std::set<int>{4});
+  click("FunctionOption_1");
+  EXPECT_TRUE(keys.grabbed.empty());
+}
+
+TEST_F(OptionsWindow, TheDataOptionReloadsTheColumnsFromTheOtherSet) {
+  put(0, 0, "Private Pat");
+  ContactRecord common;
+  common.main.name = ansi::padded("Common Cam");
+  writeContact(commonFolder(), 0, 0, common);
+  open();
+  openOptions();
+  ASSERT_EQ(slot(1, 0)->text(), QStringLiteral("Private Pat"));
+  click("DataOption_1");
+  EXPECT_EQ(slot(1, 0)->text(), QStringLiteral("Common Cam"));
+  EXPECT_EQ(session.currentDataFolder, commonFolder());
+  click("DataOption_0");
+  EXPECT_EQ(slot(1, 0)->text(), QStringLiteral("Private Pat"));
+  // The chosen set again: still saved, blanked and loaded afresh.
+  slot(1, 0)->setText(QStringLiteral("stale"));
+  click("DataOption_0");
+  EXPECT_EQ(slot(1, 0)->text(), QStringLiteral("Private Pat"));
+  EXPECT_EQ(saved().DataLocation, 0);
+}
+
+TEST_F(OptionsWindow, AUserWhoCannotWriteTheCommonFolderSeesItGreyedAndThePrivateSetChosen) {
+  put(0, 0, "Private Pat");
+  ContactRecord common;
+  common.main.name = ansi::padded("Common Cam");
+  writeContact(commonFolder(), 0, 0, common);
+  session.folders.windows = folder() + "no such folder/";
+  open();
+  // The main window showed the common set while the user still had rights.
+  session.settings.DataLocation = 1;
+  edit->SelectDataSet();
+  ASSERT_EQ(slot(1, 0)->text(), QStringLiteral("Common Cam"));
+
+  openOptions();
+  EXPECT_FALSE(button("DataOption_1")->isEnabled());
+  EXPECT_TRUE(button("DataOption_0")->isChecked());
+  EXPECT_FALSE(button("DataOption_1")->isChecked());
+  EXPECT_EQ(saved().DataLocation, 0);
+  EXPECT_EQ(slot(1, 0)->text(), QStringLiteral("Private Pat"));
+  EXPECT_EQ(session.currentDataFolder, folder());
+}
+
+TEST_F(OptionsWindow, EscapeClosesTheWindowAndEveryChoiceStays) {
+  open();
+  openOptions();
+  click("ModemOption_6");
+  QTest::keyClick(button("ModemOption_6"), Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(saved().ModemPort, 6);
+}
+
+TEST_F(OptionsWindow, CloseClosesTheWindow) {
+  open();
+  openOptions();
+  QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
+  EXPECT_FALSE(form->isVisible());
+}
