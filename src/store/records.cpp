@@ -135,6 +135,13 @@ ContactRecord ContactRecord::decode(const QByteArray &bytes) {
   return c;
 }
 
+QString mainNameAt(const QByteArray &bytes, qsizetype offset) {
+  const qsizetype start = offset + contactfield::kMainName;
+  QByteArray field = bytes.mid(start, ansi::kFieldWidth);
+  if (field.size() < ansi::kFieldWidth) field.append(QByteArray(ansi::kFieldWidth - field.size(), '\0'));
+  return ansi::decode(field);
+}
+
 ContactRecord BlankContactRecord() { return ContactRecord{}; }
 GroupNameRecord BlankGroupNameRecord() { return GroupNameRecord{}; }
 
