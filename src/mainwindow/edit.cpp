@@ -296,8 +296,8 @@ void Edit::savePosTwips(QPoint leftTop) {
 QString Edit::caption() const { return windowTitle(); }
 void Edit::setCaption(const QString &caption) { setWindowTitle(caption); }
 
-platform::WindowId Edit::findWindowByCaption(const QString &caption) {
-  return windows_.findWindowByCaption(caption);
+platform::WindowId Edit::findOtherWindowByCaption(const QString &caption) {
+  return windows_.findOtherWindow({caption});
 }
 
 platform::WindowId Edit::activeWindow() { return windows_.activeWindow(); }
