@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils python3
+  cups-daemon cups-client poppler-utils
   xvfb icewm xdotool wmctrl x11-utils imagemagick xauth
 )
 

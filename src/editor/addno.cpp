@@ -7,6 +7,7 @@
 #include "ui/colour_options.h"
 #include "editor/contact_fields.h"
 #include "editor/entry_list.h"
+#include "editor/print_layout.h"
 #include "ui/form_controls.h"
 #include "ui/colours.h"
 #include "mainwindow/edit.h"
@@ -117,8 +118,11 @@ void AddNo::buildFields() {
   auto *saveC = placed(new MouseUpButton(QStringLiteral("Save and Continue"), this), QStringLiteral("SaveCBtn"),
                        kSaveCBtn);
   connect(saveC, &MouseUpButton::mouseUp, this, &AddNo::saveAndContinue);
+  printBtn_ = placed(new MouseUpButton(QStringLiteral("P     Print     L"), this), QStringLiteral("PrintBtn"),
+                     printBtnPlace(Twips::perPixel()));
+  connect(printBtn_, &MouseUpButton::mouseUpAt, this, [this](int, QPointF at) { printReleased(at); });
   for (QPushButton *b : {static_cast<QPushButton *>(saveC), static_cast<QPushButton *>(dialButtonM_),
-                         static_cast<QPushButton *>(emailButtonM_)})
+                         static_cast<QPushButton *>(emailButtonM_), static_cast<QPushButton *>(printBtn_)})
     fitCaption(b);
 }
 
@@ -280,6 +284,15 @@ void AddNo::dialMainNumber() {
 void AddNo::emailMainAddress() {
   StartEmail(session_, email_->text());
   focusNotesBox();
+}
+
+void AddNo::printReleased(QPointF twips) {
+  holdFocus_->setFocus();
+  const QString notes = notesBox()->toPlainText();
+  if (notes.isEmpty() || !printer_) return;
+  const int orientation = printlayout::orientationFor(twips.x(), Twips::fromPixels(double(printBtn_->width())));
+  std::unique_ptr<platform::NotesPrinter> printer = printer_();
+  printNotes(this, *printer, notes, orientation);
 }
 
 void AddNo::focusNotesBox() {

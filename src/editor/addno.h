@@ -3,6 +3,7 @@
 // colour and notes, opened modally over the hidden main window. Every way
 // of closing it saves the contact and shows the result in the slot.
 
+#include "editor/print_notes.h"
 #include "store/records.h"
 #include "store/session.h"
 
@@ -33,6 +34,8 @@ public:
   ~AddNo() override;
 
   void setDialer(Dialer dial) { dial_ = std::move(dial); }
+  // Where PrintBtn prints: the default printer unless a test says otherwise.
+  void setPrinterFactory(NotesPrinterFactory printer) { printer_ = std::move(printer); }
 
   // Saves the contact and its notes and updates the main window's slot.
   void Savit();
@@ -64,10 +67,12 @@ private:
   void saveAndContinue();
   void dialMainNumber();
   void emailMainAddress();
+  void printReleased(QPointF twips);
 
   Session &session_;
   Edit &edit_;
   Dialer dial_;
+  NotesPrinterFactory printer_ = defaultNotesPrinter();
   int column_ = 1;
   int slot_ = 0;
   int group_ = 0;
@@ -77,6 +82,7 @@ private:
 
   EntryField *contact_ = nullptr, *number_ = nullptr, *email_ = nullptr;
   MouseUpButton *dialButtonM_ = nullptr, *emailButtonM_ = nullptr;
+  MouseUpButton *printBtn_ = nullptr;
   ColourOptions *colours_ = nullptr;
   QCheckBox *boldCheck_ = nullptr;
   std::array<NotesBox *, 2> notes_{};

@@ -11,4 +11,10 @@ int showNameTop(int k, double twipsPerPixel) {
   return designed + shift;
 }
 
+QRect printBtnPlace(double twipsPerPixel) {
+  QRect r = kPrintBtn;
+  if (twipsPerPixel == 15.0) r.setWidth(r.width() - 20);
+  return r;
+}
+
 } // namespace addnolayout

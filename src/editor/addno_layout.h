@@ -38,6 +38,10 @@ constexpr QRect kSaveBtn(72, 7272, 2604, 768);
 constexpr QRect kSaveCBtn(2736, 7740, 1776, 300);
 constexpr QRect kBoldFrame(4608, 7740, 3180, 300);
 constexpr QRect kBoldCheck(36, 36, 2964, 192); // relative to BoldFrame
+// "P     Print     L": a release left of its middle prints portrait, from
+// the middle on landscape. 20 twips narrower on a 96-dpi screen.
+constexpr QRect kPrintBtn(7884, 7740, 1300, 300);
+QRect printBtnPlace(double twipsPerPixel);
 constexpr QRect kNotes(2736, 72, 6420, 7608);  // Text1(0) and Text1(1)
 constexpr QRect kHoldfocus(4968, 8784, 192, 120);
 

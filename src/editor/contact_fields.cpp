@@ -69,10 +69,12 @@ QString notesTextOf(const QString &fileText) {
   return text;
 }
 
-QByteArray notesFileBytes(const QString &notesText) {
+QByteArray notesFileBytes(const QString &notesText) { return ansi::encode(notesWithCrLf(notesText)); }
+
+QString notesWithCrLf(const QString &notesText) {
   QString text = notesText;
   text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return ansi::encode(text);
+  return text;
 }
 
 int maxLengthFor(int limit, const QString &loaded) { return std::max<int>(limit, loaded.size()); }

@@ -63,6 +63,8 @@ QString editorCaption(const QString &contact);
 // The notes file holds lines separated by CR LF; the notes box by line feeds.
 QString notesTextOf(const QString &fileText);
 QByteArray notesFileBytes(const QString &notesText);
+// The notes box's text with its line breaks as CR LF, as stored and printed.
+QString notesWithCrLf(const QString &notesText);
 
 // A field's longest text: its limit, or the longer text it was opened with,
 // so that opening and saving never cuts a text short.

@@ -18,5 +18,7 @@ void MouseUpButton::mouseMoveEvent(QMouseEvent *e) { emit moved(int(e->buttons()
 
 void MouseUpButton::mouseReleaseEvent(QMouseEvent *e) {
   setDown(false);
-  if (rect().contains(e->position().toPoint())) emit mouseUp(int(e->button()));
+  if (!rect().contains(e->position().toPoint())) return;
+  emit mouseUp(int(e->button()));
+  emit mouseUpAt(int(e->button()), Twips::fromPixels(e->position()));
 }

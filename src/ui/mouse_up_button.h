@@ -14,6 +14,8 @@ signals:
   void pressed(int button, QPointF twips);
   void moved(int buttons, QPointF twips);
   void mouseUp(int button);
+  // The same release with its place, in twips from the button's left top.
+  void mouseUpAt(int button, QPointF twips);
 
 protected:
   void mousePressEvent(QMouseEvent *event) override;

@@ -1,0 +1,24 @@
+#pragma once
+// PrintBtn's work: the notes box's text printed on the default printer, and
+// the user told when it cannot be.
+
+#include "platform/notes_printer.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+using NotesPrinterFactory = std::function<std::unique_ptr<platform::NotesPrinter>()>;
+// The desktop's default printer.
+NotesPrinterFactory defaultNotesPrinter();
+
+QString noPrinterMessage();
+QString printNotSentMessage();
+
+// Prints `notesBoxText` in `orientation` (1 portrait, 2 landscape). Empty
+// notes start nothing; a missing printer or a job that could not be sent is
+// reported in a message box over `window`.
+void printNotes(QWidget *window, platform::NotesPrinter &printer, const QString &notesBoxText, int orientation);
