@@ -43,7 +43,7 @@ int runProgram(QApplication &app) {
   // Saves killed half-way (a crash, a power cut) left their temporary files.
   for (const QString &folder : {session.folders.common, session.folders.privateData})
     removeStalePendingFiles(folder);
-  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
+  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
   ProbeAdministrator(session);
