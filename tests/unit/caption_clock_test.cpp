@@ -63,6 +63,8 @@ public:
   void askToRestore(platform::WindowId w) override { restored = w; }
   platform::WindowId activeWindow() override { return 0; }
   void activate(QWidget *) override {}
+  void setTopmost(platform::WindowId) override {}
+  void clearTopmost(platform::WindowId) override {}
   QMargins frameExtents(platform::WindowId) override { return {}; }
   void requestFrameExtents(platform::WindowId) override {}
 };

@@ -9,7 +9,7 @@
 
 namespace {
 
-class Headers : public MainWindowFixture {
+class HeaderNames : public MainWindowFixture {
 protected:
   void name(int group, const QString &text) {
     GroupNameRecord r;
@@ -33,7 +33,7 @@ protected:
 
 } // namespace
 
-TEST_F(Headers, ALongNameShowsItsStartAndAShortOneIsCentred) {
+TEST_F(HeaderNames, ALongNameShowsItsStartAndAShortOneIsCentred) {
   const QString start = "Accounting and Finance Department";
   name(0, start + " Contacts");
   name(1, start + " Contacts of the Northern Region");
