@@ -10,7 +10,7 @@
 #include <QTimer>
 
 Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys)
-    : QObject(&edit), edit_(edit), session_(session), windows_(windows), hook_(keys) {
+    : edit_(edit), session_(session), windows_(windows), hook_(keys) {
   timerHook_ = new QTimer(this);
   timerHook_->setObjectName(QStringLiteral("TimerHook"));
   timerHook_->setInterval(100);

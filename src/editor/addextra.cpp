@@ -1,5 +1,4 @@
 #include "editor/addextra.h"
-#include "ui/window_frame.h"
 
 #include "dialing/number_filter.h"
 #include "editor/addextra_layout.h"
@@ -11,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/mouse_up_button.h"
 #include "ui/program_icon.h"
+#include "ui/window_frame.h"
 #include "ui/slot_label.h"
 #include "startup/caption_clock.h"
 #include "store/ansi_text.h"

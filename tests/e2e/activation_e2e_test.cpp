@@ -55,14 +55,13 @@ protected:
     return window;
   }
 
-  // Runs `key_holder probe` until the key is taken by someone.
+  // Whether another client holds `key`. A free key is taken for an instant
+  // by the probe, so ask only once the program has armed its own.
   bool keyTaken(const QString &key) {
-    return waitUntil([&] {
-      QProcess probe;
-      probe.setProcessEnvironment(env());
-      probe.start(QStringLiteral(KEY_HOLDER), {"probe", key});
-      return probe.waitForFinished(5000) && probe.exitCode() == 1;
-    });
+    QProcess probe;
+    probe.setProcessEnvironment(env());
+    probe.start(QStringLiteral(KEY_HOLDER), {"probe", key});
+    return probe.waitForFinished(5000) && probe.exitCode() == 1;
   }
 
   // Another program's window in front, logging every key it receives.
@@ -126,6 +125,7 @@ TEST_F(Activation, TheKeyBringsTheHiddenWindowUpAndPutsItAwayAndNeverReachesTheP
   SettingsRecord s;
   s.HotKey = 7;
   const QString main = startHidden(s);
+  ASSERT_FALSE(waitForTrayIcon().isEmpty()) << "the program did not finish starting"; // the key is armed before
   ASSERT_TRUE(keyTaken("F7"));
   startKeyLogger();
 
@@ -162,11 +162,7 @@ TEST_F(Activation, AKeyHeldByAnotherProgramIsNamedToTheUserAndTheProgramRunsOn) 
   holder->kill();
   holder->waitForFinished(3000);
   // The program did not take the key half-way meanwhile: it is free.
-  QProcess probe;
-  probe.setProcessEnvironment(env());
-  probe.start(QStringLiteral(KEY_HOLDER), {"probe", "F9"});
-  ASSERT_TRUE(probe.waitForFinished(5000));
-  EXPECT_EQ(probe.exitCode(), 0);
+  EXPECT_FALSE(keyTaken("F9"));
 }
 
 TEST_F(Activation, ALeftClickOnTheTrayIconBringsTheWindowUpAndAnotherPutsItAway) {

@@ -43,7 +43,8 @@ protected:
   QString opened(const QString &regex) {
     QString w;
     waitUntil([&] { return !(w = x.viewableNamed(regex)).isEmpty(); });
-    QThread::msleep(300); // the window manager's last word on the place
+    // The frame is known once the window manager has announced it.
+    if (!w.isEmpty()) waitUntil([&] { return x.run("xprop", {"-id", w, "_NET_FRAME_EXTENTS"}).contains('='); });
     return w;
   }
 };
