@@ -10,6 +10,7 @@
 #include "ui/slot_label.h"
 #include "platform/twips.h"
 #include "store/group_files.h"
+#include "store/notes_preview.h"
 
 #include <QCursor>
 #include <QFile>
@@ -68,10 +69,8 @@ void Edit::showDetails(SlotLabel *slot) {
   cEmail_->setText(zero < 0 ? QString() : details.mid(zero + 1));
   hoverSlot_ = SlotRef{std::int16_t(column), std::int16_t(index)};
 
-  // The notes are only read: pointing at a slot never creates its file.
-  const QString notes = notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index);
-  cNote_->setText(QFile::exists(notes) ? readNotes(notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                       : QString());
+  // The notes are only read, and only as much of them as the box can show.
+  cNote_->setText(notesPreview(notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index)));
   placeQuickButtons(column, index);
 }
 
