@@ -17,7 +17,7 @@ HeaderView headerViewOf(const GroupNameRecord &record) {
 SlotView slotViewOf(const ContactRecord &record) {
   SlotView s;
   s.colour = shownContactColour(record.main.colour);
-  s.caption = ansi::trimRight(ansi::shownText(record.main.name));
+  s.caption = shownContactName(record);
   s.details = ansi::trimRight(ansi::shownText(record.main.number)) + QChar(0) +
               ansi::trimRight(ansi::shownText(record.main.email));
   return s;
