@@ -91,6 +91,7 @@ private:
   NotesText savedNotesText_;
   QString shownNotes_; // the box's text as loaded or last saved
   bool unloaded_ = false;
+  bool escapePressedHere_ = false;
 
   EntryField *contact_ = nullptr, *number_ = nullptr, *email_ = nullptr;
   MouseUpButton *dialButtonM_ = nullptr, *emailButtonM_ = nullptr;

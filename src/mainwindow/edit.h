@@ -3,8 +3,9 @@
 // headers, the details panel and buttons on the right, the Trash.
 
 #include "mainwindow/column_loader.h"
-#include "mainwindow/drag_source.h"
+#include "ui/drag_source.h"
 #include "mainwindow/edit_layout.h"
+#include "mainwindow/name_search.h"
 #include "platform/window_system.h"
 #include "startup/housekeeping.h"
 #include "store/session.h"
@@ -14,11 +15,15 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <set>
 
+class Activation;
 class MouseUpButton;
 class PointerLabel;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTimer;
 class SlotLabel;
@@ -37,7 +42,7 @@ struct HighlightState {
   Colour saved = kWhite; // the label's own background before highlighting
 };
 
-class Edit : public QWidget, private HousekeepingHost {
+class Edit : public QWidget, private HousekeepingHost, private SearchHost {
   Q_OBJECT
 public:
   Edit(Session &session, platform::WindowSystem &windows, QWidget *parent = nullptr);
@@ -52,8 +57,21 @@ public:
 
   // Shows the window in normal state and brings it to the front.
   void restoreAndActivate();
+  // Shows the window in normal state, where it was before it went away.
+  void restoreFromTray();
+  // Puts the window away: hidden with only the tray icon left, or, on a
+  // desktop without a tray, minimised.
+  void hideInTray();
   void startHousekeeping();
   void tickHousekeeping();
+  Housekeeping &housekeeping() { return *housekeeping_; }
+
+  // The activation key, the tray icon and the screen-edge button.
+  void setActivation(Activation *activation) { activation_ = activation; }
+  // Watches the function key the settings' HotKey now chooses (none for
+  // "None"), giving back the one watched before at once. When another
+  // program holds the key the user is told, and false comes back.
+  bool ArmHook();
 
   // Moves or copies the dragged contact to the drop target's slot.
   void MoveIt();
@@ -61,10 +79,23 @@ public:
   void TrashDrop();
   // Starts dragging the contact whose details are shown.
   void Draggit(int button);
-  // Closes the name-search panel, which lies over the Trash.
+  // Closes the name-search panel, which lies over the Trash, and leaves
+  // column 3 showing what it shows.
   void HideFinds();
+  // FindBtn and Space: opens the search panel, or selects its text when open.
+  void openSearch();
+  // CancelFindBtn and Escape: closes the panel and puts column 3's group back.
+  void cancelSearch();
+  const SearchState &searchState() const { return search_; }
   // The pop-up menu's Copy: the shown contact's main entry to the clipboard.
   void copyHoveredContact();
+
+  // The column headers: the name editor, the picker, swapping and clearing.
+  // The picker for `column`, with this window hidden meanwhile; the chosen
+  // group, if any.
+  std::optional<int> OpenPicker(int column);
+  void SwapColumns(int column);
+  void ClearGroup(int column);
 
   // The contact editor, shown modally for EditorSlot while this window is hidden.
   void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
@@ -84,13 +115,16 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void changeEvent(QEvent *event) override;
 
 private:
   void buildColumns(const editlayout::Adjusted &layout);
   void buildControlsPanel(const editlayout::Adjusted &layout);
+  void buildFinderPanel();
+  // The window's key-up handling, seen before any of its controls.
+  void keyReleased(int key);
   void showColumns(const std::array<ColumnView, 3> &columns);
-  void hideInTray();
   void connectPointer();
   void connectButtons();
   void emailShownContact();
@@ -104,6 +138,10 @@ private:
   void slotReleased(SlotLabel *slot, int button);
   void slotDropped(SlotLabel *slot, QWidget *source);
   void headerMoved(int column, int buttons, QPointF twips);
+  void headerReleased(int column, int button);
+  void headerDropped(int column, QWidget *source);
+  void showHeader(int column, const HeaderView &header);
+  HeaderView shownHeader(int column) const;
   void quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips);
 
   // HousekeepingHost
@@ -117,10 +155,17 @@ private:
   void savePosTwips(QPoint leftTop) override;
   QString caption() const override;
   void setCaption(const QString &caption) override;
-  platform::WindowId findWindowByCaption(const QString &caption) override;
+  platform::WindowId findOtherWindowByCaption(const QString &caption) override;
   platform::WindowId activeWindow() override;
   bool isOwnWindow(platform::WindowId window) const override;
   void setEdgeWatching(bool on) override;
+
+  // SearchHost
+  int columnGroup(int column) const override { return session_.columnGroups[column - 1]; }
+  void setColumn3Group(int group) override { session_.columnGroups[2] = std::int16_t(group); }
+  void loadColumns() override { LoadColumns(); }
+  void showMatch(int column, int slot) override;
+  void announceEnd() override;
 
   Session &session_;
   platform::WindowSystem &windows_;
@@ -134,6 +179,7 @@ private:
   MouseUpButton *dialButton_ = nullptr, *emailButton_ = nullptr;
   QFrame *holdFocus_ = nullptr;
   QFrame *finderFrame_ = nullptr;
+  QLineEdit *finderText_ = nullptr;
   QFrame *trash_ = nullptr;
   PointerLabel *trashLabel_ = nullptr;
   QMenu *contactMenu_ = nullptr; // CC
@@ -141,9 +187,14 @@ private:
   std::function<void()> editorOpener_;
   QTimer *timer1_ = nullptr;
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
+  Activation *activation_ = nullptr;
 
   HighlightState highlight_;
   SlotRef hoverSlot_;
   SlotRef editorSlot_;
   DragSource drag_;
+  SearchState search_;
+  // Keys whose press this window saw: the release of a key pressed in a
+  // message box is not the user's next key.
+  std::set<int> keysDown_;
 };

@@ -2,11 +2,12 @@
 // over it and leaves the focus on the invisible focus holder.
 
 #include "dialing/dial_number.h"
+#include "dialing/dial_sequence.h"
 #include "dialing/links.h"
 #include "dialing/number_filter.h"
 #include "mainwindow/about_form.h"
 #include "mainwindow/edit.h"
-#include "mainwindow/mouse_up_button.h"
+#include "ui/mouse_up_button.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -27,6 +28,8 @@ void Edit::connectButtons() {
 }
 
 void Edit::dialShownContact() {
+  // A dial already under way refuses this one, which then changes nothing.
+  if (dialUnderWay()) return;
   holdFocus_->setFocus();
   dialButton_->setCursor(Qt::WaitCursor);
   DialNumber(session_, dialableCharacters(cPhone_->text().trimmed()), this);

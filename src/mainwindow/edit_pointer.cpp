@@ -4,10 +4,10 @@
 
 #include "mainwindow/contact_moves.h"
 #include "mainwindow/edit.h"
-#include "mainwindow/label_drag.h"
-#include "mainwindow/mouse_up_button.h"
-#include "mainwindow/pointer_label.h"
-#include "mainwindow/slot_label.h"
+#include "ui/label_drag.h"
+#include "ui/mouse_up_button.h"
+#include "ui/pointer_label.h"
+#include "ui/slot_label.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
 #include "store/ansi_text.h"
@@ -32,6 +32,8 @@ void Edit::connectPointer() {
     PointerLabel *head = headers_[c - 1];
     connect(head, &PointerLabel::pressed, this, [this](int, QPointF t) { drag_.recordPress(t); });
     connect(head, &PointerLabel::moved, this, [this, c](int b, QPointF t) { headerMoved(c, b, t); });
+    connect(head, &PointerLabel::released, this, [this, c](int b, QPointF) { headerReleased(c, b); });
+    connect(head, &PointerLabel::dropped, this, [this, c](QWidget *s) { headerDropped(c, s); });
   }
   for (MouseUpButton *button : {dialButton_, emailButton_}) {
     connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { drag_.recordPress(t); });
@@ -161,7 +163,11 @@ void Edit::MoveIt() {
 }
 
 void Edit::TrashDrop() {
-  if (drag_.kind < 1 || drag_.kind > 3) return; // clearing a header's group comes with the headers
+  if (drag_.kind >= 11 && drag_.kind <= 13) {
+    ClearGroup(drag_.kind - 10);
+    return;
+  }
+  if (drag_.kind < 1 || drag_.kind > 3) return;
   const int group = session_.columnGroups[drag_.kind - 1];
   try {
     deleteContact(session_.currentDataFolder, {group, drag_.slot});
@@ -203,8 +209,6 @@ void Edit::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {
   button->setDown(false);
   Draggit(buttons);
 }
-
-void Edit::HideFinds() { finderFrame_->hide(); }
 
 void Edit::copyHoveredContact() {
   if (hoverSlot_.list < 1 || hoverSlot_.list > 3) return;

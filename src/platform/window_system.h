@@ -6,6 +6,7 @@
 
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,15 +19,23 @@ using WindowId = quint32; // an X11 window id; 0 means none
 class WindowSystem {
 public:
   virtual ~WindowSystem() = default;
-  // A top-level window whose caption is exactly `caption`, or 0.
-  virtual WindowId findWindowByCaption(const QString &caption) = 0;
+  // A top-level window of another program (the program's own windows are
+  // left out) whose caption is exactly captions[0], else captions[1], and
+  // so on; 0 when none carries any of them.
+  virtual WindowId findOtherWindow(const QStringList &captions) = 0;
   // Asks the copy of this program that owns `window` to restore its window
   // to normal state and bring it to the front.
   virtual void askToRestore(WindowId window) = 0;
   // The window that has the keyboard focus, or 0.
   virtual WindowId activeWindow() = 0;
-  // Brings one of our own windows to the front and gives it the focus.
+  // Brings one of our own windows to the front and gives it the focus. The
+  // window manager answers in its own time: this returns once it has, or
+  // once it has plainly refused, so that activeWindow() tells the outcome.
   virtual void activate(QWidget *window) = 0;
+  // Puts `window` into, or takes it out of, the always-on-top band, without
+  // moving, resizing or activating it.
+  virtual void setTopmost(WindowId window) = 0;
+  virtual void clearTopmost(WindowId window) = 0;
   // The window manager's frame around `window` (caption bar and borders).
   virtual QMargins frameExtents(WindowId window) = 0;
   virtual void requestFrameExtents(WindowId window) = 0;

@@ -1,8 +1,10 @@
 #include "startup/program_start.h"
 
+#include "activation/activation.h"
 #include "editor/addno.h"
 #include "dialing/dial_number.h"
 #include "mainwindow/edit.h"
+#include "platform/key_grab.h"
 #include "platform/restore_listener.h"
 #include "platform/twips.h"
 #include "platform/window_system.h"
@@ -16,6 +18,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSystemTrayIcon>
 
 #include <unistd.h>
 
@@ -68,12 +71,18 @@ int runProgram(QApplication &app) {
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();
+  auto keys = platform::createX11KeyGrab();
+  Activation activation(edit, session, *windows, *keys);
   const bool showNow = session.firstRun;
   session.firstRun = false;
-  // A later run starts hidden: only a second start (or the tray) brings it up.
+  // A later run starts hidden: the tray icon, the activation key, a screen
+  // edge or a second start brings it up. Without a tray the window starts
+  // minimised instead, so that the program stays in sight.
   if (showNow) edit.show();
+  else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
 
   platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
+  edit.ArmHook();
   edit.startHousekeeping();
   return app.exec();
 }

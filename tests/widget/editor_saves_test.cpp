@@ -6,7 +6,7 @@
 #include "support/contact_editor_fixture.h"
 
 #include "editor/addno.h"
-#include "editor/ansi_input.h"
+#include "ui/ansi_input.h"
 
 #include <QDir>
 #include <QLineEdit>

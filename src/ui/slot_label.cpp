@@ -1,0 +1,29 @@
+#include "ui/slot_label.h"
+
+#include "ui/colours.h"
+
+#include <QApplication>
+
+SlotLabel::SlotLabel(int column, int index, QWidget *parent) : PointerLabel(parent), column_(column), index_(index) {
+  setObjectName(QStringLiteral("Pal%1_%2").arg(column).arg(index));
+  setFrameStyle(QFrame::Box | QFrame::Plain);
+  setAutoFillBackground(true);
+  setIndent(2);
+  setTextFormat(Qt::PlainText);
+  setHighlighted(false);
+}
+
+void SlotLabel::setBackground(Colour colour) {
+  background_ = colour;
+  QPalette p = palette();
+  p.setColor(QPalette::Window, toQColor(colour));
+  setPalette(p);
+}
+
+void SlotLabel::setHighlighted(bool on) {
+  QPalette p = palette();
+  const QPalette system = QApplication::palette();
+  p.setColor(QPalette::Window, on ? system.color(QPalette::Highlight) : toQColor(background_));
+  p.setColor(QPalette::WindowText, on ? system.color(QPalette::HighlightedText) : QColor(Qt::black));
+  setPalette(p);
+}

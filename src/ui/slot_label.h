@@ -1,0 +1,31 @@
+#pragma once
+// One name slot of a column: the contact's name as caption, its details text
+// (number, character 0, email) as tag, and its colour as background.
+
+#include "store/records.h"
+
+#include "ui/pointer_label.h"
+
+class SlotLabel : public PointerLabel {
+  Q_OBJECT
+public:
+  SlotLabel(int column, int index, QWidget *parent);
+
+  int column() const { return column_; }
+  int index() const { return index_; }
+  bool isEmptySlot() const { return text().isEmpty(); }
+
+  QString tag() const { return tag_; }
+  void setTag(const QString &tag) { tag_ = tag; }
+
+  Colour background() const { return background_; }
+  void setBackground(Colour colour);
+  // Shows the slot in the system's highlight colours, or plain again.
+  void setHighlighted(bool on);
+
+private:
+  int column_;
+  int index_;
+  QString tag_;
+  Colour background_ = kWhite;
+};

@@ -1,0 +1,211 @@
+// The real program under a private X display with icewm: the activation key
+// brings the hidden main window up from another program and puts it away
+// again, and other keys pass through; the tray icon does the same with a
+// left click, and its menu's Close ends the program.
+
+#include "support/x_session.h"
+
+#include "store/group_files.h"
+#include "store/settings.h"
+
+#include <QDir>
+#include <QProcess>
+#include <QSize>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+class Activation : public ::testing::Test {
+protected:
+  XSession x;
+  Program program{x};
+  std::unique_ptr<QProcess> keyLogger, holder;
+  QString loggerWindow;
+
+  ~Activation() override {
+    for (auto *p : {keyLogger.get(), holder.get()}) {
+      if (!p) continue;
+      p->kill();
+      p->waitForFinished(3000);
+    }
+  }
+
+  QProcessEnvironment env() const {
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("DISPLAY", x.display());
+    return e;
+  }
+
+  // Starts the program hidden in the tray (not a first run) with `settings`;
+  // returns its main window.
+  QString startHidden(SettingsRecord settings) {
+    QDir().mkpath(program.privateDataFolder());
+    settings.DataLocation = 0;
+    settings.WindowLeft = 100 * 15;
+    settings.WindowTop = 80 * 15;
+    SaveSettings(program.privateDataFolder(), settings);
+    program.start();
+    QString window;
+    EXPECT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
+    return window;
+  }
+
+  // Runs `key_holder probe` until the key is taken by someone.
+  bool keyTaken(const QString &key) {
+    return waitUntil([&] {
+      QProcess probe;
+      probe.setProcessEnvironment(env());
+      probe.start(QStringLiteral(KEY_HOLDER), {"probe", key});
+      return probe.waitForFinished(5000) && probe.exitCode() == 1;
+    });
+  }
+
+  // Another program's window in front, logging every key it receives.
+  void startKeyLogger() {
+    keyLogger = std::make_unique<QProcess>();
+    keyLogger->setProcessEnvironment(env());
+    // Line-buffered, so that each key is in the log as soon as it arrives.
+    keyLogger->start("stdbuf", {"-oL", "xev", "-event", "keyboard", "-name", "keylogger"});
+    ASSERT_TRUE(waitUntil([&] { return !(loggerWindow = x.viewableNamed("^keylogger$")).isEmpty(); }));
+    bringLoggerForward();
+  }
+  void bringLoggerForward() {
+    x.run("xdotool", {"windowactivate", "--sync", loggerWindow});
+    ASSERT_TRUE(waitUntil([&] { return activeWindow() == loggerWindow; }));
+  }
+  QString activeWindow() const { return x.run("xdotool", {"getactivewindow"}).trimmed(); }
+  QString logged() {
+    keyLogger->waitForReadyRead(100);
+    loggedText += QString::fromUtf8(keyLogger->readAllStandardOutput());
+    return loggedText;
+  }
+  bool loggerGot(const QString &key) { return logged().contains(QStringLiteral(", %1)").arg(key)); }
+  void typeKey(const QString &key) { x.run("xdotool", {"key", key}); }
+
+  // The program's icon in icewm's tray, once it is there.
+  QString trayIcon() const {
+    return shownWindow([](QSize s) { return s.width() <= 64 && s.height() <= 64; });
+  }
+  // The tray menu: wider than the icon, far smaller than the windows.
+  QString trayMenu() const {
+    return shownWindow([](QSize s) { return s.width() > 64 && s.width() < 400 && s.height() < 200; });
+  }
+  QString shownWindow(const std::function<bool(QSize)> &sizeFits) const {
+    for (const QString &w : x.run("xdotool", {"search", "--class", "telvarin"}).split('\n', Qt::SkipEmptyParts)) {
+      const QString info = x.run("xwininfo", {"-id", w});
+      if (!info.contains("IsViewable")) continue;
+      const auto size = [&](const char *what) {
+        const int at = info.indexOf(what);
+        return at < 0 ? 9999 : info.mid(at + int(strlen(what))).section('\n', 0, 0).trimmed().toInt();
+      };
+      if (sizeFits(QSize(size("Width:"), size("Height:")))) return w;
+    }
+    return {};
+  }
+  QString waitForTrayIcon() const {
+    QString icon;
+    waitUntil([&] { return !(icon = trayIcon()).isEmpty(); });
+    return icon;
+  }
+  void clickTray(const QString &icon, int button) {
+    x.run("xdotool", {"mousemove", "--window", icon, "8", "8"});
+    x.run("xdotool", {"click", QString::number(button)});
+  }
+
+  QString loggedText;
+};
+
+} // namespace
+
+TEST_F(Activation, TheKeyBringsTheHiddenWindowUpAndPutsItAwayAndNeverReachesTheProgramInFront) {
+  SettingsRecord s;
+  s.HotKey = 7;
+  const QString main = startHidden(s);
+  ASSERT_TRUE(keyTaken("F7"));
+  startKeyLogger();
+
+  typeKey("F7");
+  EXPECT_TRUE(waitUntil([&] { return x.isViewable(main) && activeWindow() == main; }))
+      << "the main window did not come to the front";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/activation_key.png"));
+
+  typeKey("F7");
+  EXPECT_TRUE(waitUntil([&] { return !x.isViewable(main); })) << "F7 in front did not put the window away";
+
+  bringLoggerForward();
+  typeKey("F6");
+  EXPECT_TRUE(waitUntil([&] { return loggerGot("F6"); })) << "F6 must pass through";
+  EXPECT_FALSE(loggerGot("F7")) << logged().toStdString();
+  EXPECT_FALSE(x.isViewable(main)) << "F6 is not the activation key";
+}
+
+TEST_F(Activation, AKeyHeldByAnotherProgramIsNamedToTheUserAndTheProgramRunsOn) {
+  holder = std::make_unique<QProcess>();
+  holder->setProcessEnvironment(env());
+  holder->start(QStringLiteral(KEY_HOLDER), {"hold", "F9"});
+  ASSERT_TRUE(holder->waitForReadyRead(10000));
+
+  SettingsRecord s;
+  s.HotKey = 9;
+  startHidden(s);
+  QString box;
+  EXPECT_TRUE(waitUntil([&] { return !(box = x.viewableNamed("^ Telvarin$")).isEmpty(); }))
+      << "no message about the key";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/activation_key_in_use.png"));
+  EXPECT_EQ(program.processes().front()->state(), QProcess::Running);
+
+  holder->kill();
+  holder->waitForFinished(3000);
+  // The program did not take the key half-way meanwhile: it is free.
+  QProcess probe;
+  probe.setProcessEnvironment(env());
+  probe.start(QStringLiteral(KEY_HOLDER), {"probe", "F9"});
+  ASSERT_TRUE(probe.waitForFinished(5000));
+  EXPECT_EQ(probe.exitCode(), 0);
+}
+
+TEST_F(Activation, ALeftClickOnTheTrayIconBringsTheWindowUpAndAnotherPutsItAway) {
+  const QString main = startHidden(SettingsRecord{});
+  const QString icon = waitForTrayIcon();
+  ASSERT_FALSE(icon.isEmpty()) << "no icon in the tray";
+  EXPECT_FALSE(x.isViewable(main));
+
+  clickTray(icon, 1);
+  EXPECT_TRUE(waitUntil([&] { return x.isViewable(main) && activeWindow() == main; }))
+      << "the tray click did not bring the window up";
+  clickTray(icon, 1);
+  EXPECT_TRUE(waitUntil([&] { return !x.isViewable(main); })) << "a click with the window in front must put it away";
+}
+
+TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
+  SettingsRecord s;
+  const QString main = startHidden(s);
+  const QString icon = waitForTrayIcon();
+  ASSERT_FALSE(icon.isEmpty());
+  clickTray(icon, 1);
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); }));
+
+  // A click on the first slot opens the contact editor, modal, over the hidden main window.
+  x.moveTo(main, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+  x.run("xdotool", {"click", "1"});
+  QString editor;
+  ASSERT_TRUE(waitUntil([&] { return !(editor = x.viewableNamed("^Contact")).isEmpty(); }));
+  x.run("xdotool", {"windowactivate", "--sync", editor});
+  x.run("xdotool", {"type", "Tray Saved"});
+
+  clickTray(icon, 3);
+  const bool menuShown = waitUntil([&] { return !trayMenu().isEmpty(); });
+  if (!menuShown) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu_missing.png"));
+  ASSERT_TRUE(menuShown) << "no menu";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu.png"));
+  x.run("xdotool", {"key", "Down", "Return"}); // Close, the first entry
+
+  QProcess *running = program.processes().front();
+  EXPECT_TRUE(running->waitForFinished(5000)) << "the program did not end";
+  EXPECT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
+  const ContactRecord saved = readContact(program.dataFolder(), 0, 0);
+  EXPECT_TRUE(saved.main.name.startsWith("Tray Saved")) << saved.main.name.toStdString();
+}
