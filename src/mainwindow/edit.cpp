@@ -304,4 +304,7 @@ platform::WindowId Edit::activeWindow() { return windows_.activeWindow(); }
 
 bool Edit::isOwnWindow(platform::WindowId window) const { return platform::isProgramWindow(window); }
 
-void Edit::setEdgeWatching(bool on) { edgeWatching_ = on; }
+void Edit::setEdgeWatching(bool on) {
+  edgeWatching_ = on;
+  if (activation_) activation_->setEdgeWatching(on);
+}

@@ -19,6 +19,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QTimer>
 
 #include <unistd.h>
 
@@ -40,12 +41,11 @@ int runProgram(QApplication &app) {
   const std::optional<QString> startCaption = CheckSingleInstance(*windows, QDateTime::currentDateTime());
   if (!startCaption) return 0;
 
-  setAccessErrorHandler(showAccessErrorAndEnd);
   Session session;
+  // Asked now, the window manager answers while the data set loads.
+  CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
+  setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
-  // Saves killed half-way (a crash, a power cut) left their temporary files.
-  for (const QString &folder : {session.folders.common, session.folders.privateData})
-    removeStalePendingFiles(folder);
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
@@ -59,7 +59,7 @@ int runProgram(QApplication &app) {
     editor.setDialer([&](const QString &number) { DialNumber(session, number, &editor); });
     editor.exec();
   });
-  session.captionHeight = measureCaptionHeight(*windows);
+  session.captionHeight = captionHeight.twips();
 
   edit.move(Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop)));
   if (session.firstRun) {
@@ -80,6 +80,13 @@ int runProgram(QApplication &app) {
   // minimised instead, so that the program stays in sight.
   if (showNow) edit.show();
   else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
+
+  // Saves killed half-way (a crash, a power cut) left their temporary files;
+  // clearing them away can wait until the window is up.
+  QTimer::singleShot(0, &app, [&session] {
+    for (const QString &folder : {session.folders.common, session.folders.privateData})
+      removeStalePendingFiles(folder);
+  });
 
   platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
   edit.ArmHook();

@@ -4,11 +4,10 @@
 // the program's own windows left out.
 
 #include "support/other_windows.h"
-#include "support/x_session.h"
+#include "support/x_client_fixture.h"
 
 #include "platform/window_system.h"
 
-#include <QApplication>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -17,12 +16,10 @@
 
 namespace {
 
-class WindowLookup : public ::testing::Test {
+class WindowLookup : public XClientFixture {
 protected:
   void SetUp() override {
-    qputenv("DISPLAY", x.display().toLocal8Bit());
-    qputenv("QT_QPA_PLATFORM", "xcb");
-    app = std::make_unique<QApplication>(argc, argv);
+    XClientFixture::SetUp();
     windows = platform::createX11WindowSystem();
     others = std::make_unique<OtherWindows>(x.display().toLocal8Bit().constData());
     others->resize(300);
@@ -30,14 +27,9 @@ protected:
   void TearDown() override {
     others.reset();
     windows.reset();
-    app.reset();
+    XClientFixture::TearDown();
   }
 
-  e2e::XSession x;
-  int argc = 1;
-  char name_[16] = "window_lookup";
-  char *argv[2] = {name_, nullptr};
-  std::unique_ptr<QApplication> app;
   std::unique_ptr<platform::WindowSystem> windows;
   std::unique_ptr<OtherWindows> others;
 };
