@@ -67,8 +67,11 @@ void PhoneForm::closeEvent(QCloseEvent *event) {
 }
 
 void PhoneForm::hideEvent(QHideEvent *event) {
-  // However the window went away, the hang-up must not wait for it.
-  if (!closingItself_) clock_.endWait();
+  // Hidden by the program in any other way than its own close, the window
+  // must not keep the hang-up waiting. Minimised with its main window by the
+  // window manager (a spontaneous hide), it still stands: the modem goes on
+  // dialling.
+  if (!closingItself_ && !event->spontaneous()) clock_.endWait();
   QDialog::hideEvent(event);
 }
 
