@@ -13,6 +13,7 @@
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
+#include "store/notes_preview.h"
 #include "store/save_failure.h"
 
 #include <QCursor>
@@ -73,16 +74,8 @@ void Edit::showDetails(SlotLabel *slot) {
   cEmail_->setText(zero < 0 ? QString() : details.mid(zero + 1));
   hoverSlot_ = SlotRef{std::int16_t(column), std::int16_t(index)};
 
-  // The notes are only read: pointing at a slot never creates, changes or
-  // follows its file, and notes that cannot be read show nothing.
-  const QString notes = notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index);
-  QString shown;
-  try {
-    if (const std::optional<QByteArray> bytes = readDataFileIfPresent(notes))
-      shown = ansi::decode(*bytes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  } catch (const DataFileError &) {
-  }
-  cNote_->setText(shown);
+  // The notes are only read, and only as much of them as the box can show.
+  cNote_->setText(notesPreview(notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index)));
   placeQuickButtons(column, index);
 }
 
