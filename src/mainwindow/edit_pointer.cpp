@@ -51,7 +51,7 @@ void Edit::slotMoved(SlotLabel *slot, int buttons, QPointF twips) {
     drag_.kind = std::int16_t(slot->column());
     drag_.slot = std::int16_t(slot->index());
     HideFinds();
-    labeldrag::begin(slot);
+    labeldrag::begin(slot, Qt::MouseButtons(buttons));
     return;
   }
   // Moving within the slot already shown does no file work.
@@ -101,6 +101,9 @@ void Edit::placeQuickButtons(int column, int index) {
 
 void Edit::slotReleased(SlotLabel *slot, int button) {
   if (button == Qt::RightButton) {
+    // A menu or window that closed over a resting pointer leaves no pointer
+    // move behind: the menu must act on this slot, not the one last entered.
+    if (hoverSlot_ != SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) showDetails(slot);
     if (!slot->isEmptySlot()) contactMenu_->popup(QCursor::pos());
     return;
   }
@@ -186,7 +189,7 @@ void Edit::Draggit(int button) {
   drag_.button = std::int16_t(button);
   drag_.kind = hoverSlot_.list;
   drag_.slot = hoverSlot_.index;
-  labeldrag::begin(slotLabel(hoverSlot_.list, hoverSlot_.index));
+  labeldrag::begin(slotLabel(hoverSlot_.list, hoverSlot_.index), Qt::MouseButtons(button));
 }
 
 void Edit::headerMoved(int column, int buttons, QPointF twips) {
@@ -194,7 +197,7 @@ void Edit::headerMoved(int column, int buttons, QPointF twips) {
   drag_.button = std::int16_t(buttons);
   drag_.kind = std::int16_t(10 + column);
   HideFinds();
-  labeldrag::begin(headers_[column - 1]);
+  labeldrag::begin(headers_[column - 1], Qt::MouseButtons(buttons));
 }
 
 void Edit::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {
