@@ -9,12 +9,18 @@
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
 #include "platform/twips.h"
+#include "startup/caption_clock.h"
+#include "store/ansi_text.h"
+#include "store/data_file.h"
 #include "store/group_files.h"
+#include "store/notes_preview.h"
+#include "store/save_failure.h"
 
 #include <QCursor>
 #include <QFile>
 #include <QFrame>
 #include <QMenu>
+#include <QMessageBox>
 
 void Edit::connectPointer() {
   for (int c = 1; c <= 3; ++c) {
@@ -45,7 +51,7 @@ void Edit::slotMoved(SlotLabel *slot, int buttons, QPointF twips) {
     drag_.kind = std::int16_t(slot->column());
     drag_.slot = std::int16_t(slot->index());
     HideFinds();
-    labeldrag::begin(slot);
+    labeldrag::begin(slot, Qt::MouseButtons(buttons));
     return;
   }
   // Moving within the slot already shown does no file work.
@@ -68,10 +74,8 @@ void Edit::showDetails(SlotLabel *slot) {
   cEmail_->setText(zero < 0 ? QString() : details.mid(zero + 1));
   hoverSlot_ = SlotRef{std::int16_t(column), std::int16_t(index)};
 
-  // The notes are only read: pointing at a slot never creates its file.
-  const QString notes = notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index);
-  cNote_->setText(QFile::exists(notes) ? readNotes(notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                       : QString());
+  // The notes are only read, and only as much of them as the box can show.
+  cNote_->setText(notesPreview(notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index)));
   placeQuickButtons(column, index);
 }
 
@@ -97,6 +101,9 @@ void Edit::placeQuickButtons(int column, int index) {
 
 void Edit::slotReleased(SlotLabel *slot, int button) {
   if (button == Qt::RightButton) {
+    // A menu or window that closed over a resting pointer leaves no pointer
+    // move behind: the menu must act on this slot, not the one last entered.
+    if (hoverSlot_ != SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) showDetails(slot);
     if (!slot->isEmptySlot()) contactMenu_->popup(QCursor::pos());
     return;
   }
@@ -119,18 +126,36 @@ void Edit::slotDropped(SlotLabel *slot, QWidget *source) {
 }
 
 void Edit::MoveIt() {
-  const int sourceGroup = session_.columnGroups[drag_.kind - 1];
-  const int targetGroup = session_.columnGroups[drag_.targetColumn - 1];
-  copyContact(session_.currentDataFolder, {sourceGroup, drag_.slot}, {targetGroup, drag_.targetSlot});
+  const SlotAddress from{session_.columnGroups[drag_.kind - 1], drag_.slot};
+  const SlotAddress to{session_.columnGroups[drag_.targetColumn - 1], drag_.targetSlot};
+  const bool copy = drag_.button == Qt::RightButton;
+  const QString folder = session_.currentDataFolder;
+  try {
+    // Another copy of the program on the common data set may have filled
+    // the slot since it was shown: that contact is never written over.
+    if (!shownContactName(readContact(folder, to.group, to.slot)).isEmpty()) {
+      LoadColumns();
+      return;
+    }
+    if (copy)
+      copyContact(folder, from, to);
+    else
+      moveContact(folder, from, to);
+  } catch (const DataFileError &e) {
+    QMessageBox::warning(this, ProgramTitle,
+                         saveFailureMessage(e, copy ? QStringLiteral("The contact was not copied.")
+                                                    : QStringLiteral("The contact was not moved.")));
+    LoadColumns(); // what a partial step left is what the columns show
+    return;
+  }
   ClearHighlight();
-  const SlotLabel *from = slotLabel(drag_.kind, drag_.slot);
-  SlotLabel *to = slotLabel(drag_.targetColumn, drag_.targetSlot);
-  to->setText(from->text());
-  to->setTag(from->tag());
-  to->setBackground(from->background());
-  to->setHighlighted(false);
-  if (drag_.button == Qt::RightButton) return;
-  TrashDrop();
+  const SlotLabel *source = slotLabel(drag_.kind, drag_.slot);
+  SlotLabel *target = slotLabel(drag_.targetColumn, drag_.targetSlot);
+  target->setText(source->text());
+  target->setTag(source->tag());
+  target->setBackground(source->background());
+  target->setHighlighted(false);
+  if (!copy) blankSlotLabel(drag_.kind, drag_.slot);
 }
 
 void Edit::TrashDrop() {
@@ -140,9 +165,19 @@ void Edit::TrashDrop() {
   }
   if (drag_.kind < 1 || drag_.kind > 3) return;
   const int group = session_.columnGroups[drag_.kind - 1];
-  deleteContact(session_.currentDataFolder, {group, drag_.slot});
+  try {
+    deleteContact(session_.currentDataFolder, {group, drag_.slot});
+  } catch (const DataFileError &e) {
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The contact was not deleted.")));
+    LoadColumns();
+    return;
+  }
   ClearHighlight();
-  SlotLabel *slot = slotLabel(drag_.kind, drag_.slot);
+  blankSlotLabel(drag_.kind, drag_.slot);
+}
+
+void Edit::blankSlotLabel(int column, int index) {
+  SlotLabel *slot = slotLabel(column, index);
   slot->setText(QString());
   slot->setBackground(kWhite);
   slot->setTag(QString());
@@ -154,7 +189,7 @@ void Edit::Draggit(int button) {
   drag_.button = std::int16_t(button);
   drag_.kind = hoverSlot_.list;
   drag_.slot = hoverSlot_.index;
-  labeldrag::begin(slotLabel(hoverSlot_.list, hoverSlot_.index));
+  labeldrag::begin(slotLabel(hoverSlot_.list, hoverSlot_.index), Qt::MouseButtons(button));
 }
 
 void Edit::headerMoved(int column, int buttons, QPointF twips) {
@@ -162,7 +197,7 @@ void Edit::headerMoved(int column, int buttons, QPointF twips) {
   drag_.button = std::int16_t(buttons);
   drag_.kind = std::int16_t(10 + column);
   HideFinds();
-  labeldrag::begin(headers_[column - 1]);
+  labeldrag::begin(headers_[column - 1], Qt::MouseButtons(buttons));
 }
 
 void Edit::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {

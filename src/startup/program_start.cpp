@@ -46,7 +46,7 @@ int runProgram(QApplication &app) {
   CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
   setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
-  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
+  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
   ProbeAdministrator(session);
