@@ -1,7 +1,7 @@
 #include "editor/print_notes.h"
 
 #include "dialing/alert_sound.h"
-#include "editor/contact_fields.h"
+#include "editor/notes_text.h"
 #include "editor/print_layout.h"
 #include "platform/qt_notes_printer.h"
 #include "startup/caption_clock.h"
@@ -23,7 +23,7 @@ QString printNotSentMessage() {
 
 void printNotes(QWidget *window, platform::NotesPrinter &printer, const QString &notesBoxText, int orientation) {
   const printlayout::Outcome outcome =
-      printlayout::PrintNotes(printer, contactfields::notesWithCrLf(notesBoxText), orientation);
+      printlayout::PrintNotes(printer, notesWithCrLf(notesBoxText), orientation);
   QString message;
   QString name;
   if (outcome == printlayout::Outcome::NoPrinter) {

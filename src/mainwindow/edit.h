@@ -136,6 +136,7 @@ private:
   void connectPointer();
   void connectButtons();
   void emailShownContact();
+  void blankSlotLabel(int column, int index);
   void dialShownContact();
 
   // Pointer handlers of the slots, headers and quick buttons.
