@@ -11,7 +11,9 @@
 #include "ui/form_controls.h"
 #include "ui/colours.h"
 #include "mainwindow/edit.h"
+#include "options/help_tables.h"
 #include "ui/fonts.h"
+#include "ui/help_panel.h"
 #include "ui/mouse_up_button.h"
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
@@ -85,6 +87,7 @@ AddNo::AddNo(Session &session, Edit &edit, Dialer dial)
   buildEntriesArea();
   holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
   holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  hookHelp();
   for (QPushButton *b : findChildren<QPushButton *>()) {
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -112,15 +115,7 @@ AddNo::~AddNo() {
 }
 
 void AddNo::buildFields() {
-  auto *help = placed(new QFrame(this), QStringLiteral("HelpFrame"), kHelpFrame);
-  help->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setBackground(help, 0x00C0FFFF);
-  for (int i = 0; i < 2; ++i) {
-    auto *label = placed(new QLabel(help), QStringLiteral("HelpLabel_%1").arg(i), i == 0 ? kHelpLabel0 : kHelpLabel1);
-    label->setWordWrap(true);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (i == 0) label->setFont(fieldLabelFont());
-  }
+  help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, editorHelp(), kHelpLabel0, kHelpLabel1);
 
   fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
   contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
@@ -175,7 +170,8 @@ void AddNo::buildEntriesArea() {
                            {[this] { closeEditor(); }, [this] { focusNotesBox(); },
                             [this](const QString &number) {
                               if (dial_) dial_(number);
-                            }});
+                            },
+                            [this](const QString &key) { QHelp(key); }});
 }
 
 void AddNo::load() {
@@ -334,6 +330,25 @@ bool AddNo::Savit() {
   slotLabel->setBackground(colour);
   slotLabel->setTag(slotDetails(number_->text(), email_->text()));
   return true;
+}
+
+void AddNo::QHelp(const QString &key) { help_->QHelp(key); }
+
+void AddNo::hookHelp() {
+  // The entries, their floating buttons pass their keys from their own move
+  // handlers, where a move that starts a drag passes none.
+  const std::pair<const char *, const char *> hooks[] = {
+      {"HelpFrame", "help"},  {"HelpLabel_0", "help"}, {"HelpLabel_1", "help"},   {"Contact", "contact"},
+      {"ContactLabel", "contact"}, {"Number", "number"}, {"NumberLabel", "number"}, {"Email", "em"},
+      {"EmailLabel", "email"}, {"EmailButtonM", "e"},   {"DialButtonM", "d"},     {"ColorLabel_0", "color"},
+      {"Text1_0", "txt"},      {"Text1_1", "txt"},      {"ShowFrame", "sf"},      {"ShowLabel_0", "sf"},
+      {"ShowLabel_1", "sf"},   {"Trash", "trash"},      {"Trashlabel_0", "trash"}, {"SaveBtn", "s"},
+      {"PrintBtn", "pr"},      {"SaveCBtn", "bl"},      {"BoldFrame", "bl"},      {"BoldCheck", "bl"}};
+  for (const auto &[name, key] : hooks)
+    if (QWidget *control = findChild<QWidget *>(QString::fromLatin1(name)))
+      help_->hook(control, QString::fromLatin1(key));
+  for (int i = 0; i < 15; ++i) help_->hook(colours_->button(i), QStringLiteral("color"));
+  for (NotesBox *box : notes_) help_->hook(box->viewport(), QStringLiteral("txt"));
 }
 
 NotesBox *AddNo::notesBox() const { return notes_[boldCheck_->isChecked() ? 1 : 0]; }

@@ -17,6 +17,7 @@
 class ColourOptions;
 class Edit;
 class EntryList;
+class HelpPanel;
 class EntryField;
 class MouseUpButton;
 class NotesBox;
@@ -50,6 +51,8 @@ public:
 
   // The notes box the user sees (one of Text1(0), Text1(1)).
   NotesBox *notesBox() const;
+  // The quick-help routine of this window.
+  void QHelp(const QString &key);
   const ContactRecord &workingRecord() const { return workingRecord_; }
   EntryList &entryList() const { return *entries_; }
 
@@ -61,6 +64,7 @@ private:
   void buildFields();
   void buildNotes();
   void buildEntriesArea();
+  void hookHelp();
   void load();
   // Saves and leaves the main window as it was before the editor opened;
   // false when the save failed and the editor must stay open.
@@ -106,5 +110,6 @@ private:
   std::array<NotesBox *, 2> notes_{};
   EntryList *entries_ = nullptr;
   QFrame *holdFocus_ = nullptr;
+  HelpPanel *help_ = nullptr;
   QTimer *timer1_ = nullptr;
 };

@@ -148,6 +148,7 @@ void EntryList::entryMoved(int k, int buttons, QPointF twips) {
     beginDrag(k, buttons);
     return;
   }
+  if (hooks_.help) hooks_.help(QStringLiteral("ss"));
   // Moving within the entry already shown changes nothing, so that the
   // highlight and the buttons do not flicker.
   if (edit_.hoverSlot() == SlotRef{kEntryList, std::int16_t(k)}) return;
@@ -224,7 +225,10 @@ void EntryList::trashDropped(QWidget *source) {
 }
 
 void EntryList::floatingMoved(MouseUpButton *button, int buttons, QPointF twips) {
-  if (!DragStarts(edit_.dragSource(), buttons, twips)) return;
+  if (!DragStarts(edit_.dragSource(), buttons, twips)) {
+    if (hooks_.help) hooks_.help(button == dialButton_ ? QStringLiteral("dial") : QStringLiteral("email"));
+    return;
+  }
   // The button floats over the entry it belongs to: the entry is dragged.
   button->setDown(false);
   const SlotRef hover = edit_.hoverSlot();

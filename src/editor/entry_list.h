@@ -31,6 +31,7 @@ public:
     std::function<void()> closeEditor;                // closes the contact editor, which saves
     std::function<void()> focusNotes;                 // the notes box takes the focus
     std::function<void(const QString &number)> dial;  // dials a number of dialable characters
+    std::function<void(const QString &key)> help;     // the editor's quick help
   };
 
   // Builds the column's controls on `editor` over the entries of `record`.

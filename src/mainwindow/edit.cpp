@@ -5,7 +5,9 @@
 #include "ui/placed.h"
 
 #include "ui/colours.h"
+#include "options/help_tables.h"
 #include "ui/fonts.h"
+#include "ui/help_panel.h"
 #include "ui/mouse_up_button.h"
 #include "ui/pointer_label.h"
 #include "ui/program_icon.h"
@@ -64,6 +66,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   connect(copy, &QAction::triggered, this, &Edit::copyHoveredContact);
   connectPointer();
   connectButtons();
+  hookHelp();
 
   holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"),
                       QRect(editlayout::kHoldfocus, QSize(15, 15)));
@@ -115,8 +118,8 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
   controlsFrame_ = placed(new QFrame(this), QStringLiteral("ControlsFrame"), layout.controlsFrame);
   controlsFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  auto *help = placed(new QFrame(controlsFrame_), QStringLiteral("Helpframe"), kHelpFrame);
-  help->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+  helpPanel_ = new HelpPanel(controlsFrame_, QStringLiteral("Helpframe"), kHelpFrame, mainWindowHelp(),
+                             kHelpLabel0, kHelpLabel1);
   auto *minimize = placed(new MouseUpButton(QStringLiteral("Minimize"), controlsFrame_),
                           QStringLiteral("MinimizeBtn"), kHelpFrame);
   connect(minimize, &MouseUpButton::mouseUp, this, [this] {
@@ -164,8 +167,25 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
   }
 }
 
+void Edit::QHelp(const QString &key) { helpPanel_->QHelp(key); }
+
+void Edit::hookHelp() {
+  // Slots, column heads and the quick buttons pass their keys from their
+  // own move handlers, where a move that starts a drag passes none.
+  const std::pair<QWidget *, const char *> hooks[] = {
+      {helpPanel_, "h"}, {helpPanel_->heading(), "h"}, {helpPanel_->body(), "h"}, {cName_, "cc"},
+      {cPhone_, "cc"},   {cEmail_, "cc"},              {cNote_, "cc"},            {trash_, "tr"},
+      {trashLabel_, "tr"}};
+  for (const auto &[control, key] : hooks) helpPanel_->hook(control, QString::fromLatin1(key));
+  helpPanel_->hook(controlsFrame_->findChild<QWidget *>(QStringLiteral("Cframe")), QStringLiteral("cc"));
+  const std::pair<const char *, const char *> buttons[] = {
+      {"FindBtn", "f"}, {"GlobChangeBtn", "g"}, {"OptionsBtn", "o"}, {"UpgradesBtn", "u"}};
+  for (const auto &[name, key] : buttons)
+    helpPanel_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
+}
+
 void Edit::showQuickHelp(bool on) {
-  controlsFrame_->findChild<QFrame *>(QStringLiteral("Helpframe"))->setVisible(on);
+  helpPanel_->setVisible(on);
   controlsFrame_->findChild<MouseUpButton *>(QStringLiteral("MinimizeBtn"))->setVisible(!on);
 }
 

@@ -19,6 +19,7 @@
 #include <set>
 
 class Activation;
+class HelpPanel;
 class MouseUpButton;
 class PointerLabel;
 class QFrame;
@@ -105,6 +106,10 @@ public:
   // Quick help on shows the help panel; off puts the large Minimize button
   // in its place.
   void showQuickHelp(bool on);
+  // The quick-help routine: shows the item of `key`, even while the panel
+  // is hidden, so that switching help on shows the last item.
+  void QHelp(const QString &key);
+  HelpPanel *helpPanel() const { return helpPanel_; }
   // Empties all 90 slots (white, no caption) before another data set loads.
   void blankSlots();
 
@@ -135,6 +140,7 @@ private:
   void showColumns(const std::array<ColumnView, 3> &columns);
   void connectPointer();
   void connectButtons();
+  void hookHelp();
   void emailShownContact();
   void blankSlotLabel(int column, int index);
   void dialShownContact();
@@ -183,6 +189,7 @@ private:
   std::array<PointerLabel *, 3> headers_{};
   std::array<std::array<SlotLabel *, editlayout::kRows>, 3> slots_{};
   QFrame *controlsFrame_ = nullptr;
+  HelpPanel *helpPanel_ = nullptr;
   QLabel *cName_ = nullptr, *cPhone_ = nullptr, *cEmail_ = nullptr, *cNote_ = nullptr;
   MouseUpButton *dialButton_ = nullptr, *emailButton_ = nullptr;
   QFrame *holdFocus_ = nullptr;

@@ -22,6 +22,8 @@ inline QRect slotRect(int row) { return QRect(36, 432 + 252 * row, 2568, 240); }
 // The right-hand panel and what lies in it (relative to ControlsFrame).
 constexpr QRect kControlsFrame(8172, 36, 3684, 8076);
 constexpr QRect kHelpFrame(72, 108, 3504, 2712);
+constexpr QRect kHelpLabel0(96, 96, 3312, 264); // relative to Helpframe
+constexpr QRect kHelpLabel1(96, 420, 3312, 2196);
 constexpr QRect kCFrame(72, 2916, 3504, 2460);
 constexpr QRect kGlobChangeBtn(72, 5472, 2352, 372);
 constexpr QRect kWebSiteBtn(2448, 5472, 1140, 372);

@@ -54,6 +54,7 @@ void Edit::slotMoved(SlotLabel *slot, int buttons, QPointF twips) {
     labeldrag::begin(slot, Qt::MouseButtons(buttons));
     return;
   }
+  QHelp(slot->isEmptySlot() ? QStringLiteral("p") : QStringLiteral("p1"));
   // Moving within the slot already shown does no file work.
   if (hoverSlot_ == SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) return;
   showDetails(slot);
@@ -193,7 +194,10 @@ void Edit::Draggit(int button) {
 }
 
 void Edit::headerMoved(int column, int buttons, QPointF twips) {
-  if (!DragStarts(drag_, buttons, twips)) return;
+  if (!DragStarts(drag_, buttons, twips)) {
+    QHelp(QStringLiteral("1h"));
+    return;
+  }
   drag_.button = std::int16_t(buttons);
   drag_.kind = std::int16_t(10 + column);
   HideFinds();
@@ -201,7 +205,10 @@ void Edit::headerMoved(int column, int buttons, QPointF twips) {
 }
 
 void Edit::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {
-  if (!DragStarts(drag_, buttons, twips)) return;
+  if (!DragStarts(drag_, buttons, twips)) {
+    QHelp(button == dialButton_ ? QStringLiteral("d") : QStringLiteral("e"));
+    return;
+  }
   button->setDown(false);
   Draggit(buttons);
 }

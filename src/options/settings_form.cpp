@@ -1,10 +1,12 @@
 #include "options/settings_form.h"
 
 #include "mainwindow/edit.h"
+#include "options/help_tables.h"
 #include "options/settings_layout.h"
 #include "platform/twips.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
+#include "ui/help_panel.h"
 #include "ui/mouse_up_button.h"
 #include "ui/option_buttons.h"
 #include "ui/program_icon.h"
@@ -55,6 +57,7 @@ SettingsForm::SettingsForm(Session &session, Edit &edit)
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
   holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  hookHelp();
 
   // The window sees every key before the control that has the focus, so
   // that Escape closes it from anywhere.
@@ -113,17 +116,24 @@ void SettingsForm::buildEdges() {
 }
 
 void SettingsForm::buildHelpPanel() {
-  helpFrame_ = placed(new QFrame(this), QStringLiteral("HelpFrame"), kHelpFrame);
-  helpFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-  setBackground(helpFrame_, kLightYellow);
-  for (int i = 0; i < 2; ++i) {
-    auto *label =
-        placed(new QLabel(helpFrame_), QStringLiteral("HelpLabel_%1").arg(i), i == 0 ? kHelpLabel0 : kHelpLabel1);
-    label->setWordWrap(true);
-    label->setTextFormat(Qt::PlainText);
-    label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    if (i == 0) label->setFont(fieldLabelFont());
-  }
+  help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, optionsHelp(), kHelpLabel0, kHelpLabel1);
+}
+
+void SettingsForm::OQHelp(const QString &key) { help_->QHelp(key); }
+
+void SettingsForm::hookHelp() {
+  // Frame2 and "Close" have no item.
+  const std::pair<const char *, const char *> hooks[] = {
+      {"HelpFrame", "helpframe"},  {"HelpLabel_0", "helpframe"},       {"HelpLabel_1", "helpframe"},
+      {"HelponoffText", "frame11"}, {"AutoMinimizeoptionText", "frame5"}, {"FunctionFrame", "functionframe"},
+      {"TopOption", "topoption"},  {"LeftOption", "topoption"},        {"RightOption", "topoption"},
+      {"BottomOption", "topoption"}, {"Usersframe", "do"},             {"ModemFrame", "modem"}};
+  for (const auto &[name, key] : hooks) help_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
+  const std::pair<OptionButtons *, const char *> arrays[] = {{helpOnOff_, "frame11"},  {autoMinimize_, "frame5"},
+                                                             {function_, "functionframe"}, {dataOption_, "do"},
+                                                             {modem_, "modem"}};
+  for (const auto &[array, key] : arrays)
+    for (MouseUpButton *b : array->buttons()) help_->hook(b, QString::fromLatin1(key));
 }
 
 void SettingsForm::load() {

@@ -8,6 +8,7 @@
 
 class Edit;
 class MouseUpButton;
+class HelpPanel;
 class OptionButtons;
 class QFrame;
 class QLabel;
@@ -21,6 +22,8 @@ public:
   ~SettingsForm() override;
 
   OptionButtons &dataOption() const { return *dataOption_; }
+  // The quick-help routine of this window.
+  void OQHelp(const QString &key);
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -30,6 +33,7 @@ private:
   void buildEdges();
   void buildHelpPanel();
   void load();
+  void hookHelp();
 
   void helpOnOffReleased(int index);
   void autoMinimizeReleased(int index);
@@ -43,7 +47,7 @@ private:
   OptionButtons *helpOnOff_ = nullptr, *autoMinimize_ = nullptr, *function_ = nullptr;
   OptionButtons *dataOption_ = nullptr, *modem_ = nullptr;
   MouseUpButton *top_ = nullptr, *left_ = nullptr, *right_ = nullptr, *bottom_ = nullptr;
-  QFrame *helpFrame_ = nullptr;
+  HelpPanel *help_ = nullptr;
   QFrame *holdFocus_ = nullptr;
   bool escapePressedHere_ = false;
 };

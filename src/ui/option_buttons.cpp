@@ -31,6 +31,12 @@ void OptionButtons::select(int index) {
 
 MouseUpButton *OptionButtons::button(int index) const { return static_cast<MouseUpButton *>(group_->button(index)); }
 
+std::vector<MouseUpButton *> OptionButtons::buttons() const {
+  std::vector<MouseUpButton *> all;
+  for (QAbstractButton *b : group_->buttons()) all.push_back(static_cast<MouseUpButton *>(b));
+  return all;
+}
+
 MouseUpButton *pushCheckBox(QWidget *parent, const QString &name, const QString &caption, const QRect &twips,
                             std::function<void(bool)> released) {
   auto *b = placed(new MouseUpButton(caption, parent), name, twips);

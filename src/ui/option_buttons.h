@@ -29,6 +29,7 @@ public:
   int selected() const;
   void select(int index);
   MouseUpButton *button(int index) const;
+  std::vector<MouseUpButton *> buttons() const;
 
 private:
   QButtonGroup *group_ = nullptr;

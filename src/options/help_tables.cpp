@@ -1,0 +1,92 @@
+#include "options/help_tables.h"
+
+// Each body's line breaks are CR LF: a blank line between paragraphs, a
+// single break inside one, as the panel shows them.
+
+const HelpTable &mainWindowHelp() {
+  static const HelpTable table{
+      {QStringLiteral("h"), QStringLiteral("Quick Help"),
+       QStringLiteral("Shows help for the item the mouse is over.\r\n\r\n")},
+      {QStringLiteral("cc"), QStringLiteral("Reminders"),
+       QStringLiteral("Shows the number and email for the contact that the mouse is over plus the start of any notes.\r\n\r\n")},
+      {QStringLiteral("p1"), QStringLiteral("Contact Name"),
+       QStringLiteral("Click to add or edit a contact.\r\n\r\nDrag to move or delete.\r\n\r\nRight Drag to copy.")},
+      {QStringLiteral("p"), QStringLiteral("Contact Name"),
+       QStringLiteral("Click to add or edit a contact.\r\n\r\n")},
+      {QStringLiteral("1h"), QStringLiteral("Group Name"),
+       QStringLiteral("Click to name or re-name group.\r\n\r\nDrag to trash to delete all contacts in group.\r\nDrag to another group name to switch columns.\r\n\r\nRight click to change group.\r\n\r\nThere are 100 groups. You can display any three at one time.")},
+      {QStringLiteral("d"), QStringLiteral("Dial Button"),
+       QStringLiteral("Lift the handset and click here to dial this contact.")},
+      {QStringLiteral("e"), QStringLiteral("Email Button"),
+       QStringLiteral("Start an email to this contact.")},
+      {QStringLiteral("tr"), QStringLiteral("Trash Area"),
+       QStringLiteral("Drag contacts or groups here to delete.\r\n\r\n")},
+      {QStringLiteral("f"), QStringLiteral("Name Search"),
+       QStringLiteral("Click to search for a contact name.\r\n\r\nShortcut key = Space Bar.")},
+      {QStringLiteral("g"), QStringLiteral("Number/Address Change"),
+       QStringLiteral("If a number or address changes and it is listed more than once in the program, change it here to update all entries.\r\n\r\n")},
+      {QStringLiteral("o"), QStringLiteral("Options"),
+       QStringLiteral("Choose a hot key or screen edge button to activate.\r\n\r\nSet auto-minimize and select modem comport.")},
+      {QStringLiteral("u"), QStringLiteral("Upgrades"),
+       QStringLiteral("Click here to check you have the latest version.\r\n\r\n")},
+  };
+  return table;
+}
+
+const HelpTable &editorHelp() {
+  static const HelpTable table{
+      {QStringLiteral("help"), QStringLiteral("Quick Help"),
+       QStringLiteral("Shows help for the item the mouse is over.\r\n\r\nAfter entering the contact details below, you can dial or email from here and keep notes.\r\n\r\nThe number and email you enter below are the ones you can use directly from the main window.\r\n\r\nYou can enter other numbers in the slots on the right and dial or email them from here.")},
+      {QStringLiteral("contact"), QStringLiteral("Contact Name"),
+       QStringLiteral("Enter or edit the contact name here.\r\n\r\nThe contact name is what is shown in the main window.\r\n\r\n")},
+      {QStringLiteral("number"), QStringLiteral("Phone Number"),
+       QStringLiteral("Numbers can be formatted with spaces,dashes or brackets\r\n\r\nInternational dialing codes must be entered in full, ie 001 not +1\r\n\r\nIf you need a delay to get an outside line, use one or more commas - One comma = 2 seconds approx.\r\n\r\nExamples\r\n9,234 234 2345\r\n(234) 234 2345\r\n234-234-2345")},
+      {QStringLiteral("em"), QStringLiteral("Email Address"),
+       QStringLiteral("If the contact has an email address, enter it here.")},
+      {QStringLiteral("email"), QStringLiteral("Email Button"),
+       QStringLiteral("Start an email to this contact.")},
+      {QStringLiteral("e"), QStringLiteral("Email Button"),
+       QStringLiteral("Start an email to this email address.")},
+      {QStringLiteral("d"), QStringLiteral("Dial Button"),
+       QStringLiteral("Lift the handset and click here to dial.")},
+      {QStringLiteral("dial"), QStringLiteral("Dial Button"),
+       QStringLiteral("Lift the handset and click here to dial this number.")},
+      {QStringLiteral("color"), QStringLiteral("Highlight Color"),
+       QStringLiteral("Select color to highlight the contact name on the main window.")},
+      {QStringLiteral("txt"), QStringLiteral("Freehand Notes"),
+       QStringLiteral("Keep any information you need about the contact here.\r\n\r\n")},
+      {QStringLiteral("ss"), QStringLiteral("Additional Contacts"),
+       QStringLiteral("Click to add or edit.\r\n\r\nDrag to move or delete.\r\n\r\nYou can use these slots for other numbers for the main contact.\r\n\r\nYou can also add numbers that you might want to call while keeping notes on this contact.\r\n\r\nTo move or copy to another main contact screen, use right click menu.")},
+      {QStringLiteral("sf"), QStringLiteral("Additional Numbers"),
+       QStringLiteral("Shows the number and email for the additional contact that the mouse is over.\r\n\r\nYou can also click here to save and exit.")},
+      {QStringLiteral("trash"), QStringLiteral("Trash Area"),
+       QStringLiteral("Drop additional numbers here to delete.\r\n\r\nYou can also click here to save and exit.")},
+      {QStringLiteral("s"), QStringLiteral("Exit Button"),
+       QStringLiteral("Save and exit to main window.\r\n\r\nYou can also save and exit by clicking in the trash area or the top right number display box.")},
+      {QStringLiteral("pr"), QStringLiteral("Print the Notes"),
+       QStringLiteral("Click the left hand side of the button to print in portrait.\r\n\r\nClick the right hand side of the button to print in landscape.")},
+      {QStringLiteral("bl"), QStringLiteral(""),
+       QStringLiteral("")},
+  };
+  return table;
+}
+
+const HelpTable &optionsHelp() {
+  static const HelpTable table{
+      {QStringLiteral("helpframe"), QStringLiteral("Quick Help"),
+       QStringLiteral("Shows help for the item that the mouse is over.")},
+      {QStringLiteral("frame11"), QStringLiteral("Quick help"),
+       QStringLiteral("When quick help is turned off, the help area on the main window becomes an easy hit minimize button.")},
+      {QStringLiteral("frame5"), QStringLiteral("Auto-Minimize"),
+       QStringLiteral("Select this option to have the program minimize automatically whenever you dial a number or start an email from the main window.")},
+      {QStringLiteral("functionframe"), QStringLiteral("Function Key Activation"),
+       QStringLiteral("You can activate the program by function key.\r\n\r\nChoose a key that you do not regularly use in other programs.")},
+      {QStringLiteral("topoption"), QStringLiteral("Screen Edge Button"),
+       QStringLiteral("When you want to use the program, you can bring it to the foreground by clicking its icon in the task bar or by using the Windows keys Alt+Tab.\r\n\r\nFor a faster method, select one or more of these buttons and an activation button will appear under the mouse whenever you touch the selected screen edge(s).\r\n")},
+      {QStringLiteral("do"), QStringLiteral("Contact Data Location"),
+       QStringLiteral("Each Windows user has his own private contact data which no other user can access.\r\n\r\nUsers with administrator privileges also have access to a common set of contact data.\r\n\r\nThe common data is shared only by administrator users. It is not available to limited users.\r\n\r\nFor backing up purposes, the comon data is stored in the folder \\data under the folder you installed the program to.\r\n\r\nThe private data is stored in C:\\Documents and Settings\\'User Name'\\Application Data\\Orvane Software\\Telvarin_Data if you are running Windows XP\r\n\r\nC:\\Windows\\Profiles\\'User Name'\\Application Data\\Orvane Software\\Telvarin_Data if you are running Windows 98")},
+      {QStringLiteral("modem"), QStringLiteral("Telephone Modem Com Port"),
+       QStringLiteral("If you have one telephone line connected to your PC, leave auto-find selected.\r\n\r\nIf you have more than one line, auto-find will dial out on the modem connected to the lowest com port number. \r\n\r\nIf that is not the modem you want to dial out on, select the com port for the modem you want to use.")},
+  };
+  return table;
+}
