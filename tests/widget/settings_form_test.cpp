@@ -166,12 +166,17 @@ TEST_F(OptionsWindow, AUserWhoCannotWriteTheCommonFolderSeesItGreyedAndThePrivat
   ContactRecord common;
   common.main.name = ansi::padded("Common Cam");
   writeContact(commonFolder(), 0, 0, common);
-  session.folders.windows = folder() + "no such folder/";
   open();
   // The main window showed the common set while the user still had rights.
   session.settings.DataLocation = 1;
   edit->SelectDataSet();
   ASSERT_EQ(slot(1, 0)->text(), QStringLiteral("Common Cam"));
+  // By the time the options window opens nobody can write there (a file
+  // stands where the folder was; even root cannot write into that).
+  ASSERT_TRUE(QDir(folder()).rename("Data", "Data.gone"));
+  QFile blocker(commonFolder().chopped(1));
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
 
   openOptions();
   EXPECT_FALSE(button("DataOption_1")->isEnabled());
