@@ -66,6 +66,10 @@ public:
   // The pop-up menu's Copy: the shown contact's main entry to the clipboard.
   void copyHoveredContact();
 
+  // A number handed over by a second start or a phone link: dialled as the
+  // Dial button dials a shown contact's. False when a dial is under way.
+  bool takeHandedOverNumber(const QString &number);
+
   // The contact editor, shown modally for EditorSlot while this window is hidden.
   void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
 
@@ -95,6 +99,7 @@ private:
   void connectButtons();
   void emailShownContact();
   void dialShownContact();
+  void dialAsDialButton(const QString &shownNumber);
 
   // Pointer handlers of the slots, headers and quick buttons.
   void slotMoved(SlotLabel *slot, int buttons, QPointF twips);
@@ -139,6 +144,7 @@ private:
   editlayout::Adjusted layout_;
   std::function<void()> editorOpener_;
   QTimer *timer1_ = nullptr;
+  bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
 
   HighlightState highlight_;

@@ -2,6 +2,7 @@
 // over it and leaves the focus on the invisible focus holder.
 
 #include "dialing/dial_number.h"
+#include "dialing/dial_sequence.h"
 #include "dialing/links.h"
 #include "dialing/number_filter.h"
 #include "mainwindow/about_form.h"
@@ -10,6 +11,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 
 void Edit::connectButtons() {
   auto button = [this](const char *name) { return findChild<MouseUpButton *>(QString::fromLatin1(name)); };
@@ -29,9 +31,25 @@ void Edit::connectButtons() {
 void Edit::dialShownContact() {
   holdFocus_->setFocus();
   dialButton_->setCursor(Qt::WaitCursor);
-  DialNumber(session_, dialableCharacters(cPhone_->text().trimmed()), this);
+  dialAsDialButton(cPhone_->text());
   dialButton_->unsetCursor();
+}
+
+void Edit::dialAsDialButton(const QString &shownNumber) {
+  DialNumber(session_, dialableCharacters(shownNumber.trimmed()), this);
   if (session_.settings.AutoMinimize == 1) hideInTray();
+}
+
+bool Edit::takeHandedOverNumber(const QString &number) {
+  if (dialUnderWay() || handOverPending_) return false;
+  // Dialled from the event loop: the hand-over is answered first, and the
+  // dial's own waits do not run inside the socket's handler.
+  handOverPending_ = true;
+  QTimer::singleShot(0, this, [this, number] {
+    dialAsDialButton(number);
+    handOverPending_ = false;
+  });
+  return true;
 }
 
 void Edit::emailShownContact() {

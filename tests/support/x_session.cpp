@@ -129,7 +129,7 @@ Program::~Program() {
   }
 }
 
-QProcess *Program::start() {
+QProcess *Program::start(const QStringList &arguments) {
   auto p = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", x_.display());
@@ -139,7 +139,7 @@ QProcess *Program::start() {
   env.insert("XDG_RUNTIME_DIR", root_.path());
   p->setProcessEnvironment(env);
   p->setProcessChannelMode(QProcess::ForwardedChannels);
-  p->start(programFolder() + "telvarin", {});
+  p->start(programFolder() + "telvarin", arguments);
   p->waitForStarted(5000);
   processes_.push_back(std::move(p));
   return processes_.back().get();

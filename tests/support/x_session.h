@@ -59,7 +59,7 @@ public:
   QString dataFolder() const;
 
   // Starts a copy of the program; several may run from the same folder.
-  QProcess *start();
+  QProcess *start(const QStringList &arguments = {});
   // Starts the first copy of a first run and waits until its main window is
   // on the screen; returns the window, or empty when it did not appear.
   QString startShown();
