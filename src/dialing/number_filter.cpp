@@ -16,6 +16,9 @@ public:
   bool eventFilter(QObject *watched, QEvent *event) override {
     if (event->type() != QEvent::KeyPress) return QObject::eventFilter(watched, event);
     const auto *key = static_cast<QKeyEvent *>(event);
+    // Tab carries the text "\t" but is no typed character: like in every
+    // other field it moves the focus.
+    if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) return false;
     const QString text = key->text();
     if (text.isEmpty()) return false;
     for (QChar c : text) {

@@ -1,8 +1,8 @@
 #include "dialing/phone_form.h"
 
 #include "dialing/dial_sequence.h"
-#include "mainwindow/fonts.h"
-#include "mainwindow/program_icon.h"
+#include "ui/fonts.h"
+#include "ui/program_icon.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
 

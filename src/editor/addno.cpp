@@ -3,17 +3,17 @@
 #include "dialing/links.h"
 #include "dialing/number_filter.h"
 #include "editor/addno_layout.h"
-#include "editor/ansi_input.h"
-#include "editor/colour_options.h"
+#include "ui/ansi_input.h"
+#include "ui/colour_options.h"
 #include "editor/contact_fields.h"
 #include "editor/entry_list.h"
-#include "editor/form_controls.h"
-#include "mainwindow/colours.h"
+#include "ui/form_controls.h"
+#include "ui/colours.h"
 #include "mainwindow/edit.h"
-#include "mainwindow/fonts.h"
-#include "mainwindow/mouse_up_button.h"
-#include "mainwindow/program_icon.h"
-#include "mainwindow/slot_label.h"
+#include "ui/fonts.h"
+#include "ui/mouse_up_button.h"
+#include "ui/program_icon.h"
+#include "ui/slot_label.h"
 #include "platform/twips.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
@@ -27,6 +27,7 @@
 #include <QTimer>
 
 #include <tuple>
+#include <utility>
 
 using namespace addnolayout;
 using namespace contactfields;
@@ -303,13 +304,19 @@ bool AddNo::eventFilter(QObject *watched, QEvent *event) {
 bool AddNo::keyPressed(QWidget *target, int key) {
   // Escape and Enter in the one-line fields act when the key comes up; on
   // the way down they must not reach the dialog's own handling.
-  if (key == Qt::Key_Escape) return true;
+  if (key == Qt::Key_Escape) {
+    escapePressedHere_ = true;
+    return true;
+  }
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   return enter && (target == contact_ || target == number_ || target == email_);
 }
 
 bool AddNo::keyReleased(QWidget *target, int key) {
   if (key == Qt::Key_Escape) {
+    // An Escape that went down in a pop-up menu closed that menu; only its
+    // release comes here, and it must not close the editor too.
+    if (!std::exchange(escapePressedHere_, false)) return false;
     closeEditor();
     return true;
   }

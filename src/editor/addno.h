@@ -73,6 +73,7 @@ private:
   int group_ = 0;
   ContactRecord workingRecord_;
   bool unloaded_ = false;
+  bool escapePressedHere_ = false;
 
   EntryField *contact_ = nullptr, *number_ = nullptr, *email_ = nullptr;
   MouseUpButton *dialButtonM_ = nullptr, *emailButtonM_ = nullptr;

@@ -1,9 +1,9 @@
 #include "mainwindow/about_form.h"
-#include "mainwindow/placed.h"
+#include "ui/placed.h"
 
 #include "dialing/links.h"
-#include "mainwindow/fonts.h"
-#include "mainwindow/program_icon.h"
+#include "ui/fonts.h"
+#include "ui/program_icon.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
 

@@ -1,12 +1,15 @@
 #include "mainwindow/edit.h"
-#include "mainwindow/placed.h"
+#include "activation/activation.h"
+#include "groups/group_move.h"
+#include "ui/placed.h"
 
-#include "mainwindow/colours.h"
-#include "mainwindow/fonts.h"
-#include "mainwindow/mouse_up_button.h"
-#include "mainwindow/pointer_label.h"
-#include "mainwindow/program_icon.h"
-#include "mainwindow/slot_label.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/mouse_up_button.h"
+#include "ui/pointer_label.h"
+#include "ui/program_icon.h"
+#include "ui/slot_label.h"
+#include "platform/program_windows.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
 #include "store/settings.h"
@@ -17,6 +20,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <unistd.h>
@@ -159,6 +163,7 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
 
 void Edit::SelectDataSet() {
   session_.selectDataSet();
+  finishInterruptedMove(session_);
   highlight_ = HighlightState{};
   LoadColumns();
 }
@@ -171,17 +176,7 @@ void Edit::LoadColumns() {
 
 void Edit::showColumns(const std::array<ColumnView, 3> &columns) {
   for (int c = 0; c < 3; ++c) {
-    const HeaderView &h = columns[c].header;
-    PointerLabel *head = headers_[c];
-    head->setText(h.caption);
-    QFont f = head->font();
-    f.setBold(h.bold);
-    f.setItalic(h.italic);
-    head->setFont(f);
-    QPalette p = head->palette();
-    p.setColor(QPalette::Window, toQColor(h.colour));
-    p.setColor(QPalette::WindowText, Qt::black);
-    head->setPalette(p);
+    showHeader(c + 1, columns[c].header);
 
     for (int i = 0; i < editlayout::kRows; ++i) {
       const SlotView &s = columns[c].rows[i];
@@ -217,12 +212,22 @@ void Edit::restoreAndActivate() {
     windows_.activate(modal);
     return;
   }
-  setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
-  show();
+  restoreFromTray();
   windows_.activate(this);
 }
 
-void Edit::hideInTray() { hide(); }
+void Edit::restoreFromTray() {
+  setWindowState(windowState() & ~(Qt::WindowMinimized | Qt::WindowMaximized));
+  show();
+}
+
+void Edit::hideInTray() {
+  // Without a tray a hidden window would leave no sign of the program.
+  if (QSystemTrayIcon::isSystemTrayAvailable()) hide();
+  else setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+bool Edit::ArmHook() { return activation_ ? activation_->ArmHook() : true; }
 
 void Edit::startHousekeeping() { timer1_->start(); }
 
@@ -250,7 +255,7 @@ void Edit::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() != QEvent::WindowStateChange || session_.firstRun) return;
   if (windowState() & Qt::WindowMinimized) QTimer::singleShot(0, this, [this] {
-      if (windowState() & Qt::WindowMinimized) hide();
+      if ((windowState() & Qt::WindowMinimized) && QSystemTrayIcon::isSystemTrayAvailable()) hide();
     });
 }
 
@@ -293,11 +298,6 @@ platform::WindowId Edit::findWindowByCaption(const QString &caption) {
 
 platform::WindowId Edit::activeWindow() { return windows_.activeWindow(); }
 
-bool Edit::isOwnWindow(platform::WindowId window) const {
-  if (window == 0) return false;
-  for (QWidget *w : QApplication::topLevelWidgets())
-    if (w->testAttribute(Qt::WA_WState_Created) && platform::WindowId(w->winId()) == window) return true;
-  return false;
-}
+bool Edit::isOwnWindow(platform::WindowId window) const { return platform::isProgramWindow(window); }
 
 void Edit::setEdgeWatching(bool on) { edgeWatching_ = on; }

@@ -3,7 +3,7 @@
 // headers, the details panel and buttons on the right, the Trash.
 
 #include "mainwindow/column_loader.h"
-#include "mainwindow/drag_source.h"
+#include "ui/drag_source.h"
 #include "mainwindow/edit_layout.h"
 #include "platform/window_system.h"
 #include "startup/housekeeping.h"
@@ -14,7 +14,9 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
+class Activation;
 class MouseUpButton;
 class PointerLabel;
 class QFrame;
@@ -52,8 +54,21 @@ public:
 
   // Shows the window in normal state and brings it to the front.
   void restoreAndActivate();
+  // Shows the window in normal state, where it was before it went away.
+  void restoreFromTray();
+  // Puts the window away: hidden with only the tray icon left, or, on a
+  // desktop without a tray, minimised.
+  void hideInTray();
   void startHousekeeping();
   void tickHousekeeping();
+  Housekeeping &housekeeping() { return *housekeeping_; }
+
+  // The activation key, the tray icon and the screen-edge button.
+  void setActivation(Activation *activation) { activation_ = activation; }
+  // Watches the function key the settings' HotKey now chooses (none for
+  // "None"), giving back the one watched before at once. When another
+  // program holds the key the user is told, and false comes back.
+  bool ArmHook();
 
   // Moves or copies the dragged contact to the drop target's slot.
   void MoveIt();
@@ -69,6 +84,13 @@ public:
   // A number handed over by a second start or a phone link: dialled as the
   // Dial button dials a shown contact's. False when a dial is under way.
   bool takeHandedOverNumber(const QString &number);
+
+  // The column headers: the name editor, the picker, swapping and clearing.
+  // The picker for `column`, with this window hidden meanwhile; the chosen
+  // group, if any.
+  std::optional<int> OpenPicker(int column);
+  void SwapColumns(int column);
+  void ClearGroup(int column);
 
   // The contact editor, shown modally for EditorSlot while this window is hidden.
   void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
@@ -94,7 +116,6 @@ private:
   void buildColumns(const editlayout::Adjusted &layout);
   void buildControlsPanel(const editlayout::Adjusted &layout);
   void showColumns(const std::array<ColumnView, 3> &columns);
-  void hideInTray();
   void connectPointer();
   void connectButtons();
   void emailShownContact();
@@ -108,6 +129,10 @@ private:
   void slotReleased(SlotLabel *slot, int button);
   void slotDropped(SlotLabel *slot, QWidget *source);
   void headerMoved(int column, int buttons, QPointF twips);
+  void headerReleased(int column, int button);
+  void headerDropped(int column, QWidget *source);
+  void showHeader(int column, const HeaderView &header);
+  HeaderView shownHeader(int column) const;
   void quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips);
 
   // HousekeepingHost
@@ -146,6 +171,7 @@ private:
   QTimer *timer1_ = nullptr;
   bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
+  Activation *activation_ = nullptr;
 
   HighlightState highlight_;
   SlotRef hoverSlot_;

@@ -7,7 +7,7 @@
 #include "dialing/number_filter.h"
 #include "mainwindow/about_form.h"
 #include "mainwindow/edit.h"
-#include "mainwindow/mouse_up_button.h"
+#include "ui/mouse_up_button.h"
 
 #include <QFrame>
 #include <QLabel>

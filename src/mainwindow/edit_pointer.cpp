@@ -4,10 +4,10 @@
 
 #include "mainwindow/contact_moves.h"
 #include "mainwindow/edit.h"
-#include "mainwindow/label_drag.h"
-#include "mainwindow/mouse_up_button.h"
-#include "mainwindow/pointer_label.h"
-#include "mainwindow/slot_label.h"
+#include "ui/label_drag.h"
+#include "ui/mouse_up_button.h"
+#include "ui/pointer_label.h"
+#include "ui/slot_label.h"
 #include "platform/twips.h"
 #include "store/group_files.h"
 
@@ -27,6 +27,8 @@ void Edit::connectPointer() {
     PointerLabel *head = headers_[c - 1];
     connect(head, &PointerLabel::pressed, this, [this](int, QPointF t) { drag_.recordPress(t); });
     connect(head, &PointerLabel::moved, this, [this, c](int b, QPointF t) { headerMoved(c, b, t); });
+    connect(head, &PointerLabel::released, this, [this, c](int b, QPointF) { headerReleased(c, b); });
+    connect(head, &PointerLabel::dropped, this, [this, c](QWidget *s) { headerDropped(c, s); });
   }
   for (MouseUpButton *button : {dialButton_, emailButton_}) {
     connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { drag_.recordPress(t); });
@@ -132,7 +134,11 @@ void Edit::MoveIt() {
 }
 
 void Edit::TrashDrop() {
-  if (drag_.kind < 1 || drag_.kind > 3) return; // clearing a header's group comes with the headers
+  if (drag_.kind >= 11 && drag_.kind <= 13) {
+    ClearGroup(drag_.kind - 10);
+    return;
+  }
+  if (drag_.kind < 1 || drag_.kind > 3) return;
   const int group = session_.columnGroups[drag_.kind - 1];
   deleteContact(session_.currentDataFolder, {group, drag_.slot});
   ClearHighlight();

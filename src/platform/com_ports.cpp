@@ -17,8 +17,11 @@ QString defaultComDevice(int comNumber) {
   }
 }
 
-QString comDevicePath(int comNumber, const QString &privateDataFolder) {
-  if (comNumber < kFirstComPort || comNumber > kLastComPort) return {};
+namespace {
+
+// The path named before any link is followed: the ports folder's link, or
+// the fixed device.
+QString namedComDevice(int comNumber, const QString &privateDataFolder) {
   if (!privateDataFolder.isEmpty()) {
     const QString portsFolder = QDir(privateDataFolder).filePath(QStringLiteral("ports"));
     const QFileInfo link(QDir(portsFolder).filePath(QStringLiteral("com%1").arg(comNumber)));
@@ -30,6 +33,18 @@ QString comDevicePath(int comNumber, const QString &privateDataFolder) {
     }
   }
   return defaultComDevice(comNumber);
+}
+
+} // namespace
+
+QString comDevicePath(int comNumber, const QString &privateDataFolder) {
+  if (comNumber < kFirstComPort || comNumber > kLastComPort) return {};
+  const QString named = namedComDevice(comNumber, privateDataFolder);
+  // Other serial programs lock the device itself: a port reached through
+  // /dev/serial/by-id or a chain of links must carry the real device's name,
+  // or their lock files would not be seen.
+  const QString real = QFileInfo(named).canonicalFilePath();
+  return real.isEmpty() ? named : real;
 }
 
 QString uucpLockName(const QString &devicePath) {

@@ -17,7 +17,8 @@ QString defaultComDevice(int comNumber);
 
 // The device for COMn: the target of <privateDataFolder>/ports/comN when that
 // is a symbolic link (a relative target is taken from the ports folder),
-// otherwise defaultComDevice.
+// otherwise defaultComDevice; in both cases with every further link resolved
+// (a missing device stays as named).
 QString comDevicePath(int comNumber, const QString &privateDataFolder);
 
 // The UUCP lock file name for a device: "LCK.." and the path below /dev with

@@ -21,6 +21,8 @@ bool processRuns(long pid) {
   return ::kill(pid_t(pid), 0) == 0 || errno == EPERM;
 }
 
+bool heldByOther(long owner) { return owner == kLockUnreadable || (owner != ::getpid() && processRuns(owner)); }
+
 // Writes a lock file under a private name, then links it into place: the
 // link either appears whole or fails because another lock exists.
 enum class LinkResult { Linked, Exists, Failed };
@@ -45,19 +47,42 @@ LinkResult linkLockFile(const QByteArray &lockPath, const QByteArray &folder) {
 
 } // namespace
 
-long uucpLockOwner(const QString &lockFile) {
-  QFile file(lockFile);
-  if (!file.open(QIODevice::ReadOnly)) return 0;
-  const QByteArray text = file.read(64);
-  // Old programs store the id as a 4-byte binary number.
-  if (text.size() == 4) {
-    std::int32_t pid = 0;
-    std::memcpy(&pid, text.constData(), 4);
-    return pid;
+long parseUucpLockPid(const QByteArray &content) {
+  bool digits = false;
+  bool onlyTextChars = true;
+  for (char c : content) {
+    if (c >= '0' && c <= '9') digits = true;
+    else if (c != ' ' && c != '\t' && c != '\n' && c != '\r') onlyTextChars = false;
   }
-  bool ok = false;
-  const long pid = text.trimmed().toLong(&ok);
-  return ok ? pid : 0;
+  if (onlyTextChars) {
+    if (!digits) return 0;
+    bool ok = false;
+    const long pid = content.trimmed().toLong(&ok);
+    return ok && pid > 0 ? pid : 0;
+  }
+  if (content.size() == 4) {
+    std::int32_t pid = 0;
+    std::memcpy(&pid, content.constData(), 4);
+    return pid > 0 ? pid : 0;
+  }
+  return 0;
+}
+
+long uucpLockOwner(const QString &lockFile) {
+  // Not following links and not blocking: whatever stands under the lock's
+  // name is only looked at, never written through or waited on.
+  const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return errno == ENOENT ? 0 : kLockUnreadable;
+  struct stat st{};
+  char text[64];
+  ssize_t n = -1;
+  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
+    do n = ::read(fd, text, sizeof text);
+    while (n < 0 && errno == EINTR);
+  }
+  ::close(fd);
+  if (n < 0) return kLockUnreadable;
+  return parseUucpLockPid(QByteArray(text, int(n)));
 }
 
 UucpLock takeUucpLock(const QString &lockFolder, const QString &devicePath, QString &lockFile) {
@@ -67,15 +92,12 @@ UucpLock takeUucpLock(const QString &lockFolder, const QString &devicePath, QStr
   for (int turn = 0; turn < 2; ++turn) {
     switch (linkLockFile(lockPath, folder)) {
     case LinkResult::Linked: lockFile = path; return UucpLock::Taken;
-    case LinkResult::Failed: {
+    case LinkResult::Failed:
       // We cannot lock here, but another program may have.
-      const long owner = uucpLockOwner(path);
-      return owner != ::getpid() && processRuns(owner) ? UucpLock::HeldByOther : UucpLock::NotWritable;
-    }
+      return heldByOther(uucpLockOwner(path)) ? UucpLock::HeldByOther : UucpLock::NotWritable;
     case LinkResult::Exists: break;
     }
-    const long owner = uucpLockOwner(path);
-    if (owner != ::getpid() && processRuns(owner)) return UucpLock::HeldByOther;
+    if (heldByOther(uucpLockOwner(path))) return UucpLock::HeldByOther;
     ::unlink(lockPath.constData()); // stale, or ours from an earlier open
   }
   return UucpLock::HeldByOther; // someone keeps re-creating it: treat as taken

@@ -20,7 +20,16 @@ UucpLock takeUucpLock(const QString &lockFolder, const QString &devicePath, QStr
 // Removes a lock file taken by takeUucpLock if it still names this process.
 void releaseUucpLock(const QString &lockFile);
 
-// The process a lock file names, or 0 when it holds none that can be read.
+// The process id a lock file's bytes name, or 0 when they name none. The id
+// is ASCII digits with any blanks around them (and a line end or not); old
+// programs store it as a 4-byte binary number instead, which is recognised
+// only when the 4 bytes are not ASCII digits and blanks.
+long parseUucpLockPid(const QByteArray &content);
+
+// Who holds a lock file: kLockUnreadable when it exists but cannot be read
+// (it may well name a live process, so the port counts as held), else the
+// process it names, or 0 when it is missing or names none.
+constexpr long kLockUnreadable = -1;
 long uucpLockOwner(const QString &lockFile);
 
 } // namespace platform

@@ -25,8 +25,14 @@ public:
   virtual void askToRestore(WindowId window) = 0;
   // The window that has the keyboard focus, or 0.
   virtual WindowId activeWindow() = 0;
-  // Brings one of our own windows to the front and gives it the focus.
+  // Brings one of our own windows to the front and gives it the focus. The
+  // window manager answers in its own time: this returns once it has, or
+  // once it has plainly refused, so that activeWindow() tells the outcome.
   virtual void activate(QWidget *window) = 0;
+  // Puts `window` into, or takes it out of, the always-on-top band, without
+  // moving, resizing or activating it.
+  virtual void setTopmost(WindowId window) = 0;
+  virtual void clearTopmost(WindowId window) = 0;
   // The window manager's frame around `window` (caption bar and borders).
   virtual QMargins frameExtents(WindowId window) = 0;
   virtual void requestFrameExtents(WindowId window) = 0;

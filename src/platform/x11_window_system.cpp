@@ -1,6 +1,8 @@
 #include "platform/window_system.h"
 
+#include <QEventLoop>
 #include <QGuiApplication>
+#include <QTimer>
 #include <QWidget>
 
 #include <xcb/xcb.h>
@@ -29,6 +31,8 @@ public:
     restore_ = atom(kRestoreAtomName);
     frameExtents_ = atom("_NET_FRAME_EXTENTS");
     requestExtents_ = atom("_NET_REQUEST_FRAME_EXTENTS");
+    wmState_ = atom("_NET_WM_STATE");
+    above_ = atom("_NET_WM_STATE_ABOVE");
   }
 
   WindowId findWindowByCaption(const QString &caption) override {
@@ -64,8 +68,13 @@ public:
     if (!conn_) return;
     // Source indication 2 (a pager): the user asked for this window, so the
     // window manager's focus-stealing prevention must not hold it back.
-    sendMessage(root_, static_cast<xcb_window_t>(window->winId()), netActive_, kToWindowManager, 2);
+    const auto id = static_cast<xcb_window_t>(window->winId());
+    sendMessage(root_, id, netActive_, kToWindowManager, 2);
+    waitUntilActive(id);
   }
+
+  void setTopmost(WindowId window) override { setAbove(window, true); }
+  void clearTopmost(WindowId window) override { setAbove(window, false); }
 
   QMargins frameExtents(WindowId window) override {
     if (!conn_) return {};
@@ -87,6 +96,44 @@ public:
 private:
   static constexpr uint32_t kToWindowManager =
       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+  static constexpr int kActivationWaitMs = 1000;
+
+  // Callers read the outcome right after asking, as they would of a window
+  // system that answers at once. A window manager that refuses leaves us
+  // waiting the whole time; a busy one still answers well within it.
+  void waitUntilActive(xcb_window_t window) {
+    if (activeWindow() == window) return;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(15);
+    QObject::connect(&poll, &QTimer::timeout, &loop, [&] {
+      if (activeWindow() == window) loop.quit();
+    });
+    QTimer::singleShot(kActivationWaitMs, &loop, &QEventLoop::quit);
+    poll.start();
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+
+  void setAbove(WindowId window, bool on) {
+    if (!conn_ || window == 0) return;
+    xcb_client_message_event_t ev{};
+    ev.response_type = XCB_CLIENT_MESSAGE;
+    ev.format = 32;
+    ev.window = window;
+    ev.type = wmState_;
+    ev.data.data32[0] = on ? 1 : 0; // add or remove
+    ev.data.data32[1] = above_;
+    ev.data.data32[3] = 2; // source: as a pager asks, on the user's behalf
+    xcb_send_event(conn_, false, root_, kToWindowManager, reinterpret_cast<const char *>(&ev));
+    if (on) {
+      // A window outside the window manager's care (the edge button) goes on
+      // top by being raised.
+      const uint32_t stack = XCB_STACK_MODE_ABOVE;
+      xcb_configure_window(conn_, window, XCB_CONFIG_WINDOW_STACK_MODE, &stack);
+    }
+    xcb_flush(conn_);
+  }
+
 
   // A client message about `window` of the given type, sent to `destination`.
   void sendMessage(xcb_window_t destination, xcb_window_t window, xcb_atom_t type, uint32_t mask,
@@ -140,7 +187,8 @@ private:
 
   xcb_connection_t *conn_ = nullptr;
   xcb_window_t root_ = 0;
-  xcb_atom_t netWmName_ = 0, utf8_ = 0, netActive_ = 0, restore_ = 0, frameExtents_ = 0, requestExtents_ = 0;
+  xcb_atom_t netWmName_ = 0, utf8_ = 0, netActive_ = 0, restore_ = 0, frameExtents_ = 0, requestExtents_ = 0,
+             wmState_ = 0, above_ = 0;
 };
 
 } // namespace

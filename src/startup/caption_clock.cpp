@@ -35,23 +35,4 @@ QString CaptionClockText() { return CaptionClockText(QDateTime::currentDateTime(
 
 QString mainWindowCaption(const QString &clockText) { return ProgramTitle + QString(10, QLatin1Char(' ')) + clockText; }
 
-QString previousMinuteCaption(const QString &caption) {
-  QString previous = caption;
-  const int L = previous.size();
-  if (L < 5) return previous;
-  const int m = previous.right(2).toInt();
-  if (m > 0) {
-    previous.replace(L - 2, 2, twoDigits(m - 1));
-    return previous;
-  }
-  previous.replace(L - 2, 2, QStringLiteral("59"));
-  // The hour: a space and a digit, or two digits, at positions L-4 and L-3
-  // counted from 1.
-  const int h = previous.mid(L - 5, 2).trimmed().toInt();
-  QString hour;
-  if (h == 1) hour = QStringLiteral("12");
-  else if (h == 0) hour = QStringLiteral("11");
-  else hour = QStringLiteral("%1").arg(h - 1, 2, 10, QLatin1Char(' '));
-  previous.replace(L - 5, 2, hour);
-  return previous;
-}
+QString previousMinuteCaption(const QDateTime &now) { return mainWindowCaption(CaptionClockText(now.addSecs(-60))); }

@@ -16,5 +16,6 @@ QString CaptionClockText();
 QString mainWindowCaption(const QString &clockText);
 
 // The caption a running copy shows if it last refreshed its clock during the
-// minute before `caption`'s; only the time characters change.
-QString previousMinuteCaption(const QString &caption);
+// minute before `now`: the clock text of one minute earlier, so that an hour
+// or a day that has just begun finds the copy still showing the last one.
+QString previousMinuteCaption(const QDateTime &now);

@@ -1,11 +1,13 @@
 #include "startup/program_start.h"
 
+#include "activation/activation.h"
 #include "editor/addno.h"
 #include "dialing/dial_number.h"
 #include "dialing/international_prefix.h"
 #include "dialing/phone_link.h"
 #include "mainwindow/edit.h"
 #include "platform/dial_channel.h"
+#include "platform/key_grab.h"
 #include "platform/restore_listener.h"
 #include "platform/start_lock.h"
 #include "platform/twips.h"
@@ -15,12 +17,14 @@
 #include "startup/caption_height.h"
 #include "startup/command_line.h"
 #include "startup/single_instance.h"
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/settings.h"
 
 #include <QApplication>
 #include <QMessageBox>
 #include <QScreen>
+#include <QSystemTrayIcon>
 #include <QTimer>
 
 #include <cstdio>
@@ -102,6 +106,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   setAccessErrorHandler(showAccessErrorAndEnd);
   Session session;
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
+  // Saves killed half-way (a crash, a power cut) left their temporary files.
+  for (const QString &folder : {session.folders.common, session.folders.privateData})
+    removeStalePendingFiles(folder);
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
@@ -131,13 +138,19 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.winId();
   windows->flush();
   startLock.release();
+  auto keys = platform::createX11KeyGrab();
+  Activation activation(edit, session, *windows, *keys);
   // A start that brings a number to dial stays in the tray even on a first run.
   const bool showNow = session.firstRun && !toDial;
   session.firstRun = false;
-  // A later run starts hidden: only a second start (or the tray) brings it up.
+  // A later run starts hidden: the tray icon, the activation key, a screen
+  // edge or a second start brings it up. Without a tray the window starts
+  // minimised instead, so that the program stays in sight.
   if (showNow) edit.show();
+  else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
 
   platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
+  edit.ArmHook();
   edit.startHousekeeping();
   if (toDial) edit.takeHandedOverNumber(*toDial);
   return app.exec();

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 
 #include <fcntl.h>
@@ -88,13 +89,24 @@ TEST_F(LinuxPort, LockFilesDecideByTheProcessTheyName) {
   };
   auto port = makePort();
 
-  // Process 1 always runs; old programs write the id as 4 binary bytes.
-  for (const QByteArray &live : {QByteArray("         1\n"), QByteArray("\x01\0\0\0", 4)}) {
-    writeLock(live);
-    EXPECT_EQ(port.open(3), SerialOpenResult::InUse);
-    QFile lock(lockFileFor(3));
-    ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
-    EXPECT_EQ(lock.readAll(), live) << "another program's lock is left alone";
+  // Process 1 always runs. Programs pad the ASCII id as they like, with or
+  // without a line end; old ones write it as 4 binary bytes. A text of four
+  // bytes is still text.
+  const QByteArray liveForms[] = {
+      "         1\n", "  1\n", "   1", "1", "1\n", "\t1 \n", QByteArray("\x01\0\0\0", 4),
+  };
+  for (const QByteArray &live : liveForms) {
+    for (bool unreadable : {false, true}) {
+      SCOPED_TRACE(live.toStdString() + (unreadable ? " unreadable" : ""));
+      writeLock(live);
+      // Root reads it all the same; anyone else cannot tell whose it is.
+      if (unreadable) QFile::setPermissions(lockFileFor(3), {});
+      EXPECT_EQ(port.open(3), SerialOpenResult::InUse);
+      QFile::setPermissions(lockFileFor(3), QFile::ReadOwner | QFile::WriteOwner);
+      QFile lock(lockFileFor(3));
+      ASSERT_TRUE(lock.open(QIODevice::ReadOnly));
+      EXPECT_EQ(lock.readAll(), live) << "another program's lock is left alone";
+    }
   }
 
   // A process that has ended leaves a stale lock, which is taken over.
@@ -111,6 +123,33 @@ TEST_F(LinuxPort, LockFilesDecideByTheProcessTheyName) {
   EXPECT_EQ(port.open(3), SerialOpenResult::Opened);
   port.close();
   EXPECT_FALSE(QFile::exists(lockFileFor(3)));
+}
+
+TEST_F(LinuxPort, APortBehindAChainOfLinksIsLockedUnderItsRealName) {
+  // COM2 -> by-id/usb-modem -> the pseudo-terminal, as /dev/serial/by-id
+  // names a USB modem; another program has locked the real device.
+  holdPort(2, "uucp");
+  const QString com2 = privateData() + "/ports/com2";
+  const QString real = QFileInfo(com2).symLinkTarget();
+  ASSERT_TRUE(QDir(privateData()).mkdir("by-id"));
+  ASSERT_TRUE(QFile::link(real, privateData() + "/by-id/usb-modem"));
+  ASSERT_TRUE(QFile::remove(com2));
+  ASSERT_TRUE(QFile::link(privateData() + "/by-id/usb-modem", com2));
+
+  auto port = makePort();
+  EXPECT_EQ(port.open(2), SerialOpenResult::InUse);
+
+  // Once it lets go, our own lock carries the real name too.
+  resetPorts();
+  startModem(2, "OK");
+  const QString pty = QFileInfo(com2).symLinkTarget();
+  ASSERT_TRUE(QFile::remove(privateData() + "/by-id/usb-modem"));
+  ASSERT_TRUE(QFile::link(pty, privateData() + "/by-id/usb-modem"));
+  ASSERT_TRUE(QFile::remove(com2));
+  ASSERT_TRUE(QFile::link(privateData() + "/by-id/usb-modem", com2));
+  ASSERT_EQ(port.open(2), SerialOpenResult::Opened);
+  EXPECT_EQ(port.devicePath(), pty);
+  EXPECT_EQ(QDir(lockFolder()).entryList(QDir::Files), QStringList{platform::uucpLockName(pty)});
 }
 
 TEST_F(LinuxPort, WorksWithoutALockFolder) {

@@ -11,6 +11,8 @@ public:
   void askToRestore(platform::WindowId) override {}
   platform::WindowId activeWindow() override { return 0; }
   void activate(QWidget *window) override { window->raise(); }
+  void setTopmost(platform::WindowId) override {}
+  void clearTopmost(platform::WindowId) override {}
   QMargins frameExtents(platform::WindowId) override { return {}; }
   void requestFrameExtents(platform::WindowId) override {}
 };

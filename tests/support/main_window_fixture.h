@@ -3,7 +3,7 @@
 // mouse events on the offscreen platform.
 
 #include "mainwindow/edit.h"
-#include "mainwindow/slot_label.h"
+#include "ui/slot_label.h"
 #include "store/group_files.h"
 #include "support/fake_window_system.h"
 

@@ -23,19 +23,30 @@ TEST(CaptionClock, MainCaptionIsTitleTenSpacesAndClock) {
   EXPECT_EQ(mainWindowCaption("Friday  5th Mar 04   2:07"), " Telvarin          Friday  5th Mar 04   2:07");
 }
 
-TEST(CaptionClock, PreviousMinuteChangesOnlyTheTime) {
-  const QString date = mainWindowCaption("Friday  5th Mar 04   ");
-  const std::map<QString, QString> cases = {
-      {"2:07", "2:06"}, {"2:00", "1:59"}, {"12:00", "11:59"}, {"11:00", "10:59"},
-      {"00:00", "11:59"}, {"1:00", "12:59"}, {"10:00", " 9:59"}, {"00:10", "00:09"},
+TEST(CaptionClock, PreviousMinuteIsWhatTheClockShowedAMinuteEarlier) {
+  // Hour and day boundaries included: the hour text changes width at 10:00
+  // and 1:00, runs from 12 to 1 at 13:00 and from "11" to "00" at midnight,
+  // where the date turns back too.
+  struct Case { QDateTime now; const char *before; };
+  const Case cases[] = {
+      {QDateTime(QDate(2004, 3, 5), QTime(14, 7, 30)), "Friday  5th Mar 04   2:06"},
+      {QDateTime(QDate(2004, 3, 5), QTime(14, 0)), "Friday  5th Mar 04   1:59"},
+      {QDateTime(QDate(2004, 3, 5), QTime(0, 10)), "Friday  5th Mar 04   00:09"},
+      {QDateTime(QDate(2004, 3, 5), QTime(1, 0)), "Friday  5th Mar 04   00:59"},
+      {QDateTime(QDate(2004, 3, 5), QTime(10, 0, 1)), "Friday  5th Mar 04   9:59"},
+      {QDateTime(QDate(2004, 3, 5), QTime(11, 0)), "Friday  5th Mar 04   10:59"},
+      {QDateTime(QDate(2004, 3, 5), QTime(12, 0)), "Friday  5th Mar 04   11:59"},
+      {QDateTime(QDate(2004, 3, 5), QTime(13, 0)), "Friday  5th Mar 04   12:59"},
+      {QDateTime(QDate(2004, 3, 5), QTime(22, 0)), "Friday  5th Mar 04   9:59"},
+      {QDateTime(QDate(2004, 3, 6), QTime(0, 0)), "Friday  5th Mar 04   11:59"},
+      {QDateTime(QDate(2004, 3, 1), QTime(0, 0, 59)), "Sunday  29th Feb 04   11:59"},
+      {QDateTime(QDate(2005, 1, 1), QTime(0, 0)), "Friday  31st Dec 04   11:59"},
   };
-  for (const auto &[now, before] : cases) {
-    // The clock's own text for 10:00 is "10:00"; the earlier caption of a
-    // one-digit hour keeps the text's length, so it gains a leading space.
-    const QString previous = previousMinuteCaption(date + now);
-    EXPECT_EQ(previous.size(), (date + now).size()) << now.toStdString();
-    EXPECT_EQ(previous.right(before.size()), before) << now.toStdString();
-    EXPECT_TRUE(previous.startsWith(date.left(date.size() - 1))) << now.toStdString();
+  for (const Case &c : cases) {
+    const QString expected = mainWindowCaption(QString::fromLatin1(c.before));
+    EXPECT_EQ(previousMinuteCaption(c.now), expected) << c.before;
+    // What a copy started a minute earlier really put into its caption.
+    EXPECT_EQ(mainWindowCaption(CaptionClockText(c.now.addSecs(-60))), expected) << c.before;
   }
 }
 
@@ -52,6 +63,8 @@ public:
   void askToRestore(platform::WindowId w) override { restored = w; }
   platform::WindowId activeWindow() override { return 0; }
   void activate(QWidget *) override {}
+  void setTopmost(platform::WindowId) override {}
+  void clearTopmost(platform::WindowId) override {}
   QMargins frameExtents(platform::WindowId) override { return {}; }
   void requestFrameExtents(platform::WindowId) override {}
 };
@@ -59,18 +72,24 @@ public:
 } // namespace
 
 TEST(SingleInstance, FindsARunningCopyByThisOrThePreviousMinute) {
-  const QDateTime now(QDate(2004, 3, 5), QTime(14, 0));
-  const QString current = " Telvarin          Friday  5th Mar 04   2:00";
-  const QString previous = " Telvarin          Friday  5th Mar 04   1:59";
+  struct Case { QDateTime now; const char *current, *previous; };
+  const Case cases[] = {
+      {QDateTime(QDate(2004, 3, 5), QTime(14, 0)), "Friday  5th Mar 04   2:00", "Friday  5th Mar 04   1:59"},
+      {QDateTime(QDate(2004, 3, 5), QTime(10, 0, 1)), "Friday  5th Mar 04   10:00", "Friday  5th Mar 04   9:59"},
+      {QDateTime(QDate(2004, 3, 6), QTime(0, 0, 1)), "Saturday  6th Mar 04   00:00", "Friday  5th Mar 04   11:59"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.current);
+    const QString current = mainWindowCaption(QString::fromLatin1(c.current));
+    FakeWindows none;
+    EXPECT_EQ(CheckSingleInstance(none, c.now), current);
+    EXPECT_EQ(none.restored, 0u);
 
-  FakeWindows none;
-  EXPECT_EQ(CheckSingleInstance(none, now), current);
-  EXPECT_EQ(none.restored, 0u);
-
-  for (const QString &caption : {current, previous}) {
-    FakeWindows running;
-    running.windows[caption] = 42;
-    EXPECT_FALSE(CheckSingleInstance(running, now).has_value());
-    EXPECT_EQ(running.restored, 42u);
+    for (const char *shown : {c.current, c.previous}) {
+      FakeWindows running;
+      running.windows[mainWindowCaption(QString::fromLatin1(shown))] = 42;
+      EXPECT_FALSE(CheckSingleInstance(running, c.now).has_value()) << shown;
+      EXPECT_EQ(running.restored, 42u) << shown;
+    }
   }
 }

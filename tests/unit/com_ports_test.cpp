@@ -1,4 +1,5 @@
 #include "platform/com_ports.h"
+#include "platform/uucp_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,4 +45,30 @@ TEST(ComPorts, LockNamesFollowTheUucpConvention) {
   EXPECT_EQ(uucpLockName("/dev/pts/5"), "LCK..pts.5");
   EXPECT_EQ(uucpLockName("/dev/serial/by-id/x"), "LCK..serial.by-id.x");
   EXPECT_EQ(uucpLockName("/tmp/odd"), "LCK..tmp.odd");
+}
+
+TEST(UucpLockFiles, TheIdIsReadAsTextUnlessItsBytesAreNotText) {
+  const struct {
+    QByteArray content;
+    long pid;
+  } cases[] = {
+      {"301\n", 301},          {"       301\n", 301},  {"301", 301},      {"  \t301\r\n", 301},
+      {"1234", 1234},          {"12\n\n", 12},         {QByteArray("\x2d\x01\0\0", 4), 301},
+      {QByteArray("\0\0\0\0", 4), 0}, {"", 0},           {"   \n", 0},       {"rubbish", 0},
+      {"3 01\n", 0},           {"-301\n", 0},          {"ab\n", 0},
+  };
+  for (const auto &c : cases) EXPECT_EQ(platform::parseUucpLockPid(c.content), c.pid) << c.content.toHex().constData();
+}
+
+TEST(ComPorts, EveryLinkIsFollowedToTheRealDevice) {
+  QTemporaryDir data;
+  ASSERT_TRUE(QDir(data.path()).mkpath("ports"));
+  ASSERT_TRUE(QDir(data.path()).mkpath("by-id"));
+  QFile device(data.path() + "/ttyACM0");
+  ASSERT_TRUE(device.open(QIODevice::WriteOnly));
+  device.close();
+  ASSERT_TRUE(QFile::link(device.fileName(), data.path() + "/by-id/usb-modem"));
+  ASSERT_TRUE(QFile::link("../by-id/usb-modem", data.path() + "/ports/com2"));
+  EXPECT_EQ(comDevicePath(2, data.path()), device.fileName());
+  EXPECT_EQ(uucpLockName(comDevicePath(2, data.path())), "LCK.." + QString(device.fileName()).mid(1).replace('/', '.'));
 }

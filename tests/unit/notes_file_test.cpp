@@ -1,5 +1,6 @@
-// Replacing a notes file: the new notes arrive whole, and an interruption
-// before the new file takes the old one's place leaves the old notes whole.
+// Replacing a notes file goes through the whole-file replace: the notes
+// arrive whole, an interruption leaves the old notes whole, and a failure
+// reaches the caller.
 
 #include "store/data_file.h"
 #include "store/notes_file.h"
@@ -11,7 +12,6 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
-#include <sys/stat.h>
 
 namespace {
 
@@ -32,58 +32,30 @@ protected:
 
 } // namespace
 
-TEST_F(NotesFile, TheNewNotesReplaceTheOldOnesWhole) {
-  struct Case {
-    const char *name;
-    QByteArray before, after;
-  };
-  const Case cases[] = {
-      {"longer", "old", "line one\r\nline two\r\n\xE9t\xE9"},
-      {"shorter leaves no tail", "a much longer text of notes", "short"},
-      {"empty", "something", ""},
-  };
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.name);
-    put(path(), c.before);
-    writeNotesAtomically(path(), c.after);
-    EXPECT_EQ(contents(path()), c.after);
-    EXPECT_FALSE(QFile::exists(pendingNotesPath(path())));
-  }
-}
-
-TEST_F(NotesFile, AMissingOrReadOnlyFileIsWrittenAnyway) {
-  writeNotesAtomically(path(), "new");
-  EXPECT_EQ(contents(path()), "new");
-  ::chmod(QFile::encodeName(path()).constData(), 0444);
-  writeNotesAtomically(path(), "again");
-  EXPECT_EQ(contents(path()), "again");
+TEST_F(NotesFile, TheNewNotesReplaceTheOldOnes) {
+  put(path(), "a much longer text of notes");
+  writeNotesAtomically(path(), "line one\r\n\xE9t\xE9");
+  EXPECT_EQ(contents(path()), "line one\r\n\xE9t\xE9");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Group12.7"});
 }
 
 TEST_F(NotesFile, AnInterruptionBeforeTheReplaceLeavesTheOldNotesWhole) {
   put(path(), "old notes\r\nkept");
-  QByteArray pendingSeen;
   EXPECT_THROW(writeNotesAtomically(path(), "new notes",
-                                    [&] {
-                                      pendingSeen = contents(pendingNotesPath(path()));
-                                      throw std::runtime_error("interrupted");
+                                    [&](ReplaceStep s) {
+                                      if (s == ReplaceStep::Rename) throw std::runtime_error("interrupted");
                                     }),
                std::runtime_error);
-  EXPECT_EQ(pendingSeen, "new notes") << "the new notes were complete before the replace";
   EXPECT_EQ(contents(path()), "old notes\r\nkept");
-}
-
-TEST_F(NotesFile, APendingFileLeftByACrashIsWrittenOver) {
-  put(path(), "old");
-  put(pendingNotesPath(path()), "a half-written text from a crash that is longer");
-  writeNotesAtomically(path(), "new");
-  EXPECT_EQ(contents(path()), "new");
-  EXPECT_FALSE(QFile::exists(pendingNotesPath(path())));
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Group12.7"});
 }
 
 TEST_F(NotesFile, AFailedReplaceReportsTheErrorAndKeepsTheOldNotes) {
   put(path(), "old");
-  // A folder standing where the pending file must go makes the write fail.
-  ASSERT_TRUE(QDir().mkpath(pendingNotesPath(path())));
-  EXPECT_THROW(writeNotesAtomically(path(), "new"), DataFileError);
+  // A folder standing where the notes must go makes the rename fail.
+  const QString blocked = dir.path() + "/Group12.8";
+  ASSERT_TRUE(QDir().mkpath(blocked + "/inside"));
+  EXPECT_THROW(writeNotesAtomically(blocked, "new"), DataFileError);
   EXPECT_EQ(contents(path()), "old");
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Group12.7"});
 }

@@ -7,8 +7,8 @@
 #include "dialing/alert_sound.h"
 #include "dialing/links.h"
 #include "editor/addno.h"
-#include "editor/ansi_input.h"
-#include "mainwindow/colours.h"
+#include "ui/ansi_input.h"
+#include "ui/colours.h"
 #include "store/settings.h"
 
 #include <QAbstractButton>
@@ -277,6 +277,27 @@ TEST_F(ContactEditor, NumberTakesOnlyNumberKeysAndNoFieldTakesWhatTheFilesCannot
 
   editor->closeEditor();
   EXPECT_EQ(notes(0, 0), QByteArray("\xE7" "a  va"));
+}
+
+TEST_F(ContactEditor, TabAndShiftTabLeaveEveryFieldNumberIncluded) {
+  put(0, 0, "Ann", "555", "ann@x");
+  open();
+  openEditor(1, 0);
+  const int alerts = alertSoundCount();
+  for (const char *name : {"Contact", "Number", "Email"}) {
+    SCOPED_TRACE(name);
+    QLineEdit *f = field(name);
+    const QString before = f->text();
+    f->setFocus();
+    QTest::keyClick(f, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_NE(next, f) << "Tab moved the focus on";
+    ASSERT_NE(next, nullptr);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), f) << "Shift+Tab came back";
+    EXPECT_EQ(f->text(), before);
+  }
+  EXPECT_EQ(alertSoundCount(), alerts) << "Tab is no refused character";
 }
 
 TEST_F(ContactEditor, ALongerStoredNameIsNotCutWhenTheEditorOpens) {

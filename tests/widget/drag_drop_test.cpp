@@ -3,8 +3,8 @@
 
 #include "support/main_window_fixture.h"
 
-#include "mainwindow/colours.h"
-#include "mainwindow/label_drag.h"
+#include "ui/colours.h"
+#include "ui/label_drag.h"
 
 #include <QAction>
 #include <QMenu>

@@ -7,9 +7,9 @@
 
 #include "editor/addextra.h"
 #include "editor/addno.h"
-#include "editor/ansi_input.h"
+#include "ui/ansi_input.h"
 #include "editor/entry_list.h"
-#include "mainwindow/colours.h"
+#include "ui/colours.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 
 #include "dialing/alert_sound.h"
 #include "editor/addno_layout.h"
-#include "mainwindow/colours.h"
+#include "ui/colours.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>
@@ -230,6 +230,26 @@ TEST_F(EntryEditor, TheFieldsTakeOnlyWhatTheFilesCanHold) {
   closeEditor();
   const QByteArray group = readFileBytes(groupFilePath(folder(), 0));
   EXPECT_EQ(group.mid(284, 6), QByteArray("Zo\xEB \x80x"));
+}
+
+TEST_F(EntryEditor, TabAndShiftTabMoveTheFocusOutOfNumber) {
+  putEntries(0, {{0, entryOf("Ann", "555", "ann@x")}});
+  open();
+  openEditor(0);
+  editEntry(0, [&](AddExtra &d) {
+    const int alerts = alertSoundCount();
+    QLineEdit *number = fieldOf(d, "Number");
+    number->setFocus();
+    QTest::keyClick(number, Qt::Key_Tab);
+    QWidget *next = QApplication::focusWidget();
+    EXPECT_NE(next, number);
+    ASSERT_NE(next, nullptr);
+    QTest::keyClick(next, Qt::Key_Backtab);
+    EXPECT_EQ(QApplication::focusWidget(), number);
+    EXPECT_EQ(number->text(), "555");
+    EXPECT_EQ(alertSoundCount(), alerts);
+    EXPECT_TRUE(d.isVisible());
+  });
 }
 
 TEST_F(EntryEditor, EveryCaptionFitsItsControl) {

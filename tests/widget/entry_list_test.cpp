@@ -228,6 +228,25 @@ TEST_F(EntryColumn, TheMenusItemsAreEnabledByTheEntryAndTheClipboard) {
   }
 }
 
+TEST_F(EntryColumn, EscapeOnTheMenuClosesOnlyTheMenu) {
+  putEntries(0, {{0, entryOf("Zero", "0")}});
+  open();
+  openEditor(0);
+  QMenu *menu = menuOn(0);
+  ASSERT_TRUE(menu->isVisible());
+  // The key goes down in the menu, which closes; it comes up in the editor.
+  QTest::keyPress(menu, Qt::Key_Escape);
+  EXPECT_FALSE(menu->isVisible());
+  QWidget *focus = QApplication::focusWidget() ? QApplication::focusWidget() : editor.get();
+  QTest::keyRelease(focus, Qt::Key_Escape);
+  QApplication::processEvents();
+  EXPECT_TRUE(editor->isVisible()) << "the editor is still open";
+
+  // Escape on the editor itself still closes it.
+  QTest::keyClick(editor->notesBox(), Qt::Key_Escape);
+  EXPECT_FALSE(editor->isVisible());
+}
+
 TEST_F(EntryColumn, CopyInTheMainWindowThenPasteHereGivesThatContactsMainEntry) {
   put(0, 6, "Main Man", " 555-0100 ", "mm@example.org", 0x00FF8080);
   putEntries(0, {});

@@ -3,7 +3,7 @@
 
 #include "support/main_window_fixture.h"
 
-#include "mainwindow/colours.h"
+#include "ui/colours.h"
 #include "platform/twips.h"
 
 #include <QLabel>

@@ -1,5 +1,5 @@
 #pragma once
-// Text controls of the contact editor that take only what the data files
+// Text controls that take only what the data files
 // can hold. A typed or pasted character outside Windows-1252 is refused
 // with the alert sound, so that no field is changed behind the user's back
 // when it is saved.

@@ -1,4 +1,4 @@
-#include "editor/ansi_input.h"
+#include "ui/ansi_input.h"
 
 #include "dialing/alert_sound.h"
 #include "store/ansi_text.h"

@@ -2,7 +2,7 @@
 // A label that reports the pointer the way the windows' handlers want it:
 // positions in twips relative to the label, the buttons held, and drops.
 
-#include "mainwindow/label_drag.h"
+#include "ui/label_drag.h"
 
 #include <QLabel>
 #include <QPointF>

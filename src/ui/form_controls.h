@@ -1,9 +1,9 @@
 #pragma once
-// Building blocks shared by the editor's windows: a control placed by its
-// name and twips, the bold captions over the fields, plain backgrounds.
+// Building blocks shared by the program's dialogs: the bold captions over
+// fields and plain filled backgrounds.
 
 #include "platform/twips.h"
-#include "mainwindow/placed.h"
+#include "ui/placed.h"
 #include "store/records.h"
 
 #include <QFont>

@@ -1,7 +1,7 @@
-#include "editor/form_controls.h"
+#include "ui/form_controls.h"
 
-#include "mainwindow/colours.h"
-#include "mainwindow/fonts.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
 
 #include <QLabel>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/mouse_up_button.h"
+#include "ui/mouse_up_button.h"
 
 #include "platform/twips.h"
 

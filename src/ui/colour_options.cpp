@@ -1,8 +1,8 @@
-#include "editor/colour_options.h"
+#include "ui/colour_options.h"
 
-#include "editor/form_controls.h"
-#include "mainwindow/colours.h"
-#include "mainwindow/mouse_up_button.h"
+#include "ui/form_controls.h"
+#include "ui/colours.h"
+#include "ui/mouse_up_button.h"
 
 #include <QButtonGroup>
 

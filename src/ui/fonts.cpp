@@ -1,4 +1,4 @@
-#include "mainwindow/fonts.h"
+#include "ui/fonts.h"
 
 #include <QStringList>
 

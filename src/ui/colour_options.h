@@ -1,5 +1,5 @@
 #pragma once
-// The 15 colour buttons of the editor's windows, ColorOption(0..14), in the
+// The 15 colour buttons of the colour choosers, ColorOption(0..14), in the
 // palette's order: mutually exclusive, though none need be chosen.
 
 #include <QObject>

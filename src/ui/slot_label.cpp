@@ -1,6 +1,6 @@
-#include "mainwindow/slot_label.h"
+#include "ui/slot_label.h"
 
-#include "mainwindow/colours.h"
+#include "ui/colours.h"
 
 #include <QApplication>
 

@@ -1,4 +1,4 @@
-#include "mainwindow/pointer_label.h"
+#include "ui/pointer_label.h"
 
 #include "platform/twips.h"
 

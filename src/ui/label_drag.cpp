@@ -1,4 +1,4 @@
-#include "mainwindow/label_drag.h"
+#include "ui/label_drag.h"
 
 #include <QApplication>
 #include <QCursor>

@@ -4,7 +4,7 @@
 
 #include "store/records.h"
 
-#include "mainwindow/pointer_label.h"
+#include "ui/pointer_label.h"
 
 class SlotLabel : public PointerLabel {
   Q_OBJECT

@@ -1,0 +1,81 @@
+#include "activation/activation.h"
+
+#include "mainwindow/edit.h"
+#include "platform/program_windows.h"
+#include "startup/caption_clock.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QTimer>
+
+Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys)
+    : QObject(&edit), edit_(edit), session_(session), windows_(windows), hook_(keys) {
+  timerHook_ = new QTimer(this);
+  timerHook_->setObjectName(QStringLiteral("TimerHook"));
+  timerHook_->setInterval(100);
+  timerHook_->setSingleShot(true);
+  connect(timerHook_, &QTimer::timeout, this, &Activation::runTimerHook);
+  // The window operations run from the timer, outside the key's event.
+  hook_.setOnKeyUp([this] { startTimerHook(); });
+  edit_.setActivation(this);
+}
+
+Activation::~Activation() { edit_.setActivation(nullptr); }
+
+bool Activation::ArmHook() {
+  const std::int16_t hotKey = session_.settings.HotKey;
+  if (hook_.ArmHook(hotKey)) return true;
+  auto *box = new QMessageBox(QMessageBox::Warning, ProgramTitle, keyInUseMessage(hotKey), QMessageBox::Ok);
+  box->setObjectName(QStringLiteral("KeyInUseMessage"));
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowIcon(edit_.windowIcon());
+  box->show();
+  return false;
+}
+
+void Activation::startTimerHook() { timerHook_->start(); }
+
+void Activation::runTimerHook() {
+  timerHook_->stop();
+  routine_.run(session_.settings.HotKey);
+}
+
+platform::WindowId Activation::foregroundWindow() { return windows_.activeWindow(); }
+
+platform::WindowId Activation::mainWindow() const { return platform::WindowId(edit_.winId()); }
+
+bool Activation::isProgramWindow(platform::WindowId window) const { return platform::isProgramWindow(window); }
+
+platform::WindowId Activation::openModalWindow() const {
+  QWidget *modal = QApplication::activeModalWidget();
+  return modal ? platform::WindowId(modal->winId()) : 0;
+}
+
+bool Activation::isMainMinimized() const {
+  return !edit_.isVisible() || (edit_.windowState() & Qt::WindowMinimized);
+}
+
+void Activation::minimizeMain() { edit_.hideInTray(); }
+
+void Activation::restoreMain() { edit_.restoreFromTray(); }
+
+void Activation::setTopmost(platform::WindowId window) { windows_.setTopmost(window); }
+
+void Activation::clearTopmost(platform::WindowId window) { windows_.clearTopmost(window); }
+
+void Activation::setForegroundWindow(platform::WindowId window) {
+  for (QWidget *w : QApplication::topLevelWidgets()) {
+    if (w->testAttribute(Qt::WA_WState_Created) && platform::WindowId(w->winId()) == window) {
+      windows_.activate(w);
+      return;
+    }
+  }
+}
+
+platform::WindowId Activation::lastForegroundWindow() const { return edit_.housekeeping().lastForegroundWindow(); }
+
+void Activation::setLastForegroundWindow(platform::WindowId window) {
+  edit_.housekeeping().setLastForegroundWindow(window);
+}
+
+void Activation::pressActivationKey(std::int16_t hotKey) { hook_.pressKey(hotKey); }

@@ -1,0 +1,58 @@
+#pragma once
+// The ways back to the hidden main window from whatever the user is doing:
+// the activation key and the timer that runs the activation routine. The
+// main window calls ArmHook when the key choice changes.
+
+#include "activation/activation_routine.h"
+#include "activation/hook.h"
+#include "platform/key_grab.h"
+#include "platform/window_system.h"
+
+#include <QObject>
+
+class Edit;
+class QTimer;
+struct Session;
+
+class Activation : public QObject, private ActivationHost {
+  Q_OBJECT
+public:
+  Activation(Edit &edit, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys);
+  ~Activation() override;
+
+  // Watches the key the settings' HotKey chooses, and only that one (none
+  // for "None"). When another program holds it, the user is told, without
+  // waiting for an answer, and no key is watched. False then.
+  bool ArmHook();
+
+  // Runs the activation routine 100 ms from now (TimerHook): after a release
+  // of the activation key or a left click on the tray icon.
+  void startTimerHook();
+  void runTimerHook(); // the timer's tick
+
+  ActivationRoutine &routine() { return routine_; }
+  const Hook &hook() const { return hook_; }
+
+private:
+  // ActivationHost
+  platform::WindowId foregroundWindow() override;
+  platform::WindowId mainWindow() const override;
+  bool isProgramWindow(platform::WindowId window) const override;
+  platform::WindowId openModalWindow() const override;
+  bool isMainMinimized() const override;
+  void minimizeMain() override;
+  void restoreMain() override;
+  void setTopmost(platform::WindowId window) override;
+  void clearTopmost(platform::WindowId window) override;
+  void setForegroundWindow(platform::WindowId window) override;
+  platform::WindowId lastForegroundWindow() const override;
+  void setLastForegroundWindow(platform::WindowId window) override;
+  void pressActivationKey(std::int16_t hotKey) override;
+
+  Edit &edit_;
+  Session &session_;
+  platform::WindowSystem &windows_;
+  Hook hook_;
+  ActivationRoutine routine_{*this};
+  QTimer *timerHook_ = nullptr;
+};

@@ -1,0 +1,168 @@
+#include "groups/group_move.h"
+
+#include "groups/whole_group.h"
+#include "store/atomic_file.h"
+#include "store/data_file.h"
+#include "store/group_files.h"
+
+#include <QFile>
+#include <QtEndian>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kJournalSize = 4 + GroupNameRecord::kSize;
+
+bool hasText(const QString &field) {
+  return std::any_of(field.begin(), field.end(), [](QChar c) { return c != QLatin1Char(' ') && c != QChar(0); });
+}
+
+bool holdsText(const ContactEntry &e) { return hasText(e.name) || hasText(e.number) || hasText(e.email); }
+
+bool holdsText(const ContactRecord &r) {
+  return holdsText(r.main) || std::any_of(r.extra.begin(), r.extra.end(), [](const ContactEntry &e) {
+           return holdsText(e);
+         });
+}
+
+QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
+
+bool sameFile(const QByteArray &a, const QByteArray &b) {
+  struct stat sa{}, sb{};
+  return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
+         sa.st_ino == sb.st_ino;
+}
+
+enum class Renamed { Done, TargetExists };
+
+// Gives a file its new name unless that name is taken. Where the folder's
+// file system cannot refuse in the rename itself, the new name is linked and
+// the old one removed; a kill between the two leaves one file under both
+// names, which the finishing step recognises.
+Renamed renameWithoutReplacing(const QString &from, const QString &to) {
+  const QByteArray f = nativePath(from), t = nativePath(to);
+  if (::renameat2(AT_FDCWD, f.constData(), AT_FDCWD, t.constData(), RENAME_NOREPLACE) == 0) return Renamed::Done;
+  if (errno == EEXIST) return Renamed::TargetExists;
+  if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP) throw DataFileError(from, errno);
+  if (::link(f.constData(), t.constData()) != 0) {
+    if (errno == EEXIST) return Renamed::TargetExists;
+    throw DataFileError(from, errno);
+  }
+  if (::unlink(f.constData()) != 0) throw DataFileError(from, errno);
+  return Renamed::Done;
+}
+
+// Renames every file of group s that is still there to group t's name, the
+// group file last. A name already taken by another file is left alone: both
+// files stay, each under one number, and nothing is overwritten.
+void renameRemainingFiles(const QString &folder, int s, int t, const std::function<void()> &step) {
+  QStringList names = groupFileNames(folder, s);
+  const QString dat = QStringLiteral("Group%1.dat").arg(s);
+  std::stable_partition(names.begin(), names.end(), [&](const QString &n) { return n != dat; });
+  const int prefix = QStringLiteral("Group%1").arg(s).size();
+  for (const QString &name : names) {
+    step();
+    const QString from = folder + name;
+    const QString to = folder + QStringLiteral("Group%1").arg(t) + name.mid(prefix);
+    if (renameWithoutReplacing(from, to) == Renamed::TargetExists && sameFile(nativePath(from), nativePath(to)))
+      ::unlink(nativePath(from).constData()); // the link was made, the old name not yet removed
+  }
+}
+
+void syncFolder(const QString &folder) {
+  const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+struct Journal {
+  int s = 0;
+  int t = 0;
+  GroupNameRecord record;
+};
+
+QByteArray encodeJournal(const Journal &j) {
+  QByteArray bytes(4, '\0');
+  qToLittleEndian<qint16>(qint16(j.s), bytes.data());
+  qToLittleEndian<qint16>(qint16(j.t), bytes.data() + 2);
+  return bytes + j.record.encode();
+}
+
+std::optional<Journal> readJournal(const QString &folder) {
+  QFile file(moveJournalPath(folder));
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  const QByteArray bytes = file.readAll();
+  if (bytes.size() != kJournalSize) return std::nullopt;
+  Journal j;
+  j.s = qFromLittleEndian<qint16>(bytes.constData());
+  j.t = qFromLittleEndian<qint16>(bytes.constData() + 2);
+  j.record = GroupNameRecord::decode(bytes.mid(4));
+  if (j.s < 0 || j.s >= kGroupCount || j.t < 0 || j.t >= kGroupCount || j.s == j.t) return std::nullopt;
+  return j;
+}
+
+// Every step can be done again: a finishing run after a kill repeats
+// whatever the first run had already done.
+void carryOut(Session &session, const Journal &j, const std::function<void()> &step) {
+  const QString &folder = session.currentDataFolder;
+  step();
+  writeGroupName(folder, j.t, j.record);
+  step();
+  writeGroupName(folder, j.s, BlankGroupNameRecord());
+  renameRemainingFiles(folder, j.s, j.t, step);
+  syncFolder(folder);
+  for (std::int16_t &g : session.columnGroups)
+    if (g == j.s) g = std::int16_t(j.t);
+  step();
+  session.storeColumnGroups();
+  step();
+  QFile::remove(moveJournalPath(folder));
+}
+
+} // namespace
+
+QString moveJournalPath(const QString &folder) { return folder + QStringLiteral("Groupmove.dat"); }
+
+bool groupHoldsData(const QString &folder, int group) {
+  const QString dat = QStringLiteral("Group%1.dat").arg(group);
+  for (const QString &name : groupFileNames(folder, group)) {
+    DataFile file = OpenDataFile(folder + name);
+    if (name != dat) {
+      if (file.length() > 0) return true;
+      continue;
+    }
+    const qint64 length = file.length();
+    for (qint64 at = 0; at < length; at += ContactRecord::kSize)
+      if (holdsText(ContactRecord::decode(file.read(at, ContactRecord::kSize)))) return true;
+  }
+  return false;
+}
+
+MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep) {
+  const std::function<void()> step = beforeStep ? beforeStep : [] {};
+  const QString &folder = session.currentDataFolder;
+  if (groupHoldsData(folder, t)) return MoveOutcome::TargetHoldsData;
+  step();
+  deleteGroupFiles(folder, t); // an empty leftover: after this no rename meets a name of t
+  const Journal journal{s, t, readGroupName(folder, s)};
+  step();
+  replaceFileAtomically(moveJournalPath(folder), encodeJournal(journal));
+  carryOut(session, journal, step);
+  return MoveOutcome::Moved;
+}
+
+void finishInterruptedMove(Session &session) {
+  const QString path = moveJournalPath(session.currentDataFolder);
+  if (!QFile::exists(path)) return;
+  if (const std::optional<Journal> journal = readJournal(session.currentDataFolder))
+    carryOut(session, *journal, [] {});
+  else
+    QFile::remove(path); // not a journal this program wrote whole: nothing to finish
+}

@@ -1,0 +1,121 @@
+#include "store/atomic_file.h"
+
+#include "store/data_file.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cerrno>
+#include <csignal>
+#include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+const QRegularExpression &pendingPattern() {
+  static const QRegularExpression pattern(QStringLiteral("^.+\\.new-([0-9]+)-[A-Za-z0-9]{6}$"));
+  return pattern;
+}
+
+QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
+
+void writeWhole(int fd, const QByteArray &bytes, const QString &path) {
+  qint64 done = 0;
+  while (done < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw DataFileError(path, errno);
+    done += n;
+  }
+}
+
+// A shared file takes the folder's group even where the folder is not
+// setgid, as far as the saver is a member of that group.
+void giveFolderGroup(int fd, const QString &folder) {
+  struct stat folderStat{};
+  if (::stat(QFile::encodeName(folder).constData(), &folderStat) != 0) return;
+  struct stat fileStat{};
+  if (::fstat(fd, &fileStat) == 0 && fileStat.st_gid != folderStat.st_gid)
+    (void)::fchown(fd, uid_t(-1), folderStat.st_gid);
+}
+
+void syncFolder(const QString &folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return; // the file is replaced already; only its lasting is less sure
+  ::fsync(fd);
+  ::close(fd);
+}
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+} // namespace
+
+FileSharing sharingOfFolder(const QString &folder) {
+  struct stat st{};
+  if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_IWGRP))
+    return FileSharing::Shared;
+  return FileSharing::Private;
+}
+
+mode_t dataFileMode(FileSharing sharing) { return sharing == FileSharing::Shared ? 0660 : 0600; }
+
+void replaceFileAtomically(const QString &path, const QByteArray &bytes) {
+  replaceFileAtomically(path, bytes, sharingOfFolder(folderOf(path)));
+}
+
+void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSharing sharing,
+                           const ReplaceStepHook &beforeStep) {
+  auto step = [&](ReplaceStep s) {
+    if (beforeStep) beforeStep(s);
+  };
+  const QString folder = folderOf(path);
+  const QByteArray target = QFile::encodeName(path);
+
+  step(ReplaceStep::CreateTemporary);
+  QByteArray temporary = target + ".new-" + QByteArray::number(qint64(::getpid())) + "-XXXXXX";
+  // mkostemp opens with O_CREAT|O_EXCL: a name already taken, by another
+  // saver or by a planted link, is never written through.
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) throw DataFileError(path, errno);
+  const QString temporaryPath = QFile::decodeName(temporary);
+  bool open = true;
+  try {
+    if (::fchmod(fd, dataFileMode(sharing)) != 0) throw DataFileError(temporaryPath, errno);
+    if (sharing == FileSharing::Shared) giveFolderGroup(fd, folder);
+    step(ReplaceStep::Write);
+    writeWhole(fd, bytes, temporaryPath);
+    step(ReplaceStep::Sync);
+    if (::fsync(fd) != 0) throw DataFileError(temporaryPath, errno);
+    open = false;
+    if (::close(fd) != 0) throw DataFileError(temporaryPath, errno);
+    step(ReplaceStep::Rename);
+    if (::rename(temporary.constData(), target.constData()) != 0) throw DataFileError(path, errno);
+  } catch (...) {
+    if (open) ::close(fd);
+    ::unlink(temporary.constData());
+    throw;
+  }
+  step(ReplaceStep::SyncFolder);
+  syncFolder(folder);
+  step(ReplaceStep::Done);
+}
+
+bool isPendingFileName(const QString &fileName) { return pendingPattern().match(fileName).hasMatch(); }
+
+int removeStalePendingFiles(const QString &folder) {
+  int removed = 0;
+  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString &name : names) {
+    const QRegularExpressionMatch match = pendingPattern().match(name);
+    if (!match.hasMatch()) continue;
+    bool ok = false;
+    const qint64 pid = match.captured(1).toLongLong(&ok);
+    if (!ok || pid <= 0 || processRuns(pid_t(pid))) continue;
+    if (::unlink(QFile::encodeName(QDir(folder).filePath(name)).constData()) == 0) ++removed;
+  }
+  return removed;
+}

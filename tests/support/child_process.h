@@ -1,0 +1,54 @@
+#pragma once
+// Running a piece of a save in a child process, so that a test can kill it
+// at a chosen instant (the child raises SIGKILL on itself from a step hook)
+// or give it limits of its own, and then look at what it left on disk.
+
+#include <functional>
+#include <optional>
+
+#include <csignal>
+#include <cstdlib>
+#include <sys/wait.h>
+#include <unistd.h>
+
+struct ChildEnd {
+  bool killed = false; // ended by SIGKILL
+  int exitCode = -1;   // when it ended by itself
+};
+
+// Runs `body` in a forked child. The child ends with `body`'s result as exit
+// code; an exception ends it with 99.
+inline ChildEnd runInChild(const std::function<int()> &body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 99;
+    try {
+      code = body();
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  ChildEnd end;
+  end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+  return end;
+}
+
+// The child's way to stand for a kill -9 at this instant.
+[[noreturn]] inline void killSelfNow() {
+  ::raise(SIGKILL);
+  ::_exit(98);
+}
+
+// The id of a process that has ended (and been reaped): no process runs
+// under it for the moment.
+inline pid_t endedProcessId() {
+  const pid_t pid = ::fork();
+  if (pid == 0) ::_exit(0);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  return pid;
+}
