@@ -3,6 +3,8 @@
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -24,7 +26,12 @@ void handToLauncher(const Session &session, const QString &link) {
 
 QString LaunchFilePath(const Folders &folders) { return folders.privateData + QStringLiteral("lnch.dat"); }
 
-QString LauncherPath(const Folders &folders) { return ShortPath(folders.program + QStringLiteral("lnch2")); }
+QString LauncherPath(const Folders &folders) {
+  // Beside the program in a build or a user's own folder; in libexec once installed.
+  const QString beside = folders.program + QStringLiteral("lnch2");
+  const QString installed = QDir::cleanPath(folders.program + QStringLiteral(TELVARIN_LAUNCHER_FROM_BIN "lnch2"));
+  return ShortPath(QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed);
+}
 
 QString EmailLink(const QString &address) {
   static const QString kPrefix = QStringLiteral("mailto:");
