@@ -2,11 +2,11 @@
 // folder. It takes no arguments; the program starts it and does not wait.
 
 #include "allowed_link.h"
+#include "hand_over_file.h"
 
 #include "dialing/links.h"
 #include "platform/user_info.h"
 #include "store/ansi_text.h"
-#include "store/data_file.h"
 #include "store/folders.h"
 
 #include <QCoreApplication>
@@ -27,16 +27,13 @@ int refuse(const QString &why) {
 
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
-  QString link;
-  try {
-    // Only the private data folder is needed; the launcher creates nothing.
-    Folders folders;
-    folders.program = withTrailingSlash(QCoreApplication::applicationDirPath());
-    folders.privateData = PrivateDataFolder(folders.program, platform::loginName(), false);
-    link = ansi::decode(OpenDataFile(LaunchFilePath(folders)).readAll());
-  } catch (const DataFileError &e) {
-    return refuse(QString::fromLocal8Bit(e.what()));
-  }
+  // Only the private data folder is needed; the launcher creates nothing.
+  Folders folders;
+  folders.program = withTrailingSlash(QCoreApplication::applicationDirPath());
+  folders.privateData = PrivateDataFolder(folders.program, platform::loginName(), false);
+  const HandOver handOver = readHandOverFile(LaunchFilePath(folders));
+  if (!handOver.refusal.isEmpty()) return refuse(handOver.refusal);
+  const QString link = ansi::decode(handOver.bytes);
   if (const auto why = refusalReason(link)) return refuse(*why);
 
   // The link is one argument of xdg-open, never part of a shell line.

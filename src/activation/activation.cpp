@@ -17,6 +17,16 @@ Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &win
   connect(timerHook_, &QTimer::timeout, this, &Activation::runTimerHook);
   // The window operations run from the timer, outside the key's event.
   hook_.setOnKeyUp([this] { startTimerHook(); });
+
+  TrayIcon::Handlers tray;
+  tray.anyClick = [this] { routine_.setTrayClickForeground(windows_.activeWindow()); };
+  tray.leftClick = [this] { startTimerHook(); };
+  // The housekeeping tick ends the program within a second, after the open
+  // contact editor has saved.
+  tray.closeChosen = [this] { edit_.closeRequestedFlag = true; };
+  tray_ = new TrayIcon(std::move(tray), this);
+  tray_->show();
+
   edit_.setActivation(this);
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 // The ways back to the hidden main window from whatever the user is doing:
-// the activation key and the timer that runs the activation routine. The
-// main window calls ArmHook when the key choice changes.
+// the activation key, the tray icon and the timer that runs the activation
+// routine for both. The main window calls ArmHook when the key choice
+// changes.
 
 #include "activation/activation_routine.h"
 #include "activation/hook.h"
+#include "activation/tray_icon.h"
 #include "platform/key_grab.h"
 #include "platform/window_system.h"
 
@@ -32,6 +34,7 @@ public:
 
   ActivationRoutine &routine() { return routine_; }
   const Hook &hook() const { return hook_; }
+  TrayIcon &trayIcon() { return *tray_; }
 
 private:
   // ActivationHost
@@ -55,4 +58,5 @@ private:
   Hook hook_;
   ActivationRoutine routine_{*this};
   QTimer *timerHook_ = nullptr;
+  TrayIcon *tray_ = nullptr;
 };

@@ -2,6 +2,8 @@
 
 #include "dialing/number_filter.h"
 
+#include <algorithm>
+
 using platform::SerialOpenResult;
 using platform::SerialPort;
 
@@ -19,6 +21,43 @@ public:
 
 enum class Attempt { Modem, NoModem, InUse };
 
+// Writes all of `bytes`, letting the program's events run while the port's
+// output is full. False when the port failed or did not take them in time.
+bool send(SerialPort &port, DialClock &clock, const QByteArray &bytes) {
+  constexpr int kOfferAgainMs = 10;
+  const qint64 start = clock.tickCount();
+  QByteArray rest = bytes;
+  for (;;) {
+    const qint64 taken = port.writeNow(rest);
+    if (taken < 0) return false;
+    rest.remove(0, taken);
+    if (rest.isEmpty()) return true;
+    const qint64 waited = clock.tickCount() - start;
+    if (waited >= kWriteWaitMs) return false;
+    clock.wait(int(std::min<qint64>(kOfferAgainMs, kWriteWaitMs - waited)));
+  }
+}
+
+// Reads what waits at the port now into `reply`. False when the port failed.
+bool readReply(SerialPort &port, ModemReply &reply) {
+  const int waiting = port.bytesWaiting();
+  if (waiting <= 0) return waiting == 0;
+  QByteArray piece;
+  if (!port.readWaiting(piece, kReplyReadLimit)) return false;
+  reply.add(piece);
+  return true;
+}
+
+// The pause after the initialisation, reading the reply as it comes.
+bool awaitReply(SerialPort &port, DialClock &clock, ModemReply &reply) {
+  const qint64 start = clock.tickCount();
+  for (qint64 waited = 0; waited < kInitReplyWaitMs; waited = clock.tickCount() - start) {
+    Pause(clock, int(std::min<qint64>(kReplyReadEveryMs, kInitReplyWaitMs - waited)));
+    if (!readReply(port, reply)) return false;
+  }
+  return true;
+}
+
 // One port: open it, send the initialisation and look for "OK" in what came
 // back. A fixed port counts as the modem whatever it answered.
 Attempt tryPort(SerialPort &port, DialClock &clock, int comNumber, bool fixedPort) {
@@ -27,17 +66,21 @@ Attempt tryPort(SerialPort &port, DialClock &clock, int comNumber, bool fixedPor
   case SerialOpenResult::Unusable: return Attempt::NoModem;
   case SerialOpenResult::Opened: break;
   }
-  if (!port.discardInput() || !port.write(kModemInit)) return Attempt::NoModem;
-  Pause(clock, kInitReplyWaitMs);
-  const int waiting = port.bytesWaiting();
-  if (waiting < 0) return Attempt::NoModem;
-  QByteArray reply;
-  if (waiting > 0 && !port.readWaiting(reply, kReplyReadLimit)) return Attempt::NoModem;
-  if (reply.contains(kModemReady) || fixedPort) return Attempt::Modem;
+  if (!port.discardInput() || !send(port, clock, kModemInit)) return Attempt::NoModem;
+  ModemReply reply;
+  if (!awaitReply(port, clock, reply)) return Attempt::NoModem;
+  if (reply.saysReady() || fixedPort) return Attempt::Modem;
   return Attempt::NoModem;
 }
 
 } // namespace
+
+void ModemReply::add(const QByteArray &piece) {
+  if (ready_) return;
+  tail_ += piece;
+  ready_ = tail_.contains(kModemReady);
+  tail_ = tail_.right(kModemReady.size() - 1);
+}
 
 QByteArray dialCommand(const QString &dialableNumber) {
   return QByteArrayLiteral("ATDT") + dialableNumber.toLatin1() + QByteArrayLiteral(";\r\n");
@@ -74,14 +117,14 @@ DialOutcome runDialSequence(SerialPort &port, DialClock &clock, DialUser &user, 
   }
 
   const QByteArray command = dialCommand(dialable);
-  if (!port.write(command) || !port.write(command)) {
+  if (!send(port, clock, command) || !send(port, clock, command)) {
     port.close();
     user.alert();
     user.message(kModemLostWhileDiallingText);
     return DialOutcome::LostWhileDialling;
   }
   user.showDialingWindow(dialable);
-  const bool hungUp = port.write(kHangUp);
+  const bool hungUp = send(port, clock, kHangUp);
   port.close();
   if (!hungUp) {
     user.alert();

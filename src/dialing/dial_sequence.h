@@ -16,9 +16,15 @@ inline const QByteArray kHangUp = QByteArrayLiteral("ATH\r");
 inline const QByteArray kModemReady = QByteArrayLiteral("OK"); // exact case
 constexpr int kInitReplyWaitMs = 350;
 constexpr int kDialingWindowMs = 15000;
-// More than any modem answers to the initialisation; a port that floods us
-// with more is not read further.
-constexpr int kReplyReadLimit = 4096;
+// A port that will not take a command within this time is given up, as one
+// whose modem does not answer is.
+constexpr int kWriteWaitMs = kInitReplyWaitMs;
+// The reply is read this often during the wait for it, so that a modem that
+// says more than the port holds before its "OK" is still heard.
+constexpr int kReplyReadEveryMs = 25;
+// The most read from a port at one time; a port that floods the line is not
+// read further until the next look.
+constexpr int kReplyReadLimit = 16384;
 
 inline const QString kModemEngagedText = QStringLiteral(" The modem is engaged! ");
 inline const QString kNoModemText = QStringLiteral(" Can't find a modem! ");
@@ -30,6 +36,18 @@ inline const QString kModemLostBeforeHangUpText =
 // "ATDT", the number, ";", CR LF. The ";" returns the modem to command mode
 // after dialling, so the call goes on through the handset.
 QByteArray dialCommand(const QString &dialableNumber);
+
+// Looks for "OK" in a reply read piece by piece, keeping only the tail that
+// may begin one, so a long reply costs no memory.
+class ModemReply {
+public:
+  void add(const QByteArray &piece);
+  bool saysReady() const { return ready_; }
+
+private:
+  QByteArray tail_;
+  bool ready_ = false;
+};
 
 // The windows and sounds the dial shows the user.
 class DialUser {

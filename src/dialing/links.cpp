@@ -1,6 +1,7 @@
 #include "dialing/links.h"
 
 #include "store/ansi_text.h"
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 
 #include <QDir>
@@ -10,16 +11,34 @@
 namespace {
 
 void handToLauncher(const Session &session, const QString &link) {
-  {
-    DataFile file = OpenDataFile(LaunchFilePath(session.folders));
-    // The launcher reads the whole file as the link: a shorter link must not
-    // keep the tail of the one before it.
-    file.truncate();
-    file.write(0, ansi::encode(link));
+  try {
+    // Replaced whole rather than written in place: the launcher reads the
+    // whole file as the link, and a symbolic link planted under the file's
+    // name is replaced, never written through.
+    replaceFileAtomically(LaunchFilePath(session.folders), ansi::encode(link), FileSharing::Private);
+  } catch (const DataFileError &) {
+    return; // the file may still hold an older link: start nothing
   }
   // The launcher reports nothing back; a missing or unstartable one simply
   // opens nothing.
   QProcess::startDetached(LauncherPath(session.folders), {});
+}
+
+// The characters that would end the address part of a mailto link or change
+// what follows it.
+QString percentEncodedAddress(const QString &address) {
+  QString out;
+  out.reserve(address.size());
+  for (QChar c : address) {
+    switch (c.unicode()) {
+    case '%': out += QStringLiteral("%25"); break;
+    case '?': out += QStringLiteral("%3F"); break;
+    case '&': out += QStringLiteral("%26"); break;
+    case '#': out += QStringLiteral("%23"); break;
+    default: out += c;
+    }
+  }
+  return out;
 }
 
 } // namespace
@@ -36,7 +55,7 @@ QString LauncherPath(const Folders &folders) {
 QString EmailLink(const QString &address) {
   static const QString kPrefix = QStringLiteral("mailto:");
   if (address.left(kPrefix.size()).toLower() == kPrefix) return address;
-  return kPrefix + address;
+  return kPrefix + percentEncodedAddress(address);
 }
 
 QString MakerHomePage() { return QStringLiteral("https://") + kMakerHost + QLatin1Char('/'); }

@@ -17,7 +17,10 @@ QString MakerHomePage();     // https://<kMakerHost>/
 QString MakerUpgradesPage(); // https://<kMakerHost>/upgrades.htm
 
 // "mailto:" + address, unless the address already starts with "mailto:" in
-// any mix of capitals; then the address unchanged.
+// any mix of capitals; then the address unchanged. The address added is
+// percent-encoded where it holds "%", "?", "&" or "#", so that those stay
+// part of the address instead of adding headers (an attachment) to the
+// message; a whole link written by the user is checked by the launcher.
 QString EmailLink(const QString &address);
 
 // Starts a new message to `address` in the user's mail program.

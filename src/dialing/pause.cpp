@@ -1,8 +1,12 @@
 #include "dialing/pause.h"
 
-#include <QCoreApplication>
+#include "ui/busy_input_block.h"
+
 #include <QElapsedTimer>
-#include <QThread>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <utility>
 
 qint64 QtDialClock::tickCount() {
   static QElapsedTimer sinceStart = [] {
@@ -13,21 +17,24 @@ qint64 QtDialClock::tickCount() {
   return sinceStart.elapsed();
 }
 
-void QtDialClock::processEvents() {
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-  // Without a short sleep the wait would spin a core for its whole length;
-  // a millisecond keeps the windows as lively as the user can tell.
-  QThread::msleep(1);
+void QtDialClock::wait(int milliseconds) {
+  // Input is dropped rather than excluded from the loop: excluded input would
+  // be delivered after the dial, and a click made during it would then still
+  // open what the user clicked.
+  const BusyInputBlock block;
+  QEventLoop loop;
+  QTimer timer;
+  timer.setSingleShot(true);
+  timer.setTimerType(Qt::PreciseTimer);
+  QObject::connect(&timer, &QTimer::timeout, &loop, &QEventLoop::quit);
+  QEventLoop *outer = std::exchange(loop_, &loop);
+  timer.start(std::max(milliseconds, 0));
+  loop.exec();
+  loop_ = outer;
 }
 
-void waitProcessingEvents(DialClock &clock, int milliseconds, const std::function<bool()> &stopEarly) {
-  const qint64 start = clock.tickCount();
-  for (;;) {
-    clock.processEvents();
-    if (stopEarly && stopEarly()) return;
-    const qint64 now = clock.tickCount();
-    if (now > start + milliseconds || now < start) return;
-  }
+void QtDialClock::endWait() {
+  if (loop_) loop_->quit();
 }
 
-void Pause(DialClock &clock, int milliseconds) { waitProcessingEvents(clock, milliseconds); }
+void Pause(DialClock &clock, int milliseconds) { clock.wait(milliseconds); }

@@ -1,33 +1,38 @@
 #pragma once
-// Waits that keep the program's windows alive: pending window events are
-// processed throughout, so timers and repaints go on.
+// The waits of a dial. They run the program's events on a local event loop,
+// so the windows repaint and the timers go on, while the user's input is
+// kept away from every window (ui/busy_input_block.h): nothing can start a
+// second dial, open an editor or close the program in the middle of one.
 
 #include <QtGlobal>
 
-#include <functional>
+class QEventLoop;
 
-// The tick count the waits run on, and the event processing they do while
-// waiting. The program uses QtDialClock; tests give a clock of their own so
-// that a 15-second wait takes no time.
+// The tick count the waits are measured on, and the wait itself. The program
+// uses QtDialClock; tests give a clock of their own so that a 15-second wait
+// takes no time.
 class DialClock {
 public:
   virtual ~DialClock() = default;
-  // Milliseconds from an arbitrary start; never runs backwards in the program.
+  // Milliseconds from an arbitrary start; never runs backwards.
   virtual qint64 tickCount() = 0;
-  // Handles the window events that are pending, waiting for one briefly at most.
-  virtual void processEvents() = 0;
+  // Runs the program's events (no user input) for `milliseconds`, or until
+  // endWait is called from one of them.
+  virtual void wait(int milliseconds) = 0;
+  // Ends the wait under way, if any.
+  virtual void endWait() = 0;
 };
 
-// A monotonic clock with the application's event loop.
+// A monotonic clock; each wait is a local event loop that a timer ends.
 class QtDialClock : public DialClock {
 public:
   qint64 tickCount() override;
-  void processEvents() override;
+  void wait(int milliseconds) override;
+  void endWait() override;
+
+private:
+  QEventLoop *loop_ = nullptr;
 };
 
-// Processes events until more than `milliseconds` have passed, `stopEarly`
-// says so, or the tick count has gone back below its start.
-void waitProcessingEvents(DialClock &clock, int milliseconds, const std::function<bool()> &stopEarly = {});
-
-// Waits `milliseconds` while processing window events.
+// Waits `milliseconds` while the windows stay alive.
 void Pause(DialClock &clock, int milliseconds);

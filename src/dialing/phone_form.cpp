@@ -52,15 +52,24 @@ void PhoneForm::run() {
   show();
   holdfocus_->setFocus();
   repaint();
-  waitProcessingEvents(clock_, kDialingWindowMs, [this] { return userClosed_ || !isVisible(); });
+  if (!userClosed_ && isVisible()) clock_.wait(kDialingWindowMs);
   closingItself_ = true;
   close();
   closingItself_ = false;
 }
 
 void PhoneForm::closeEvent(QCloseEvent *event) {
-  if (!closingItself_) userClosed_ = true;
+  if (!closingItself_) {
+    userClosed_ = true;
+    clock_.endWait();
+  }
   QDialog::closeEvent(event);
+}
+
+void PhoneForm::hideEvent(QHideEvent *event) {
+  // However the window went away, the hang-up must not wait for it.
+  if (!closingItself_) clock_.endWait();
+  QDialog::hideEvent(event);
 }
 
 void PhoneForm::keyPressEvent(QKeyEvent *event) {

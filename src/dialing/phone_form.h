@@ -16,7 +16,8 @@ public:
   // the window's outer height includes.
   PhoneForm(const QString &dialingNumber, DialClock &clock, int captionHeightTwips, QWidget *parent = nullptr);
 
-  // Shows the window modally, waits while processing events, then closes it.
+  // Shows the window modally, waits while the program's events run (no user
+  // input), then closes it.
   void run();
 
   bool userClosed() const { return userClosed_; }
@@ -24,6 +25,7 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
   void keyPressEvent(QKeyEvent *event) override; // Escape does not close it
 
 private:

@@ -29,6 +29,9 @@ GroupNameForm::GroupNameForm(GroupNameRecord &working, QWidget *parent)
   setFont(dialogFont());
   setWindowIcon(programIcon());
   setFixedSize(Twips::toPixels(kClientSize));
+  // No caption text; an empty title would make the window system show the
+  // program's file name instead.
+  setWindowTitle(QStringLiteral(" "));
 
   text1_ = placed(new EntryField(QStringLiteral("Text1"), ansi::kFieldWidth, this), QStringLiteral("Text1"), kText1);
   bold_ = placed(new QCheckBox(QStringLiteral(" Bold"), this), QStringLiteral("BoldCheck"), kBoldCheck);

@@ -29,6 +29,8 @@ void Edit::connectButtons() {
 }
 
 void Edit::dialShownContact() {
+  // A dial already under way refuses this one, which then changes nothing.
+  if (dialUnderWay()) return;
   holdFocus_->setFocus();
   dialButton_->setCursor(Qt::WaitCursor);
   dialAsDialButton(cPhone_->text());

@@ -6,9 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
-#include <chrono>
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <sys/stat.h>
@@ -17,10 +15,6 @@
 
 namespace platform {
 namespace {
-
-// A write that the port will not take within this time fails the attempt; a
-// few command bytes at 9600 baud need a few milliseconds.
-constexpr int kWriteTimeoutMs = 1000;
 
 bool isCharacterDevice(const QByteArray &path) {
   struct stat st{};
@@ -131,10 +125,8 @@ bool LinuxSerialPort::readWaiting(QByteArray &into, int limit) {
   return true;
 }
 
-bool LinuxSerialPort::write(const QByteArray &bytes) {
-  if (fd_ < 0) return false;
-  using Clock = std::chrono::steady_clock;
-  const auto deadline = Clock::now() + std::chrono::milliseconds(kWriteTimeoutMs);
+qint64 LinuxSerialPort::writeNow(const QByteArray &bytes) {
+  if (fd_ < 0) return -1;
   qsizetype done = 0;
   while (done < bytes.size()) {
     const ssize_t n = ::write(fd_, bytes.constData() + done, size_t(bytes.size() - done));
@@ -143,14 +135,10 @@ bool LinuxSerialPort::write(const QByteArray &bytes) {
       continue;
     }
     if (n < 0 && errno == EINTR) continue;
-    if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK) return false;
-    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
-    if (left <= 0) return false;
-    pollfd p{fd_, POLLOUT, 0};
-    if (::poll(&p, 1, int(left)) < 0 && errno != EINTR) return false;
-    if (p.revents & (POLLERR | POLLHUP | POLLNVAL)) return false;
+    if (n == 0 || errno == EAGAIN || errno == EWOULDBLOCK) break;
+    return -1;
   }
-  return true;
+  return done;
 }
 
 } // namespace platform

@@ -31,7 +31,7 @@ public:
   bool discardInput() override;
   int bytesWaiting() override;
   bool readWaiting(QByteArray &into, int limit) override;
-  bool write(const QByteArray &bytes) override;
+  qint64 writeNow(const QByteArray &bytes) override;
 
   // The device the open port stands on (empty when closed).
   QString devicePath() const { return device_; }

@@ -31,9 +31,10 @@ public:
   // Reads what waits now, at most `limit` bytes, without waiting for more.
   // False when the port failed.
   virtual bool readWaiting(QByteArray &into, int limit) = 0;
-  // Writes all of `bytes`; false when the port failed or would not take them
-  // within a short time.
-  virtual bool write(const QByteArray &bytes) = 0;
+  // Writes as much of `bytes` as the port takes at once, without waiting:
+  // how many bytes it took (0 while its output is full), or -1 when the port
+  // failed. The caller decides how long a full port may keep it.
+  virtual qint64 writeNow(const QByteArray &bytes) = 0;
 };
 
 } // namespace platform

@@ -1,13 +1,16 @@
 // The real program under a private X display with icewm: the activation key
 // brings the hidden main window up from another program and puts it away
-// again, and other keys pass through.
+// again, and other keys pass through; the tray icon does the same with a
+// left click, and its menu's Close ends the program.
 
 #include "support/x_session.h"
 
+#include "store/group_files.h"
 #include "store/settings.h"
 
 #include <QDir>
 #include <QProcess>
+#include <QSize>
 
 #include <gtest/gtest.h>
 
@@ -82,6 +85,36 @@ protected:
   bool loggerGot(const QString &key) { return logged().contains(QStringLiteral(", %1)").arg(key)); }
   void typeKey(const QString &key) { x.run("xdotool", {"key", key}); }
 
+  // The program's icon in icewm's tray, once it is there.
+  QString trayIcon() const {
+    return shownWindow([](QSize s) { return s.width() <= 64 && s.height() <= 64; });
+  }
+  // The tray menu: wider than the icon, far smaller than the windows.
+  QString trayMenu() const {
+    return shownWindow([](QSize s) { return s.width() > 64 && s.width() < 400 && s.height() < 200; });
+  }
+  QString shownWindow(const std::function<bool(QSize)> &sizeFits) const {
+    for (const QString &w : x.run("xdotool", {"search", "--class", "telvarin"}).split('\n', Qt::SkipEmptyParts)) {
+      const QString info = x.run("xwininfo", {"-id", w});
+      if (!info.contains("IsViewable")) continue;
+      const auto size = [&](const char *what) {
+        const int at = info.indexOf(what);
+        return at < 0 ? 9999 : info.mid(at + int(strlen(what))).section('\n', 0, 0).trimmed().toInt();
+      };
+      if (sizeFits(QSize(size("Width:"), size("Height:")))) return w;
+    }
+    return {};
+  }
+  QString waitForTrayIcon() const {
+    QString icon;
+    waitUntil([&] { return !(icon = trayIcon()).isEmpty(); });
+    return icon;
+  }
+  void clickTray(const QString &icon, int button) {
+    x.run("xdotool", {"mousemove", "--window", icon, "8", "8"});
+    x.run("xdotool", {"click", QString::number(button)});
+  }
+
   QString loggedText;
 };
 
@@ -132,4 +165,47 @@ TEST_F(Activation, AKeyHeldByAnotherProgramIsNamedToTheUserAndTheProgramRunsOn) 
   probe.start(QStringLiteral(KEY_HOLDER), {"probe", "F9"});
   ASSERT_TRUE(probe.waitForFinished(5000));
   EXPECT_EQ(probe.exitCode(), 0);
+}
+
+TEST_F(Activation, ALeftClickOnTheTrayIconBringsTheWindowUpAndAnotherPutsItAway) {
+  const QString main = startHidden(SettingsRecord{});
+  const QString icon = waitForTrayIcon();
+  ASSERT_FALSE(icon.isEmpty()) << "no icon in the tray";
+  EXPECT_FALSE(x.isViewable(main));
+
+  clickTray(icon, 1);
+  EXPECT_TRUE(waitUntil([&] { return x.isViewable(main) && activeWindow() == main; }))
+      << "the tray click did not bring the window up";
+  clickTray(icon, 1);
+  EXPECT_TRUE(waitUntil([&] { return !x.isViewable(main); })) << "a click with the window in front must put it away";
+}
+
+TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
+  SettingsRecord s;
+  const QString main = startHidden(s);
+  const QString icon = waitForTrayIcon();
+  ASSERT_FALSE(icon.isEmpty());
+  clickTray(icon, 1);
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); }));
+
+  // A click on the first slot opens the contact editor, modal, over the hidden main window.
+  x.moveTo(main, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+  x.run("xdotool", {"click", "1"});
+  QString editor;
+  ASSERT_TRUE(waitUntil([&] { return !(editor = x.viewableNamed("^Contact")).isEmpty(); }));
+  x.run("xdotool", {"windowactivate", "--sync", editor});
+  x.run("xdotool", {"type", "Tray Saved"});
+
+  clickTray(icon, 3);
+  const bool menuShown = waitUntil([&] { return !trayMenu().isEmpty(); });
+  if (!menuShown) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu_missing.png"));
+  ASSERT_TRUE(menuShown) << "no menu";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu.png"));
+  x.run("xdotool", {"key", "Down", "Return"}); // Close, the first entry
+
+  QProcess *running = program.processes().front();
+  EXPECT_TRUE(running->waitForFinished(5000)) << "the program did not end";
+  EXPECT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
+  const ContactRecord saved = readContact(program.dataFolder(), 0, 0);
+  EXPECT_TRUE(saved.main.name.startsWith("Tray Saved")) << saved.main.name.toStdString();
 }

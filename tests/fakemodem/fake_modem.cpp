@@ -4,8 +4,10 @@
 //
 //   fake_modem FOLDER COM RECORDFILE ANSWER [vanish-on-dial]
 //
-// ANSWER: "OK" (a real modem), "ok" (lower case), "none" (never answers) or
-// "garbage" (floods the line from the first command on, never with "OK").
+// ANSWER: "OK" (a real modem), "ok" (lower case), "none" (never answers),
+// "garbage" (floods the line from the first command on, never with "OK"),
+// "chatty" (says 6 KB of noise before its "OK", more than a port holds) or
+// "stuck" (never reads: the port's output is full from the start).
 // vanish-on-dial: closes the pseudo-terminal and ends on the first dial
 // command, like a modem pulled out in the middle of a dial.
 // The program ends on SIGTERM or when standard input closes.
@@ -44,11 +46,25 @@ int main(int argc, char **argv) {
   ::fcntl(pty.master, F_SETFL, O_NONBLOCK);
   announceReady(pty.slavePath);
 
+  const bool stuck = answer == "stuck";
+  if (stuck) {
+    // Fill the line towards us until it takes no more; the kernel moves part
+    // of it on a moment later, so top it up once more.
+    ::fcntl(keepSlave, F_SETFL, O_NONBLOCK);
+    const std::string block(4096, 'x');
+    for (int round = 0; round < 3; ++round) {
+      while (::write(keepSlave, block.data(), block.size()) > 0) {
+      }
+      ::usleep(50000);
+    }
+  }
+
   std::string line;
   bool flooding = false;
   unsigned seed = 12345;
   for (;;) {
-    pollfd fds[2] = {{pty.master, short(POLLIN | (flooding ? POLLOUT : 0)), 0}, {0, POLLIN, 0}};
+    const short masterEvents = stuck ? 0 : short(POLLIN | (flooding ? POLLOUT : 0));
+    pollfd fds[2] = {{pty.master, masterEvents, 0}, {0, POLLIN, 0}};
     if (::poll(fds, 2, 200) < 0 && errno != EINTR) return 1;
     if (fds[1].revents & (POLLIN | POLLHUP)) {
       char c;
@@ -73,6 +89,7 @@ int main(int argc, char **argv) {
           return 0;
         }
         if (answer == "OK" || answer == "ok") writeAll(pty.master, "\r\n" + answer + "\r\n");
+        else if (answer == "chatty") writeAll(pty.master, std::string(6 * 1024, '.') + "\r\nOK\r\n");
         else if (answer == "garbage") flooding = true;
       }
     }

@@ -4,8 +4,18 @@
 #include "store/ansi_text.h"
 
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
+
+QByteArray fileBytes(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
+}
 
 enum class HandOver { Email, WebLink };
 
@@ -39,6 +49,14 @@ const LinkCase kCases[] = {
     {"line feed inside refused", HandOver::WebLink, "https://a.org/\nfile:///etc/passwd", std::nullopt},
     {"carriage return inside refused", HandOver::Email, "x@y\r\nBcc: z@w", std::nullopt},
     {"NUL inside refused", HandOver::WebLink, QString::fromLatin1("http://a.org/\0x", 15), std::nullopt},
+    {"query characters of a stored address stay in the address", HandOver::Email, "a?attach=/x&b#c%d@e",
+     "mailto:a%3Fattach=/x%26b%23c%25d@e"},
+    {"attach in a stored link refused", HandOver::Email, "mailto:a@b.c?attach=/home/u/.ssh/id_rsa", std::nullopt},
+    {"attachment refused", HandOver::WebLink, "MAILTO:a@b?subject=x&Attachment=/etc/passwd", std::nullopt},
+    {"encoded attach refused", HandOver::Email, "mailto:a@b?%61ttach=/etc/passwd", std::nullopt},
+    {"other headers refused", HandOver::Email, "mailto:a@b?to=c@d", std::nullopt},
+    {"the four headers pass", HandOver::Email, "mailto:a@b?subject=Hi%20there&body=x&CC=c@d&bcc=e@f",
+     "mailto:a@b?subject=Hi%20there&body=x&CC=c@d&bcc=e@f"},
 };
 
 class LinkHandOver : public LauncherFixture {
@@ -85,8 +103,49 @@ TEST_F(LinkHandOver, ShortLinkAfterLongOneOpensExactlyTheShortOne) {
   EXPECT_EQ(opened(), QStringList{QStringLiteral("mailto:a@b")});
 }
 
-TEST_F(LinkHandOver, MissingLaunchFileOpensNothing) {
+TEST_F(LinkHandOver, MissingLaunchFileOpensNothingAndIsNotCreated) {
   const LauncherRun run = runLauncher();
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_FALSE(opened());
+  EXPECT_FALSE(QFileInfo::exists(LaunchFilePath(session.folders)));
+}
+
+TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
+  const QString victim = path(QStringLiteral("home/.bashrc"));
+  QFile v(victim);
+  ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+  v.write("https://example.org/victim");
+  v.close();
+  QDir().mkpath(session.folders.privateData);
+  ASSERT_TRUE(QFile::link(victim, LaunchFilePath(session.folders)));
+
+  // The launcher does not read through it either.
+  LauncherRun run = runLauncher();
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_TRUE(run.errors.startsWith(QStringLiteral("lnch2: "))) << run.errors.toStdString();
+  EXPECT_FALSE(opened());
+
+  StartEmail(session, QStringLiteral("a@b"));
+  EXPECT_EQ(fileBytes(victim), QByteArray("https://example.org/victim"));
+  EXPECT_FALSE(QFileInfo(LaunchFilePath(session.folders)).isSymLink());
+  EXPECT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
+  run = runLauncher();
+  EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+  EXPECT_EQ(opened(), QStringList{QStringLiteral("mailto:a@b")});
+}
+
+TEST_F(LinkHandOver, ALaunchFileOfAnotherUserOrNotAFileIsRefused) {
+  OpenWebLink(session, QStringLiteral("https://example.org/"));
+  const QByteArray file = QFile::encodeName(LaunchFilePath(session.folders));
+  const uid_t other = ::geteuid() == 0 ? 65534 : 0;
+  if (::chown(file.constData(), other, gid_t(-1)) != 0) GTEST_SKIP() << "only root can give a file away";
+  LauncherRun run = runLauncher();
+  EXPECT_NE(run.exitCode, 0);
+  EXPECT_FALSE(opened());
+
+  ASSERT_TRUE(QFile::remove(LaunchFilePath(session.folders)));
+  ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
+  run = runLauncher(); // must not wait for a writer
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
 }

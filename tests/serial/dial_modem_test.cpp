@@ -3,6 +3,10 @@
 #include "modem_rig.h"
 
 #include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -116,6 +120,40 @@ TEST_F(DialThroughModem, AModemPulledOutDuringTheCallIsReportedAndReleased) {
   user.whileWindowShows = nullptr;
   EXPECT_EQ(dial(0, "1"), DialOutcome::Dialled);
   EXPECT_EQ(received(7), kInit + twice("ATDT1;\r\n") + "ATH\r");
+}
+
+TEST_F(DialThroughModem, AnOkBehindMoreNoiseThanThePortHoldsIsFound) {
+  startModem(2, "chatty");
+  EXPECT_EQ(dial(0, "42"), DialOutcome::Dialled);
+  EXPECT_EQ(received(2), kInit + twice("ATDT42;\r\n") + "ATH\r");
+}
+
+TEST_F(DialThroughModem, APortThatNeverDrainsIsSkippedWithinThePauseWhileTheWindowsRun) {
+  startModem(1, "stuck");
+  startModem(2, "OK");
+  auto real = makePort();
+  SteppingClock clock(1);
+  ObservedPort port(real, clock);
+  QWidget window;
+  window.show();
+  QTimer ticker(&window);
+  std::vector<qint64> ticks;
+  QObject::connect(&ticker, &QTimer::timeout, [&] { ticks.push_back(clock.tickCount()); });
+  ticker.start(5);
+
+  ASSERT_EQ(runDialSequence(port, clock, user, 0, "9"), DialOutcome::Dialled);
+  EXPECT_EQ(received(2), kInit + twice("ATDT9;\r\n") + "ATH\r");
+  EXPECT_EQ(receivedSoFar(1), QByteArray());
+  qint64 opened1 = -1, opened2 = -1;
+  for (const auto &note : port.notes) {
+    if (note.what == "open 1") opened1 = note.at;
+    if (note.what == "open 2") opened2 = note.at;
+  }
+  ASSERT_GE(opened1, 0);
+  ASSERT_GE(opened2, 0);
+  EXPECT_LE(opened2 - opened1, kInitReplyWaitMs + 3);
+  EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [&](qint64 t) { return t > opened1 && t < opened2; }))
+      << "the window's timer did not run while the port was stuck";
 }
 
 TEST_F(DialThroughModem, NonAnsweringPortsCostThePauseAndNoMore) {

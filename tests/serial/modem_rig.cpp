@@ -7,13 +7,17 @@
 
 #include <QCoreApplication>
 
-void SteppingClock::processEvents() {
-  now_ += step_;
-  if (onTick) onTick(now_);
-  QCoreApplication::processEvents();
-  // At least a real millisecond per look: a fake modem on a busy machine
-  // then has as long to answer as it would against the real clock.
-  QThread::usleep(1000);
+void SteppingClock::wait(int milliseconds) {
+  ended_ = false;
+  const qint64 until = now_ + milliseconds;
+  while (now_ < until && !ended_) {
+    now_ += step_;
+    if (onTick) onTick(now_);
+    QCoreApplication::processEvents();
+    // At least a real millisecond per look: a fake modem on a busy machine
+    // then has as long to answer as it would against the real clock.
+    QThread::usleep(1000);
+  }
 }
 
 platform::SerialOpenResult ObservedPort::open(int com) {
@@ -34,9 +38,10 @@ bool ObservedPort::readWaiting(QByteArray &into, int limit) {
   return ok;
 }
 
-bool ObservedPort::write(const QByteArray &bytes) {
-  notes.push_back({clock_.tickCount(), QStringLiteral("write"), bytes});
-  return real_.write(bytes);
+qint64 ObservedPort::writeNow(const QByteArray &bytes) {
+  const qint64 taken = real_.writeNow(bytes);
+  notes.push_back({clock_.tickCount(), QStringLiteral("write"), bytes.left(std::max<qint64>(taken, 0))});
+  return taken;
 }
 
 void ModemRig::SetUp() {

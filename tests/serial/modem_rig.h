@@ -30,19 +30,21 @@ public:
   std::function<void()> whileWindowShows;
 };
 
-// Fake time: each round of event processing moves it on by `step` ms and
-// lets `onTick` act (close a window, ...). A short real sleep gives the
-// modem processes time to answer.
+// Fake time: a wait runs rounds of event processing, each moving the time on
+// by `step` ms and letting `onTick` act (close a window, ...). A short real
+// sleep in each gives the modem processes time to answer.
 class SteppingClock : public DialClock {
 public:
   explicit SteppingClock(qint64 step = 1) : step_(step) {}
   qint64 tickCount() override { return now_; }
-  void processEvents() override;
+  void wait(int milliseconds) override;
+  void endWait() override { ended_ = true; }
   std::function<void(qint64)> onTick;
 
 private:
   qint64 step_;
   qint64 now_ = 1000;
+  bool ended_ = false;
 };
 
 // The real port, with every operation noted at the clock's time.
@@ -62,7 +64,7 @@ public:
   bool discardInput() override { return real_.discardInput(); }
   int bytesWaiting() override { return real_.bytesWaiting(); }
   bool readWaiting(QByteArray &into, int limit) override;
-  bool write(const QByteArray &bytes) override;
+  qint64 writeNow(const QByteArray &bytes) override;
 
 private:
   platform::SerialPort &real_;

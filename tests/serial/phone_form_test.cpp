@@ -63,7 +63,7 @@ TEST_F(DialingWindow, ShowsTheNumberAndHangsUpAfterFifteenSeconds) {
   EXPECT_TRUE(user.modal);
   EXPECT_FALSE(user.userClosed);
   EXPECT_FALSE(user.stillVisible);
-  EXPECT_GT(hangUp - user.shownAt, kDialingWindowMs);
+  EXPECT_GE(hangUp - user.shownAt, kDialingWindowMs);
   EXPECT_LE(hangUp - user.shownAt, kDialingWindowMs + kStep);
 }
 

@@ -36,7 +36,7 @@ TEST_F(LinuxPort, OpensRawAt9600EightBitsNoParityOneStop) {
   auto port = makePort();
   ASSERT_EQ(port.open(1), SerialOpenResult::Opened);
   // The pseudo-terminal passes line ends untouched both ways only in raw mode.
-  ASSERT_TRUE(port.write("AT\n\r"));
+  ASSERT_EQ(port.writeNow("AT\n\r"), 4);
   EXPECT_EQ(received(1, "\r"), "AT\n\r");
   QByteArray reply;
   for (int i = 0; i < 200 && !reply.contains("OK\r\n"); ++i) {
@@ -177,7 +177,7 @@ TEST_F(LinuxPort, AFloodIsReadOnlyUpToTheLimit) {
   startModem(7, "garbage");
   auto port = makePort();
   ASSERT_EQ(port.open(7), SerialOpenResult::Opened);
-  ASSERT_TRUE(port.write("AT\r"));
+  ASSERT_EQ(port.writeNow("AT\r"), 3);
   while (port.bytesWaiting() < 100) usleep(1000);
   QByteArray got;
   ASSERT_TRUE(port.readWaiting(got, 64));
@@ -188,9 +188,9 @@ TEST_F(LinuxPort, AVanishedModemFailsReadsAndWrites) {
   startModem(8, "OK", {"vanish-on-dial"});
   auto port = makePort();
   ASSERT_EQ(port.open(8), SerialOpenResult::Opened);
-  ASSERT_TRUE(port.write("ATDT1;\r\n"));
+  ASSERT_EQ(port.writeNow("ATDT1;\r\n"), 8);
   process(8).waitForFinished(3000);
-  EXPECT_FALSE(port.write("ATH\r"));
+  EXPECT_EQ(port.writeNow("ATH\r"), -1);
   port.close();
   EXPECT_FALSE(port.isOpen());
 }

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <set>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -20,6 +21,7 @@ public:
   std::map<int, SerialOpenResult> opens; // absent: Unusable
   QByteArray reply;
   bool failWritesAfterInit = false;
+  std::set<int> fullOutput; // ports whose output never drains
   QStringList log;
 
   SerialOpenResult open(int com) override {
@@ -28,6 +30,7 @@ public:
     const auto it = opens.find(com);
     const SerialOpenResult r = it == opens.end() ? SerialOpenResult::Unusable : it->second;
     open_ = r == SerialOpenResult::Opened;
+    com_ = com;
     return r;
   }
   void close() override {
@@ -41,28 +44,31 @@ public:
     into += reply;
     return open_;
   }
-  bool write(const QByteArray &bytes) override {
-    if (failWritesAfterInit && bytes != kModemInit) return false;
+  qint64 writeNow(const QByteArray &bytes) override {
+    if (!open_ || (failWritesAfterInit && bytes != kModemInit)) return -1;
+    if (fullOutput.count(com_)) return 0;
     log << QString::fromLatin1(bytes);
-    return open_;
+    return bytes.size();
   }
 
 private:
   bool open_ = false;
+  int com_ = 0;
 };
 
+// Each wait takes exactly its time at once, after letting `duringEvents` act.
 class ManualClock : public DialClock {
 public:
   qint64 now = 5000;
-  qint64 step = 1;
-  int rounds = 0;
+  int waits = 0;
   std::function<void()> duringEvents;
   qint64 tickCount() override { return now; }
-  void processEvents() override {
-    ++rounds;
-    now += step;
+  void wait(int milliseconds) override {
+    ++waits;
+    now += milliseconds;
     if (duringEvents) duringEvents();
   }
+  void endWait() override {}
 };
 
 class User : public DialUser {
@@ -85,18 +91,44 @@ TEST(PortsToTry, ZeroAndUnknownValuesFindTheModemAFixedValueIsOnePort) {
   }
 }
 
-TEST(Pause, EndsOnlyAfterMoreThanItsTimeOrWhenTheClockWraps) {
-  ManualClock clock;
-  clock.step = 10;
-  Pause(clock, 350);
-  EXPECT_EQ(clock.rounds, 36); // 350 is not yet "more than 350"
-
-  ManualClock wrapping;
-  wrapping.duringEvents = [&] {
-    if (wrapping.rounds == 3) wrapping.now = 0;
+TEST(ModemReply, FindsOkAnywhereInTheReplyHoweverItIsCut) {
+  const QByteArray noise(6000, 'x');
+  const struct {
+    const char *what;
+    QList<QByteArray> pieces;
+    bool ready;
+  } cases[] = {
+      {"one piece", {"\r\nOK\r\n"}, true},
+      {"cut between its letters", {"\r\nO", "K\r\n"}, true},
+      {"after more noise than a port holds", {noise, noise, "OK"}, true},
+      {"cut after noise", {noise + "O", "K"}, true},
+      {"lower case", {"ok"}, false},
+      {"letters apart", {"O", "x", "K"}, false},
+      {"nothing", {}, false},
   };
-  Pause(wrapping, 350);
-  EXPECT_EQ(wrapping.rounds, 3);
+  for (const auto &c : cases) {
+    ModemReply reply;
+    for (const QByteArray &piece : c.pieces) reply.add(piece);
+    EXPECT_EQ(reply.saysReady(), c.ready) << c.what;
+  }
+}
+
+TEST(DialSequence, APortThatTakesNoOutputIsGivenUpAfterTheWriteWaitWhileEventsRun) {
+  ScriptedPort port;
+  port.opens[1] = SerialOpenResult::Opened;
+  port.opens[2] = SerialOpenResult::Opened;
+  port.fullOutput = {1};
+  port.reply = "OK";
+  ManualClock clock;
+  qint64 secondOpenedAt = 0;
+  clock.duringEvents = [&] {
+    if (!secondOpenedAt && port.log.contains("open 2")) secondOpenedAt = clock.now;
+  };
+  User user;
+  EXPECT_EQ(runDialSequence(port, clock, user, 0, "5"), DialOutcome::Dialled);
+  EXPECT_EQ(port.log.mid(0, 4), (QStringList{"open 1", "close", "open 2", "ATV1Q0Z0\r\n"}));
+  // The first event round on COM2 ends its first look for the reply.
+  EXPECT_EQ(secondOpenedAt - 5000, kWriteWaitMs + kReplyReadEveryMs);
 }
 
 TEST(DialSequence, EveryPortOfAFruitlessSearchCostsThePauseOnlyAndEndsClosed) {
@@ -107,7 +139,7 @@ TEST(DialSequence, EveryPortOfAFruitlessSearchCostsThePauseOnlyAndEndsClosed) {
   ManualClock clock;
   User user;
   EXPECT_EQ(runDialSequence(port, clock, user, 0, "1"), DialOutcome::ModemEngaged);
-  EXPECT_EQ(clock.rounds, 15 * (kInitReplyWaitMs + 1));
+  EXPECT_EQ(clock.now - 5000, 15 * kInitReplyWaitMs);
   EXPECT_FALSE(port.isOpen());
   EXPECT_EQ(port.log.back(), "close");
   EXPECT_EQ(user.events, (QStringList{"alert", "message:" + kModemEngagedText}));
