@@ -17,5 +17,5 @@ bool swapColumns(ColumnGroups &groups, int column, int draggedKind);
 // file would come back with the next contact entered there.
 void clearGroup(const QString &folder, int group);
 
-// Deletes the listed files of a group, the group file last.
+// Deletes every file of a group, the group file last.
 void deleteGroupFiles(const QString &folder, int group);

@@ -4,6 +4,8 @@
 #include "store/data_file.h"
 #include "store/group_files.h"
 
+#include <QtEndian>
+
 HeaderView headerViewOf(const GroupNameRecord &record) {
   HeaderView h;
   h.colour = shownHeaderColour(record.colour);
@@ -14,14 +16,23 @@ HeaderView headerViewOf(const GroupNameRecord &record) {
   return h;
 }
 
-SlotView slotViewOf(const ContactRecord &record) {
+SlotView slotViewOf(const char *storedRecord) {
+  const char *name = storedRecord + ContactRecord::kMainNameAt;
+  const char *number = storedRecord + ContactRecord::kMainNumberAt;
+  const char *email = storedRecord + ContactRecord::kMainEmailAt;
   SlotView s;
-  s.colour = shownContactColour(record.main.colour);
-  s.caption = ansi::trimRight(ansi::shownText(record.main.name));
-  s.details = ansi::trimRight(ansi::shownText(record.main.number)) + QChar(0) +
-              ansi::trimRight(ansi::shownText(record.main.email));
+  s.colour = shownContactColour(qFromLittleEndian<Colour>(storedRecord + ContactRecord::kMainColourAt));
+  s.caption = ansi::decode(name, ansi::shownSize(name));
+  const qsizetype numberSize = ansi::shownSize(number);
+  const qsizetype emailSize = ansi::shownSize(email);
+  s.details.reserve(numberSize + 1 + emailSize);
+  ansi::appendDecoded(s.details, number, numberSize);
+  s.details.append(QChar(0));
+  ansi::appendDecoded(s.details, email, emailSize);
   return s;
 }
+
+SlotView slotViewOf(const ContactRecord &record) { return slotViewOf(record.encode().constData()); }
 
 std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups) {
   std::array<ColumnView, 3> columns;
@@ -45,7 +56,7 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
     }
     const QByteArray all = file.read(0, kGroupFileSize);
     for (int i = 0; i < kSlotsPerGroup; ++i)
-      columns[c].rows[i] = slotViewOf(ContactRecord::decode(all.mid(i * ContactRecord::kSize, ContactRecord::kSize)));
+      columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
   }
   return columns;
 }

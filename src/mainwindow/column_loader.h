@@ -29,6 +29,9 @@ struct ColumnView {
 
 HeaderView headerViewOf(const GroupNameRecord &record);
 SlotView slotViewOf(const ContactRecord &record);
+// The same from a stored record of ContactRecord::kSize bytes, decoding
+// only the main entry, which is all a slot shows.
+SlotView slotViewOf(const char *storedRecord);
 
 // Reads the three columns' header records and group files from `folder`.
 std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups);

@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include <unistd.h>
 
@@ -72,6 +73,11 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   timer1_->setInterval(1000);
   connect(timer1_, &QTimer::timeout, this, &Edit::tickHousekeeping);
   housekeeping_ = std::make_unique<Housekeeping>(static_cast<HousekeepingHost &>(*this), [] { return CaptionClockText(); });
+
+  // Keys reach the window before the control with the focus: the search
+  // and the help key work whichever control holds it.
+  winId();
+  windowHandle()->installEventFilter(this);
 }
 
 Edit::~Edit() = default;
@@ -146,9 +152,7 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
   bold.setBold(true);
   trashLabel_->setFont(bold);
 
-  finderFrame_ = placed(new QFrame(controlsFrame_), QStringLiteral("FinderFrame"), kFinderFrame);
-  finderFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
-  finderFrame_->hide();
+  buildFinderPanel();
   for (QPushButton *b : controlsFrame_->findChildren<QPushButton *>()) fitCaption(b);
 
   dialButton_ = placed(new MouseUpButton(QStringLiteral("Dial"), this), QStringLiteral("DialButton"),

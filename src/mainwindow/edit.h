@@ -5,6 +5,7 @@
 #include "mainwindow/column_loader.h"
 #include "ui/drag_source.h"
 #include "mainwindow/edit_layout.h"
+#include "mainwindow/name_search.h"
 #include "platform/window_system.h"
 #include "startup/housekeeping.h"
 #include "store/session.h"
@@ -15,12 +16,14 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 
 class Activation;
 class MouseUpButton;
 class PointerLabel;
 class QFrame;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTimer;
 class SlotLabel;
@@ -39,7 +42,7 @@ struct HighlightState {
   Colour saved = kWhite; // the label's own background before highlighting
 };
 
-class Edit : public QWidget, private HousekeepingHost {
+class Edit : public QWidget, private HousekeepingHost, private SearchHost {
   Q_OBJECT
 public:
   Edit(Session &session, platform::WindowSystem &windows, QWidget *parent = nullptr);
@@ -76,8 +79,14 @@ public:
   void TrashDrop();
   // Starts dragging the contact whose details are shown.
   void Draggit(int button);
-  // Closes the name-search panel, which lies over the Trash.
+  // Closes the name-search panel, which lies over the Trash, and leaves
+  // column 3 showing what it shows.
   void HideFinds();
+  // FindBtn and Space: opens the search panel, or selects its text when open.
+  void openSearch();
+  // CancelFindBtn and Escape: closes the panel and puts column 3's group back.
+  void cancelSearch();
+  const SearchState &searchState() const { return search_; }
   // The pop-up menu's Copy: the shown contact's main entry to the clipboard.
   void copyHoveredContact();
 
@@ -110,11 +119,15 @@ public:
 
 protected:
   void closeEvent(QCloseEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
   void changeEvent(QEvent *event) override;
 
 private:
   void buildColumns(const editlayout::Adjusted &layout);
   void buildControlsPanel(const editlayout::Adjusted &layout);
+  void buildFinderPanel();
+  // The window's key-up handling, seen before any of its controls.
+  void keyReleased(int key);
   void showColumns(const std::array<ColumnView, 3> &columns);
   void connectPointer();
   void connectButtons();
@@ -151,6 +164,13 @@ private:
   bool isOwnWindow(platform::WindowId window) const override;
   void setEdgeWatching(bool on) override;
 
+  // SearchHost
+  int columnGroup(int column) const override { return session_.columnGroups[column - 1]; }
+  void setColumn3Group(int group) override { session_.columnGroups[2] = std::int16_t(group); }
+  void loadColumns() override { LoadColumns(); }
+  void showMatch(int column, int slot) override;
+  void announceEnd() override;
+
   Session &session_;
   platform::WindowSystem &windows_;
   std::unique_ptr<Housekeeping> housekeeping_;
@@ -163,6 +183,7 @@ private:
   MouseUpButton *dialButton_ = nullptr, *emailButton_ = nullptr;
   QFrame *holdFocus_ = nullptr;
   QFrame *finderFrame_ = nullptr;
+  QLineEdit *finderText_ = nullptr;
   QFrame *trash_ = nullptr;
   PointerLabel *trashLabel_ = nullptr;
   QMenu *contactMenu_ = nullptr; // CC
@@ -177,4 +198,8 @@ private:
   SlotRef hoverSlot_;
   SlotRef editorSlot_;
   DragSource drag_;
+  SearchState search_;
+  // Keys whose press this window saw: the release of a key pressed in a
+  // message box is not the user's next key.
+  std::set<int> keysDown_;
 };

@@ -24,4 +24,9 @@ Adjusted adjustedFor(double twipsPerPixel) {
   return a;
 }
 
+QPoint searchPointerSpot(const Adjusted &layout, int column, int row) {
+  const QRect frame = layout.columnFrame[column - 1];
+  return QPoint(frame.left() + slotRect(row).left() + 1200, frame.top() + layout.slotTop[row] + 50);
+}
+
 } // namespace editlayout

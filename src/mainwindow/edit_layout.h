@@ -32,6 +32,13 @@ constexpr QRect kTrash(72, 6408, 3504, 1560);
 constexpr QRect kTrashLabel(108, 504, 3252, 228); // relative to Trash
 constexpr QRect kFinderFrame(72, 6372, 3540, 1596);
 
+// The search panel's contents, relative to FinderFrame.
+constexpr QRect kFindWhatLabel(120, 180, 2112, 252);  // Label6
+constexpr QRect kFinderText(120, 480, 3312, 300);
+constexpr QRect kFindNextLabel(120, 900, 1872, 192);  // Label7
+constexpr QRect kPressEnterLabel(120, 1140, 1632, 252); // Label8
+constexpr QRect kCancelFindBtn(2220, 900, 1212, 492);
+
 // The details panel, relative to Cframe.
 constexpr QRect kCName(72, 36, 3288, 240);
 constexpr QRect kCPhone(72, 288, 3288, 240);
@@ -49,6 +56,11 @@ struct Adjusted {
   std::array<int, kRows> slotTop{};
   bool smallFonts = false; // "Small Fonts" 7 for slots and quick buttons
 };
+
+// Where the pointer is put to show a slot found by the name search, in
+// twips from the window's client area: well inside the slot, left of the
+// quick buttons that float at its right end.
+QPoint searchPointerSpot(const Adjusted &layout, int column, int row);
 
 // The layout for a screen of the given twips per pixel: at exactly 15 (96
 // dpi) the detail labels, the panels and the rows are adjusted for the

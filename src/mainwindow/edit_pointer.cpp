@@ -171,8 +171,6 @@ void Edit::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {
   Draggit(buttons);
 }
 
-void Edit::HideFinds() { finderFrame_->hide(); }
-
 void Edit::copyHoveredContact() {
   if (hoverSlot_.list < 1 || hoverSlot_.list > 3) return;
   session_.entryClipboard = mainEntryOf(session_.currentDataFolder,

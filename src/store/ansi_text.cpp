@@ -1,58 +1,139 @@
 #include "store/ansi_text.h"
 
 #include <array>
+#include <cstring>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace ansi {
 namespace {
 
-// Code points of bytes 0x80..0x9F. The five bytes Windows-1252 leaves
-// undefined map to the C1 control with the same number, as Windows does, so
-// that every byte survives a read and a write unchanged.
-constexpr std::array<char16_t, 32> kHigh = {
+// The character of every byte. Bytes outside 0x80..0x9F are Latin-1; the
+// five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
+// map to the C1 control with the same number, as Windows does, so that
+// every byte survives a read and a write unchanged.
+constexpr std::array<char16_t, 32> kC1Bytes = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
-int byteFor(QChar c) {
-  const char16_t u = c.unicode();
-  if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
-  for (int i = 0; i < 32; ++i)
-    if (kHigh[i] == u) return 0x80 + i;
-  return -1;
+constexpr std::array<char16_t, 256> kDecode = [] {
+  std::array<char16_t, 256> t{};
+  for (int b = 0; b < 256; ++b) t[b] = b >= 0x80 && b < 0xA0 ? kC1Bytes[b - 0x80] : char16_t(b);
+  return t;
+}();
+
+// The byte of every character up to the highest one the code page holds
+// (U+2122); 0 for a character it cannot hold, except U+0000 itself.
+constexpr char16_t kHighestEncodable = 0x2122;
+constexpr std::array<unsigned char, kHighestEncodable + 1> kEncode = [] {
+  std::array<unsigned char, kHighestEncodable + 1> t{};
+  for (int b = 0; b < 256; ++b) t[kDecode[b]] = static_cast<unsigned char>(b);
+  return t;
+}();
+
+int byteFor(char16_t u) {
+  if (u > kHighestEncodable) return -1;
+  const unsigned char b = kEncode[u];
+  return b != 0 || u == 0 ? b : -1;
+}
+
+int byteOrQuestionMark(char16_t u) {
+  const int b = byteFor(u);
+  return b < 0 ? '?' : b;
+}
+
+// Every byte through the table. Bytes outside 0x80..0x9F are their own
+// character, so whole runs of them are widened at once and only the few of
+// that range are looked up.
+void decodeInto(char16_t *out, const unsigned char *in, qsizetype size) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i windowsRange = _mm_set1_epi8(-96); // as signed bytes, 0x80..0x9F lie below
+  for (; i + 16 <= size; i += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+    for (unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, windowsRange))); hits; hits &= hits - 1) {
+      const qsizetype at = i + __builtin_ctz(hits);
+      out[at] = kDecode[in[at]];
+    }
+  }
+#endif
+  for (; i < size; ++i) out[i] = kDecode[in[i]];
+}
+
+// Every character through the table; runs of characters that are their own
+// byte are narrowed at once.
+void encodeInto(unsigned char *out, const char16_t *in, qsizetype size) {
+  qsizetype i = 0;
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i highBits = _mm_set1_epi16(short(0xFFE0));
+  const __m128i windowsRange = _mm_set1_epi16(0x80);
+  for (; i + 8 <= size; i += 8) {
+    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+    const __m128i latin1 = _mm_cmpeq_epi16(_mm_srli_epi16(chars, 8), zero);
+    const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(chars, highBits), windowsRange);
+    if (_mm_movemask_epi8(_mm_andnot_si128(c1, latin1)) == 0xFFFF) {
+      _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(chars, chars));
+      continue;
+    }
+    for (qsizetype k = i; k < i + 8; ++k) out[k] = static_cast<unsigned char>(byteOrQuestionMark(in[k]));
+  }
+#endif
+  for (; i < size; ++i) out[i] = static_cast<unsigned char>(byteOrQuestionMark(in[i]));
 }
 
 } // namespace
 
-QString decode(const QByteArray &bytes) {
-  QString out;
-  out.reserve(bytes.size());
-  for (char b : bytes) {
-    const auto u = static_cast<unsigned char>(b);
-    out.append(u >= 0x80 && u < 0xA0 ? QChar(kHigh[u - 0x80]) : QChar(u));
-  }
-  return out;
+QString blank(int width) {
+  static const QString sharedBlank(kFieldWidth, QLatin1Char(' '));
+  return width == kFieldWidth ? sharedBlank : QString(width, QLatin1Char(' '));
 }
 
+void appendDecoded(QString &text, const char *bytes, qsizetype size) {
+  const qsizetype start = text.size();
+  text.resize(start + size);
+  decodeInto(reinterpret_cast<char16_t *>(text.data()) + start, reinterpret_cast<const unsigned char *>(bytes), size);
+}
+
+QString decode(const char *bytes, qsizetype size) {
+  static const QByteArray blankBytes(kFieldWidth, ' ');
+  if (size == kFieldWidth && std::memcmp(bytes, blankBytes.constData(), kFieldWidth) == 0) return blank();
+  QString text(size, Qt::Uninitialized);
+  decodeInto(reinterpret_cast<char16_t *>(text.data()), reinterpret_cast<const unsigned char *>(bytes), size);
+  return text;
+}
+
+QString decode(const QByteArray &bytes) { return decode(bytes.constData(), bytes.size()); }
+
 QByteArray encode(const QString &text) {
-  QByteArray out;
-  out.reserve(text.size());
-  for (QChar c : text) {
-    const int b = byteFor(c);
-    out.append(static_cast<char>(b < 0 ? '?' : b));
-  }
+  QByteArray out(text.size(), Qt::Uninitialized);
+  encodeInto(reinterpret_cast<unsigned char *>(out.data()), reinterpret_cast<const char16_t *>(text.constData()),
+             text.size());
   return out;
 }
 
 bool canEncode(const QString &text) {
   for (QChar c : text)
-    if (byteFor(c) < 0) return false;
+    if (byteFor(c.unicode()) < 0) return false;
   return true;
 }
 
+void writeField(char *to, const QString &text, int width) {
+  const qsizetype n = std::min<qsizetype>(text.size(), width);
+  encodeInto(reinterpret_cast<unsigned char *>(to), reinterpret_cast<const char16_t *>(text.constData()), n);
+  std::memset(to + n, ' ', width - n);
+}
+
 QByteArray field(const QString &text, int width) {
-  QByteArray bytes = encode(text.left(width));
-  bytes.append(QByteArray(width - bytes.size(), ' '));
+  QByteArray bytes(width, Qt::Uninitialized);
+  writeField(bytes.data(), text, width);
   return bytes;
 }
 
@@ -69,6 +150,13 @@ QString trimRight(const QString &text) {
 QString shownText(const QString &stored) {
   const qsizetype end = stored.indexOf(QChar(0));
   return end < 0 ? stored : stored.left(end);
+}
+
+qsizetype shownSize(const char *field, qsizetype width) {
+  const void *zero = std::memchr(field, 0, width);
+  qsizetype end = zero ? static_cast<const char *>(zero) - field : width;
+  while (end > 0 && field[end - 1] == ' ') --end;
+  return end;
 }
 
 } // namespace ansi

@@ -11,6 +11,10 @@ namespace ansi {
 constexpr int kFieldWidth = 60;
 
 QString decode(const QByteArray &bytes);
+QString decode(const char *bytes, qsizetype size);
+// Decodes onto the end of `text`, which may have room reserved for it.
+void appendDecoded(QString &text, const char *bytes, qsizetype size);
+
 // Characters Windows-1252 cannot hold become '?'; callers that take typed
 // text check canEncode first so that a field is never changed behind the
 // user's back.
@@ -19,15 +23,21 @@ bool canEncode(const QString &text);
 
 // A stored text field: cut to `width` characters, padded with spaces.
 QByteArray field(const QString &text, int width = kFieldWidth);
+// The same, written into `to`, which has room for `width` bytes.
+void writeField(char *to, const QString &text, int width = kFieldWidth);
 QString padded(const QString &text, int width = kFieldWidth);
 
-// An empty stored field: all spaces.
-inline QString blank(int width = kFieldWidth) { return QString(width, QLatin1Char(' ')); }
+// An empty stored field: all spaces. Blank fields are most of a record's;
+// they share one string instead of each holding its own.
+QString blank(int width = kFieldWidth);
 
 QString trimRight(const QString &text);
 
 // What a window shows of a stored text: it ends at the first character 0,
 // as it would on Windows. Zero bytes come from a record cut short on disk.
 QString shownText(const QString &stored);
+// How many bytes of a stored field trimRight(shownText(...)) keeps, so that
+// a reader decodes only those.
+qsizetype shownSize(const char *field, qsizetype width = kFieldWidth);
 
 } // namespace ansi

@@ -72,15 +72,16 @@ qint64 DataFile::length() const {
 }
 
 QByteArray DataFile::read(qint64 offset, qint64 size) const {
-  QByteArray bytes(size, '\0');
+  QByteArray bytes(size, Qt::Uninitialized);
   qint64 done = 0;
   while (done < size) {
     const ssize_t n = ::pread(fd_, bytes.data() + done, size - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw DataFileError(path_, errno);
-    if (n == 0) break; // end of file: the rest stays zero
+    if (n == 0) break;
     done += n;
   }
+  std::memset(bytes.data() + done, 0, size - done); // beyond the end of the file
   return bytes;
 }
 

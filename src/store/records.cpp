@@ -4,19 +4,28 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 namespace {
 
 class Writer {
 public:
-  explicit Writer(int size) { bytes_.reserve(size); }
+  explicit Writer(int size) : bytes_(size, Qt::Uninitialized), to_(bytes_.data()) {}
   void i16(std::int16_t v) { put(qToLittleEndian(v)); }
   void i32(std::int32_t v) { put(qToLittleEndian(v)); }
-  void text(const QString &s) { bytes_.append(ansi::field(s)); }
+  void text(const QString &s) {
+    ansi::writeField(to_, s);
+    to_ += ansi::kFieldWidth;
+  }
   QByteArray take() { return std::move(bytes_); }
 
 private:
-  template <typename T> void put(T v) { bytes_.append(reinterpret_cast<const char *>(&v), sizeof v); }
+  template <typename T> void put(T v) {
+    std::memcpy(to_, &v, sizeof v);
+    to_ += sizeof v;
+  }
   QByteArray bytes_;
+  char *to_;
 };
 
 // Reads from a record's bytes; bytes beyond the end of a short (truncated)
@@ -28,7 +37,7 @@ public:
   }
   std::int16_t i16() { return qFromLittleEndian<std::int16_t>(take(2)); }
   std::int32_t i32() { return qFromLittleEndian<std::int32_t>(take(4)); }
-  QString text() { return ansi::decode(QByteArray(take(ansi::kFieldWidth), ansi::kFieldWidth)); }
+  QString text() { return ansi::decode(take(ansi::kFieldWidth), ansi::kFieldWidth); }
 
 private:
   const char *take(int n) {
@@ -124,6 +133,13 @@ ContactRecord ContactRecord::decode(const QByteArray &bytes) {
   for (auto &e : c.extra) e.number = r.text();
   for (auto &e : c.extra) e.email = r.text();
   return c;
+}
+
+QString mainNameAt(const QByteArray &bytes, qsizetype offset) {
+  const qsizetype start = offset + contactfield::kMainName;
+  QByteArray field = bytes.mid(start, ansi::kFieldWidth);
+  if (field.size() < ansi::kFieldWidth) field.append(QByteArray(ansi::kFieldWidth - field.size(), '\0'));
+  return ansi::decode(field);
 }
 
 ContactRecord BlankContactRecord() { return ContactRecord{}; }

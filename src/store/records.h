@@ -75,6 +75,12 @@ struct ContactEntry {
 struct ContactRecord {
   static constexpr int kSize = 4784;
   static constexpr int kExtraCount = 25;
+  // Where the main entry's fields lie in a stored record, for readers that
+  // need nothing else (the columns).
+  static constexpr int kMainColourAt = 0;
+  static constexpr int kMainNameAt = 4;
+  static constexpr int kMainNumberAt = kMainNameAt + ansi::kFieldWidth;
+  static constexpr int kMainEmailAt = kMainNumberAt + ansi::kFieldWidth;
   ContactEntry main;
   std::array<ContactEntry, kExtraCount> extra;
 
@@ -87,6 +93,30 @@ constexpr int kGroupCount = 100;
 constexpr int kSlotsPerGroup = 30;
 constexpr qint64 kGroupNamesFileSize = qint64(kGroupCount) * GroupNameRecord::kSize;
 constexpr qint64 kGroupFileSize = qint64(kSlotsPerGroup) * ContactRecord::kSize;
+
+// Where an entry's texts lie in a contact record's bytes, for passes over
+// every record of many files that look at one or two fields and leave the
+// others untouched. Entry 0 is the main entry, 1-25 the additional ones.
+namespace contactfield {
+constexpr qsizetype kMainName = 4;
+constexpr qsizetype kMainNumber = 64;
+constexpr qsizetype kMainEmail = 124;
+constexpr qsizetype kExtraNames = 284;
+constexpr qsizetype kExtraNumbers = kExtraNames + ContactRecord::kExtraCount * ansi::kFieldWidth;
+constexpr qsizetype kExtraEmails = kExtraNumbers + ContactRecord::kExtraCount * ansi::kFieldWidth;
+static_assert(kExtraEmails + ContactRecord::kExtraCount * ansi::kFieldWidth == ContactRecord::kSize);
+constexpr qsizetype number(int entry) {
+  return entry == 0 ? kMainNumber : kExtraNumbers + (entry - 1) * ansi::kFieldWidth;
+}
+constexpr qsizetype email(int entry) {
+  return entry == 0 ? kMainEmail : kExtraEmails + (entry - 1) * ansi::kFieldWidth;
+}
+constexpr int kEntries = 1 + ContactRecord::kExtraCount;
+} // namespace contactfield
+
+// The main name of the record at `offset` in `bytes`, decoded alone; bytes
+// beyond the end read as zero, as they do for a whole record.
+QString mainNameAt(const QByteArray &bytes, qsizetype offset);
 
 ContactRecord BlankContactRecord();
 GroupNameRecord BlankGroupNameRecord();

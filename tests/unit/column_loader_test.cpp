@@ -89,3 +89,37 @@ TEST(ColumnLoader, TruncatedGroupFileShowsEmptySlots) {
   EXPECT_EQ(columns[0].rows[29].colour, kWhite);
   EXPECT_EQ(QFile(groupFilePath(folder, 0)).size(), 4794);
 }
+
+// A slot reads only the main entry of the stored record; what it shows must
+// be what the whole record's decode gives, whatever the bytes.
+TEST(ColumnLoader, SlotFromStoredBytesMatchesTheWholeRecordDecode) {
+  QByteArray highBytes;
+  for (int b = 0x80; b < 0x80 + 60; ++b) highBytes.append(char(b));
+  const QByteArray fields[] = {
+      QByteArray(60, ' '),
+      QByteArray("  Ann Example") + QByteArray(47, ' '),
+      highBytes,
+      QByteArray("Cut", 3) + QByteArray(1, '\0') + QByteArray(56, 'z'),
+      QByteArray(60, '\0'),
+      QByteArray(60, 'w'),
+  };
+  const Colour colours[] = {0x00FF0000, 0x00123456, 0, kWhite};
+  int n = 0;
+  for (const QByteArray &name : fields)
+    for (const QByteArray &number : fields)
+      for (const QByteArray &email : {fields[1], fields[2], fields[3]}) {
+        QByteArray stored = BlankContactRecord().encode();
+        const Colour colour = colours[n++ % 4];
+        stored.replace(ContactRecord::kMainColourAt, 4, QByteArray(reinterpret_cast<const char *>(&colour), 4));
+        stored.replace(ContactRecord::kMainNameAt, 60, name);
+        stored.replace(ContactRecord::kMainNumberAt, 60, number);
+        stored.replace(ContactRecord::kMainEmailAt, 60, email);
+        ASSERT_EQ(stored.size(), ContactRecord::kSize);
+        const ContactRecord decoded = ContactRecord::decode(stored);
+        const SlotView fromBytes = slotViewOf(stored.constData());
+        EXPECT_EQ(fromBytes.caption, ansi::trimRight(ansi::shownText(decoded.main.name)));
+        EXPECT_EQ(fromBytes.details, ansi::trimRight(ansi::shownText(decoded.main.number)) + QChar(0) +
+                                         ansi::trimRight(ansi::shownText(decoded.main.email)));
+        EXPECT_EQ(fromBytes.colour, shownContactColour(decoded.main.colour));
+      }
+}

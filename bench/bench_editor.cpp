@@ -1,0 +1,124 @@
+// Opening the contact editor on long notes against opening it on empty
+// notes, on the real windows (offscreen platform). Besides the time until
+// the editor is up, the longest stretch in which the window could not
+// answer the user (the event loop did not turn) is reported, and how long
+// one typed key takes once it is open.
+
+#include "notes_data.h"
+#include "null_window_system.h"
+#include "paired.h"
+
+#include "editor/addno.h"
+#include "ui/ansi_input.h"
+#include "mainwindow/edit.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr int kEmptyNotesSlot = 0;
+constexpr int kLongNotesSlot = 1;
+constexpr int kSettleMs = 1500; // how long the loop is watched after the editor is up
+
+struct Opening {
+  double openMs = 0;  // until the editor is shown and painted
+  double stallMs = 0; // the longest time the event loop did not turn
+  double keyMs = 0;   // one key typed into the notes box
+};
+
+class Rig {
+public:
+  explicit Rig(const QByteArray &longNotes) {
+    const QString folder = dir_.path() + "/";
+    notesdata::putContact(folder, 0, kEmptyNotesSlot, QStringLiteral("Empty"));
+    notesdata::putContact(folder, 0, kLongNotesSlot, QStringLiteral("Long"));
+    notesdata::putNotes(folder, 0, kEmptyNotesSlot, {});
+    notesdata::putNotes(folder, 0, kLongNotesSlot, longNotes);
+    session_.folders.privateData = folder;
+    session_.folders.common = folder + "Data/";
+    session_.folders.program = folder;
+    session_.settings.DataLocation = 0;
+    edit_ = std::make_unique<Edit>(session_, windows_);
+    edit_->SelectDataSet();
+    edit_->show();
+    QApplication::processEvents();
+  }
+
+  Opening open(int slot) {
+    Opening o;
+    edit_->editorSlot() = SlotRef{1, std::int16_t(slot)};
+    QElapsedTimer t;
+    t.start();
+    auto editor = std::make_unique<AddNo>(session_, *edit_);
+    editor->show();
+    QApplication::processEvents();
+    o.openMs = double(t.nsecsElapsed()) / 1e6;
+    o.stallMs = o.openMs;
+    qint64 last = t.nsecsElapsed();
+    while (t.nsecsElapsed() - qint64(o.openMs * 1e6) < qint64(kSettleMs) * 1000000) {
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+      const qint64 now = t.nsecsElapsed();
+      o.stallMs = std::max(o.stallMs, double(now - last) / 1e6);
+      last = now;
+    }
+    QElapsedTimer key;
+    key.start();
+    QTest::keyClick(editor->notesBox(), Qt::Key_A);
+    QApplication::processEvents();
+    o.keyMs = double(key.nsecsElapsed()) / 1e6;
+    QTest::keyClick(editor->notesBox(), Qt::Key_Backspace); // the notes stay as they were
+    editor.reset();
+    QApplication::processEvents();
+    return o;
+  }
+
+private:
+  QTemporaryDir dir_;
+  Session session_;
+  NullWindowSystem windows_;
+  std::unique_ptr<Edit> edit_;
+};
+
+void openOn(benchmark::State &state, const QByteArray &notes, double goal) {
+  Rig rig(notes);
+  paired::Pairs open, stall, key;
+  for (auto _ : state) {
+    const Opening s = rig.open(kLongNotesSlot);
+    const Opening f = rig.open(kEmptyNotesSlot);
+    state.SetIterationTime(s.openMs / 1e3);
+    open.add(s.openMs, f.openMs);
+    stall.add(s.stallMs, f.stallMs);
+    key.add(s.keyMs, f.keyMs);
+  }
+  open.report(state, "ms", goal);
+  stall.reportAs(state, "subject_stall_ms", "floor_stall_ms");
+  key.reportAs(state, "subject_key_ms", "floor_key_ms");
+}
+
+void BM_Editor_1MBOneLine_vs_EmptyNotes(benchmark::State &state) {
+  openOn(state, notesdata::singleLineNotes(1 << 20), 3.0);
+}
+void BM_Editor_50MB_vs_EmptyNotes(benchmark::State &state) {
+  openOn(state, notesdata::ordinaryNotes(50 << 20), 0); // goal: up within 2 s, no stall over 0.5 s
+}
+
+} // namespace
+
+BENCHMARK(BM_Editor_1MBOneLine_vs_EmptyNotes)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Editor_50MB_vs_EmptyNotes)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  Twips::setPerPixel(15.0);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

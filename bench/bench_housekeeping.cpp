@@ -1,0 +1,69 @@
+// One housekeeping tick of the real main window under a private X server
+// with a window manager, with 300 other windows on the desktop against the
+// same tick with 30.
+
+#include "other_windows.h"
+#include "paired.h"
+
+#include "support/x_session.h"
+
+#include "mainwindow/edit.h"
+#include "platform/twips.h"
+#include "platform/window_system.h"
+
+#include <QApplication>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+constexpr int kTicksPerSample = 10;
+
+void BM_HousekeepingTick_300_vs_30Windows(benchmark::State &state) {
+  QTemporaryDir dir;
+  Session session;
+  session.folders.privateData = dir.path() + "/";
+  session.folders.common = dir.path() + "/Data/";
+  session.settings.DataLocation = 0;
+  auto windows = platform::createX11WindowSystem();
+  Edit edit(session, *windows);
+  edit.setWindowTitle(QStringLiteral(" Telvarin          Monday  1st Jan 24   1:00"));
+  edit.SelectDataSet();
+  edit.show();
+  QApplication::processEvents();
+
+  OtherWindows others(qgetenv("DISPLAY").constData());
+  const auto ticks = [&] {
+    for (int i = 0; i < kTicksPerSample; ++i) {
+      edit.tickHousekeeping();
+      QApplication::processEvents();
+    }
+  };
+  paired::Pairs pairs;
+  for (auto _ : state) {
+    others.resize(30);
+    QApplication::processEvents();
+    const double f = paired::seconds(ticks) / kTicksPerSample;
+    others.resize(300);
+    QApplication::processEvents();
+    const double s = paired::seconds(ticks) / kTicksPerSample;
+    state.SetIterationTime(s);
+    pairs.add(s * 1e3, f * 1e3);
+  }
+  pairs.report(state, "ms", 1.2);
+}
+
+} // namespace
+
+BENCHMARK(BM_HousekeepingTick_300_vs_30Windows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char **argv) {
+  e2e::XSession x; // a private display with icewm; this program is its client
+  qputenv("DISPLAY", x.display().toLocal8Bit());
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -1,0 +1,193 @@
+// Whole-process start-up under a private X server with a window manager:
+// the time from starting the real program on its first run (so that it
+// shows its window) until its main window is mapped, against the same for
+// an empty Qt window of the same size. Each pair starts one after the other.
+
+#include "other_windows.h"
+#include "paired.h"
+
+#include "support/x_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <xcb/xcb.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <poll.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+extern char **environ;
+
+namespace {
+
+constexpr int kLeastMainWindowWidth = 300; // tells the main window from helper windows
+
+// Watches the display for a top-level window of one process being mapped.
+class MapWatch {
+public:
+  explicit MapWatch(const QString &display) : conn_(xcb_connect(display.toLocal8Bit().constData(), nullptr)) {
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+    const char *name = "_NET_WM_PID";
+    auto *reply = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, false, strlen(name), name), nullptr);
+    pidAtom_ = reply->atom;
+    std::free(reply);
+    const uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(conn_);
+  }
+  ~MapWatch() { xcb_disconnect(conn_); }
+
+  void drain() {
+    xcb_flush(conn_);
+    while (auto *e = xcb_poll_for_event(conn_)) std::free(e);
+  }
+
+  // Waits until a wide enough window of `pid` is mapped; false on time-out.
+  bool waitForMap(pid_t pid, std::chrono::seconds timeout) {
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (std::chrono::steady_clock::now() < end) {
+      while (auto *e = xcb_poll_for_event(conn_)) {
+        const int type = e->response_type & 0x7f;
+        bool found = false;
+        if (type == XCB_CREATE_NOTIFY) {
+          const auto *c = reinterpret_cast<xcb_create_notify_event_t *>(e);
+          const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+          xcb_change_window_attributes(conn_, c->window, XCB_CW_EVENT_MASK, &mask);
+          xcb_flush(conn_);
+          found = isMappedMainWindow(c->window, pid); // mapped before we listened
+        } else if (type == XCB_MAP_NOTIFY) {
+          found = isMappedMainWindow(reinterpret_cast<xcb_map_notify_event_t *>(e)->window, pid);
+        }
+        std::free(e);
+        if (found) return true;
+      }
+      pollfd fd{xcb_get_file_descriptor(conn_), POLLIN, 0};
+      ::poll(&fd, 1, 5);
+    }
+    return false;
+  }
+
+private:
+  bool isMappedMainWindow(xcb_window_t w, pid_t pid) {
+    auto *attrs = xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr);
+    const bool viewable = attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED;
+    std::free(attrs);
+    if (!viewable) return false;
+    auto *geometry = xcb_get_geometry_reply(conn_, xcb_get_geometry(conn_, w), nullptr);
+    const bool wide = geometry && geometry->width >= kLeastMainWindowWidth;
+    std::free(geometry);
+    if (!wide) return false;
+    auto *prop = xcb_get_property_reply(conn_, xcb_get_property(conn_, false, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
+                                        nullptr);
+    const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
+                      *static_cast<uint32_t *>(xcb_get_property_value(prop)) == uint32_t(pid);
+    std::free(prop);
+    return ours;
+  }
+
+  xcb_connection_t *conn_;
+  xcb_window_t root_;
+  xcb_atom_t pidAtom_;
+};
+
+struct Launch {
+  QString program;
+  QStringList environment; // NAME=value added to this process's own
+};
+
+pid_t spawn(const Launch &launch) {
+  QList<QByteArray> owned;
+  std::vector<char *> env;
+  for (char **e = environ; *e; ++e) {
+    const QByteArray entry(*e);
+    bool replaced = false;
+    for (const QString &mine : launch.environment)
+      replaced |= entry.startsWith(mine.section('=', 0, 0).toLocal8Bit() + "=");
+    if (!replaced) owned << entry;
+  }
+  for (const QString &mine : launch.environment) owned << mine.toLocal8Bit();
+  for (QByteArray &o : owned) env.push_back(o.data());
+  env.push_back(nullptr);
+  const QByteArray path = launch.program.toLocal8Bit();
+  char *argv[] = {const_cast<char *>(path.constData()), nullptr};
+  pid_t pid = 0;
+  if (posix_spawn(&pid, path.constData(), nullptr, nullptr, argv, env.data()) != 0) return -1;
+  return pid;
+}
+
+void end(pid_t pid) {
+  ::kill(pid, SIGKILL);
+  ::waitpid(pid, nullptr, 0);
+}
+
+class StartupRig {
+public:
+  StartupRig() : watch_(x_.display()) {
+    QDir().mkpath(root_.path() + "/prog");
+    QFile::copy(QStringLiteral(TELVARIN_BINARY_DIR "/telvarin"), programPath());
+  }
+  QString display() const { return x_.display(); }
+  QString programPath() const { return root_.path() + "/prog/telvarin"; }
+
+  // Milliseconds from the start of `launch` to its main window mapped; -1 when it never was.
+  double timeToMap(const Launch &launch) {
+    watch_.drain();
+    const auto start = std::chrono::steady_clock::now();
+    const pid_t pid = spawn(launch);
+    const bool mapped = pid > 0 && watch_.waitForMap(pid, std::chrono::seconds(20));
+    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (pid > 0) end(pid);
+    return mapped ? ms : -1;
+  }
+
+  // A first run: a home without settings and a program folder without data.
+  double firstRunOfProgram() {
+    QTemporaryDir home;
+    QDir(root_.path() + "/prog/Data").removeRecursively();
+    return timeToMap({programPath(), {"DISPLAY=" + display(), "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(),
+                                      "QT_QPA_PLATFORM=xcb"}});
+  }
+  double emptyWindow() {
+    return timeToMap({QStringLiteral(EMPTY_WINDOW), {"DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb"}});
+  }
+
+private:
+  e2e::XSession x_;
+  QTemporaryDir root_;
+  MapWatch watch_;
+};
+
+void startUp(benchmark::State &state, size_t otherWindows, double goal) {
+  StartupRig rig;
+  OtherWindows others(rig.display().toLocal8Bit().constData());
+  others.resize(otherWindows);
+  rig.emptyWindow(); // the first start of anything reads the libraries from the disk
+  paired::Pairs pairs;
+  for (auto _ : state) {
+    const double s = rig.firstRunOfProgram();
+    const double f = rig.emptyWindow();
+    if (s < 0 || f < 0) {
+      state.SkipWithError("a window was never mapped");
+      return;
+    }
+    state.SetIterationTime(s / 1e3);
+    pairs.add(s, f);
+  }
+  pairs.report(state, "ms", goal);
+}
+
+void BM_StartupToMapped_vs_EmptyWindow(benchmark::State &state) { startUp(state, 0, 1.3); }
+void BM_StartupToMapped_300Windows_vs_EmptyWindow(benchmark::State &state) { startUp(state, 300, 1.5); }
+
+} // namespace
+
+BENCHMARK(BM_StartupToMapped_vs_EmptyWindow)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMapped_300Windows_vs_EmptyWindow)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,175 @@
+// The main window's name search: the panel over the Trash, the keys that
+// drive it, and how a match and the end of a pass are shown.
+
+#include "dialing/alert_sound.h"
+#include "mainwindow/edit.h"
+#include "ui/mouse_up_button.h"
+#include "ui/placed.h"
+#include "ui/slot_label.h"
+#include "platform/twips.h"
+#include "startup/caption_clock.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <QWindow>
+
+namespace {
+
+// The key codes the window's key handling speaks in.
+int keyCode(int qtKey) {
+  switch (qtKey) {
+  case Qt::Key_Return:
+  case Qt::Key_Enter: return 13;
+  case Qt::Key_Escape: return 27;
+  case Qt::Key_Space: return 32;
+  case Qt::Key_F1: return 112;
+  default: return 0;
+  }
+}
+
+// Watches a message box for the input that closes it: a key pressed there
+// (Enter, Escape) is released over the main window afterwards.
+class ClosingKeyWatch : public QObject {
+public:
+  explicit ClosingKeyWatch(QObject *parent) : QObject(parent) { qApp->installEventFilter(this); }
+  ~ClosingKeyWatch() override { qApp->removeEventFilter(this); }
+  int lastKey = 0; // 0 when the pointer came last
+
+  bool eventFilter(QObject *, QEvent *event) override {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      if (!key->isAutoRepeat()) lastKey = keyCode(key->key());
+      break;
+    }
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease: lastKey = 0; break;
+    default: break;
+    }
+    return false;
+  }
+};
+
+QLabel *finderLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
+  auto *label = placed(new QLabel(caption, parent), name, twips);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+} // namespace
+
+void Edit::buildFinderPanel() {
+  using namespace editlayout;
+  finderFrame_ = placed(new QFrame(controlsFrame_), QStringLiteral("FinderFrame"), kFinderFrame);
+  finderFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  finderFrame_->setAutoFillBackground(true);
+  finderLabel(finderFrame_, QStringLiteral("Label6"), QStringLiteral("Find what:"), kFindWhatLabel);
+  finderText_ = placed(new QLineEdit(finderFrame_), QStringLiteral("FinderText"), kFinderText);
+  finderLabel(finderFrame_, QStringLiteral("Label7"), QStringLiteral("To find and find next:"), kFindNextLabel);
+  auto *enter = finderLabel(finderFrame_, QStringLiteral("Label8"), QStringLiteral("Press ENTER"), kPressEnterLabel);
+  QFont bold = enter->font();
+  bold.setBold(true);
+  enter->setFont(bold);
+  auto *cancel = placed(new MouseUpButton(QStringLiteral("Cancel"), finderFrame_), QStringLiteral("CancelFindBtn"),
+                        kCancelFindBtn);
+  connect(cancel, &MouseUpButton::mouseUp, this, &Edit::cancelSearch);
+  finderFrame_->hide();
+
+  auto *find = controlsFrame_->findChild<MouseUpButton *>(QStringLiteral("FindBtn"));
+  connect(find, &MouseUpButton::mouseUp, this, &Edit::openSearch);
+}
+
+void Edit::openSearch() {
+  holdFocus_->setFocus();
+  if (finderFrame_->isVisible()) {
+    finderText_->selectAll();
+  } else {
+    finderFrame_->show();
+    finderFrame_->raise();
+    finderText_->clear();
+    startSearch(search_, session_.columnGroups[2]);
+  }
+  finderText_->setFocus();
+}
+
+void Edit::cancelSearch() {
+  finderFrame_->hide();
+  search_.active = 0;
+  holdFocus_->setFocus();
+  ClearHighlight();
+  session_.columnGroups[2] = search_.savedGroup;
+  LoadColumns();
+}
+
+void Edit::HideFinds() {
+  finderFrame_->hide();
+  search_.active = 0;
+}
+
+bool Edit::eventFilter(QObject *watched, QEvent *event) {
+  if (watched != windowHandle()) return QWidget::eventFilter(watched, event);
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  const auto *key = static_cast<QKeyEvent *>(event);
+  if (key->isAutoRepeat()) return false;
+  const int code = keyCode(key->key());
+  if (code == 0) return false;
+  if (event->type() == QEvent::KeyPress) {
+    keysDown_.insert(code);
+    return false;
+  }
+  if (keysDown_.erase(code) == 0) return false; // pressed elsewhere, handled there
+  keyReleased(code);
+  return false;
+}
+
+void Edit::keyReleased(int key) {
+  switch (searchKeyUp(search_, key)) {
+  case SearchKey::Help: {
+    if (auto *minimize = controlsFrame_->findChild<QWidget *>(QStringLiteral("MinimizeBtn"))) minimize->hide();
+    if (auto *help = controlsFrame_->findChild<QWidget *>(QStringLiteral("Helpframe"))) help->show();
+    break;
+  }
+  case SearchKey::Open: openSearch(); break;
+  case SearchKey::Cancel: cancelSearch(); break;
+  case SearchKey::FindNext:
+    ClearHighlight();
+    FindNext(search_, session_.currentDataFolder, finderText_->text(), *this);
+    break;
+  case SearchKey::None: break;
+  }
+}
+
+void Edit::showMatch(int column, int slot) {
+  const QPoint client = Twips::fromPixels(mapToGlobal(QPoint(0, 0)));
+  QCursor::setPos(Twips::toPixels(client + editlayout::searchPointerSpot(layout_, column, slot)));
+  // The pointer may already lie on that spot (the same slot of another
+  // group), when no move reaches the slot: show its details here.
+  showDetails(slotLabel(column, slot));
+}
+
+void Edit::announceEnd() {
+  const bool housekeeping = timer1_->isActive();
+  timer1_->stop();
+  PlayAsteriskSound();
+  int closingKey = 0;
+  {
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QStringLiteral("Search complete !"), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("SearchCompleteBox"));
+    ClosingKeyWatch watch(&box);
+    box.exec();
+    closingKey = watch.lastKey;
+  }
+  if (housekeeping) timer1_->start();
+  finderText_->selectAll();
+  // The key that closed the message goes up over this window, where its
+  // release is the key-up it would have been.
+  if (closingKey == 13 || closingKey == 27)
+    QTimer::singleShot(0, this, [this, closingKey] { keyReleased(closingKey); });
+}

@@ -1,0 +1,106 @@
+#include "mainwindow/name_search.h"
+
+#include "store/data_file.h"
+#include "store/group_files.h"
+#include "store/records.h"
+
+#include <QFileInfo>
+
+namespace {
+
+constexpr int kLastSlot = kSlotsPerGroup - 1;
+
+bool groupFileExists(const QString &folder, int group) {
+  // A link to nowhere is no file: opening it would create its target.
+  return QFileInfo::exists(groupFilePath(folder, group));
+}
+
+} // namespace
+
+bool isBlankSearchText(const QString &text) { return text.trimmed().isEmpty(); }
+
+bool nameMatches(const QString &storedName, const QString &loweredText) {
+  return storedName.toLower().contains(loweredText);
+}
+
+int scanGroup(const QString &folder, int group, int fromSlot, const QString &loweredText) {
+  if (fromSlot < 0) fromSlot = 0;
+  if (fromSlot > kLastSlot) return -1;
+  const QByteArray bytes = [&] {
+    DataFile file = OpenDataFile(groupFilePath(folder, group));
+    return file.read(qint64(fromSlot) * ContactRecord::kSize, qint64(kSlotsPerGroup - fromSlot) * ContactRecord::kSize);
+  }();
+  for (int j = fromSlot; j <= kLastSlot; ++j)
+    if (nameMatches(mainNameAt(bytes, qsizetype(j - fromSlot) * ContactRecord::kSize), loweredText)) return j;
+  return -1;
+}
+
+void startSearch(SearchState &state, int column3Group) {
+  state.active = 1;
+  state.savedGroup = std::int16_t(column3Group);
+  state.nextSlot = 0;
+  state.nextGroup = 0;
+  state.phase = 1;
+}
+
+SearchKey searchKeyUp(SearchState &state, int key) {
+  constexpr int kF1 = 112, kSpace = 32, kEscape = 27, kEnter = 13;
+  if (key == kF1) return SearchKey::Help;
+  if (key == kSpace && state.active == 0) return SearchKey::Open;
+  if (state.active != 1) return SearchKey::None;
+  if (key == kEscape) return SearchKey::Cancel;
+  if (key != kEnter) return SearchKey::None;
+  if (state.skipEnter == 1) {
+    state.skipEnter = 0;
+    return SearchKey::None;
+  }
+  return SearchKey::FindNext;
+}
+
+FindOutcome FindNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host) {
+  if (isBlankSearchText(text)) return FindOutcome::Ignored;
+  const QString lowered = text.toLower();
+
+  // A match in the last slot sends the next Enter on to the next column.
+  auto found = [&](int column, int slot, int phase) {
+    host.showMatch(column, slot);
+    state.phase = std::int16_t(slot == kLastSlot ? phase + 1 : phase);
+    state.nextSlot = std::int16_t(slot == kLastSlot ? 0 : slot + 1);
+  };
+  for (int column = 1; column <= 3; ++column) {
+    if (state.phase > column) continue;
+    const int slot = scanGroup(folder, host.columnGroup(column), state.nextSlot, lowered);
+    if (slot >= 0) {
+      found(column, slot, column);
+      return FindOutcome::Found;
+    }
+    state.nextSlot = 0;
+  }
+
+  // The groups no column shows. Column 3 is refilled only for the group
+  // that holds a match: nothing is painted inside one key event, so loading
+  // every group passed would only cost time.
+  for (int group = state.nextGroup; group < kGroupCount; ++group) {
+    if (group == state.savedGroup || group == host.columnGroup(1) || group == host.columnGroup(2)) continue;
+    if (!groupFileExists(folder, group)) continue;
+    const int slot = scanGroup(folder, group, state.nextSlot, lowered);
+    state.nextSlot = 0;
+    if (slot < 0) continue;
+    host.setColumn3Group(group);
+    host.loadColumns();
+    found(3, slot, 4);
+    state.phase = 4;
+    state.nextGroup = std::int16_t(slot == kLastSlot ? group + 1 : group);
+    return FindOutcome::Found;
+  }
+
+  state.nextGroup = 0;
+  state.skipEnter = 1;
+  host.announceEnd();
+  state.phase = 1;
+  state.nextSlot = 0;
+  state.nextGroup = 0;
+  host.setColumn3Group(state.savedGroup);
+  host.loadColumns();
+  return FindOutcome::Complete;
+}

@@ -1,0 +1,55 @@
+#pragma once
+// Finding a contact by part of its name. Each Enter finds the next name that
+// holds the typed text, walking the groups of columns 1, 2 and 3 and then
+// every other group that has a file, which column 3 then shows. The walk
+// only reads: it never creates a group file.
+
+#include <QString>
+
+#include <cstdint>
+
+struct SearchState {
+  std::int16_t active = 0;    // the search panel is open
+  std::int16_t phase = 1;     // 1-3: the group of that column; 4: the groups not shown
+  std::int16_t nextSlot = 0;  // where the scan of the current group goes on
+  std::int16_t nextGroup = 0; // where phase 4 goes on
+  std::int16_t skipEnter = 0; // the next Enter is ignored once
+  std::int16_t savedGroup = 0; // column 3's own group, put back at the end
+};
+
+// What the walk needs of the main window.
+class SearchHost {
+public:
+  virtual ~SearchHost() = default;
+  virtual int columnGroup(int column) const = 0; // column 1-3
+  virtual void setColumn3Group(int group) = 0;
+  // Refills the columns from the files (and clears the highlight).
+  virtual void loadColumns() = 0;
+  // Puts the pointer on slot `slot` of column `column`, so that it shows.
+  virtual void showMatch(int column, int slot) = 0;
+  // The end of a pass: the alert sound and the message, with the
+  // housekeeping timer paused while it is up.
+  virtual void announceEnd() = 0;
+};
+
+// A text that is empty once its leading and trailing spaces go is no search.
+bool isBlankSearchText(const QString &text);
+
+// The stored name, trailing spaces and all, lower-cased, holds the text
+// (already lower-cased) anywhere.
+bool nameMatches(const QString &storedName, const QString &loweredText);
+
+// The first slot from `fromSlot` on whose name matches in the group file of
+// `group`, or -1.
+int scanGroup(const QString &folder, int group, int fromSlot, const QString &loweredText);
+
+// The panel opens: a new pass from column 1, slot 0.
+void startSearch(SearchState &state, int column3Group);
+
+// What a key released over the main window asks for.
+enum class SearchKey { None, Help, Open, Cancel, FindNext };
+SearchKey searchKeyUp(SearchState &state, int key);
+
+enum class FindOutcome { Ignored, Found, Complete };
+// One Enter's step of the walk.
+FindOutcome FindNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host);
