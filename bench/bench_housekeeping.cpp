@@ -2,7 +2,7 @@
 // with a window manager, with 300 other windows on the desktop against the
 // same tick with 30.
 
-#include "other_windows.h"
+#include "support/other_windows.h"
 #include "paired.h"
 
 #include "support/x_session.h"

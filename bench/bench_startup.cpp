@@ -3,7 +3,7 @@
 // shows its window) until its main window is mapped, against the same for
 // an empty Qt window of the same size. Each pair starts one after the other.
 
-#include "other_windows.h"
+#include "support/other_windows.h"
 #include "paired.h"
 
 #include "support/x_session.h"

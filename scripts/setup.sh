@@ -8,10 +8,10 @@ BUILD="$ROOT/build"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libx11-dev libxtst-dev libx11-xcb-dev libxcb1-dev libcanberra-dev
+  libx11-dev libxtst-dev libx11-xcb-dev libxcb1-dev libcanberra-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xdg-utils
+  xdg-utils python3
   dpkg-dev librsvg2-bin desktop-file-utils appstream
   xvfb icewm xdotool wmctrl x11-utils imagemagick xauth
 )

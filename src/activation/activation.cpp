@@ -2,6 +2,7 @@
 
 #include "mainwindow/edit.h"
 #include "platform/program_windows.h"
+#include "store/session.h"
 #include "startup/caption_clock.h"
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <QTimer>
 
 Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys)
-    : QObject(&edit), edit_(edit), session_(session), windows_(windows), hook_(keys) {
+    : edit_(edit), session_(session), windows_(windows), hook_(keys) {
   timerHook_ = new QTimer(this);
   timerHook_->setObjectName(QStringLiteral("TimerHook"));
   timerHook_->setInterval(100);
@@ -26,6 +27,16 @@ Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &win
   tray.closeChosen = [this] { edit_.closeRequestedFlag = true; };
   tray_ = new TrayIcon(std::move(tray), this);
   tray_->show();
+
+  EdgeButton::Handlers edge;
+  edge.chosen = [this] {
+    const SettingsRecord &s = session_.settings;
+    return EdgeChoice{s.EdgeTop == 1, s.EdgeBottom == 1, s.EdgeLeft == 1, s.EdgeRight == 1};
+  };
+  edge.modalOpen = [] { return QApplication::activeModalWidget() != nullptr; };
+  edge.bringMainUp = [this] { edit_.restoreAndActivate(); };
+  edge.setTopmost = [this](platform::WindowId w) { windows_.setTopmost(w); };
+  edge_ = new EdgeButton(std::move(edge), this);
 
   edit_.setActivation(this);
 }

@@ -1,10 +1,12 @@
 #pragma once
 // The ways back to the hidden main window from whatever the user is doing:
-// the activation key, the tray icon and the timer that runs the activation
-// routine for both. The main window calls ArmHook when the key choice
-// changes.
+// the activation key, the tray icon (with the timer that runs the
+// activation routine for both) and the screen-edge button. The main window
+// calls ArmHook when the key choice changes, and lets the edge button watch
+// the pointer when its housekeeping allows.
 
 #include "activation/activation_routine.h"
+#include "activation/edge_button.h"
 #include "activation/hook.h"
 #include "activation/tray_icon.h"
 #include "platform/key_grab.h"
@@ -31,6 +33,9 @@ public:
   // of the activation key or a left click on the tray icon.
   void startTimerHook();
   void runTimerHook(); // the timer's tick
+
+  // The housekeeping's gate for the screen-edge button.
+  void setEdgeWatching(bool on) { edge_->setWatching(on); }
 
   ActivationRoutine &routine() { return routine_; }
   const Hook &hook() const { return hook_; }
@@ -59,4 +64,5 @@ private:
   ActivationRoutine routine_{*this};
   QTimer *timerHook_ = nullptr;
   TrayIcon *tray_ = nullptr;
+  EdgeButton *edge_ = nullptr;
 };

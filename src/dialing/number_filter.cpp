@@ -3,8 +3,10 @@
 #include "dialing/alert_sound.h"
 
 #include <QEvent>
+#include <QHash>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QValidator>
 
 namespace {
 
@@ -30,6 +32,44 @@ public:
   }
 };
 
+// How often each character outside the number characters occurs in `text`.
+QHash<QChar, int> refusedCharacters(const QString &text) {
+  QHash<QChar, int> counts;
+  for (QChar c : text)
+    if (!kNumberFieldCharacters.contains(c)) ++counts[c];
+  return counts;
+}
+
+// Everything else that puts text into the field (an input method, a paste,
+// a drop) is checked as a whole change: one that adds any character the
+// number characters do not hold is refused whole, with the alert. Text the
+// program puts there is shown as it is, and the characters a stored number
+// already holds may stay while the user edits the rest.
+class NumberValidator : public QValidator {
+public:
+  explicit NumberValidator(QLineEdit *field) : QValidator(field), field_(field), before_(field->text()) {
+    connect(field, &QLineEdit::textChanged, this, [this](const QString &text) { before_ = text; });
+  }
+
+  State validate(QString &input, int &) const override {
+    // A text set by the program starts a new undo history.
+    if (!field_->isUndoAvailable()) return Acceptable;
+    const QHash<QChar, int> had = refusedCharacters(before_);
+    const QHash<QChar, int> has = refusedCharacters(input);
+    for (auto it = has.cbegin(); it != has.cend(); ++it) {
+      if (it.value() > had.value(it.key())) {
+        PlayAsteriskSound();
+        return Invalid;
+      }
+    }
+    return Acceptable;
+  }
+
+private:
+  QLineEdit *field_;
+  QString before_; // the field's text before the change being checked
+};
+
 } // namespace
 
 void FilterNumberKey(std::int16_t &code) {
@@ -46,4 +86,7 @@ QString dialableCharacters(const QString &number) {
   return out;
 }
 
-void installNumberFilter(QLineEdit *field) { field->installEventFilter(new NumberKeyFilter(field)); }
+void installNumberFilter(QLineEdit *field) {
+  field->installEventFilter(new NumberKeyFilter(field));
+  field->setValidator(new NumberValidator(field));
+}

@@ -19,5 +19,8 @@ void FilterNumberKey(std::int16_t &code);
 // The number reduced to what the modem is sent.
 QString dialableCharacters(const QString &number);
 
-// Applies FilterNumberKey to every character typed into `field`.
+// Applies FilterNumberKey to every character typed into `field`, and refuses
+// with the alert any other change (input method, paste, drop) that would add
+// a character outside kNumberFieldCharacters. The field's own validator is
+// replaced: number characters are all Windows-1252.
 void installNumberFilter(QLineEdit *field);

@@ -75,8 +75,10 @@ void renameRemainingFiles(const QString &folder, int s, int t, const std::functi
   }
 }
 
-void syncFolder(const QString &folder) {
-  const int fd = ::open(nativePath(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+// Forces a file or a folder to the disk, so that the journal is never
+// removed before what it describes has lasted.
+void syncToDisk(const QString &path, int flags = 0) {
+  const int fd = ::open(nativePath(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | flags);
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
@@ -117,7 +119,8 @@ void carryOut(Session &session, const Journal &j, const std::function<void()> &s
   step();
   writeGroupName(folder, j.s, BlankGroupNameRecord());
   renameRemainingFiles(folder, j.s, j.t, step);
-  syncFolder(folder);
+  syncToDisk(groupNamesPath(folder));
+  syncToDisk(folder, O_DIRECTORY);
   for (std::int16_t &g : session.columnGroups)
     if (g == j.s) g = std::int16_t(j.t);
   step();

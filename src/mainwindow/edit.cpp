@@ -296,12 +296,15 @@ void Edit::savePosTwips(QPoint leftTop) {
 QString Edit::caption() const { return windowTitle(); }
 void Edit::setCaption(const QString &caption) { setWindowTitle(caption); }
 
-platform::WindowId Edit::findWindowByCaption(const QString &caption) {
-  return windows_.findWindowByCaption(caption);
+platform::WindowId Edit::findOtherWindowByCaption(const QString &caption) {
+  return windows_.findOtherWindow({caption});
 }
 
 platform::WindowId Edit::activeWindow() { return windows_.activeWindow(); }
 
 bool Edit::isOwnWindow(platform::WindowId window) const { return platform::isProgramWindow(window); }
 
-void Edit::setEdgeWatching(bool on) { edgeWatching_ = on; }
+void Edit::setEdgeWatching(bool on) {
+  edgeWatching_ = on;
+  if (activation_) activation_->setEdgeWatching(on);
+}

@@ -159,7 +159,7 @@ private:
   void savePosTwips(QPoint leftTop) override;
   QString caption() const override;
   void setCaption(const QString &caption) override;
-  platform::WindowId findWindowByCaption(const QString &caption) override;
+  platform::WindowId findOtherWindowByCaption(const QString &caption) override;
   platform::WindowId activeWindow() override;
   bool isOwnWindow(platform::WindowId window) const override;
   void setEdgeWatching(bool on) override;

@@ -6,6 +6,7 @@
 
 #include <QMargins>
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
@@ -18,8 +19,10 @@ using WindowId = quint32; // an X11 window id; 0 means none
 class WindowSystem {
 public:
   virtual ~WindowSystem() = default;
-  // A top-level window whose caption is exactly `caption`, or 0.
-  virtual WindowId findWindowByCaption(const QString &caption) = 0;
+  // A top-level window of another program (the program's own windows are
+  // left out) whose caption is exactly captions[0], else captions[1], and
+  // so on; 0 when none carries any of them.
+  virtual WindowId findOtherWindow(const QStringList &captions) = 0;
   // Asks the copy of this program that owns `window` to restore its window
   // to normal state and bring it to the front.
   virtual void askToRestore(WindowId window) = 0;

@@ -1,5 +1,8 @@
 #include "platform/window_system.h"
 
+#include "platform/program_windows.h"
+#include "platform/x11_caption_lookup.h"
+
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QTimer>
@@ -9,7 +12,6 @@
 
 #include <cstdlib>
 #include <cstring>
-#include <tuple>
 #include <vector>
 
 namespace platform {
@@ -25,8 +27,6 @@ public:
     conn_ = x11 ? x11->connection() : nullptr;
     if (!conn_) return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
-    netWmName_ = atom("_NET_WM_NAME");
-    utf8_ = atom("UTF8_STRING");
     netActive_ = atom("_NET_ACTIVE_WINDOW");
     restore_ = atom(kRestoreAtomName);
     frameExtents_ = atom("_NET_FRAME_EXTENTS");
@@ -35,19 +35,9 @@ public:
     above_ = atom("_NET_WM_STATE_ABOVE");
   }
 
-  WindowId findWindowByCaption(const QString &caption) override {
+  WindowId findOtherWindow(const QStringList &captions) override {
     if (!conn_) return 0;
-    const QByteArray wanted = caption.toUtf8();
-    // Client windows sit directly under the root while withdrawn (hidden)
-    // and one or two levels down inside a window manager's frame.
-    std::vector<xcb_window_t> level{root_};
-    for (int depth = 0; depth < 3 && !level.empty(); ++depth) {
-      std::vector<xcb_window_t> children = childrenOf(level);
-      for (xcb_window_t w : children)
-        if (captionOf(w) == wanted) return w;
-      level = std::move(children);
-    }
-    return 0;
+    return X11CaptionLookup(conn_, root_).find(captions, isProgramWindow);
   }
 
   void askToRestore(WindowId window) override {
@@ -154,40 +144,9 @@ private:
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   }
 
-  std::vector<xcb_window_t> childrenOf(const std::vector<xcb_window_t> &parents) {
-    std::vector<xcb_query_tree_cookie_t> cookies;
-    for (xcb_window_t p : parents) cookies.push_back(xcb_query_tree(conn_, p));
-    std::vector<xcb_window_t> children;
-    for (auto cookie : cookies) {
-      auto reply = own(xcb_query_tree_reply(conn_, cookie, nullptr));
-      if (!reply) continue;
-      const xcb_window_t *c = xcb_query_tree_children(reply.get());
-      children.insert(children.end(), c, c + xcb_query_tree_children_length(reply.get()));
-    }
-    return children;
-  }
-
-  // The property's bytes and type; a null array when it is not set.
-  std::pair<QByteArray, xcb_atom_t> property(xcb_window_t w, xcb_atom_t name) {
-    auto reply = own(xcb_get_property_reply(
-        conn_, xcb_get_property(conn_, false, w, name, XCB_GET_PROPERTY_TYPE_ANY, 0, 1024), nullptr));
-    if (!reply || reply->type == XCB_ATOM_NONE) return {};
-    return {QByteArray(static_cast<const char *>(xcb_get_property_value(reply.get())),
-                       xcb_get_property_value_length(reply.get())),
-            reply->type};
-  }
-
-  QByteArray captionOf(xcb_window_t w) {
-    auto [name, type] = property(w, netWmName_);
-    if (!name.isNull()) return name;
-    std::tie(name, type) = property(w, XCB_ATOM_WM_NAME);
-    if (type == utf8_) return name;
-    return QString::fromLatin1(name).toUtf8();
-  }
-
   xcb_connection_t *conn_ = nullptr;
   xcb_window_t root_ = 0;
-  xcb_atom_t netWmName_ = 0, utf8_ = 0, netActive_ = 0, restore_ = 0, frameExtents_ = 0, requestExtents_ = 0,
+  xcb_atom_t netActive_ = 0, restore_ = 0, frameExtents_ = 0, requestExtents_ = 0,
              wmState_ = 0, above_ = 0;
 };
 

@@ -3,33 +3,44 @@
 #include "platform/twips.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QStyle>
-#include <QThread>
-#include <QWidget>
 
-int measureCaptionHeight(platform::WindowSystem &windows) {
-  QWidget form;
-  form.setObjectName(QStringLiteral("CaptionForm"));
-  form.setWindowTitle(QStringLiteral("CaptionForm"));
-  const auto id = platform::WindowId(form.winId());
+namespace {
+
+int toTwips(int pixels) { return int(Twips::fromPixels(pixels) + 0.5); }
+
+} // namespace
+
+int styleCaptionHeight() {
+  const QStyle *style = QApplication::style();
+  return toTwips(style->pixelMetric(QStyle::PM_TitleBarHeight) +
+                 2 * style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth));
+}
+
+CaptionHeightProbe::CaptionHeightProbe(platform::WindowSystem &windows, std::function<void(int)> answered)
+    : windows_(windows), answered_(std::move(answered)), form_(std::make_unique<QWidget>()) {
+  form_->setObjectName(QStringLiteral("CaptionForm"));
+  form_->setWindowTitle(QStringLiteral("CaptionForm"));
+  const auto id = platform::WindowId(form_->winId());
+  watch_ = std::make_unique<platform::FrameExtentsWatch>(id, [this] {
+    if (known_ != 0) return;
+    known_ = answeredTwips();
+    if (known_ != 0 && answered_) answered_(known_);
+  });
   // The window manager tells the frame it would put around the window
   // without the window being shown.
-  windows.requestFrameExtents(id);
-  QElapsedTimer waited;
-  waited.start();
-  QMargins frame;
-  while (waited.elapsed() < 500) {
-    frame = windows.frameExtents(id);
-    if (!frame.isNull()) break;
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, 20);
-    QThread::msleep(10);
-  }
-  int pixels = frame.top() + frame.bottom();
-  if (pixels <= 0) {
-    // No answer from the window manager: take the style's caption bar.
-    const QStyle *style = QApplication::style();
-    pixels = style->pixelMetric(QStyle::PM_TitleBarHeight) + 2 * style->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
-  }
-  return int(Twips::fromPixels(pixels) + 0.5);
+  windows_.requestFrameExtents(id);
+}
+
+CaptionHeightProbe::~CaptionHeightProbe() = default;
+
+int CaptionHeightProbe::answeredTwips() {
+  const QMargins frame = windows_.frameExtents(platform::WindowId(form_->winId()));
+  const int pixels = frame.top() + frame.bottom();
+  return pixels > 0 ? toTwips(pixels) : 0;
+}
+
+int CaptionHeightProbe::twips() {
+  if (known_ == 0) known_ = answeredTwips();
+  return known_ != 0 ? known_ : styleCaptionHeight();
 }

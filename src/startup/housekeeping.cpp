@@ -28,14 +28,10 @@ void Housekeeping::tick() {
 
   // Two copies started together may both have passed the start-up check;
   // whichever ticks first while they carry the same caption ends itself.
-  // Our own caption is changed for the look so that we do not find ourselves.
-  const QString caption = host_.caption();
-  host_.setCaption(caption + QLatin1Char('.'));
-  if (host_.findWindowByCaption(caption) != 0) {
+  if (host_.findOtherWindowByCaption(host_.caption()) != 0) {
     host_.endProgramAtOnce();
     return;
   }
-  host_.setCaption(caption);
 
   lastForeground_ = host_.activeWindow();
   host_.setEdgeWatching(!host_.isOwnWindow(lastForeground_) || host_.isMinimized());

@@ -24,7 +24,8 @@ public:
   virtual void savePosTwips(QPoint leftTop) = 0;
   virtual QString caption() const = 0;
   virtual void setCaption(const QString &caption) = 0;
-  virtual platform::WindowId findWindowByCaption(const QString &caption) = 0;
+  // A window of another program (ours are left out) with exactly this caption, or 0.
+  virtual platform::WindowId findOtherWindowByCaption(const QString &caption) = 0;
   virtual platform::WindowId activeWindow() = 0;
   virtual bool isOwnWindow(platform::WindowId window) const = 0;
   virtual void setEdgeWatching(bool on) = 0;

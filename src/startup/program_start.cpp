@@ -103,12 +103,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
     return 0;
   }
 
-  setAccessErrorHandler(showAccessErrorAndEnd);
   Session session;
+  // Asked now, the window manager answers while the data set loads.
+  CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
+  setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
-  // Saves killed half-way (a crash, a power cut) left their temporary files.
-  for (const QString &folder : {session.folders.common, session.folders.privateData})
-    removeStalePendingFiles(folder);
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
@@ -122,7 +121,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     editor.setDialer([&](const QString &number) { DialNumber(session, number, &editor); });
     editor.exec();
   });
-  session.captionHeight = measureCaptionHeight(*windows);
+  session.captionHeight = captionHeight.twips();
 
   edit.move(Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop)));
   if (session.firstRun) {
@@ -148,6 +147,13 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // minimised instead, so that the program stays in sight.
   if (showNow) edit.show();
   else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
+
+  // Saves killed half-way (a crash, a power cut) left their temporary files;
+  // clearing them away can wait until the window is up.
+  QTimer::singleShot(0, &app, [&session] {
+    for (const QString &folder : {session.folders.common, session.folders.privateData})
+      removeStalePendingFiles(folder);
+  });
 
   platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
   edit.ArmHook();

@@ -4,8 +4,7 @@
 
 std::optional<QString> CheckSingleInstance(platform::WindowSystem &windows, const QDateTime &now) {
   const QString current = mainWindowCaption(CaptionClockText(now));
-  platform::WindowId other = windows.findWindowByCaption(current);
-  if (other == 0) other = windows.findWindowByCaption(previousMinuteCaption(now));
+  const platform::WindowId other = windows.findOtherWindow({current, previousMinuteCaption(now)});
   if (other != 0) {
     windows.askToRestore(other);
     return std::nullopt;

@@ -1,7 +1,8 @@
 // The real program under a private X display with icewm: the activation key
 // brings the hidden main window up from another program and puts it away
 // again, and other keys pass through; the tray icon does the same with a
-// left click, and its menu's Close ends the program.
+// left click, and its menu's Close ends the program; a chosen screen edge
+// shows the "Dialer" button under the pointer.
 
 #include "support/x_session.h"
 
@@ -11,6 +12,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QSize>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -208,4 +210,37 @@ TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
   EXPECT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
   const ContactRecord saved = readContact(program.dataFolder(), 0, 0);
   EXPECT_TRUE(saved.main.name.startsWith("Tray Saved")) << saved.main.name.toStdString();
+}
+
+TEST_F(Activation, TheTopEdgeShowsTheButtonUnderThePointerAndItsClickBringsTheWindowUp) {
+  SettingsRecord s;
+  s.EdgeTop = 1;
+  const QString main = startHidden(s);
+  ASSERT_FALSE(waitForTrayIcon().isEmpty()); // started and running
+  const auto button = [&] { return x.viewableNamed("^Dialer$"); };
+  const auto pointAt = [&](int px, int py) {
+    x.run("xdotool", {"mousemove", QString::number(px), QString::number(py)});
+  };
+
+  pointAt(50, 0); // within 1600 twips of the left end
+  QThread::msleep(1500); // a full housekeeping round with the pointer there
+  EXPECT_TRUE(button().isEmpty()) << "the corner must show nothing";
+
+  pointAt(640, 0);
+  QString shown;
+  ASSERT_TRUE(waitUntil([&] { return !(shown = button()).isEmpty(); })) << "no button at the top edge";
+  const QString geometry = x.run("xdotool", {"getwindowgeometry", shown});
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/edge_button.png"));
+  // 1056 × 336 twips is 70 × 22 pixels, centred on x = 640 at the top.
+  EXPECT_TRUE(geometry.contains("Position: 605,0")) << geometry.toStdString();
+  EXPECT_TRUE(geometry.contains("Geometry: 70x22")) << geometry.toStdString();
+
+  pointAt(640, 40); // 600 twips below it
+  EXPECT_TRUE(waitUntil([&] { return button().isEmpty(); })) << "moving away must close it";
+
+  pointAt(640, 0);
+  ASSERT_TRUE(waitUntil([&] { return !button().isEmpty(); }));
+  x.run("xdotool", {"click", "1"});
+  EXPECT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the click did not bring the window up";
+  EXPECT_TRUE(waitUntil([&] { return button().isEmpty(); }));
 }

@@ -11,6 +11,9 @@
 #include <QPoint>
 #include <QThread>
 
+#include <memory>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -23,6 +26,10 @@ protected:
   Program program{x};
   QString window;
   std::unique_ptr<QProcess> modem;
+  std::vector<std::unique_ptr<QProcess>> silentModems;
+  // Set by a test's constructor before SetUp runs.
+  std::int16_t autoMinimize = 1;
+  QList<int> silentPorts; // COM numbers whose modem never answers: each costs the search its wait
 
   QString folder() const { return program.privateDataFolder(); }
   QString record() const { return program.home() + "/modem.bytes"; }
@@ -38,10 +45,17 @@ protected:
     modem->start(QStringLiteral(FAKE_MODEM), {folder(), "3", record(), "OK"});
     ASSERT_TRUE(modem->waitForStarted(5000));
     ASSERT_TRUE(waitUntil([&] { return QFileInfo(folder() + "ports/com3").isSymLink(); }));
+    for (int com : silentPorts) {
+      QFile::remove(folder() + QStringLiteral("ports/com%1").arg(com));
+      auto &p = silentModems.emplace_back(std::make_unique<QProcess>());
+      p->start(QStringLiteral(FAKE_MODEM), {folder(), QString::number(com), silentRecord(com), "none"});
+      ASSERT_TRUE(p->waitForStarted(5000));
+      ASSERT_TRUE(waitUntil([&] { return QFileInfo(folder() + QStringLiteral("ports/com%1").arg(com)).isSymLink(); }));
+    }
 
     SettingsRecord s;
     s.DataLocation = 0;
-    s.AutoMinimize = 1;
+    s.AutoMinimize = autoMinimize;
     s.WindowLeft = 100 * 15;
     s.WindowTop = 80 * 15;
     SaveSettings(folder(), s);
@@ -58,6 +72,35 @@ protected:
   void TearDown() override {
     modem->terminate();
     modem->waitForFinished(3000);
+    for (auto &p : silentModems) {
+      p->terminate();
+      p->waitForFinished(3000);
+    }
+  }
+
+  QString silentRecord(int com) const { return program.home() + QStringLiteral("/silent%1.bytes").arg(com); }
+  // Points at slot 0 of column 1, then releases the mouse over its Dial
+  // button, flush with the slot's right end.
+  void clickDialOfFirstSlot() {
+    moveTo(QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+    moveTo(QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
+    moveTo(QPoint((36 + 36 + 2568 - 300) / 15, (36 + 402 + 30 + 120) / 15));
+    x.run("xdotool", {"click", "1"});
+  }
+  // A left click on the name of slot 0 of column 1, which opens the contact editor.
+  void clickFirstSlotName() {
+    moveTo(QPoint((36 + 36 + 300) / 15, (36 + 402 + 120) / 15));
+    x.run("xdotool", {"click", "1"});
+  }
+  bool editorShown() const {
+    for (const QString &w : x.windowsNamed("^Contact - Ann Archer$"))
+      if (x.isViewable(w)) return true;
+    return false;
+  }
+  QString shownPhoneForm() const {
+    for (const QString &w : x.windowsNamed("^ Telvarin$"))
+      if (x.isViewable(w)) return w;
+    return {};
   }
 
   void moveTo(QPoint p) { x.moveTo(window, p); }
@@ -67,11 +110,7 @@ protected:
 } // namespace
 
 TEST_F(Dial, TheFloatingDialButtonDialsTheContactAndHangsUpWhenTheWindowCloses) {
-  // Slot 0 of column 1, then its Dial button flush with the slot's right end.
-  moveTo(QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
-  moveTo(QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
-  moveTo(QPoint((36 + 36 + 2568 - 300) / 15, (36 + 402 + 30 + 120) / 15));
-  x.run("xdotool", {"click", "1"});
+  clickDialOfFirstSlot();
 
   const QByteArray dial = "ATDT2342342345;\r\n";
   const QByteArray expectedBeforeHangUp = "ATV1Q0Z0\r\n" + dial + dial;
@@ -79,12 +118,8 @@ TEST_F(Dial, TheFloatingDialButtonDialsTheContactAndHangsUpWhenTheWindowCloses) 
       << received().toStdString();
 
   QString phoneForm;
-  ASSERT_TRUE(waitUntil([&] {
-    const QStringList found = x.windowsNamed("^ Telvarin$");
-    for (const QString &w : found)
-      if (x.isViewable(w)) phoneForm = w;
-    return !phoneForm.isEmpty();
-  })) << "the dialing window did not appear";
+  ASSERT_TRUE(waitUntil([&] { return !(phoneForm = shownPhoneForm()).isEmpty(); }))
+      << "the dialing window did not appear";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/dialing.png"));
   x.run("wmctrl", {"-i", "-c", phoneForm});
 
@@ -92,4 +127,36 @@ TEST_F(Dial, TheFloatingDialButtonDialsTheContactAndHangsUpWhenTheWindowCloses) 
       << received().toStdString();
   // With auto-minimise on, the main window goes to the tray afterwards.
   EXPECT_TRUE(waitUntil([&] { return !x.isViewable(window); }));
+}
+
+// While the modem is searched for (two silent modems before the one that
+// answers) and while the dialing window stands, the program's windows take no
+// input: a click on a contact opens its editor neither then nor afterwards.
+class DialWhileBusy : public Dial {
+protected:
+  DialWhileBusy() {
+    autoMinimize = 0;
+    silentPorts = {1, 2};
+  }
+};
+
+TEST_F(DialWhileBusy, AClickOnAContactDuringTheDialOpensNothing) {
+  clickDialOfFirstSlot();
+  ASSERT_TRUE(waitUntil([&] { return program.readFile(silentRecord(1)).startsWith("ATV1Q0Z0\r\n"); }));
+  clickFirstSlotName(); // while COM1 and COM2 are tried
+
+  QString phoneForm;
+  ASSERT_TRUE(waitUntil([&] { return !(phoneForm = shownPhoneForm()).isEmpty(); }))
+      << "the dialing window did not appear";
+  clickFirstSlotName(); // under the dialing window
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/dialing_busy.png"));
+  x.run("wmctrl", {"-i", "-c", phoneForm});
+  EXPECT_TRUE(waitUntil([&] { return received().endsWith("ATH\r"); })) << received().toStdString();
+
+  EXPECT_FALSE(waitUntil([&] { return editorShown(); }, std::chrono::seconds(3)))
+      << "a click made during the dial opened the editor";
+  EXPECT_TRUE(x.isViewable(window));
+  // Input is back: the same click now opens the editor.
+  clickFirstSlotName();
+  EXPECT_TRUE(waitUntil([&] { return editorShown(); }));
 }

@@ -7,7 +7,7 @@
 
 class FakeWindowSystem : public platform::WindowSystem {
 public:
-  platform::WindowId findWindowByCaption(const QString &) override { return 0; }
+  platform::WindowId findOtherWindow(const QStringList &) override { return 0; }
   void askToRestore(platform::WindowId) override {}
   platform::WindowId activeWindow() override { return 0; }
   void activate(QWidget *window) override { window->raise(); }

@@ -56,9 +56,14 @@ class FakeWindows : public platform::WindowSystem {
 public:
   std::map<QString, platform::WindowId> windows;
   platform::WindowId restored = 0;
-  platform::WindowId findWindowByCaption(const QString &c) override {
-    auto it = windows.find(c);
-    return it == windows.end() ? 0 : it->second;
+  int lookups = 0;
+  platform::WindowId findOtherWindow(const QStringList &captions) override {
+    ++lookups;
+    for (const QString &c : captions) {
+      auto it = windows.find(c);
+      if (it != windows.end()) return it->second;
+    }
+    return 0;
   }
   void askToRestore(platform::WindowId w) override { restored = w; }
   platform::WindowId activeWindow() override { return 0; }
@@ -90,6 +95,14 @@ TEST(SingleInstance, FindsARunningCopyByThisOrThePreviousMinute) {
       running.windows[mainWindowCaption(QString::fromLatin1(shown))] = 42;
       EXPECT_FALSE(CheckSingleInstance(running, c.now).has_value()) << shown;
       EXPECT_EQ(running.restored, 42u) << shown;
+      EXPECT_EQ(running.lookups, 1) << "both captions in one look";
     }
+
+    // A copy showing this minute is preferred to one showing the last.
+    FakeWindows both;
+    both.windows[mainWindowCaption(QString::fromLatin1(c.previous))] = 41;
+    both.windows[current] = 42;
+    EXPECT_FALSE(CheckSingleInstance(both, c.now).has_value());
+    EXPECT_EQ(both.restored, 42u);
   }
 }

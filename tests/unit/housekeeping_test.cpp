@@ -29,11 +29,13 @@ public:
   QPoint savedPosTwips() const override { return saved; }
   void savePosTwips(QPoint p) override { saved = p; ++saves; }
   QString caption() const override { return title; }
-  void setCaption(const QString &c) override { title = c; }
-  platform::WindowId findWindowByCaption(const QString &c) override {
+  void setCaption(const QString &c) override {
+    title = c;
+    ++captionChanges;
+  }
+  int captionChanges = 0;
+  platform::WindowId findOtherWindowByCaption(const QString &c) override {
     captionsSearched << c;
-    // The window looked for must never be our own (changed) caption.
-    if (c == title) return own;
     auto it = others.find(c);
     return it == others.end() ? 0 : it->second;
   }
@@ -68,7 +70,10 @@ TEST(Housekeeping, ATwinWithTheSameCaptionEndsThisCopy) {
   Fixture f;
   f.keeper.tick();
   EXPECT_FALSE(f.host.ended);
-  EXPECT_EQ(f.host.title, " Telvarin          start"); // restored after the look
+  // The look for a twin leaves our own caption alone.
+  EXPECT_EQ(f.host.title, " Telvarin          start");
+  EXPECT_EQ(f.host.captionChanges, 0);
+  EXPECT_EQ(f.host.captionsSearched, QStringList{" Telvarin          start"});
   f.host.others[" Telvarin          start"] = 99;
   f.keeper.tick();
   EXPECT_TRUE(f.host.ended);

@@ -7,6 +7,7 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstring>
 #include <cstdlib>
 #include <thread>
 #include <vector>
@@ -19,7 +20,32 @@ public:
   }
   ~OtherWindows() {
     resize(0);
+    for (xcb_window_t w : named_) xcb_destroy_window(conn_, w);
     xcb_disconnect(conn_);
+  }
+
+  enum class NameKind { NetWmName, Latin1WmName };
+  // One more window named `name`; a withdrawn one is never mapped, as a
+  // hidden program window is not. Returns it once the window manager has it.
+  xcb_window_t addNamed(const QByteArray &name, NameKind kind, bool mapped) {
+    const xcb_window_t w = xcb_generate_id(conn_);
+    xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, screen_->root, 50, 50, 150, 100, 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual, 0, nullptr);
+    if (kind == NameKind::NetWmName)
+      xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, w, atom("_NET_WM_NAME"), atom("UTF8_STRING"), 8, name.size(),
+                          name.constData());
+    else
+      xcb_change_property(conn_, XCB_PROP_MODE_REPLACE, w, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, 8, name.size(),
+                          name.constData());
+    named_.push_back(w);
+    const size_t managedBefore = managedCount();
+    if (mapped) xcb_map_window(conn_, w);
+    xcb_flush(conn_);
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (mapped && managedCount() <= managedBefore && std::chrono::steady_clock::now() < end)
+      std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    xcb_aux_sync();
+    return w;
   }
 
   // Opens or closes windows until `count` are on the screen, and waits until
@@ -48,6 +74,8 @@ public:
   }
 
 private:
+  void xcb_aux_sync() { std::free(xcb_get_input_focus_reply(conn_, xcb_get_input_focus(conn_), nullptr)); }
+
   size_t managedCount() {
     auto *reply = xcb_get_property_reply(
         conn_, xcb_get_property(conn_, false, screen_->root, clientList_, XCB_ATOM_WINDOW, 0, 100000), nullptr);
@@ -67,4 +95,5 @@ private:
   xcb_screen_t *screen_;
   xcb_atom_t clientList_;
   std::vector<xcb_window_t> windows_;
+  std::vector<xcb_window_t> named_;
 };

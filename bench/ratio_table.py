@@ -1,0 +1,33 @@
+#!/usr/bin/env python3
+"""Prints one table of the paired benchmarks from their JSON outputs."""
+import json
+import sys
+
+EXTRA = [("subject_peak_MB", "floor_peak_MB", "peak MB"), ("subject_stall_ms", "floor_stall_ms", "stall ms"),
+         ("subject_key_ms", "floor_key_ms", "key ms")]
+
+
+def number(v):
+    return f"{v:.4g}" if abs(v) < 1e4 else f"{v:.0f}"
+
+
+rows = [("Figure", "Unit", "Subject", "Floor", "Ratio", "Goal", "Also")]
+for path in sys.argv[1:]:
+    with open(path) as f:
+        data = json.load(f)
+    for b in data.get("benchmarks", []):
+        if "ratio" not in b:
+            if b.get("error_occurred"):
+                rows.append((b["name"].split("/")[0], "", "", "", "error", "", b.get("error_message", "")))
+            continue
+        goal = b.get("goal", 0)
+        also = ", ".join(f"{label} {number(b[s])} vs {number(b[f])}" for s, f, label in EXTRA if s in b)
+        verdict = "" if not goal else (" ok" if b["ratio"] <= goal else " over")
+        rows.append((b["name"].split("/")[0], b.get("label", ""), number(b["subject"]), number(b["floor"]),
+                     number(b["ratio"]) + verdict, f"<= {number(goal)}" if goal else "-", also))
+
+widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
+for k, r in enumerate(rows):
+    print("  ".join(c.ljust(w) for c, w in zip(r, widths)).rstrip())
+    if k == 0:
+        print("  ".join("-" * w for w in widths))

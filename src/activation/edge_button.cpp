@@ -1,0 +1,77 @@
+#include "activation/edge_button.h"
+
+#include "activation/edge_form.h"
+#include "platform/twips.h"
+#include "ui/mouse_up_button.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+EdgeButton::EdgeButton(Handlers handlers, QObject *parent) : QObject(parent), handlers_(std::move(handlers)) {
+  timerEdge_ = new QTimer(this);
+  timerEdge_->setObjectName(QStringLiteral("TimerEdge"));
+  timerEdge_->setInterval(100);
+  connect(timerEdge_, &QTimer::timeout, this, &EdgeButton::tickEdge);
+  timerEdgeOff_ = new QTimer(this);
+  timerEdgeOff_->setObjectName(QStringLiteral("TimerEdgeOff"));
+  timerEdgeOff_->setInterval(100);
+  connect(timerEdgeOff_, &QTimer::timeout, this, &EdgeButton::tickEdgeOff);
+
+  form_ = new EdgeForm;
+  connect(form_->winBtn(), &MouseUpButton::mouseUp, this, [this](int) {
+    if (handlers_.bringMainUp) handlers_.bringMainUp();
+    closeForm();
+  });
+  timerEdge_->start(); // polls from the start, until the first housekeeping tick decides
+}
+
+EdgeButton::~EdgeButton() { delete form_; }
+
+void EdgeButton::setWatching(bool on) {
+  timerEdge_->stop();
+  if (on) timerEdge_->start();
+}
+
+void EdgeButton::tickEdge() {
+  const QPoint pointer = QCursor::pos();
+  QScreen *screen = QGuiApplication::screenAt(pointer);
+  if (!screen) screen = QGuiApplication::primaryScreen();
+  if (!screen) return;
+  const QRect g = screen->geometry();
+  const auto beyond = [](QPoint p) { return QGuiApplication::screenAt(p) != nullptr; };
+  EdgeScreen s;
+  s.pixels = g.size();
+  s.twipsPerPixelX = s.twipsPerPixelY = Twips::perPixel();
+  s.inner.top = beyond(QPoint(pointer.x(), g.top() - 1));
+  s.inner.bottom = beyond(QPoint(pointer.x(), g.bottom() + 1));
+  s.inner.left = beyond(QPoint(g.left() - 1, pointer.y()));
+  s.inner.right = beyond(QPoint(g.right() + 1, pointer.y()));
+
+  const EdgeTouch touch = edgeTest(pointer - g.topLeft(), s, handlers_.chosen(), EdgeForm::kWinBtnSize);
+  if (!touch.onEdge) return;
+  // Off until the housekeeping's next tick, whatever comes of this touch.
+  timerEdge_->stop();
+  // While a modal dialog holds the program, the button could only bring up
+  // a window that cannot be used.
+  if (!touch.place || (handlers_.modalOpen && handlers_.modalOpen())) return;
+
+  screen_ = s;
+  screenOrigin_ = g.topLeft();
+  placeTwips_ = QRect(*touch.place, EdgeForm::kWinBtnSize);
+  form_->move(screenOrigin_ + Twips::toPixels(*touch.place));
+  form_->show();
+  if (handlers_.setTopmost) handlers_.setTopmost(platform::WindowId(form_->winId()));
+  timerEdgeOff_->start();
+}
+
+void EdgeButton::tickEdgeOff() {
+  const QPoint pointer = edgePointerTwips(QCursor::pos() - screenOrigin_, screen_);
+  if (edgeButtonLeft(pointer, placeTwips_)) closeForm();
+}
+
+void EdgeButton::closeForm() {
+  form_->hide();
+  timerEdgeOff_->stop();
+}

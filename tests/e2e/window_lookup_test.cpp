@@ -1,0 +1,81 @@
+// Finding another program's window by its caption on a real X server with
+// a window manager, among hundreds of other windows: managed and withdrawn
+// windows, both kinds of name, the order of preference of the captions, and
+// the program's own windows left out.
+
+#include "support/other_windows.h"
+#include "support/x_client_fixture.h"
+
+#include "platform/window_system.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class WindowLookup : public XClientFixture {
+protected:
+  void SetUp() override {
+    XClientFixture::SetUp();
+    windows = platform::createX11WindowSystem();
+    others = std::make_unique<OtherWindows>(x.display().toLocal8Bit().constData());
+    others->resize(300);
+  }
+  void TearDown() override {
+    others.reset();
+    windows.reset();
+    XClientFixture::TearDown();
+  }
+
+  std::unique_ptr<platform::WindowSystem> windows;
+  std::unique_ptr<OtherWindows> others;
+};
+
+} // namespace
+
+TEST_F(WindowLookup, FindsEveryKindOfWindowAmongThreeHundred) {
+  using Kind = OtherWindows::NameKind;
+  struct Case { QByteArray stored; Kind kind; bool mapped; QString caption; };
+  const Case cases[] = {
+      {"Zo\xC3\xAB's notes \xE2\x82\xAC", Kind::NetWmName, true, QStringLiteral("Zoë's notes €")},
+      {"Hidden in the tray", Kind::NetWmName, false, QStringLiteral("Hidden in the tray")},
+      {"Caf\xE9 menu", Kind::Latin1WmName, true, QStringLiteral("Café menu")},
+      {"Withdrawn Latin \xE9", Kind::Latin1WmName, false, QStringLiteral("Withdrawn Latin é")},
+  };
+  for (const Case &c : cases) {
+    const xcb_window_t w = others->addNamed(c.stored, c.kind, c.mapped);
+    EXPECT_EQ(windows->findOtherWindow({c.caption}), w) << c.caption.toStdString();
+  }
+  EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Hidden in the")}), 0u);
+  EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Hidden in the tray.")}), 0u);
+  EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Another program's window 299")}) != 0, true);
+}
+
+TEST_F(WindowLookup, TheFirstCaptionAnyWindowCarriesWins) {
+  using Kind = OtherWindows::NameKind;
+  const xcb_window_t previous = others->addNamed("Copy 2:07", Kind::NetWmName, true);
+  EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Copy 2:08"), QStringLiteral("Copy 2:07")}), previous);
+  const xcb_window_t current = others->addNamed("Copy 2:08", Kind::NetWmName, false);
+  EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Copy 2:08"), QStringLiteral("Copy 2:07")}), current);
+  EXPECT_EQ(windows->findOtherWindow({}), 0u);
+}
+
+TEST_F(WindowLookup, TheProgramsOwnWindowsAreLeftOut) {
+  const QString caption = QStringLiteral(" Telvarin          Friday  5th Mar 04   2:07");
+  QWidget shown;
+  shown.setWindowTitle(caption);
+  shown.show();
+  QWidget hidden;
+  hidden.setWindowTitle(caption);
+  hidden.winId();
+  ASSERT_TRUE(e2e::waitUntil([&] {
+    QApplication::processEvents();
+    return !x.windowsNamed("^ Telvarin {10}Friday").isEmpty();
+  }));
+  EXPECT_EQ(windows->findOtherWindow({caption}), 0u);
+  const xcb_window_t twin = others->addNamed(caption.toUtf8(), OtherWindows::NameKind::NetWmName, false);
+  EXPECT_EQ(windows->findOtherWindow({caption}), twin);
+}
