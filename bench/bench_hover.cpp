@@ -18,17 +18,17 @@
 
 namespace {
 
-constexpr int kEmptyNotesSlot = 0;
+constexpr int kEmptyNotesSlot = 0; // the floor's slot: empty notes unless a benchmark says
 constexpr int kLargeNotesSlot = 1;
 constexpr int kBetweenSlot = 2; // pointed at before each hover so that the next one is an entry
 
 class Window {
 public:
-  explicit Window(const QByteArray &largeNotes) {
+  Window(const QByteArray &largeNotes, const QByteArray &floorNotes) {
     const QString folder = dir_.path() + "/";
     for (int slot : {kEmptyNotesSlot, kLargeNotesSlot, kBetweenSlot})
       notesdata::putContact(folder, 0, slot, QStringLiteral("Contact %1").arg(slot));
-    notesdata::putNotes(folder, 0, kEmptyNotesSlot, {});
+    notesdata::putNotes(folder, 0, kEmptyNotesSlot, floorNotes);
     notesdata::putNotes(folder, 0, kLargeNotesSlot, largeNotes);
     session_.folders.privateData = folder;
     session_.folders.common = folder + "Data/";
@@ -60,8 +60,8 @@ private:
   std::unique_ptr<Edit> edit_;
 };
 
-void hoverOver(benchmark::State &state, const QByteArray &notes, double goal) {
-  Window window(notes);
+void hoverOver(benchmark::State &state, const QByteArray &notes, double goal, const QByteArray &floorNotes = {}) {
+  Window window(notes, floorNotes);
   paired::Pairs pairs, peaks;
   for (auto _ : state) {
     double subjectPeak = 0, floorPeak = 0;
@@ -79,12 +79,17 @@ void BM_Hover_50MB_vs_EmptyNotes(benchmark::State &state) {
   hoverOver(state, notesdata::ordinaryNotes(50 << 20), 1.1);
 }
 void BM_Hover_1MB_vs_EmptyNotes(benchmark::State &state) { hoverOver(state, notesdata::ordinaryNotes(1 << 20), 1.1); }
+// The floor shows as much text as the box holds: what is left is the file's size alone.
+void BM_Hover_50MB_vs_1KBNotes(benchmark::State &state) {
+  hoverOver(state, notesdata::ordinaryNotes(50 << 20), 1.1, notesdata::ordinaryNotes(1024));
+}
 void BM_Hover_EmptyNotes_vs_EmptyNotes(benchmark::State &state) { hoverOver(state, {}, 1.1); }
 
 } // namespace
 
 BENCHMARK(BM_Hover_50MB_vs_EmptyNotes)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover_1MB_vs_EmptyNotes)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Hover_50MB_vs_1KBNotes)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover_EmptyNotes_vs_EmptyNotes)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {

@@ -11,7 +11,7 @@ PACKAGES=(
   libx11-dev libxtst-dev libx11-xcb-dev libxcb1-dev libcanberra-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
-  xdg-utils python3
+  xdg-utils python3 libfaketime
   dpkg-dev librsvg2-bin desktop-file-utils appstream
   xvfb icewm xdotool wmctrl x11-utils imagemagick xauth
 )

@@ -4,6 +4,7 @@
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "platform/twips.h"
+#include "ui/window_frame.h"
 #include "startup/caption_clock.h"
 
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 
 namespace {
 constexpr QSize kOuterSize(5820, 684); // twips, caption and borders included
-constexpr int kLeastClientHeight = 300;
 } // namespace
 
 PhoneForm::PhoneForm(const QString &dialingNumber, DialClock &clock, int captionHeightTwips, QWidget *parent)
@@ -24,16 +24,24 @@ PhoneForm::PhoneForm(const QString &dialingNumber, DialClock &clock, int caption
   setWindowIcon(programIcon());
   setModal(true);
 
-  const QSize client(kOuterSize.width(), std::max(kOuterSize.height() - captionHeightTwips, kLeastClientHeight));
-  setFixedSize(Twips::toPixels(client));
+  // The size given is the whole window's: the client area is what the
+  // frame leaves of it. The frame is that of the window it opens over, or,
+  // with none on the screen, a caption bar of the measured height.
+  QMargins frame = parent ? windowframe::of(*parent) : QMargins();
+  if (frame.isNull()) frame = QMargins(0, Twips::toPixels(captionHeightTwips), 0, 0);
+  const QSize outer = Twips::toPixels(kOuterSize);
+  QFont bold = dialogFont();
+  bold.setBold(true);
+  // A frame taller than the one the size was made for still leaves the
+  // label its line.
+  const QSize client = windowframe::clientSize(outer, frame).expandedTo(QSize(1, QFontMetrics(bold).height()));
+  setFixedSize(client);
 
   label1_ = new QLabel(this);
   label1_->setObjectName(QStringLiteral("Label1"));
-  QFont bold = dialogFont();
-  bold.setBold(true);
   label1_->setFont(bold);
   label1_->setAlignment(Qt::AlignCenter);
-  label1_->setGeometry(QRect(QPoint(0, 0), Twips::toPixels(client)));
+  label1_->setGeometry(QRect(QPoint(0, 0), client));
   label1_->setText(QStringLiteral("Dialing.....") + dialingNumber);
 
   // The only focusable control, out of sight, so nothing shows a focus frame.
@@ -44,7 +52,7 @@ PhoneForm::PhoneForm(const QString &dialingNumber, DialClock &clock, int caption
 
   const QSize screen = Twips::screenSize();
   const QPoint leftTop((screen.width() - kOuterSize.width()) / 2, (screen.height() - kOuterSize.height()) / 2);
-  move(Twips::toPixels(leftTop));
+  windowframe::moveOuterTo(*this, Twips::toPixels(leftTop), frame);
 }
 
 void PhoneForm::run() {
@@ -67,8 +75,11 @@ void PhoneForm::closeEvent(QCloseEvent *event) {
 }
 
 void PhoneForm::hideEvent(QHideEvent *event) {
-  // However the window went away, the hang-up must not wait for it.
-  if (!closingItself_) clock_.endWait();
+  // Hidden by the program in any other way than its own close, the window
+  // must not keep the hang-up waiting. Minimised with its main window by the
+  // window manager (a spontaneous hide), it still stands: the modem goes on
+  // dialling.
+  if (!closingItself_ && !event->spontaneous()) clock_.endWait();
   QDialog::hideEvent(event);
 }
 

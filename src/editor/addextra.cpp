@@ -10,6 +10,7 @@
 #include "ui/fonts.h"
 #include "ui/mouse_up_button.h"
 #include "ui/program_icon.h"
+#include "ui/window_frame.h"
 #include "ui/slot_label.h"
 #include "startup/caption_clock.h"
 #include "store/ansi_text.h"
@@ -31,10 +32,7 @@ QSize sizeTwips(QSize pixels) {
 }
 
 // A window's outer rectangle, in twips.
-QRect outerTwips(const QWidget &w) {
-  const QRect r = w.frameGeometry();
-  return {Twips::fromPixels(r.topLeft()), sizeTwips(r.size())};
-}
+QRect outerTwips(const QRect &r) { return {Twips::fromPixels(r.topLeft()), sizeTwips(r.size())}; }
 
 } // namespace
 
@@ -91,10 +89,13 @@ void AddExtra::load() {
 void AddExtra::place(QWidget &editor, const QWidget &mainWindow) {
   // Not yet shown, this window has no frame; it will get the contact
   // editor's kind of frame.
-  const QSize frame = editor.frameGeometry().size() - editor.size();
-  const QSize outer = sizeTwips(size() + frame);
+  const QMargins frame = windowframe::of(editor);
+  const QSize outer = sizeTwips(windowframe::outerSize(size(), frame));
   const int entryTop = Twips::fromPixels(label_.pos()).y();
-  move(Twips::toPixels(entryrules::entryEditorPlace(outerTwips(editor), entryTop, outer, outerTwips(mainWindow))));
+  // The main window is hidden meanwhile, in its place, with a frame like the editor's.
+  const QPoint place = entryrules::entryEditorPlace(outerTwips(windowframe::outerOf(editor, frame)), entryTop, outer,
+                                                    outerTwips(windowframe::outerOf(mainWindow, frame)));
+  windowframe::moveOuterTo(*this, Twips::toPixels(place), frame);
 }
 
 void AddExtra::confirm() {

@@ -145,7 +145,7 @@ bool EntryList::eventFilter(QObject *watched, QEvent *event) {
 
 void EntryList::entryMoved(int k, int buttons, QPointF twips) {
   if (DragStarts(edit_.dragSource(), buttons, twips) && !isEmpty(k)) {
-    beginDrag(k);
+    beginDrag(k, buttons);
     return;
   }
   // Moving within the entry already shown changes nothing, so that the
@@ -183,6 +183,9 @@ void EntryList::showDetails(int k) {
 
 void EntryList::entryReleased(int k, int button) {
   if (button == Qt::RightButton) {
+    // After the entry editor or the menu closed over a resting pointer no
+    // move has told us where it is: the menu acts on the entry released on.
+    if (edit_.hoverSlot() != SlotRef{kEntryList, std::int16_t(k)}) showDetails(k);
     const entryrules::MenuStates states = entryrules::menuStates(isEmpty(k), session_.entryClipboard);
     cut_->setEnabled(states.cut);
     copy_->setEnabled(states.copy);
@@ -225,13 +228,13 @@ void EntryList::floatingMoved(MouseUpButton *button, int buttons, QPointF twips)
   // The button floats over the entry it belongs to: the entry is dragged.
   button->setDown(false);
   const SlotRef hover = edit_.hoverSlot();
-  if (hover.list == kEntryList && !isEmpty(hover.index)) beginDrag(hover.index);
+  if (hover.list == kEntryList && !isEmpty(hover.index)) beginDrag(hover.index, buttons);
 }
 
-void EntryList::beginDrag(int k) {
+void EntryList::beginDrag(int k, int buttons) {
   // The dragged label itself tells the drop which entry it is; the
   // program-wide drag record keeps only the press point.
-  labeldrag::begin(labels_[k]);
+  labeldrag::begin(labels_[k], Qt::MouseButtons(buttons));
 }
 
 void EntryList::dialEntry() {

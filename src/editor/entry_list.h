@@ -63,7 +63,7 @@ private:
   void entryDropped(int target, QWidget *source);
   void trashDropped(QWidget *source);
   void floatingMoved(MouseUpButton *button, int buttons, QPointF twips);
-  void beginDrag(int k);
+  void beginDrag(int k, int buttons);
   void dialEntry();
   void emailEntry();
   void cut();

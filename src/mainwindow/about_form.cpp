@@ -5,6 +5,7 @@
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
 #include "platform/twips.h"
+#include "ui/window_frame.h"
 #include "startup/caption_clock.h"
 
 #include <QFrame>
@@ -77,6 +78,16 @@ AboutForm::AboutForm(const Session &session, QWidget *parent)
   // Off the visible area, so that no control keeps a focus frame.
   auto *holdFocus = placed(new QFrame(this), QStringLiteral("Holdfocus"), QRect(-600, -600, 15, 15));
   holdFocus->setFocusPolicy(Qt::StrongFocus);
+
+  // Below the caption of the window it opens over, centred across it.
+  if (parent && parent->isVisible()) {
+    const QMargins frame = windowframe::of(*parent);
+    const QRect over = windowframe::outerOf(*parent, frame);
+    const QSize outer = windowframe::outerSize(size(), frame);
+    const QPoint place(over.left() + (over.width() - outer.width()) / 2,
+                       over.top() + Twips::toPixels(session.captionHeight));
+    windowframe::moveOuterTo(*this, place, frame);
+  }
 }
 
 bool AboutForm::eventFilter(QObject *watched, QEvent *event) {

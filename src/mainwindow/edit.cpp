@@ -1,4 +1,5 @@
 #include "mainwindow/edit.h"
+#include "mainwindow/header_label.h"
 #include "activation/activation.h"
 #include "groups/group_move.h"
 #include "ui/placed.h"
@@ -89,7 +90,7 @@ void Edit::buildColumns(const editlayout::Adjusted &layout) {
     auto *frame = placed(new QFrame(this), QStringLiteral("Pal%1Frame").arg(n), layout.columnFrame[c]);
     columnFrames_[c] = frame;
 
-    auto *head = placed(new PointerLabel(frame), QStringLiteral("Pal%1Head").arg(n), editlayout::kHeader[c]);
+    auto *head = placed(new HeaderLabel(frame), QStringLiteral("Pal%1Head").arg(n), editlayout::kHeader[c]);
     head->setText(QString::fromLatin1(kDesignCaptions[c]));
     head->setFrameStyle(QFrame::Box | QFrame::Plain);
     head->setAlignment(Qt::AlignCenter);

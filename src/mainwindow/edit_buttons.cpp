@@ -1,6 +1,7 @@
 // The main window's buttons: each acts on the release of any mouse button
 // over it and leaves the focus on the invisible focus holder.
 
+#include "bulk/global_form.h"
 #include "dialing/dial_number.h"
 #include "dialing/dial_sequence.h"
 #include "dialing/links.h"
@@ -23,6 +24,11 @@ void Edit::connectButtons() {
     holdFocus_->setFocus();
     AboutForm about(session_, this);
     about.exec();
+  });
+  connect(button("GlobChangeBtn"), &MouseUpButton::mouseUp, this, [this] {
+    holdFocus_->setFocus();
+    GlobalForm form(session_, *this);
+    form.exec();
   });
   connect(emailButton_, &MouseUpButton::mouseUp, this, &Edit::emailShownContact);
   connect(dialButton_, &MouseUpButton::mouseUp, this, &Edit::dialShownContact);

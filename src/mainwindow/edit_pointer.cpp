@@ -10,6 +10,7 @@
 #include "ui/slot_label.h"
 #include "platform/twips.h"
 #include "store/group_files.h"
+#include "store/notes_preview.h"
 
 #include <QCursor>
 #include <QFile>
@@ -45,7 +46,7 @@ void Edit::slotMoved(SlotLabel *slot, int buttons, QPointF twips) {
     drag_.kind = std::int16_t(slot->column());
     drag_.slot = std::int16_t(slot->index());
     HideFinds();
-    labeldrag::begin(slot);
+    labeldrag::begin(slot, Qt::MouseButtons(buttons));
     return;
   }
   // Moving within the slot already shown does no file work.
@@ -68,10 +69,8 @@ void Edit::showDetails(SlotLabel *slot) {
   cEmail_->setText(zero < 0 ? QString() : details.mid(zero + 1));
   hoverSlot_ = SlotRef{std::int16_t(column), std::int16_t(index)};
 
-  // The notes are only read: pointing at a slot never creates its file.
-  const QString notes = notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index);
-  cNote_->setText(QFile::exists(notes) ? readNotes(notes).replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
-                                       : QString());
+  // The notes are only read, and only as much of them as the box can show.
+  cNote_->setText(notesPreview(notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index)));
   placeQuickButtons(column, index);
 }
 
@@ -97,6 +96,9 @@ void Edit::placeQuickButtons(int column, int index) {
 
 void Edit::slotReleased(SlotLabel *slot, int button) {
   if (button == Qt::RightButton) {
+    // A menu or window that closed over a resting pointer leaves no pointer
+    // move behind: the menu must act on this slot, not the one last entered.
+    if (hoverSlot_ != SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) showDetails(slot);
     if (!slot->isEmptySlot()) contactMenu_->popup(QCursor::pos());
     return;
   }
@@ -154,7 +156,7 @@ void Edit::Draggit(int button) {
   drag_.button = std::int16_t(button);
   drag_.kind = hoverSlot_.list;
   drag_.slot = hoverSlot_.index;
-  labeldrag::begin(slotLabel(hoverSlot_.list, hoverSlot_.index));
+  labeldrag::begin(slotLabel(hoverSlot_.list, hoverSlot_.index), Qt::MouseButtons(button));
 }
 
 void Edit::headerMoved(int column, int buttons, QPointF twips) {
@@ -162,7 +164,7 @@ void Edit::headerMoved(int column, int buttons, QPointF twips) {
   drag_.button = std::int16_t(buttons);
   drag_.kind = std::int16_t(10 + column);
   HideFinds();
-  labeldrag::begin(headers_[column - 1]);
+  labeldrag::begin(headers_[column - 1], Qt::MouseButtons(buttons));
 }
 
 void Edit::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {

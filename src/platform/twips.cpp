@@ -1,5 +1,7 @@
 #include "platform/twips.h"
 
+#include "platform/desktop_extent.h"
+
 #include <QGuiApplication>
 #include <QScreen>
 
@@ -42,3 +44,10 @@ QSize Twips::screenSize() {
 }
 
 QPointF Twips::fromPixels(const QPointF &p) { return QPointF(fromPixels(p.x()), fromPixels(p.y())); }
+
+QSize Twips::desktopSize() {
+  QList<QRect> screens;
+  for (const QScreen *screen : QGuiApplication::screens()) screens << screen->geometry();
+  const QSize px = screens.isEmpty() ? QSize(1024, 768) : platform::desktopExtent(screens);
+  return QSize(int(std::lround(fromPixels(px.width()))), int(std::lround(fromPixels(px.height()))));
+}

@@ -22,4 +22,5 @@ public:
   static QPoint fromPixels(const QPoint &pixels);
   static QPointF fromPixels(const QPointF &pixels);
   static QSize screenSize(); // the primary screen, in twips
+  static QSize desktopSize(); // every screen together, from the desktop's origin, in twips
 };

@@ -108,7 +108,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
   setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
-  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::screenSize());
+  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
   ProbeAdministrator(session);

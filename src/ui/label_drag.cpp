@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
@@ -33,7 +34,8 @@ protected:
 
 class Drag : public QObject {
 public:
-  Drag(QWidget *source) : source_(source), outline_(source->window(), source->size()) {
+  Drag(QWidget *source, Qt::MouseButtons held)
+      : source_(source), outline_(source->window(), source->size()), held_(held) {
     grabOffset_ = source->mapFromGlobal(QCursor::pos());
     follow(QCursor::pos());
     outline_.show();
@@ -45,14 +47,22 @@ public:
   // Mouse events are taken where they reach widgets, not windows: the
   // window must still see the release to end its own pointer grab.
   bool eventFilter(QObject *watched, QEvent *event) override {
-    if (finished_ || !watched->isWidgetType()) return false;
+    if (!watched->isWidgetType()) return false;
     switch (event->type()) {
-    case QEvent::MouseMove:
-      follow(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    case QEvent::MouseMove: {
+      const auto *e = static_cast<QMouseEvent *>(event);
+      if (!dropped_) follow(e->globalPosition().toPoint());
+      else if (e->buttons() == Qt::NoButton) finish();
       return true;
-    case QEvent::MouseButtonRelease:
-      finish(static_cast<QMouseEvent *>(event)->globalPosition().toPoint());
+    }
+    case QEvent::MouseButtonRelease: {
+      const auto *e = static_cast<QMouseEvent *>(event);
+      // A button pressed during the drag is still swallowed when it comes
+      // up after the drop: it must not click the slot under the pointer.
+      if (e->buttons() == Qt::NoButton) finish();
+      if (!dropped_ && (held_ == Qt::NoButton || (held_ & e->button()))) drop(e->globalPosition().toPoint());
       return true;
+    }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick:
       return true;
@@ -63,11 +73,14 @@ public:
 
 private:
   void follow(QPoint global) { outline_.move(outline_.parentWidget()->mapFromGlobal(global) - grabOffset_); }
-  void finish(QPoint global);
+  void drop(QPoint global);
+  void finish();
 
   QPointer<QWidget> source_;
   Outline outline_;
   QPoint grabOffset_;
+  Qt::MouseButtons held_;
+  bool dropped_ = false;
   bool finished_ = false;
 };
 
@@ -76,21 +89,33 @@ Drag *&current() {
   return drag;
 }
 
-void Drag::finish(QPoint global) {
+void Drag::finish() {
+  if (finished_) return;
   finished_ = true;
+  qApp->removeEventFilter(this);
+  // Every button came up without the one that started the drag being seen
+  // to: the drag ends without a drop.
+  if (current() == this) current() = nullptr;
+  outline_.hide();
+  deleteLater();
+}
+
+// The drop may open a window of its own; this filter is gone by then
+// unless some other button is still down.
+void Drag::drop(QPoint global) {
+  dropped_ = true;
   outline_.hide();
   QPointer<QWidget> source = source_;
   current() = nullptr;
-  deleteLater();
   if (!source) return;
   if (DropTarget *target = targetAt(global)) target->dragDrop(source);
 }
 
 } // namespace
 
-void begin(QWidget *source) {
+void begin(QWidget *source, Qt::MouseButtons held) {
   if (current()) return;
-  current() = new Drag(source);
+  current() = new Drag(source, held ? held : QGuiApplication::mouseButtons());
 }
 
 bool active() { return current() != nullptr; }

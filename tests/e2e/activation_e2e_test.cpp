@@ -55,14 +55,13 @@ protected:
     return window;
   }
 
-  // Runs `key_holder probe` until the key is taken by someone.
+  // Whether another client holds `key`. A free key is taken for an instant
+  // by the probe, so ask only once the program has armed its own.
   bool keyTaken(const QString &key) {
-    return waitUntil([&] {
-      QProcess probe;
-      probe.setProcessEnvironment(env());
-      probe.start(QStringLiteral(KEY_HOLDER), {"probe", key});
-      return probe.waitForFinished(5000) && probe.exitCode() == 1;
-    });
+    QProcess probe;
+    probe.setProcessEnvironment(env());
+    probe.start(QStringLiteral(KEY_HOLDER), {"probe", key});
+    return probe.waitForFinished(5000) && probe.exitCode() == 1;
   }
 
   // Another program's window in front, logging every key it receives.
@@ -76,7 +75,9 @@ protected:
   }
   void bringLoggerForward() {
     x.run("xdotool", {"windowactivate", "--sync", loggerWindow});
-    ASSERT_TRUE(waitUntil([&] { return activeWindow() == loggerWindow; }));
+    const bool ok = waitUntil([&] { return activeWindow() == loggerWindow; });
+    if (!ok) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/logger_not_active.png"));
+    ASSERT_TRUE(ok);
   }
   QString activeWindow() const { return x.run("xdotool", {"getactivewindow"}).trimmed(); }
   QString logged() {
@@ -126,6 +127,7 @@ TEST_F(Activation, TheKeyBringsTheHiddenWindowUpAndPutsItAwayAndNeverReachesTheP
   SettingsRecord s;
   s.HotKey = 7;
   const QString main = startHidden(s);
+  ASSERT_FALSE(waitForTrayIcon().isEmpty()) << "the program did not finish starting"; // the key is armed before
   ASSERT_TRUE(keyTaken("F7"));
   startKeyLogger();
 
@@ -162,11 +164,7 @@ TEST_F(Activation, AKeyHeldByAnotherProgramIsNamedToTheUserAndTheProgramRunsOn) 
   holder->kill();
   holder->waitForFinished(3000);
   // The program did not take the key half-way meanwhile: it is free.
-  QProcess probe;
-  probe.setProcessEnvironment(env());
-  probe.start(QStringLiteral(KEY_HOLDER), {"probe", "F9"});
-  ASSERT_TRUE(probe.waitForFinished(5000));
-  EXPECT_EQ(probe.exitCode(), 0);
+  EXPECT_FALSE(keyTaken("F9"));
 }
 
 TEST_F(Activation, ALeftClickOnTheTrayIconBringsTheWindowUpAndAnotherPutsItAway) {
@@ -241,6 +239,40 @@ TEST_F(Activation, TheTopEdgeShowsTheButtonUnderThePointerAndItsClickBringsTheWi
   pointAt(640, 0);
   ASSERT_TRUE(waitUntil([&] { return !button().isEmpty(); }));
   x.run("xdotool", {"click", "1"});
-  EXPECT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the click did not bring the window up";
+  EXPECT_TRUE(waitUntil([&] { return x.isViewable(main) && activeWindow() == main; }))
+      << "the click did not bring the window up";
   EXPECT_TRUE(waitUntil([&] { return button().isEmpty(); }));
+
+  // With the main window in front the edge stays quiet.
+  pointAt(640, 300);
+  pointAt(640, 0);
+  QThread::msleep(1500); // a full housekeeping round with the pointer there
+  EXPECT_TRUE(button().isEmpty()) << "the button showed over the program's own window";
+}
+
+TEST_F(Activation, TheKeyLeavesAnOpenEditorInFrontAloneAndBringsItForwardFromElsewhere) {
+  SettingsRecord s;
+  s.HotKey = 7;
+  const QString main = startHidden(s);
+  ASSERT_FALSE(waitForTrayIcon().isEmpty());
+  startKeyLogger();
+  typeKey("F7");
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(main) && activeWindow() == main; }));
+  x.moveTo(main, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+  x.run("xdotool", {"click", "1"});
+  QString editor;
+  ASSERT_TRUE(waitUntil([&] { return !(editor = x.viewableNamed("^Contact")).isEmpty(); }));
+  ASSERT_TRUE(waitUntil([&] { return activeWindow() == editor; }));
+
+  typeKey("F7");
+  QThread::msleep(1000); // ten times the key's 100 ms
+  EXPECT_TRUE(x.isViewable(editor));
+  EXPECT_EQ(activeWindow(), editor);
+  EXPECT_FALSE(x.isViewable(main)) << "the main window came up beside its open editor";
+
+  bringLoggerForward();
+  typeKey("F7"); // from the other program: the editor comes forward, not the main window
+  EXPECT_TRUE(waitUntil([&] { return activeWindow() == editor; }));
+  EXPECT_FALSE(x.isViewable(main));
+  EXPECT_FALSE(loggerGot("F7"));
 }

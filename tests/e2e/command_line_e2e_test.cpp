@@ -141,7 +141,7 @@ TEST_F(DialHandOver, ANumberGoesToTheRunningCopyWhichDialsItAsItsDialButtonDoes)
   QString window;
   ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
 
-  QProcess *second = program.start({"--dial", "+44 (20) 7946-0018"});
+  QProcess *second = program.startWith({"--dial", "+44 (20) 7946-0018"});
   ASSERT_TRUE(second->waitForFinished(30000));
   EXPECT_EQ(second->exitCode(), 0);
   const QByteArray first = dialOf("00442079460018");
@@ -150,13 +150,13 @@ TEST_F(DialHandOver, ANumberGoesToTheRunningCopyWhichDialsItAsItsDialButtonDoes)
   EXPECT_TRUE(waitUntil([&] { return received() == first + "ATH\r"; })) << received().toStdString();
 
   // A link with an extension; and a malformed number, which dials nothing.
-  QProcess *link = program.start({"tel:+1-212-555-0100;ext=12"});
+  QProcess *link = program.startWith({"tel:+1-212-555-0100;ext=12"});
   ASSERT_TRUE(link->waitForFinished(30000));
   EXPECT_EQ(link->exitCode(), 0);
   const QByteArray both = first + "ATH\r" + dialOf("0012125550100,12");
   EXPECT_TRUE(waitUntil([&] { return received() == both; }, std::chrono::seconds(20))) << received().toStdString();
   closeDialingWindow();
-  QProcess *bad = program.start({"--dial", "12; ATH"});
+  QProcess *bad = program.startWith({"--dial", "12; ATH"});
   ASSERT_TRUE(bad->waitForFinished(30000));
   EXPECT_EQ(bad->exitCode(), 1);
   EXPECT_TRUE(waitUntil([&] { return received() == both + "ATH\r"; })) << received().toStdString();
@@ -164,8 +164,8 @@ TEST_F(DialHandOver, ANumberGoesToTheRunningCopyWhichDialsItAsItsDialButtonDoes)
 }
 
 TEST_F(DialHandOver, WithNoCopyRunningTwoStartsAtOnceMakeOneCopyThatDialsOnce) {
-  QProcess *a = program.start({"--dial", "2342342345"});
-  QProcess *b = program.start({"--dial", "2342342345"});
+  QProcess *a = program.startWith({"--dial", "2342342345"});
+  QProcess *b = program.startWith({"--dial", "2342342345"});
   // One becomes the running copy and dials from the tray; the other hands
   // its number over and is told a dial is under way.
   const QByteArray once = dialOf("2342342345");

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 namespace {
@@ -34,7 +35,12 @@ TEST_F(DialNumberEntry, NoModemIsToldInAMessageBoxAndASecondDialIsRefused) {
     text = box->text();
     buttons = int(box->buttons().size());
     secondDial = DialNumber(session, "1", &mainWindow);
-    box->button(QMessageBox::Ok)->click();
+    // The message ends the dial: the user's click reaches it.
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+    if (box->isVisible()) {
+      ADD_FAILURE() << "the message box took no click";
+      box->button(QMessageBox::Ok)->click();
+    }
   });
   const int alertsBefore = alertSoundCount();
   EXPECT_FALSE(DialNumber(session, "(234) 234 2345", &mainWindow));

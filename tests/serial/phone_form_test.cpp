@@ -8,6 +8,8 @@
 #include <QApplication>
 #include <QLabel>
 
+#include <functional>
+
 namespace {
 
 constexpr qint64 kStep = 50;
@@ -37,12 +39,17 @@ private:
 class DialingWindow : public ModemRig {
 protected:
   // Dials on a fixed port and returns the clock's time of the hang-up.
-  qint64 dialAndHangUp(std::optional<qint64> userClosesAfter) {
+  // `act` is done to the window `after` ms (close it, by default).
+  qint64 dialAndHangUp(std::optional<qint64> after, const std::function<void(QWidget *)> &act = &QWidget::close) {
     startModem(3, "OK");
     auto real = makePort();
+    bool acted = false;
     clock.onTick = [&](qint64 now) {
-      if (userClosesAfter && user.shownAt && now >= user.shownAt + *userClosesAfter)
-        if (QWidget *form = QApplication::activeModalWidget()) form->close();
+      if (after && !acted && user.shownAt && now >= user.shownAt + *after)
+        if (QWidget *form = QApplication::activeModalWidget()) {
+          acted = true;
+          act(form);
+        }
     };
     ObservedPort port(real, clock);
     EXPECT_EQ(runDialSequence(port, clock, user, 3, "555"), DialOutcome::Dialled);
@@ -73,6 +80,20 @@ TEST_F(DialingWindow, ClosingItHangsUpAtOnce) {
   EXPECT_FALSE(user.stillVisible);
   EXPECT_GE(hangUp - user.shownAt, 2000);
   EXPECT_LE(hangUp - user.shownAt, 2000 + kStep);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(DialingWindow, HiddenByTheProgramItHangsUpAtOnceMinimisedItStands) {
+  qint64 hangUp = dialAndHangUp(2000, &QWidget::hide);
+  EXPECT_FALSE(user.userClosed);
+  EXPECT_LE(hangUp - user.shownAt, 2000 + kStep);
+
+  resetPorts();
+  hangUp = dialAndHangUp(2000, &QWidget::showMinimized);
+  EXPECT_GE(hangUp - user.shownAt, kDialingWindowMs);
 }
 
 } // namespace

@@ -86,6 +86,22 @@ QString XSession::windowName(const QString &window) const {
   return name;
 }
 
+QRect XSession::outerGeometry(const QString &window) const {
+  const QString info = run("xwininfo", {"-id", window});
+  auto field = [&](const QString &label) {
+    const qsizetype at = info.indexOf(label);
+    return at < 0 ? 0 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
+  };
+  QRect client(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:"));
+  // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
+  const QStringList extents =
+      run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',', Qt::SkipEmptyParts);
+  if (extents.size() == 4)
+    client.adjust(-extents[0].trimmed().toInt(), -extents[2].trimmed().toInt(), extents[1].trimmed().toInt(),
+                  extents[3].trimmed().toInt());
+  return client;
+}
+
 bool XSession::isViewable(const QString &window) const {
   return run("xwininfo", {"-id", window}).contains("IsViewable");
 }
@@ -129,7 +145,9 @@ Program::~Program() {
   }
 }
 
-QProcess *Program::start(const QStringList &arguments) {
+QProcess *Program::start(const QProcessEnvironment &extra) { return startWith({}, extra); }
+
+QProcess *Program::startWith(const QStringList &arguments, const QProcessEnvironment &extra) {
   auto p = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", x_.display());
@@ -137,6 +155,7 @@ QProcess *Program::start(const QStringList &arguments) {
   env.remove("XDG_DATA_HOME");
   env.remove("QT_QPA_PLATFORM");
   env.insert("XDG_RUNTIME_DIR", root_.path());
+  for (const QString &name : extra.keys()) env.insert(name, extra.value(name));
   p->setProcessEnvironment(env);
   p->setProcessChannelMode(QProcess::ForwardedChannels);
   p->start(programFolder() + "telvarin", arguments);
@@ -151,8 +170,8 @@ QString Program::dataFolder() const {
   return common ? commonDataFolder() : privateDataFolder();
 }
 
-QString Program::startShown() {
-  start();
+QString Program::startShown(const QProcessEnvironment &extra) {
+  start(extra);
   QString window;
   waitUntil([&] {
     window = mainWindow();

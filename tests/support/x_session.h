@@ -5,6 +5,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QRect>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -28,6 +29,8 @@ public:
   QString run(const QString &program, const QStringList &args, int *exitCode = nullptr) const;
   QStringList windowsNamed(const QString &regex) const; // xdotool search --name
   QString windowName(const QString &window) const;
+  // The window with the window manager's frame around it, in screen pixels.
+  QRect outerGeometry(const QString &window) const;
   bool isViewable(const QString &window) const;
   // The first window matching `regex` that is on the screen, or empty.
   QString viewableNamed(const QString &regex) const;
@@ -59,10 +62,13 @@ public:
   QString dataFolder() const;
 
   // Starts a copy of the program; several may run from the same folder.
-  QProcess *start(const QStringList &arguments = {});
+  // `extra` adds to or overrides its environment.
+  QProcess *start(const QProcessEnvironment &extra = {});
+  // The same with command-line arguments.
+  QProcess *startWith(const QStringList &arguments, const QProcessEnvironment &extra = {});
   // Starts the first copy of a first run and waits until its main window is
   // on the screen; returns the window, or empty when it did not appear.
-  QString startShown();
+  QString startShown(const QProcessEnvironment &extra = {});
   // The main window, once it exists (hidden or not), or empty.
   QString mainWindow() const;
   QByteArray readFile(const QString &path) const;

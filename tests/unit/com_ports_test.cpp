@@ -1,11 +1,14 @@
 #include "platform/com_ports.h"
 #include "platform/uucp_lock.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using platform::comDevicePath;
 using platform::defaultComDevice;
@@ -71,4 +74,30 @@ TEST(ComPorts, EveryLinkIsFollowedToTheRealDevice) {
   ASSERT_TRUE(QFile::link("../by-id/usb-modem", data.path() + "/ports/com2"));
   EXPECT_EQ(comDevicePath(2, data.path()), device.fileName());
   EXPECT_EQ(uucpLockName(comDevicePath(2, data.path())), "LCK.." + QString(device.fileName()).mid(1).replace('/', '.'));
+}
+
+// A lock this user cannot read, or something other than a file under the
+// lock's name, may stand for a live process: it is never taken for stale,
+// and looking at it never waits.
+TEST(UucpLockFiles, ALockThatCannotBeReadCountsAsHeld) {
+  QTemporaryDir locks;
+  ASSERT_TRUE(QFile::setPermissions(locks.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner |
+                                                      QFile::ReadOther | QFile::ExeOther));
+  const QString refused = locks.path() + "/LCK..ttyS0";
+  QFile f(refused);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  f.write("         1\n");
+  f.close();
+  ASSERT_TRUE(QFile::setPermissions(refused, {}));
+  // Root reads any file: look as another user.
+  const ChildEnd end = runInChild([&] {
+    if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) return 2;
+    return platform::uucpLockOwner(refused) == platform::kLockUnreadable ? 0 : 1;
+  });
+  EXPECT_EQ(end.exitCode, 0);
+
+  const QString fifo = locks.path() + "/LCK..ttyS1";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+  EXPECT_EQ(platform::uucpLockOwner(fifo), platform::kLockUnreadable);
+  EXPECT_EQ(platform::uucpLockOwner(locks.path() + "/LCK..ttyS2"), 0) << "no lock at all";
 }

@@ -193,3 +193,76 @@ TEST_F(DragDrop, RightClickOffersCopyOnlyOnAFilledSlot) {
   asStored.main = clip;
   EXPECT_EQ(asStored.encode().left(184), ann.encode().left(184));
 }
+
+TEST_F(DragDrop, ARightClickWithNoMoveBeforeItCopiesTheSlotItWasMadeOn) {
+  const ContactRecord ann = put(0, 0, "Ann", "1", "a@x");
+  const ContactRecord bob = put(0, 5, "Bob", "2", "b@x", 0x00FF8080);
+  open();
+  auto *menu = edit->findChild<QMenu *>("CC");
+  auto rightClick = [this](int index) {
+    send(slot(1, index), QEvent::MouseButtonPress, QPointF(10, 5), Qt::RightButton, Qt::RightButton);
+    send(slot(1, index), QEvent::MouseButtonRelease, QPointF(10, 5), Qt::RightButton, Qt::NoButton);
+  };
+  auto copy = [&] {
+    ASSERT_TRUE(menu->isVisible());
+    menu->findChild<QAction *>("Copy")->trigger();
+    menu->hide();
+  };
+  point(1, 0);
+  rightClick(0);
+  // The menu is dismissed over Bob: the pointer rests there and no move
+  // event follows the menu's closing.
+  menu->hide();
+  rightClick(5);
+  copy();
+  EXPECT_EQ(session.entryClipboard, bob.main);
+  EXPECT_EQ(control<QLabel>("CName")->text(), "Bob");
+
+  // The editor closed over Ann, which cleared what was shown.
+  edit->ClearHighlight();
+  rightClick(0);
+  copy();
+  EXPECT_EQ(session.entryClipboard, ann.main);
+}
+
+TEST_F(DragDrop, OtherButtonsPressedDuringADragAreIgnored) {
+  const ContactRecord ann = put(0, 0, "Ann", "1", "a@x");
+  open();
+  int opened = 0;
+  edit->setEditorOpener([&] { ++opened; });
+  auto *menu = edit->findChild<QMenu *>("CC");
+  SlotLabel *from = slot(1, 0);
+  const QPointF start(10, 5);
+  const QPointF over = from->mapFromGlobal(slot(1, 5)->mapToGlobal(QPointF(10, 5)));
+  // The pointer stays grabbed by the source: every event of the drag reaches it.
+  send(from, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton);
+  send(from, QEvent::MouseMove, start + QPointF(20, 20), Qt::NoButton, Qt::LeftButton);
+  send(from, QEvent::MouseMove, over, Qt::NoButton, Qt::LeftButton);
+  ASSERT_TRUE(labeldrag::active());
+
+  // A right click over the empty slot drops nothing.
+  send(from, QEvent::MouseButtonPress, over, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+  send(from, QEvent::MouseButtonRelease, over, Qt::RightButton, Qt::LeftButton);
+  QApplication::processEvents();
+  EXPECT_TRUE(labeldrag::active());
+  EXPECT_EQ(slot(1, 5)->text(), "");
+  EXPECT_EQ(readContact(folder(), 0, 0), ann);
+
+  // The left button drops; the right one, pressed meanwhile and released
+  // after the drop over the emptied source, clicks nothing.
+  send(from, QEvent::MouseButtonPress, over, Qt::RightButton, Qt::LeftButton | Qt::RightButton);
+  send(from, QEvent::MouseButtonRelease, over, Qt::LeftButton, Qt::RightButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(labeldrag::active());
+  EXPECT_EQ(readContact(folder(), 0, 5), ann);
+  EXPECT_EQ(slot(1, 0)->text(), "");
+  send(from, QEvent::MouseButtonRelease, start, Qt::RightButton, Qt::NoButton);
+  QApplication::processEvents();
+  EXPECT_FALSE(menu->isVisible());
+  EXPECT_EQ(opened, 0) << "no editor opened on the emptied source";
+  EXPECT_EQ(readContact(folder(), 0, 0), ContactRecord{}) << "no Untitled contact";
+
+  // With every button up the pointer works as before.
+  QTest::mouseClick(slot(1, 0), Qt::LeftButton, {}, QPoint(10, 5));
+  EXPECT_EQ(opened, 1);
+}

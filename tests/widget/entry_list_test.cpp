@@ -228,6 +228,33 @@ TEST_F(EntryColumn, TheMenusItemsAreEnabledByTheEntryAndTheClipboard) {
   }
 }
 
+TEST_F(EntryColumn, ARightClickWithNoMoveBeforeItActsOnTheEntryItWasMadeOn) {
+  putEntries(0, {{8, entryOf("Eight", "8")}, {10, entryOf("Ten", "10")}});
+  open();
+  openEditor(0);
+  auto paste = [this] {
+    QMenu *menu = part<QMenu>("CC");
+    ASSERT_TRUE(menu->isVisible());
+    ASSERT_TRUE(menuItem("Paste")->isEnabled());
+    menuItem("Paste")->trigger();
+    menu->hide();
+  };
+  choose(8, "Copy");
+  // The menu was dismissed over empty entry 14, where the pointer rests.
+  click(entry(14), Qt::RightButton);
+  paste();
+  EXPECT_EQ(working(14), entryOf("Eight", "8"));
+  EXPECT_EQ(working(8), entryOf("Eight", "8"));
+
+  // The entry editor of entry 10 closed by Escape over empty entry 12.
+  ASSERT_TRUE(withEntryEditor([&] { click(entry(10)); }));
+  click(entry(12), Qt::RightButton);
+  paste();
+  closeEditor();
+  EXPECT_EQ(stored(0).extra[10], entryOf("Ten", "10"));
+  EXPECT_EQ(stored(0).extra[12], entryOf("Eight", "8"));
+}
+
 TEST_F(EntryColumn, EscapeOnTheMenuClosesOnlyTheMenu) {
   putEntries(0, {{0, entryOf("Zero", "0")}});
   open();

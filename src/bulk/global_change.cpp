@@ -1,0 +1,242 @@
+#include "bulk/global_change.h"
+
+#include "store/ansi_text.h"
+#include "store/atomic_file.h"
+#include "store/data_file.h"
+#include "store/group_files.h"
+#include "store/records.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
+
+#include <vector>
+
+namespace {
+
+constexpr char kStripCharacters[] = "1234567890,#*";
+
+bool isStripCharacter(char c) { return c != '\0' && std::strchr(kStripCharacters, c) != nullptr; }
+
+// The length of a stored field without its trailing spaces.
+int trimmedLength(const char *field) {
+  int n = ansi::kFieldWidth;
+  while (n > 0 && field[n - 1] == ' ') --n;
+  return n;
+}
+
+// Spaces only: a tab or other blank typed into a field is text.
+QString trimSpaces(const QString &text, bool leading, bool trailing) {
+  qsizetype begin = 0, end = text.size();
+  if (leading)
+    while (begin < end && text.at(begin) == QLatin1Char(' ')) ++begin;
+  if (trailing)
+    while (end > begin && text.at(end - 1) == QLatin1Char(' ')) --end;
+  return text.mid(begin, end - begin);
+}
+
+struct PendingFile {
+  QString path;
+  QByteArray bytes;
+};
+
+// Reads a whole group file without creating, changing or following it.
+std::optional<QByteArray> readGroupFile(const QString &path, int &error) {
+  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0 && errno == ELOOP) {
+    // A link: what the program reads through it is the group's content.
+    return readGroupFile(QFileInfo(path).canonicalFilePath(), error);
+  }
+  if (fd < 0) {
+    error = errno;
+    return std::nullopt;
+  }
+  QByteArray bytes;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) {
+      error = errno;
+      ::close(fd);
+      return std::nullopt;
+    }
+    if (n == 0) break;
+    bytes.append(buffer, n);
+  }
+  ::close(fd);
+  return bytes;
+}
+
+// Whether the replace of `path` can go through: a temporary file in its
+// folder and a rename over it. A file the user owns and has only made
+// read-only counts as writable, as it does for every other save.
+int writeRefusal(const QString &path) {
+  const QString folder = QFileInfo(path).absolutePath();
+  const QByteArray nativeFolder = QFile::encodeName(folder);
+  if (::access(nativeFolder.constData(), W_OK | X_OK) != 0) return errno;
+  struct stat file{};
+  if (::lstat(QFile::encodeName(path).constData(), &file) != 0) return errno;
+  struct stat dir{};
+  if (::stat(nativeFolder.constData(), &dir) != 0) return errno;
+  const uid_t me = ::geteuid();
+  if ((dir.st_mode & S_ISVTX) && file.st_uid != me && dir.st_uid != me && me != 0) return EPERM;
+  if (S_ISREG(file.st_mode) && file.st_uid != me && ::access(QFile::encodeName(path).constData(), W_OK) != 0)
+    return errno;
+  return 0;
+}
+
+// Room for every new file beside the old ones, which stay until renamed over.
+int spaceRefusal(const QString &folder, qint64 bytes) {
+  struct statvfs fs{};
+  if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return 0; // the writes will tell
+  const qint64 free = qint64(fs.f_bavail) * qint64(fs.f_frsize);
+  return free < bytes + 65536 ? ENOSPC : 0;
+}
+
+} // namespace
+
+QString Strip(const QString &text) {
+  QString out;
+  for (QChar c : text)
+    if (c.unicode() < 0x80 && isStripCharacter(char(c.unicode()))) out.append(c);
+  return out;
+}
+
+bool ChangeRule::matches(const QString &storedField) const {
+  return matchesField(ansi::field(storedField).constData());
+}
+
+ChangeRule ChangeRule::number(const QString &oldNumber, const QString &newNumber) {
+  ChangeRule r;
+  r.number_ = true;
+  r.key_ = Strip(oldNumber);
+  r.keyBytes_ = r.key_.toLatin1();
+  const QString typed = trimSpaces(newNumber, true, false);
+  r.replacement_ = ansi::padded(typed);
+  r.replacementField_ = ansi::field(typed);
+  return r;
+}
+
+ChangeRule ChangeRule::address(const QString &oldAddress, const QString &newAddress) {
+  ChangeRule r;
+  r.number_ = false;
+  r.key_ = trimSpaces(oldAddress, true, true).toLower();
+  const QString typed = trimSpaces(newAddress, true, true);
+  r.replacement_ = ansi::padded(typed);
+  r.replacementField_ = ansi::field(typed);
+  return r;
+}
+
+// The same rules as numberMatches and addressMatches, on the stored bytes:
+// the characters Strip keeps are plain ASCII, and an address can only match
+// an old address of its own length, so most fields are never decoded.
+bool ChangeRule::matchesField(const char *field) const {
+  const int length = trimmedLength(field);
+  if (length == 0) return false;
+  if (number_) {
+    qsizetype k = 0;
+    for (int i = 0; i < ansi::kFieldWidth; ++i) {
+      if (!isStripCharacter(field[i])) continue;
+      if (k >= keyBytes_.size() || keyBytes_[k] != field[i]) return false;
+      ++k;
+    }
+    return k == keyBytes_.size();
+  }
+  if (length != key_.size()) return false;
+  return ansi::decode(QByteArray(field, length)).toLower() == key_;
+}
+
+int ChangeRule::apply(QByteArray &groupBytes) const {
+  if (groupBytes.size() < kGroupFileSize) groupBytes.append(QByteArray(kGroupFileSize - groupBytes.size(), '\0'));
+  int count = 0;
+  char *data = groupBytes.data();
+  for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
+    char *record = data + qsizetype(slot) * ContactRecord::kSize;
+    for (int entry = 0; entry < contactfield::kEntries; ++entry) {
+      char *field = record + (number_ ? contactfield::number(entry) : contactfield::email(entry));
+      if (!matchesField(field)) continue;
+      std::memcpy(field, replacementField_.constData(), ansi::kFieldWidth);
+      ++count;
+    }
+  }
+  return count;
+}
+
+ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule) {
+  ChangeOutcome outcome;
+  int count = 0;
+  std::vector<PendingFile> pending;
+  qint64 pendingBytes = 0;
+  for (int group = 0; group < kGroupCount; ++group) {
+    const QString path = groupFilePath(folder, group);
+    if (!QFileInfo(path).exists()) continue; // nor is one created
+    int error = 0;
+    const std::optional<QByteArray> old = readGroupFile(path, error);
+    if (!old) {
+      outcome.failedPath = path;
+      outcome.failedReading = true;
+      outcome.error = error;
+      return outcome;
+    }
+    // A file shorter than its 30 records is written whole; bytes beyond
+    // them, if any, stay as they were.
+    QByteArray changed = *old;
+    const int replaced = rule.apply(changed);
+    count += replaced;
+    if (replaced == 0 || changed == *old) continue;
+    pendingBytes += changed.size();
+    pending.push_back({path, std::move(changed)});
+  }
+
+  for (const PendingFile &file : pending) {
+    if (const int error = writeRefusal(file.path)) {
+      outcome.failedPath = file.path;
+      outcome.error = error;
+      return outcome;
+    }
+  }
+  if (!pending.empty()) {
+    if (const int error = spaceRefusal(folder, pendingBytes)) {
+      outcome.failedPath = pending.front().path;
+      outcome.error = error;
+      return outcome;
+    }
+  }
+
+  for (const PendingFile &file : pending) {
+    try {
+      replaceFileAtomically(file.path, file.bytes);
+    } catch (const DataFileError &e) {
+      // Checked beforehand, so only a change from outside gets here: the
+      // files replaced so far stay replaced, each whole.
+      outcome.failedPath = file.path;
+      outcome.error = e.error;
+      return outcome;
+    }
+    ++outcome.filesWritten;
+  }
+  outcome.count = count;
+  return outcome;
+}
+
+QString changeReport(const ChangeOutcome &outcome) {
+  if (outcome.completed()) return QStringLiteral(" %1 changes made.").arg(outcome.count);
+  const QString reason = QString::fromLocal8Bit(std::strerror(outcome.error));
+  const QString what = outcome.failedReading ? QStringLiteral("read") : QStringLiteral("written");
+  QString text = QStringLiteral("Error - The data file %1 cannot be %2 (%3) !   \r\n\r\n")
+                     .arg(QDir::toNativeSeparators(outcome.failedPath), what, reason);
+  if (outcome.filesWritten == 0)
+    text += QStringLiteral("Nothing was changed.");
+  else
+    text += QStringLiteral("Only the first %1 changed group files were saved; the others are unchanged.")
+                .arg(outcome.filesWritten);
+  return text;
+}

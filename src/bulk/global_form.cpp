@@ -1,0 +1,128 @@
+#include "bulk/global_form.h"
+
+#include "bulk/global_change.h"
+#include "bulk/global_form_layout.h"
+#include "dialing/alert_sound.h"
+#include "dialing/number_filter.h"
+#include "mainwindow/edit.h"
+#include "platform/twips.h"
+#include "startup/caption_clock.h"
+#include "store/ansi_text.h"
+#include "store/session.h"
+#include "ui/ansi_input.h"
+#include "ui/fonts.h"
+#include "ui/mouse_up_button.h"
+#include "ui/placed.h"
+#include "ui/program_icon.h"
+
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMessageBox>
+
+using namespace globalformlayout;
+
+namespace {
+
+QGroupBox *frame(QWidget *parent, const QString &name, const QString &caption, const QRect &twips) {
+  return placed(new QGroupBox(caption, parent), name, twips);
+}
+
+QLabel *caption(QWidget *parent, const QString &name, const QString &text, const QRect &twips) {
+  auto *label = placed(new QLabel(text, parent), name, twips);
+  label->setTextFormat(Qt::PlainText);
+  return label;
+}
+
+EntryField *field(QWidget *parent, const QString &name, const QRect &twips) {
+  return placed(new EntryField(name, ansi::kFieldWidth, parent), name, twips);
+}
+
+} // namespace
+
+GlobalForm::GlobalForm(Session &session, Edit &edit)
+    : QDialog(&edit, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                         Qt::WindowCloseButtonHint),
+      session_(session), edit_(edit) {
+  setObjectName(QStringLiteral("GlobalForm"));
+  setModal(true);
+  setFont(dialogFont());
+  setWindowTitle(ProgramTitle);
+  setWindowIcon(programIcon());
+  resize(Twips::toPixels(kClientSize));
+
+  QGroupBox *numbers = frame(this, QStringLiteral("Frame1"), QStringLiteral(" Change Phone Number "), kFrame1);
+  caption(numbers, QStringLiteral("label1_0"), QStringLiteral("Old Number"), kOldNumberLabel);
+  oldN_ = field(numbers, QStringLiteral("OldN"), kOldN);
+  caption(numbers, QStringLiteral("label1_1"), QStringLiteral("New Number"), kNewNumberLabel);
+  newN_ = field(numbers, QStringLiteral("NewN"), kNewN);
+  auto *okN = placed(new MouseUpButton(QStringLiteral("OK"), numbers), QStringLiteral("OKN"), kOKN);
+  okN->setAutoDefault(false);
+  connect(okN, &MouseUpButton::mouseUp, this, &GlobalForm::changeNumber);
+  for (EntryField *f : {oldN_, newN_}) installNumberFilter(f);
+
+  QGroupBox *addresses = frame(this, QStringLiteral("Frame2"), QStringLiteral(" Change Email Address"), kFrame2);
+  caption(addresses, QStringLiteral("label1_3"), QStringLiteral("Old Address"), kOldAddressLabel);
+  oldA_ = field(addresses, QStringLiteral("OldA"), kOldA);
+  caption(addresses, QStringLiteral("label1_2"), QStringLiteral("New Address"), kNewAddressLabel);
+  newA_ = field(addresses, QStringLiteral("NewA"), kNewA);
+  // This OK also answers the keyboard: Space, or Enter while it has the
+  // focus. Enter in a field is a focus move and clicks no button.
+  okE_ = placed(new QPushButton(QStringLiteral("OK"), addresses), QStringLiteral("OKE"), kOKE);
+  okE_->setAutoDefault(false);
+  okE_->installEventFilter(this);
+  connect(okE_, &QPushButton::clicked, this, &GlobalForm::changeAddress);
+
+  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
+  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  for (EntryField *f : {oldN_, newN_, oldA_, newA_}) f->installEventFilter(this);
+
+  // Centred on the screen with the caption the window manager adds.
+  const QSize screen = Twips::toPixels(Twips::screenSize());
+  const int outerHeight = height() + Twips::toPixels(session_.captionHeight);
+  move((screen.width() - width()) / 2, (screen.height() - outerHeight) / 2);
+  oldN_->setFocus();
+}
+
+void GlobalForm::changeNumber() {
+  holdFocus_->setFocus();
+  run(ChangeRule::number(oldN_->text(), newN_->text()));
+}
+
+void GlobalForm::changeAddress() {
+  holdFocus_->setFocus();
+  run(ChangeRule::address(oldA_->text(), newA_->text()));
+}
+
+void GlobalForm::run(const ChangeRule &rule) {
+  const ChangeOutcome outcome = runGlobalChange(session_.currentDataFolder, rule);
+  edit_.LoadColumns();
+  PlayAsteriskSound();
+  QMessageBox box(QMessageBox::NoIcon, ProgramTitle, changeReport(outcome), QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("ChangesMadeBox"));
+  box.exec();
+}
+
+bool GlobalForm::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+    return QDialog::eventFilter(watched, event);
+  const int key = static_cast<QKeyEvent *>(event)->key();
+  const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+  if (event->type() == QEvent::KeyPress) {
+    if (watched != okE_ || !enter) return false;
+    okE_->click();
+    return true;
+  }
+  const bool downward = enter || key == Qt::Key_Down;
+  if (watched == oldN_ && downward) newN_->setFocus();
+  else if (watched == newN_ && key == Qt::Key_Up) oldN_->setFocus();
+  else if (watched == oldA_ && downward) newA_->setFocus();
+  else if (watched == newA_ && key == Qt::Key_Up) oldA_->setFocus();
+  return false;
+}
+
+void GlobalForm::keyPressEvent(QKeyEvent *event) {
+  // Only the close box closes this window: Escape does nothing here.
+  if (event->key() == Qt::Key_Escape) return;
+  QDialog::keyPressEvent(event);
+}

@@ -1,0 +1,15 @@
+#include "mainwindow/header_label.h"
+
+#include <QPainter>
+#include <QStyle>
+
+void HeaderLabel::paintEvent(QPaintEvent *event) {
+  QFrame::paintEvent(event); // the border; the name is drawn here
+  // A little air between the border and a name that fills the header.
+  const QRect room = contentsRect().adjusted(2, 0, -2, 0);
+  const bool fits = fontMetrics().horizontalAdvance(text()) <= room.width();
+  QPainter painter(this);
+  painter.setClipRect(room);
+  style()->drawItemText(&painter, room, int((fits ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter), palette(),
+                        isEnabled(), text(), foregroundRole());
+}

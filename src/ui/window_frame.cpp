@@ -1,0 +1,36 @@
+#include "ui/window_frame.h"
+
+#include "platform/window_system.h"
+#include "platform/x11_window_place.h"
+
+#include <QWidget>
+
+#include <memory>
+
+namespace windowframe {
+
+QMargins of(const QWidget &shown) {
+  if (!shown.isVisible()) return {};
+  // Asked of the window manager itself: the toolkit learns a frame late and
+  // may still hold a guess while the window is new.
+  static const std::unique_ptr<platform::WindowSystem> windows = platform::createX11WindowSystem();
+  return windows->frameExtents(platform::WindowId(shown.winId()));
+}
+
+QRect outerOf(const QWidget &window, const QMargins &frame) {
+  QRect client = window.isVisible() ? platform::clientRectOnScreen(platform::WindowId(window.winId())) : QRect();
+  if (client.isEmpty()) client = window.geometry();
+  return client.marginsAdded(frame);
+}
+
+QSize clientSize(QSize outer, const QMargins &frame) { return outer.shrunkBy(frame); }
+
+QSize outerSize(QSize client, const QMargins &frame) { return client.grownBy(frame); }
+
+void moveOuterTo(QWidget &window, QPoint outerTopLeft, const QMargins &frame) {
+  // The client area's own place: a window not yet shown has no frame for
+  // the window system to reckon a frame position with.
+  window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+}
+
+} // namespace windowframe
