@@ -17,12 +17,17 @@
 #include "platform/twips.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
+#include "store/data_file.h"
 #include "store/notes_file.h"
+#include "store/save_failure.h"
+#include "startup/caption_clock.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
+#include <QMessageBox>
+#include <QTextDocument>
 #include <QLabel>
 #include <QTimer>
 
@@ -41,6 +46,24 @@ void fitCheckCaption(QCheckBox *box) {
   while (f.pointSizeF() > 6.0 && box->sizeHint().width() > box->width()) {
     f.setPointSizeF(f.pointSizeF() - 0.5);
     box->setFont(f);
+  }
+}
+
+
+// toPlainText would turn no-break spaces into spaces.
+QString typedText(const NotesBox *box) {
+  QString text = box->document()->toRawText();
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+  return text;
+}
+
+// Notes that cannot be read count as empty, as they were shown.
+QByteArray notesOnDisk(const QString &folder, int group, int slot) {
+  try {
+    return readDataFileIfPresent(notesFilePath(folder, group, slot)).value_or(QByteArray());
+  } catch (const DataFileError &) {
+    return {};
   }
 }
 
@@ -80,8 +103,11 @@ AddNo::AddNo(Session &session, Edit &edit, Dialer dial)
 AddNo::~AddNo() {
   qApp->removeEventFilter(this);
   // An editor left without being closed (the program quitting under it)
-  // still saves.
-  unload();
+  // still saves; a failure is told, but nothing can stay open any more.
+  if (!unloaded_) {
+    saveChecked();
+    finishUnload();
+  }
 }
 
 void AddNo::buildFields() {
@@ -180,10 +206,19 @@ void AddNo::load() {
   }
 
   const QString folder = session_.currentDataFolder;
-  const QString notes = notesTextOf(readNotes(notesFilePath(folder, group_, slot_)));
-  notesBox()->setPlainText(notes);
+  // A notes file that cannot be read (a link, a folder, a device where it
+  // should be) shows as empty and is only replaced when the user types notes.
+  try {
+    savedNotes_ = OpenDataFile(notesFilePath(folder, group_, slot_)).readAll();
+  } catch (const DataFileError &) {
+    savedNotes_.clear();
+  }
+  savedNotesText_ = notesTextOf(savedNotes_);
+  notesBox()->setPlainText(savedNotesText_.text);
+  shownNotes_ = boxText();
 
   workingRecord_ = readContact(folder, group_, slot_);
+  savedRecord_ = workingRecord_;
   entries_->load();
 
   edit_.editorOpen = true;
@@ -196,24 +231,41 @@ void AddNo::load() {
     notesBox()->setFocus();
 }
 
-void AddNo::unload() {
-  if (unloaded_) return;
+bool AddNo::unload() {
+  if (unloaded_) return true;
+  if (!saveChecked()) return false;
+  finishUnload();
+  return true;
+}
+
+void AddNo::finishUnload() {
   unloaded_ = true;
   timer1_->stop();
-  Savit();
   edit_.editorOpen = false;
   edit_.closeOpenEditor = nullptr;
   edit_.clearEditorHighlight = nullptr;
 }
 
 void AddNo::done(int result) {
-  unload();
+  // A save that failed keeps the editor open with everything typed.
+  if (!unload()) return;
   QDialog::done(result);
 }
 
 void AddNo::closeEditor() { accept(); }
 
-void AddNo::Savit() {
+bool AddNo::saveChecked() {
+  try {
+    return Savit();
+  } catch (const DataFileError &e) {
+    QMessageBox::warning(this, ProgramTitle,
+                         saveFailureMessage(e, QStringLiteral("The contact and its notes were not saved; "
+                                                              "the editor stays open with your text.")));
+    return false;
+  }
+}
+
+bool AddNo::Savit() {
   const QString name = savedName(contact_->text());
   contact_->setText(name);
   const Colour colour = chosenColour(colours_->selected());
@@ -225,16 +277,64 @@ void AddNo::Savit() {
 
   edit_.ClearHighlight();
   const QString folder = session_.currentDataFolder;
+  const QString typed = boxText();
+  const bool notesChanged = typed != shownNotes_;
+
+  // Another copy of the program on the same data set may have saved this
+  // slot since it was loaded.
+  const bool changedElsewhere =
+      readContact(folder, group_, slot_) != savedRecord_ || notesOnDisk(folder, group_, slot_) != savedNotes_;
+  if (changedElsewhere) {
+    const std::optional<int> free = nextEmptySlot(folder, group_, slot_);
+    if (!free) {
+      QMessageBox::warning(this, ProgramTitle,
+                           QStringLiteral("Another copy of the program changed this contact while you were "
+                                          "editing it, and its group has no empty slot left.\n\n"
+                                          "Your edit was not saved; the editor stays open with your text."));
+      return false;
+    }
+    const QByteArray notes = editedNotesBytes(savedNotes_, savedNotesText_, typed);
+    writeNotesAtomically(notesFilePath(folder, group_, *free), notes);
+    writeContact(folder, group_, *free, workingRecord_);
+    const int from = slot_;
+    slot_ = *free;
+    savedRecord_ = workingRecord_;
+    savedNotes_ = notes;
+    savedNotesText_ = notesTextOf(notes);
+    shownNotes_ = typed;
+    edit_.LoadColumns();
+    QMessageBox::information(this, ProgramTitle,
+                             QStringLiteral("Another copy of the program changed \"%1\" (row %2) while you were "
+                                            "editing it. Its change was kept.\n\n"
+                                            "Your edit was saved as a new contact in row %3 of the same group.")
+                                 .arg(shownContactName(readContact(folder, group_, from)))
+                                 .arg(from + 1)
+                                 .arg(*free + 1));
+    return true;
+  }
+
+  // The notes go first: a kill between the two writes leaves the old record
+  // with the new notes, never a record whose notes are torn.
+  if (notesChanged) {
+    const QByteArray notes = editedNotesBytes(savedNotes_, savedNotesText_, typed);
+    writeNotesAtomically(notesFilePath(folder, group_, slot_), notes);
+    savedNotes_ = notes;
+    savedNotesText_ = notesTextOf(notes);
+    shownNotes_ = typed;
+  }
   writeContact(folder, group_, slot_, workingRecord_);
-  writeNotesAtomically(notesFilePath(folder, group_, slot_), notesFileBytes(notesBox()->toPlainText()));
+  savedRecord_ = workingRecord_;
 
   SlotLabel *slotLabel = edit_.slotLabel(column_, slot_);
   slotLabel->setText(name);
   slotLabel->setBackground(colour);
   slotLabel->setTag(slotDetails(number_->text(), email_->text()));
+  return true;
 }
 
 NotesBox *AddNo::notesBox() const { return notes_[boldCheck_->isChecked() ? 1 : 0]; }
+
+QString AddNo::boxText() const { return typedText(notesBox()); }
 
 void AddNo::colourReleased() {
   switch (focusAfterColour(contact_->text(), number_->text(), email_->text())) {
@@ -247,7 +347,7 @@ void AddNo::colourReleased() {
 void AddNo::switchNotesBox(bool large) {
   NotesBox *from = notes_[large ? 0 : 1];
   NotesBox *to = notes_[large ? 1 : 0];
-  to->setPlainText(from->toPlainText());
+  to->setPlainText(typedText(from));
   to->show();
   from->hide();
   session_.settings.LargeNotesFont = large ? 1 : 0;

@@ -3,6 +3,7 @@
 // colour and notes, opened modally over the hidden main window. Every way
 // of closing it saves the contact and shows the result in the slot.
 
+#include "editor/notes_text.h"
 #include "store/records.h"
 #include "store/session.h"
 
@@ -35,7 +36,12 @@ public:
   void setDialer(Dialer dial) { dial_ = std::move(dial); }
 
   // Saves the contact and its notes and updates the main window's slot.
-  void Savit();
+  // Notes the user did not change are not written. A contact that another
+  // copy of the program changed since it was loaded is never written over:
+  // the edit goes to the next empty slot of the group, and the user is told.
+  // Returns false, with the user told, when nothing could be saved (a full
+  // disk, a refused file); the editor then stays open with the text.
+  bool Savit();
   // Closes the editor as "Save and Exit" does, saving on the way.
   void closeEditor();
 
@@ -53,7 +59,13 @@ private:
   void buildNotes();
   void buildEntriesArea();
   void load();
-  void unload();
+  // Saves and leaves the main window as it was before the editor opened;
+  // false when the save failed and the editor must stay open.
+  bool unload();
+  void finishUnload();
+  bool saveChecked();
+  // The notes box's text as typed: no-break spaces stay what they are.
+  QString boxText() const;
 
   bool keyPressed(QWidget *target, int key);
   bool keyReleased(QWidget *target, int key);
@@ -72,6 +84,12 @@ private:
   int slot_ = 0;
   int group_ = 0;
   ContactRecord workingRecord_;
+  // What the files held when the contact was loaded or last saved: a save
+  // compares them with the disk to find changes made by another copy.
+  ContactRecord savedRecord_;
+  QByteArray savedNotes_;
+  NotesText savedNotesText_;
+  QString shownNotes_; // the box's text as loaded or last saved
   bool unloaded_ = false;
   bool escapePressedHere_ = false;
 

@@ -63,18 +63,6 @@ QString editorCaption(const QString &contact) {
   return contact.isEmpty() ? QStringLiteral("Contact") : QStringLiteral("Contact - ") + contact;
 }
 
-QString notesTextOf(const QString &fileText) {
-  QString text = fileText;
-  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-  return text;
-}
-
-QByteArray notesFileBytes(const QString &notesText) {
-  QString text = notesText;
-  text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-  return ansi::encode(text);
-}
-
 int maxLengthFor(int limit, const QString &loaded) { return std::max<int>(limit, loaded.size()); }
 
 } // namespace contactfields

@@ -2,7 +2,7 @@
 // The rules of the contact editor's fields that hold without a window: how
 // a name is saved, what the main window's slot shows afterwards, which
 // colour button stands for a colour, where the focus goes after one, the
-// caption, and how the notes box's text meets the notes file.
+// caption.
 
 #include "store/records.h"
 
@@ -60,9 +60,6 @@ bool moveAmongFields(QWidget *target, int key, QWidget *contact, QWidget *number
 // The window's caption while the editor is open.
 QString editorCaption(const QString &contact);
 
-// The notes file holds lines separated by CR LF; the notes box by line feeds.
-QString notesTextOf(const QString &fileText);
-QByteArray notesFileBytes(const QString &notesText);
 
 // A field's longest text: its limit, or the longer text it was opened with,
 // so that opening and saving never cuts a text short.

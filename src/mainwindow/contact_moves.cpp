@@ -1,25 +1,43 @@
 #include "mainwindow/contact_moves.h"
 
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
 
-#include <QFile>
+namespace {
 
-void copyContact(const QString &folder, SlotAddress from, SlotAddress to) {
-  const ContactRecord record = readContact(folder, from.group, from.slot);
-  writeContact(folder, to.group, to.slot, record);
-
-  const QString target = notesFilePath(folder, to.group, to.slot);
-  deleteDataFile(target);
-  const QString source = notesFilePath(folder, from.group, from.slot);
-  if (!QFile::exists(source)) return;
-  const QByteArray notes = OpenDataFile(source).readAll();
-  OpenDataFile(target).write(0, notes);
+void step(const BetweenSteps &between) {
+  if (between) between();
 }
 
-void deleteContact(const QString &folder, SlotAddress at) {
+} // namespace
+
+void copyContact(const QString &folder, SlotAddress from, SlotAddress to, const BetweenSteps &between) {
+  if (from == to) return;
+  const ContactRecord record = readContact(folder, from.group, from.slot);
+  const std::optional<QByteArray> notes = readDataFileIfPresent(notesFilePath(folder, from.group, from.slot));
+  const QString target = notesFilePath(folder, to.group, to.slot);
+  step(between);
+  if (notes)
+    replaceFileAtomically(target, *notes, sharingOfFolder(folder), [&](ReplaceStep) { step(between); });
+  else
+    deleteDataFile(target);
+  step(between);
+  writeContact(folder, to.group, to.slot, record);
+  step(between);
+}
+
+void moveContact(const QString &folder, SlotAddress from, SlotAddress to, const BetweenSteps &between) {
+  if (from == to) return;
+  copyContact(folder, from, to, between);
+  deleteContact(folder, from, between);
+}
+
+void deleteContact(const QString &folder, SlotAddress at, const BetweenSteps &between) {
   writeContact(folder, at.group, at.slot, BlankContactRecord());
+  step(between);
   deleteDataFile(notesFilePath(folder, at.group, at.slot));
+  step(between);
 }
 
 ContactEntry mainEntryOf(const QString &folder, SlotAddress at) {

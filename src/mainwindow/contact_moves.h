@@ -1,23 +1,39 @@
 #pragma once
 // What moving, copying and deleting a contact does to the files of a data
 // set. The notes belong to the slot: they go wherever the record goes.
+//
+// The steps are ordered so that a kill at any instant leaves the contact
+// whole in the source or in the target (at worst whole in both): the
+// target's notes are replaced whole first, then the target record is
+// written, and only then is the source blanked and its notes removed.
 
 #include "store/records.h"
 
 #include <QString>
 
+#include <functional>
+
 struct SlotAddress {
   int group;
   int slot;
+  bool operator==(const SlotAddress &) const = default;
 };
 
+// Runs between every two steps of a move, copy or delete; tests kill a
+// child process or throw there.
+using BetweenSteps = std::function<void()>;
+
 // Writes the source's whole record over the target's and gives the target
-// the source's notes (the target's own notes file, stale or not, is removed
-// first; a source without notes leaves the target without a notes file).
-void copyContact(const QString &folder, SlotAddress from, SlotAddress to);
+// the source's notes (a source without notes leaves the target without a
+// notes file). Failures throw DataFileError with the source untouched.
+void copyContact(const QString &folder, SlotAddress from, SlotAddress to, const BetweenSteps &between = {});
+
+// A copy followed by the delete of the source. A move onto its own slot
+// changes nothing.
+void moveContact(const QString &folder, SlotAddress from, SlotAddress to, const BetweenSteps &between = {});
 
 // Blanks the slot's record and deletes its notes file.
-void deleteContact(const QString &folder, SlotAddress at);
+void deleteContact(const QString &folder, SlotAddress at, const BetweenSteps &between = {});
 
 // The main entry of a slot as stored (space padded), for the entry clipboard.
 ContactEntry mainEntryOf(const QString &folder, SlotAddress at);

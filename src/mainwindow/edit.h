@@ -132,6 +132,7 @@ private:
   void connectPointer();
   void connectButtons();
   void emailShownContact();
+  void blankSlotLabel(int column, int index);
   void dialShownContact();
   void dialAsDialButton(const QString &shownNumber);
 

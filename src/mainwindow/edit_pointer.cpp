@@ -9,13 +9,18 @@
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
 #include "platform/twips.h"
+#include "startup/caption_clock.h"
+#include "store/ansi_text.h"
+#include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/notes_preview.h"
+#include "store/save_failure.h"
 
 #include <QCursor>
 #include <QFile>
 #include <QFrame>
 #include <QMenu>
+#include <QMessageBox>
 
 void Edit::connectPointer() {
   for (int c = 1; c <= 3; ++c) {
@@ -121,18 +126,36 @@ void Edit::slotDropped(SlotLabel *slot, QWidget *source) {
 }
 
 void Edit::MoveIt() {
-  const int sourceGroup = session_.columnGroups[drag_.kind - 1];
-  const int targetGroup = session_.columnGroups[drag_.targetColumn - 1];
-  copyContact(session_.currentDataFolder, {sourceGroup, drag_.slot}, {targetGroup, drag_.targetSlot});
+  const SlotAddress from{session_.columnGroups[drag_.kind - 1], drag_.slot};
+  const SlotAddress to{session_.columnGroups[drag_.targetColumn - 1], drag_.targetSlot};
+  const bool copy = drag_.button == Qt::RightButton;
+  const QString folder = session_.currentDataFolder;
+  try {
+    // Another copy of the program on the common data set may have filled
+    // the slot since it was shown: that contact is never written over.
+    if (!shownContactName(readContact(folder, to.group, to.slot)).isEmpty()) {
+      LoadColumns();
+      return;
+    }
+    if (copy)
+      copyContact(folder, from, to);
+    else
+      moveContact(folder, from, to);
+  } catch (const DataFileError &e) {
+    QMessageBox::warning(this, ProgramTitle,
+                         saveFailureMessage(e, copy ? QStringLiteral("The contact was not copied.")
+                                                    : QStringLiteral("The contact was not moved.")));
+    LoadColumns(); // what a partial step left is what the columns show
+    return;
+  }
   ClearHighlight();
-  const SlotLabel *from = slotLabel(drag_.kind, drag_.slot);
-  SlotLabel *to = slotLabel(drag_.targetColumn, drag_.targetSlot);
-  to->setText(from->text());
-  to->setTag(from->tag());
-  to->setBackground(from->background());
-  to->setHighlighted(false);
-  if (drag_.button == Qt::RightButton) return;
-  TrashDrop();
+  const SlotLabel *source = slotLabel(drag_.kind, drag_.slot);
+  SlotLabel *target = slotLabel(drag_.targetColumn, drag_.targetSlot);
+  target->setText(source->text());
+  target->setTag(source->tag());
+  target->setBackground(source->background());
+  target->setHighlighted(false);
+  if (!copy) blankSlotLabel(drag_.kind, drag_.slot);
 }
 
 void Edit::TrashDrop() {
@@ -142,9 +165,19 @@ void Edit::TrashDrop() {
   }
   if (drag_.kind < 1 || drag_.kind > 3) return;
   const int group = session_.columnGroups[drag_.kind - 1];
-  deleteContact(session_.currentDataFolder, {group, drag_.slot});
+  try {
+    deleteContact(session_.currentDataFolder, {group, drag_.slot});
+  } catch (const DataFileError &e) {
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The contact was not deleted.")));
+    LoadColumns();
+    return;
+  }
   ClearHighlight();
-  SlotLabel *slot = slotLabel(drag_.kind, drag_.slot);
+  blankSlotLabel(drag_.kind, drag_.slot);
+}
+
+void Edit::blankSlotLabel(int column, int index) {
+  SlotLabel *slot = slotLabel(column, index);
   slot->setText(QString());
   slot->setBackground(kWhite);
   slot->setTag(QString());

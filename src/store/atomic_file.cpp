@@ -33,16 +33,6 @@ void writeWhole(int fd, const QByteArray &bytes, const QString &path) {
   }
 }
 
-// A shared file takes the folder's group even where the folder is not
-// setgid, as far as the saver is a member of that group.
-void giveFolderGroup(int fd, const QString &folder) {
-  struct stat folderStat{};
-  if (::stat(QFile::encodeName(folder).constData(), &folderStat) != 0) return;
-  struct stat fileStat{};
-  if (::fstat(fd, &fileStat) == 0 && fileStat.st_gid != folderStat.st_gid)
-    (void)::fchown(fd, uid_t(-1), folderStat.st_gid);
-}
-
 void syncFolder(const QString &folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return; // the file is replaced already; only its lasting is less sure
@@ -59,6 +49,16 @@ FileSharing sharingOfFolder(const QString &folder) {
   if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_IWGRP))
     return FileSharing::Shared;
   return FileSharing::Private;
+}
+
+// A shared file takes the folder's group even where the folder is not
+// setgid, as far as the saver is a member of that group.
+void giveFolderGroup(int fd, const QString &folder) {
+  struct stat folderStat{};
+  if (::stat(QFile::encodeName(folder).constData(), &folderStat) != 0) return;
+  struct stat fileStat{};
+  if (::fstat(fd, &fileStat) == 0 && fileStat.st_gid != folderStat.st_gid)
+    (void)::fchown(fd, uid_t(-1), folderStat.st_gid);
 }
 
 mode_t dataFileMode(FileSharing sharing) { return sharing == FileSharing::Shared ? 0660 : 0600; }

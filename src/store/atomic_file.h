@@ -32,6 +32,10 @@ FileSharing sharingOfFolder(const QString &folder);
 // group's (0660) whatever the saver's umask.
 mode_t dataFileMode(FileSharing sharing);
 
+// Gives the file open as `fd` the group of `folder`, as far as the user is a
+// member of it; a setgid folder does this by itself, another shared one not.
+void giveFolderGroup(int fd, const QString &folder);
+
 // The points of a replace between which it can be interrupted. Tests kill a
 // child process or throw at each of them.
 enum class ReplaceStep { CreateTemporary, Write, Sync, Rename, SyncFolder, Done };

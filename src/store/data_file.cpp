@@ -1,6 +1,9 @@
 #include "store/data_file.h"
 
+#include "store/atomic_file.h"
+
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <cstring>
@@ -41,20 +44,89 @@ QString dataFileAccessMessage() {
 
 void setAccessErrorHandler(AccessErrorHandler handler) { accessHandler() = std::move(handler); }
 
+namespace {
+
+// A link or a device where a data file should be is never followed or
+// written: it is reported to the caller instead.
+void requireRegularFile(int fd, const QString &path) {
+  struct stat st{};
+  if (::fstat(fd, &st) != 0) {
+    const int error = errno;
+    ::close(fd);
+    throw DataFileError(path, error);
+  }
+  if (!S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw DataFileError(path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
+  }
+}
+
+// Read-only and shared files are mended on the open descriptor, never by
+// path, so that a link swapped in meanwhile is not what changes mode.
+void mendMode(int fd, FileSharing sharing) {
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+  mode_t wanted = st.st_mode | S_IWUSR;
+  if (sharing == FileSharing::Shared) wanted |= S_IRGRP | S_IWGRP;
+  if ((wanted & 07777) != (st.st_mode & 07777)) (void)::fchmod(fd, wanted & 07777);
+}
+
+int openNoFollow(const QByteArray &native, int flags, mode_t mode = 0) {
+  int fd;
+  do {
+    fd = ::open(native.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, mode);
+  } while (fd < 0 && errno == EINTR);
+  return fd;
+}
+
+} // namespace
+
 DataFile OpenDataFile(const QString &path) {
   const QByteArray native = QFile::encodeName(path);
-  struct stat st{};
-  if (::stat(native.constData(), &st) == 0 && S_ISREG(st.st_mode) && !(st.st_mode & S_IWUSR))
-    ::chmod(native.constData(), st.st_mode | S_IWUSR); // a failure shows up in the open below
+  const FileSharing sharing = sharingOfFolder(QFileInfo(path).absolutePath());
 
-  const int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-  if (fd >= 0) return DataFile(fd, path);
-  const int error = errno;
-  if (isAccessRefused(error)) {
-    accessHandler()(path);
-    ::_exit(1); // the handler must not return; make sure nothing runs on
+  // An existing file is first opened read-only to make it writable again.
+  // O_NONBLOCK keeps a FIFO planted there from holding the program.
+  if (const int probe = openNoFollow(native, O_RDONLY); probe >= 0) {
+    mendMode(probe, sharing);
+    ::close(probe);
   }
-  throw DataFileError(path, error);
+
+  bool created = true;
+  int fd = openNoFollow(native, O_RDWR | O_CREAT | O_EXCL, dataFileMode(sharing));
+  if (fd < 0 && errno == EEXIST) {
+    created = false;
+    fd = openNoFollow(native, O_RDWR);
+  }
+  if (fd < 0) {
+    const int error = errno;
+    if (isAccessRefused(error)) {
+      accessHandler()(path);
+      ::_exit(1); // the handler must not return; make sure nothing runs on
+    }
+    throw DataFileError(path, error);
+  }
+  requireRegularFile(fd, path);
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  if (created) {
+    // The umask of whoever happens to create a shared file must not lock
+    // the rest of the group out.
+    (void)::fchmod(fd, dataFileMode(sharing));
+    if (sharing == FileSharing::Shared) giveFolderGroup(fd, QFileInfo(path).absolutePath());
+  }
+  return DataFile(fd, path);
+}
+
+std::optional<QByteArray> readDataFileIfPresent(const QString &path) {
+  const QByteArray native = QFile::encodeName(path);
+  const int fd = openNoFollow(native, O_RDONLY);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw DataFileError(path, errno);
+  }
+  requireRegularFile(fd, path);
+  DataFile file(fd, path);
+  return file.readAll();
 }
 
 DataFile::DataFile(DataFile &&other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <stdexcept>
 
 // A file error other than refused access: it reaches the caller.
@@ -36,15 +37,24 @@ public:
 
 private:
   friend DataFile OpenDataFile(const QString &path);
+  friend std::optional<QByteArray> readDataFileIfPresent(const QString &path);
   DataFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
   int fd_;
   QString path_;
 };
 
 // Opens `path`, first making an existing file writable by its owner again.
-// When access is refused the access handler is called; it tells the user and
-// ends the program. Other failures throw DataFileError.
+// A new file gets the mode of its data set (group-writable in a shared
+// folder). A link, a folder or a device where the file should be is never
+// followed: it throws DataFileError (ELOOP, EISDIR, EINVAL). When access is
+// refused the access handler is called; it tells the user and ends the
+// program. Other failures throw DataFileError.
 DataFile OpenDataFile(const QString &path);
+
+// Reads a whole data file without creating it, changing it or following a
+// link: nothing when it does not exist; other failures, a link or anything
+// but a regular file throw DataFileError.
+std::optional<QByteArray> readDataFileIfPresent(const QString &path);
 
 // The handler for refused access. The window layer installs one that shows
 // the message box; the default writes the message to stderr and ends.

@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
+#include <unistd.h>
+
 QString groupNamesPath(const QString &folder) { return folder + QStringLiteral("Groupnames.dat"); }
 
 QString groupFilePath(const QString &folder, int group) {
@@ -48,12 +51,23 @@ void writeGroupName(const QString &folder, int group, const GroupNameRecord &rec
   file.write(qint64(group) * GroupNameRecord::kSize, record.encode());
 }
 
+std::optional<int> nextEmptySlot(const QString &folder, int group, int slot) {
+  DataFile file = OpenDataFile(groupFilePath(folder, group));
+  for (int step = 1; step < kSlotsPerGroup; ++step) {
+    const int candidate = (slot + step) % kSlotsPerGroup;
+    const ContactRecord r =
+        ContactRecord::decode(file.read(qint64(candidate) * ContactRecord::kSize, ContactRecord::kSize));
+    if (shownContactName(r).isEmpty()) return candidate;
+  }
+  return std::nullopt;
+}
+
 QString readNotes(const QString &path) {
   DataFile file = OpenDataFile(path);
   return ansi::decode(file.readAll());
 }
 
 void deleteDataFile(const QString &path) {
-  { DataFile touched = OpenDataFile(path); }
-  QFile::remove(path);
+  // unlink removes a link itself, never what it points to.
+  if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT) throw DataFileError(path, errno);
 }

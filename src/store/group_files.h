@@ -7,6 +7,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 QString groupNamesPath(const QString &folder);
 QString groupFilePath(const QString &folder, int group);
 QString notesFilePath(const QString &folder, int group, int slot);
@@ -21,9 +23,13 @@ void writeContact(const QString &folder, int group, int slot, const ContactRecor
 GroupNameRecord readGroupName(const QString &folder, int group);
 void writeGroupName(const QString &folder, int group, const GroupNameRecord &record);
 
+// The first slot after `slot` (going round to the top) whose contact shows
+// no name, read from the disk; nothing when the group is full.
+std::optional<int> nextEmptySlot(const QString &folder, int group, int slot);
+
 // Notes are the file's whole content, lines separated by CR LF.
 QString readNotes(const QString &path);
 
-// Deletes a file the way every delete of a data file is done: it is opened
-// first (created when absent), so that the delete always finds one.
+// Deletes a data file; one that is not there is no failure. A link is
+// removed itself, never what it points to. Other failures throw DataFileError.
 void deleteDataFile(const QString &path);

@@ -64,7 +64,7 @@ QByteArray SettingsRecord::encode() const {
   Writer w(kSize);
   w.i32(WindowTop);
   w.i32(WindowLeft);
-  w.i16(reserved);
+  w.i16(0); // the reserved field is always written as 0, whatever was read
   for (auto g : CommonColumnGroups) w.i16(g);
   for (auto v : {QuickHelpOff, ModemPort, HotKey, EdgeTop, EdgeBottom, EdgeLeft, EdgeRight,
                  AutoMinimize, LargeNotesFont, DataLocation})
@@ -146,3 +146,5 @@ ContactRecord BlankContactRecord() { return ContactRecord{}; }
 GroupNameRecord BlankGroupNameRecord() { return GroupNameRecord{}; }
 
 bool isEmptySlot(const ContactRecord &record) { return ansi::trimRight(record.main.name).isEmpty(); }
+
+QString shownContactName(const ContactRecord &record) { return ansi::trimRight(ansi::shownText(record.main.name)); }

@@ -123,3 +123,7 @@ GroupNameRecord BlankGroupNameRecord();
 
 // A slot is empty when its main name holds nothing but spaces.
 bool isEmptySlot(const ContactRecord &record);
+
+// The name a slot shows: the stored name up to a character 0, without its
+// padding. A slot that shows no name is offered as empty in the columns.
+QString shownContactName(const ContactRecord &record);

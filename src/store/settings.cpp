@@ -2,6 +2,8 @@
 
 #include "store/data_file.h"
 
+#include <algorithm>
+
 namespace {
 
 void clamp(std::int16_t &value, int low, int high, std::int16_t fallback) {
@@ -14,11 +16,29 @@ QString settingsPath(const QString &privateDataFolder) {
   return privateDataFolder + QStringLiteral("Dial.ini");
 }
 
+void distinctColumnGroups(std::array<std::int16_t, 3> &groups) {
+  for (int c = 1; c < 3; ++c) {
+    bool repeated = false;
+    for (int earlier = 0; earlier < c; ++earlier) repeated = repeated || groups[earlier] == groups[c];
+    if (!repeated) continue;
+    for (std::int16_t g = 0; g < kGroupCount; ++g) {
+      if (g != groups[0] && g != groups[1] && g != groups[2]) {
+        groups[c] = g;
+        break;
+      }
+    }
+  }
+}
+
 void validateSettings(SettingsRecord &s) {
   for (int c = 0; c < 3; ++c) {
     clamp(s.CommonColumnGroups[c], 0, kGroupCount - 1, std::int16_t(c));
     clamp(s.PrivateColumnGroups[c], 0, kGroupCount - 1, std::int16_t(c));
   }
+  // Two columns on one group would show one contact in two slots, and a
+  // drop into one could write over a contact the other shows.
+  distinctColumnGroups(s.CommonColumnGroups);
+  distinctColumnGroups(s.PrivateColumnGroups);
   clamp(s.QuickHelpOff, 0, 1, 0);
   clamp(s.ModemPort, 0, 7, 0);
   clamp(s.HotKey, 1, 12, 1);
@@ -44,8 +64,16 @@ LoadedSettings LoadSettings(const QString &folder, QSize screenTwips) {
   LoadedSettings loaded;
   {
     DataFile file = OpenDataFile(settingsPath(folder));
-    if (file.length() != 0) {
-      loaded.record = SettingsRecord::decode(file.read(0, SettingsRecord::kSize));
+    const qint64 length = file.length();
+    if (length != 0) {
+      // A file cut short keeps the fields it has; the missing ones take the
+      // values of a new file (not zeros, which would switch the data set and
+      // the columns), and the file is made whole again.
+      QByteArray bytes = SettingsRecord{}.encode();
+      const qint64 kept = std::min<qint64>(length, SettingsRecord::kSize);
+      bytes.replace(0, kept, file.read(0, kept));
+      loaded.record = SettingsRecord::decode(bytes);
+      if (length < SettingsRecord::kSize) file.write(0, loaded.record.encode());
     } else {
       loaded.firstRun = true;
       loaded.record = SettingsRecord{};

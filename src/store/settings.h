@@ -8,7 +8,10 @@
 
 QString settingsPath(const QString &privateDataFolder);
 
-// Replaces every out-of-range field by its default, as the file is loaded.
+// Replaces every out-of-range field by its default, as the file is loaded,
+// and a column group that repeats an earlier column's by the lowest group
+// no column shows.
+void distinctColumnGroups(std::array<std::int16_t, 3> &groups);
 void validateSettings(SettingsRecord &settings);
 
 // Brings a saved window place back onto a screen of the given size (twips).

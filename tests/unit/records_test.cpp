@@ -2,6 +2,7 @@
 #include "store/group_files.h"
 #include "store/records.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -159,4 +160,81 @@ TEST(DataFile, DeleteFindsAFileEvenWhenThereWasNone) {
   const QString path = dir.path() + "/Group0.3";
   deleteDataFile(path);
   EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST(DataFile, ALinkWhereADataFileShouldBeIsReportedNotFollowed) {
+  QTemporaryDir dir;
+  const QString outside = dir.path() + "/users-own.txt";
+  {
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("mine");
+  }
+  ASSERT_EQ(::chmod(QFile::encodeName(outside).constData(), 0444), 0);
+  struct Case {
+    const char *name;
+    QString linkTo;
+  };
+  const Case cases[] = {{"to a file of the user", outside}, {"dangling", dir.path() + "/elsewhere/new.txt"}};
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    const QString path = dir.path() + "/Group2.dat";
+    QFile::remove(path);
+    ASSERT_TRUE(QFile::link(c.linkTo, path));
+    try {
+      OpenDataFile(path);
+      ADD_FAILURE() << "the link was opened";
+    } catch (const DataFileError &e) {
+      EXPECT_EQ(e.error, ELOOP);
+    }
+    EXPECT_THROW(readDataFileIfPresent(path), DataFileError);
+  }
+  QFile f(outside);
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_EQ(f.readAll(), "mine");
+  struct stat st{};
+  ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, mode_t(0444)) << "the linked file's mode is left alone";
+  EXPECT_FALSE(QFile::exists(dir.path() + "/elsewhere/new.txt"));
+}
+
+TEST(DataFile, AFolderOrAFifoWhereADataFileShouldBeIsReported) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/Group1.3";
+  ASSERT_TRUE(QDir().mkdir(folder));
+  EXPECT_THROW(OpenDataFile(folder), DataFileError);
+  const QString fifo = dir.path() + "/Group1.4";
+  ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+  EXPECT_THROW(OpenDataFile(fifo), DataFileError) << "and the program is not held waiting on it";
+  EXPECT_THROW(readDataFileIfPresent(fifo), DataFileError);
+  EXPECT_FALSE(readDataFileIfPresent(dir.path() + "/Group1.5")) << "a missing file is not created";
+  EXPECT_FALSE(QFile::exists(dir.path() + "/Group1.5"));
+}
+
+TEST(DataFile, NewFilesTakeTheModeOfTheirDataSet) {
+  QTemporaryDir dir;
+  const mode_t oldMask = ::umask(022);
+  const QString shared = dir.path() + "/Data/";
+  const QString priv = dir.path() + "/Telvarin_Data/";
+  ASSERT_TRUE(QDir().mkdir(shared) && QDir().mkdir(priv));
+  ::chmod(QFile::encodeName(shared).constData(), 02775);
+  ::chmod(QFile::encodeName(priv).constData(), 0700);
+  { DataFile f = OpenDataFile(shared + "Groupnames.dat"); }
+  { DataFile f = OpenDataFile(priv + "Groupnames.dat"); }
+  // A shared file an earlier version made 0644 is made group-writable by its owner.
+  {
+    QFile old(shared + "Group0.dat");
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+  }
+  ::chmod(QFile::encodeName(shared + "Group0.dat").constData(), 0644);
+  { DataFile f = OpenDataFile(shared + "Group0.dat"); }
+  ::umask(oldMask);
+  auto modeOf = [](const QString &p) {
+    struct stat st{};
+    ::stat(QFile::encodeName(p).constData(), &st);
+    return st.st_mode & 0777;
+  };
+  EXPECT_EQ(modeOf(shared + "Groupnames.dat"), mode_t(0660));
+  EXPECT_EQ(modeOf(priv + "Groupnames.dat"), mode_t(0600));
+  EXPECT_EQ(modeOf(shared + "Group0.dat") & 0060, mode_t(0060));
 }

@@ -114,15 +114,6 @@ TEST(WindowPosition, LimitsAreAThousandTwipsFromTheFarEdges) {
   }
 }
 
-TEST_F(SettingsFile, TruncatedFileReadsMissingFieldsAsZero) {
-  write(SettingsRecord{}.encode().left(20)); // everything from HotKey on is gone
-  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
-  EXPECT_FALSE(loaded.firstRun);
-  EXPECT_EQ(loaded.record.HotKey, 1);
-  EXPECT_EQ(loaded.record.DataLocation, 0);
-  EXPECT_EQ(loaded.record.PrivateColumnGroups, (std::array<std::int16_t, 3>{0, 0, 0}));
-}
-
 TEST_F(SettingsFile, ColumnGroupsAreRememberedPerDataSet) {
   Session session;
   session.folders.privateData = folder();
@@ -165,4 +156,56 @@ TEST_F(SettingsFile, SuccessfulProbeLeavesNoFileBehind) {
   EXPECT_EQ(session.limitedUser, 0);
   EXPECT_EQ(session.settings.DataLocation, 1);
   EXPECT_FALSE(QFile::exists(folder() + "User.txt"));
+}
+
+TEST_F(SettingsFile, ColumnsThatRepeatAGroupGetTheLowestGroupNotShown) {
+  struct Case {
+    const char *name;
+    ColumnGroups stored, loaded;
+  };
+  const Case cases[] = {
+      {"second repeats first", {4, 4, 7}, {4, 0, 7}},
+      {"third repeats second", {0, 1, 1}, {0, 1, 2}},
+      {"all three alike", {0, 0, 0}, {0, 1, 2}},
+      {"distinct stay", {9, 3, 5}, {9, 3, 5}},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    SettingsRecord s;
+    s.CommonColumnGroups = c.stored;
+    s.PrivateColumnGroups = c.stored;
+    write(s.encode());
+    const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+    EXPECT_EQ(loaded.record.CommonColumnGroups, c.loaded);
+    EXPECT_EQ(loaded.record.PrivateColumnGroups, c.loaded);
+  }
+}
+
+TEST_F(SettingsFile, AShortFileKeepsItsFieldsAndTakesDefaultsForTheRestAndIsMadeWhole) {
+  SettingsRecord s;
+  s.WindowTop = 300;
+  s.WindowLeft = 450;
+  s.CommonColumnGroups = {5, 6, 7};
+  s.DataLocation = 1;
+  s.PrivateColumnGroups = {8, 9, 10};
+  write(s.encode().left(14)); // up to the common columns' second group
+  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  EXPECT_FALSE(loaded.firstRun);
+  EXPECT_EQ(loaded.record.WindowTop, 300);
+  EXPECT_EQ(loaded.record.CommonColumnGroups, (ColumnGroups{5, 6, 2}));
+  EXPECT_EQ(loaded.record.DataLocation, 1) << "the common data set stays in use";
+  EXPECT_EQ(loaded.record.PrivateColumnGroups, (ColumnGroups{0, 1, 2}));
+  ASSERT_EQ(bytes().size(), 42);
+  const SettingsRecord onDisk = SettingsRecord::decode(bytes());
+  EXPECT_EQ(onDisk.DataLocation, 1);
+  EXPECT_EQ(onDisk.CommonColumnGroups, (ColumnGroups{5, 6, 2}));
+}
+
+TEST_F(SettingsFile, TheReservedFieldIsWrittenAsZero) {
+  QByteArray b = SettingsRecord{}.encode();
+  qToLittleEndian<std::int16_t>(0x1234, b.data() + 8);
+  write(b);
+  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  SaveSettings(folder(), loaded.record);
+  EXPECT_EQ(i16At(bytes(), 8), 0);
 }

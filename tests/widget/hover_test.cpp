@@ -6,8 +6,12 @@
 #include "ui/colours.h"
 #include "platform/twips.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -113,4 +117,30 @@ TEST_F(Hover, ClearHighlightLetsTheSameSlotShowAgain) {
   point(1, 0, QPoint(12, 5));
   EXPECT_TRUE(highlighted(1, 0));
   EXPECT_EQ(text("CName"), "Ann");
+}
+
+TEST_F(Hover, NotesThatCannotBeReadShowNothingAndAreLeftAlone) {
+  put(0, 0, "Folder", "1", "", kWhite);
+  put(0, 1, "Linked", "2", "", kWhite);
+  put(0, 2, "Fifo", "3", "", kWhite);
+  ASSERT_TRUE(QDir().mkdir(notesFilePath(folder(), 0, 0)));
+  const QString outside = dir.path() + "/outside.txt";
+  {
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("the user's own file");
+  }
+  ::chmod(QFile::encodeName(outside).constData(), 0444);
+  ASSERT_TRUE(QFile::link(outside, notesFilePath(folder(), 0, 1)));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(notesFilePath(folder(), 0, 2)).constData(), 0600), 0);
+  open();
+  for (int index : {0, 1, 2}) {
+    SCOPED_TRACE(index);
+    point(1, index);
+    EXPECT_EQ(text("CName"), slot(1, index)->text()) << "the program goes on";
+    EXPECT_EQ(text("CNote"), "");
+  }
+  struct stat st{};
+  ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, mode_t(0444));
 }
