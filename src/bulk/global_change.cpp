@@ -10,7 +10,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <array>
 #include <cerrno>
+#include <string_view>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -21,9 +23,14 @@
 
 namespace {
 
-constexpr char kStripCharacters[] = "1234567890,#*";
+// The characters Strip keeps, as a table over the bytes of a stored field.
+constexpr std::array<bool, 256> kStripTable = [] {
+  std::array<bool, 256> table{};
+  for (unsigned char c : std::string_view("1234567890,#*")) table[c] = true;
+  return table;
+}();
 
-bool isStripCharacter(char c) { return c != '\0' && std::strchr(kStripCharacters, c) != nullptr; }
+bool isStripCharacter(char c) { return kStripTable[static_cast<unsigned char>(c)]; }
 
 // The length of a stored field without its trailing spaces.
 int trimmedLength(const char *field) {
@@ -58,10 +65,12 @@ std::optional<QByteArray> readGroupFile(const QString &path, int &error) {
     error = errno;
     return std::nullopt;
   }
-  QByteArray bytes;
-  char buffer[65536];
+  struct stat st{};
+  QByteArray bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? qsizetype(st.st_size) : 0, Qt::Uninitialized);
+  qsizetype done = 0;
   for (;;) {
-    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (done == bytes.size()) bytes.resize(done + 65536); // a file that grew meanwhile
+    const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) {
       error = errno;
@@ -69,8 +78,9 @@ std::optional<QByteArray> readGroupFile(const QString &path, int &error) {
       return std::nullopt;
     }
     if (n == 0) break;
-    bytes.append(buffer, n);
+    done += n;
   }
+  bytes.truncate(done);
   ::close(fd);
   return bytes;
 }
@@ -157,13 +167,13 @@ bool ChangeRule::matchesField(const char *field) const {
 int ChangeRule::apply(QByteArray &groupBytes) const {
   if (groupBytes.size() < kGroupFileSize) groupBytes.append(QByteArray(kGroupFileSize - groupBytes.size(), '\0'));
   int count = 0;
-  char *data = groupBytes.data();
   for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
-    char *record = data + qsizetype(slot) * ContactRecord::kSize;
+    const qsizetype record = qsizetype(slot) * ContactRecord::kSize;
     for (int entry = 0; entry < contactfield::kEntries; ++entry) {
-      char *field = record + (number_ ? contactfield::number(entry) : contactfield::email(entry));
-      if (!matchesField(field)) continue;
-      std::memcpy(field, replacementField_.constData(), ansi::kFieldWidth);
+      const qsizetype field = record + (number_ ? contactfield::number(entry) : contactfield::email(entry));
+      // Read through the shared bytes; only a match makes the copy its own.
+      if (!matchesField(groupBytes.constData() + field)) continue;
+      std::memcpy(groupBytes.data() + field, replacementField_.constData(), ansi::kFieldWidth);
       ++count;
     }
   }

@@ -2,9 +2,12 @@
 
 #include "store/data_file.h"
 #include "store/group_files.h"
+#include "store/ansi_text.h"
 #include "store/records.h"
 
 #include <QFileInfo>
+
+#include <array>
 
 namespace {
 
@@ -15,7 +18,18 @@ bool groupFileExists(const QString &folder, int group) {
   return QFileInfo::exists(groupFilePath(folder, group));
 }
 
+const std::array<QChar, 256> &lowerTable() {
+  static const std::array<QChar, 256> table = [] {
+    std::array<QChar, 256> t{};
+    for (int b = 0; b < 256; ++b) t[b] = ansi::decode(QByteArray(1, char(b))).toLower().at(0);
+    return t;
+  }();
+  return table;
+}
+
 } // namespace
+
+QChar loweredStoredByte(unsigned char byte) { return lowerTable()[byte]; }
 
 bool isBlankSearchText(const QString &text) { return text.trimmed().isEmpty(); }
 
@@ -30,8 +44,16 @@ int scanGroup(const QString &folder, int group, int fromSlot, const QString &low
     DataFile file = OpenDataFile(groupFilePath(folder, group));
     return file.read(qint64(fromSlot) * ContactRecord::kSize, qint64(kSlotsPerGroup - fromSlot) * ContactRecord::kSize);
   }();
-  for (int j = fromSlot; j <= kLastSlot; ++j)
-    if (nameMatches(mainNameAt(bytes, qsizetype(j - fromSlot) * ContactRecord::kSize), loweredText)) return j;
+  // One buffer for every name: the scan of a group allocates nothing more.
+  const std::array<QChar, 256> &lower = lowerTable();
+  QString name(ansi::kFieldWidth, QChar(0));
+  QChar *out = name.data();
+  for (int j = fromSlot; j <= kLastSlot; ++j) {
+    const qsizetype start = qsizetype(j - fromSlot) * ContactRecord::kSize + contactfield::kMainName;
+    for (int k = 0; k < ansi::kFieldWidth; ++k)
+      out[k] = start + k < bytes.size() ? lower[static_cast<unsigned char>(bytes[start + k])] : lower[0];
+    if (name.contains(loweredText)) return j;
+  }
   return -1;
 }
 

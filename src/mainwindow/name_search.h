@@ -39,6 +39,10 @@ bool isBlankSearchText(const QString &text);
 // (already lower-cased) anywhere.
 bool nameMatches(const QString &storedName, const QString &loweredText);
 
+// A stored byte as decoding and then lower-casing it gives it: the scan
+// lower-cases names byte by byte instead of decoding them first.
+QChar loweredStoredByte(unsigned char byte);
+
 // The first slot from `fromSlot` on whose name matches in the group file of
 // `group`, or -1.
 int scanGroup(const QString &folder, int group, int fromSlot, const QString &loweredText);

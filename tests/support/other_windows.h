@@ -70,7 +70,7 @@ public:
     const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
     while (managedCount() < windows_.size() && std::chrono::steady_clock::now() < end)
       std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::milliseconds(200)); // let the window manager settle
+    std::this_thread::sleep_for(std::chrono::seconds(1)); // the window manager has framed and drawn them all
   }
 
 private:

@@ -229,3 +229,23 @@ TEST(SearchPointer, TheFoundSlotsPointerSpotLiesInsideItLeftOfTheQuickButtons) {
 }
 
 } // namespace
+
+namespace {
+
+// The scan lower-cases stored names a byte at a time; that must be what
+// decoding the name and lower-casing it gives, for every byte.
+TEST(NameSearch, LowerCasingAStoredByteAgreesWithTheCodec) {
+  for (int b = 0; b < 256; ++b) {
+    const QString decoded = ansi::decode(QByteArray(1, char(b))).toLower();
+    ASSERT_EQ(decoded.size(), 1) << b;
+    EXPECT_EQ(loweredStoredByte(static_cast<unsigned char>(b)), decoded.at(0)) << b;
+  }
+  for (const char *name : {"\x8A\x8C\x8E\x9F", "\xC0\xC9\xD6\xDE", "ANN SMITH"}) {
+    const QString stored = ansi::padded(ansi::decode(name));
+    QString viaBytes;
+    for (char c : ansi::field(stored)) viaBytes += loweredStoredByte(static_cast<unsigned char>(c));
+    EXPECT_EQ(viaBytes, stored.toLower());
+  }
+}
+
+} // namespace
