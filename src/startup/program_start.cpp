@@ -111,7 +111,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize());
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
-  ProbeAdministrator(session);
+  // A user who used the common data set and can no longer write it goes on
+  // with the private one, and is told why.
+  if (ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun)
+    QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common));
 
   Edit edit(session, *windows);
   edit.setWindowTitle(*startCaption);

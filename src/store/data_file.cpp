@@ -117,6 +117,20 @@ DataFile OpenDataFile(const QString &path) {
   return DataFile(fd, path);
 }
 
+bool canWriteDataFile(const QString &path) {
+  const QByteArray native = QFile::encodeName(path);
+  if (const int probe = openNoFollow(native, O_RDONLY); probe >= 0) {
+    mendMode(probe, sharingOfFolder(QFileInfo(path).absolutePath()));
+    ::close(probe);
+  }
+  const int fd = openNoFollow(native, O_RDWR);
+  if (fd < 0) return false;
+  struct stat st{};
+  const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+  ::close(fd);
+  return regular;
+}
+
 std::optional<QByteArray> readDataFileIfPresent(const QString &path) {
   const QByteArray native = QFile::encodeName(path);
   const int fd = openNoFollow(native, O_RDONLY);

@@ -56,6 +56,10 @@ DataFile OpenDataFile(const QString &path);
 // but a regular file throw DataFileError.
 std::optional<QByteArray> readDataFileIfPresent(const QString &path);
 
+// True when the existing file at `path` can be opened for writing (an own
+// file is mended first, as OpenDataFile would); nothing is created or written.
+bool canWriteDataFile(const QString &path);
+
 // The handler for refused access. The window layer installs one that shows
 // the message box; the default writes the message to stderr and ends.
 using AccessErrorHandler = std::function<void(const QString &path)>;

@@ -4,11 +4,35 @@
 #include "store/install_layout.h"
 
 #include <QDir>
+#include <QFile>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 void MakeFolder(const QString &path) {
   QString folder = path;
   if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   if (!folder.isEmpty()) QDir().mkdir(folder);
+}
+
+void prepareSharedFolder(const QString &path) {
+  MakeFolder(path);
+  const QByteArray native = QFile::encodeName(path);
+  struct stat st{};
+  if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return;
+  const mode_t wanted = (st.st_mode & 07777) | S_ISGID | S_IRWXU | S_IRWXG;
+  if (wanted != (st.st_mode & 07777)) (void)::chmod(native.constData(), wanted);
+}
+
+void MakePrivateFolder(const QString &path) {
+  QString folder = path;
+  if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  const QByteArray native = QFile::encodeName(folder);
+  (void)::mkdir(native.constData(), 0700);
+  struct stat st{};
+  if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
+      (st.st_mode & 0077))
+    (void)::chmod(native.constData(), st.st_mode & 07700);
 }
 
 QString withTrailingSlash(const QString &folder) {
@@ -39,7 +63,7 @@ QString PrivateDataFolder(const QString &programFolder, const QString &userName,
   p += QStringLiteral("Orvane Software/");
   make(p);
   p += QStringLiteral("Telvarin_Data/");
-  make(p);
+  if (create) MakePrivateFolder(p);
   return p;
 }
 

@@ -17,6 +17,14 @@ void MakeFolder(const QString &path);
 
 QString withTrailingSlash(const QString &folder);
 
+// The common data set's folder is shared by a group: made setgid and
+// group-writable, so that its files keep its group and every member may
+// write them. Done where this user owns the folder; failures are ignored.
+void prepareSharedFolder(const QString &path);
+
+// The private data set's folder is its user's alone (0700).
+void MakePrivateFolder(const QString &path);
+
 // The per-user application-data folder without a trailing "/", or "<bad>".
 QString SpecialFolderPath();
 

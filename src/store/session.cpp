@@ -2,7 +2,13 @@
 
 #include "store/settings.h"
 
+#include "store/data_file.h"
+#include "store/folders.h"
+
+#include <QDir>
 #include <QFile>
+
+#include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -28,24 +34,46 @@ void Session::storeColumnGroups() {
 }
 
 bool probeWritableFolder(const QString &folder) {
-  const QByteArray path = QFile::encodeName(folder + QStringLiteral("User.txt"));
-  // O_NOFOLLOW: the probe must never write through a link planted there.
-  const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+  // A unique name opened O_CREAT|O_EXCL: the probe never opens, writes or
+  // deletes a file it did not create, nor writes through a planted link.
+  QByteArray path = QFile::encodeName(folder + QStringLiteral(".telvarin-probe-XXXXXX"));
+  const int fd = ::mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) return false;
-  // An empty probe file has no first character to give back; a space stands
-  // in, so that the probe still proves the user may write.
-  char c = ' ';
-  const bool ok = ::pread(fd, &c, 1, 0) >= 0 && ::pwrite(fd, &c, 1, 0) == 1;
+  const char c = ' ';
+  const bool wrote = ::pwrite(fd, &c, 1, 0) == 1;
   ::close(fd);
-  return ok && ::unlink(path.constData()) == 0;
+  const bool removed = ::unlink(path.constData()) == 0;
+  return wrote && removed;
 }
 
-void ProbeAdministrator(Session &session) {
-  if (probeWritableFolder(session.folders.windows)) {
+bool probeCommonDataSet(const QString &folder) {
+  if (!probeWritableFolder(folder)) return false;
+  // Notes are replaced through the folder; the record files are written in
+  // place, so each of them must be writable too.
+  QDir dir(folder);
+  const QStringList recordFiles =
+      dir.entryList({QStringLiteral("Groupnames.dat"), QStringLiteral("Group*.dat")}, QDir::Files | QDir::System);
+  for (const QString &name : recordFiles)
+    if (!canWriteDataFile(dir.filePath(name))) return false;
+  return true;
+}
+
+ProbeResult ProbeAdministrator(Session &session) {
+  prepareSharedFolder(session.folders.common);
+  if (probeCommonDataSet(session.folders.common)) {
     session.limitedUser = 0;
-    return;
+    return ProbeResult::CommonUsable;
   }
+  const bool wasCommon = session.settings.DataLocation == 1;
   session.limitedUser = 1;
   session.settings.DataLocation = 0;
   session.saveSettings();
+  return wasCommon ? ProbeResult::MovedToPrivate : ProbeResult::PrivateOnly;
+}
+
+QString movedToPrivateMessage(const QString &commonFolder) {
+  return QStringLiteral("The common data set in %1 cannot be written with your rights, so your private data "
+                        "set is used instead.\n\nAsk whoever looks after this computer to let you write that "
+                        "folder and its files (for example by adding you to its group).")
+      .arg(commonFolder);
 }

@@ -28,9 +28,19 @@ struct Session {
   void storeColumnGroups();
 };
 
-// Tests whether the user may create, write and delete a file in `folder`.
+// Tests whether the user may create, write and delete a file in `folder`,
+// with a uniquely named file of its own: no existing file is touched.
 bool probeWritableFolder(const QString &folder);
 
-// Sets limitedUser; a user who fails the probe is moved to the private data
-// set, and that is saved.
-void ProbeAdministrator(Session &session);
+// Tests the common data set where it lives: its folder, and every record
+// file in it, must be writable.
+bool probeCommonDataSet(const QString &commonFolder);
+
+enum class ProbeResult { CommonUsable, PrivateOnly, MovedToPrivate };
+
+// Prepares the common data set's folder, then sets limitedUser; a user who
+// fails the probe is moved to the private data set, and that is saved.
+// MovedToPrivate: the common data set was in use and is not any more, which
+// the user is told (movedToPrivateMessage) instead of the program ending.
+ProbeResult ProbeAdministrator(Session &session);
+QString movedToPrivateMessage(const QString &commonFolder);

@@ -1,6 +1,7 @@
 #include "store/session.h"
 #include "store/settings.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
@@ -140,9 +141,9 @@ TEST_F(SettingsFile, ColumnGroupsAreRememberedPerDataSet) {
 TEST_F(SettingsFile, FailedProbeForcesThePrivateDataSetAndSaves) {
   Session session;
   session.folders.privateData = folder();
-  session.folders.windows = folder() + "missing/";
+  session.folders.common = folder() + "missing/Data/";
   session.settings.DataLocation = 1;
-  ProbeAdministrator(session);
+  EXPECT_EQ(ProbeAdministrator(session), ProbeResult::MovedToPrivate);
   EXPECT_EQ(session.limitedUser, 1);
   EXPECT_EQ(SettingsRecord::decode(bytes()).DataLocation, 0);
 }
@@ -150,12 +151,18 @@ TEST_F(SettingsFile, FailedProbeForcesThePrivateDataSetAndSaves) {
 TEST_F(SettingsFile, SuccessfulProbeLeavesNoFileBehind) {
   Session session;
   session.folders.privateData = folder();
-  session.folders.windows = folder();
+  session.folders.common = folder();
   session.settings.DataLocation = 1;
-  ProbeAdministrator(session);
+  QFile kept(folder() + "User.txt"); // somebody's own file: never touched
+  ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
+  kept.write("mine");
+  kept.close();
+  EXPECT_EQ(ProbeAdministrator(session), ProbeResult::CommonUsable);
   EXPECT_EQ(session.limitedUser, 0);
   EXPECT_EQ(session.settings.DataLocation, 1);
-  EXPECT_FALSE(QFile::exists(folder() + "User.txt"));
+  ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+  EXPECT_EQ(kept.readAll(), "mine");
+  EXPECT_EQ(QDir(folder()).entryList(QDir::Files | QDir::Hidden), QStringList{"User.txt"});
 }
 
 TEST_F(SettingsFile, ColumnsThatRepeatAGroupGetTheLowestGroupNotShown) {
