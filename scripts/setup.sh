@@ -13,6 +13,7 @@ PACKAGES=(
   fonts-liberation2 fonts-dejavu-core
   xdg-utils python3 libfaketime
   cups-daemon cups-client poppler-utils
+  dpkg-dev librsvg2-bin desktop-file-utils appstream
   xvfb icewm xdotool wmctrl x11-utils imagemagick xauth
 )
 
