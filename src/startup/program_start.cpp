@@ -5,6 +5,7 @@
 #include "dialing/dial_number.h"
 #include "mainwindow/edit.h"
 #include "platform/key_grab.h"
+#include "platform/end_signals.h"
 #include "platform/restore_listener.h"
 #include "platform/twips.h"
 #include "platform/window_system.h"
@@ -92,6 +93,12 @@ int runProgram(QApplication &app) {
   });
 
   platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
+  // A logout or shutdown ends the program as the tray menu's Close does:
+  // an open contact editor saves, then the program ends.
+  platform::EndSignals endSignals([&edit] {
+    edit.closeRequestedFlag = true;
+    edit.tickHousekeeping();
+  });
   edit.ArmHook();
   edit.startHousekeeping();
   return app.exec();
