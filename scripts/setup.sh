@@ -12,6 +12,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils python3 libfaketime
+  dpkg-dev librsvg2-bin desktop-file-utils appstream
   xvfb icewm xdotool wmctrl x11-utils imagemagick xauth
 )
 

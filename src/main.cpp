@@ -1,9 +1,11 @@
 #include "startup/caption_clock.h"
+#include "startup/command_answers.h"
 #include "startup/program_start.h"
 
 #include <QApplication>
 #include <QMessageBox>
 
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -30,13 +32,19 @@ public:
 } // namespace
 
 int main(int argc, char *argv[]) {
+  // Options that only answer need no display.
+  const CommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+  if (const std::optional<int> exitCode = answerCommandLine(command)) return *exitCode;
+
   // The key grab and finding another copy by its caption need X11; on a
   // Wayland desktop the program runs through XWayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
-  TelvarinApplication app(argc, argv);
+  // The command line is ours alone: Qt is shown none of it.
+  int qtArgc = 1;
+  TelvarinApplication app(qtArgc, argv);
   app.setQuitOnLastWindowClosed(false);
   try {
-    return runProgram(app);
+    return runProgram(app, command);
   } catch (const std::exception &e) {
     TelvarinApplication::reportAndEnd(QString::fromLocal8Bit(e.what()));
   }

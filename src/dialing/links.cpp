@@ -4,6 +4,8 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 
 namespace {
@@ -43,7 +45,12 @@ QString percentEncodedAddress(const QString &address) {
 
 QString LaunchFilePath(const Folders &folders) { return folders.privateData + QStringLiteral("lnch.dat"); }
 
-QString LauncherPath(const Folders &folders) { return ShortPath(folders.program + QStringLiteral("lnch2")); }
+QString LauncherPath(const Folders &folders) {
+  // Beside the program in a build or a user's own folder; in libexec once installed.
+  const QString beside = folders.program + QStringLiteral("lnch2");
+  const QString installed = QDir::cleanPath(folders.program + QStringLiteral(TELVARIN_LAUNCHER_FROM_BIN "lnch2"));
+  return ShortPath(QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed);
+}
 
 QString EmailLink(const QString &address) {
   static const QString kPrefix = QStringLiteral("mailto:");

@@ -32,4 +32,5 @@ QString ShortPath(const QString &path);
 
 // Where the hand-over happens; the launcher computes the same file.
 QString LaunchFilePath(const Folders &folders);
+// lnch2 beside the program, else where an installation puts it.
 QString LauncherPath(const Folders &folders);

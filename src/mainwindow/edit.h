@@ -90,6 +90,10 @@ public:
   // The pop-up menu's Copy: the shown contact's main entry to the clipboard.
   void copyHoveredContact();
 
+  // A number handed over by a second start or a phone link: dialled as the
+  // Dial button dials a shown contact's. False when a dial is under way.
+  bool takeHandedOverNumber(const QString &number);
+
   // The column headers: the name editor, the picker, swapping and clearing.
   // The picker for `column`, with this window hidden meanwhile; the chosen
   // group, if any.
@@ -130,6 +134,7 @@ private:
   void emailShownContact();
   void blankSlotLabel(int column, int index);
   void dialShownContact();
+  void dialAsDialButton(const QString &shownNumber);
 
   // Pointer handlers of the slots, headers and quick buttons.
   void slotMoved(SlotLabel *slot, int buttons, QPointF twips);
@@ -186,6 +191,7 @@ private:
   editlayout::Adjusted layout_;
   std::function<void()> editorOpener_;
   QTimer *timer1_ = nullptr;
+  bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
   Activation *activation_ = nullptr;
 

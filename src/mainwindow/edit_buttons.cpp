@@ -12,6 +12,7 @@
 
 #include <QFrame>
 #include <QLabel>
+#include <QTimer>
 
 void Edit::connectButtons() {
   auto button = [this](const char *name) { return findChild<MouseUpButton *>(QString::fromLatin1(name)); };
@@ -38,9 +39,25 @@ void Edit::dialShownContact() {
   if (dialUnderWay()) return;
   holdFocus_->setFocus();
   dialButton_->setCursor(Qt::WaitCursor);
-  DialNumber(session_, dialableCharacters(cPhone_->text().trimmed()), this);
+  dialAsDialButton(cPhone_->text());
   dialButton_->unsetCursor();
+}
+
+void Edit::dialAsDialButton(const QString &shownNumber) {
+  DialNumber(session_, dialableCharacters(shownNumber.trimmed()), this);
   if (session_.settings.AutoMinimize == 1) hideInTray();
+}
+
+bool Edit::takeHandedOverNumber(const QString &number) {
+  if (dialUnderWay() || handOverPending_) return false;
+  // Dialled from the event loop: the hand-over is answered first, and the
+  // dial's own waits do not run inside the socket's handler.
+  handOverPending_ = true;
+  QTimer::singleShot(0, this, [this, number] {
+    dialAsDialButton(number);
+    handOverPending_ = false;
+  });
+  return true;
 }
 
 void Edit::emailShownContact() {

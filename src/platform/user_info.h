@@ -12,4 +12,12 @@ QString loginName();
 // trailing "/", or empty when neither can be resolved.
 QString userDataHome();
 
+// The per-user configuration folder ($XDG_CONFIG_HOME, else ~/.config)
+// without a trailing "/", or empty when neither can be resolved.
+QString userConfigHome();
+
+// The user's runtime folder ($XDG_RUNTIME_DIR) when it is what it should be:
+// an absolute folder of this user that nobody else may enter; else empty.
+QString userRuntimeFolder();
+
 } // namespace platform

@@ -39,6 +39,8 @@ public:
   // The window manager's frame around `window` (caption bar and borders).
   virtual QMargins frameExtents(WindowId window) = 0;
   virtual void requestFrameExtents(WindowId window) = 0;
+  // Sends what is queued, so that other programs see our windows now.
+  virtual void flush() {}
 };
 
 std::unique_ptr<WindowSystem> createX11WindowSystem();

@@ -79,6 +79,10 @@ public:
     if (conn_) sendMessage(root_, window, requestExtents_, kToWindowManager);
   }
 
+  void flush() override {
+    if (conn_) xcb_flush(conn_);
+  }
+
 private:
   static constexpr uint32_t kToWindowManager =
       XCB_EVENT_MASK_SUBSTRUCTURE_REDIRECT | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;

@@ -1,6 +1,7 @@
 #include "store/folders.h"
 
 #include "platform/user_info.h"
+#include "store/install_layout.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,10 +70,12 @@ QString PrivateDataFolder(const QString &programFolder, const QString &userName,
 Folders resolveFolders(const QString &executableFolder) {
   Folders f;
   f.program = withTrailingSlash(executableFolder);
-  // Whoever may write in the program's folder administers the common data
-  // set that lies in it, so the probe writes there.
-  f.windows = f.program;
-  f.common = f.program + QStringLiteral("Data/");
+  // Whoever may write in the common data set's folder administers it, so
+  // the probe writes there: beside the program, or for an installed program
+  // in the state folder that the package gives to the group telvarin.
+  const std::optional<QString> state = installedStateFolder(f.program);
+  f.windows = state ? *state : f.program;
+  f.common = state ? *state : f.program + QStringLiteral("Data/");
   MakeFolder(f.common);
   f.userName = platform::loginName();
 

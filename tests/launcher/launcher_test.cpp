@@ -162,6 +162,17 @@ TEST_F(LinkHandOver, StartsLauncherFromProgramFolderWithBlanks) {
   EXPECT_EQ(waitForOpened(), QStringList{QStringLiteral("mailto:someone@example.org")});
 }
 
+// Installed, the launcher lies in libexec; one beside the program still wins.
+TEST_F(LinkHandOver, AnInstalledProgramFindsTheLauncherInLibexec) {
+  const QString bin = path(QStringLiteral("prefix/bin"));
+  QDir().mkpath(bin);
+  installLauncher(path(QStringLiteral("prefix/libexec/telvarin")));
+  session.folders = foldersFor(bin);
+  EXPECT_EQ(LauncherPath(session.folders), path(QStringLiteral("prefix/libexec/telvarin/lnch2")));
+  installLauncher(bin);
+  EXPECT_EQ(LauncherPath(session.folders), bin + QStringLiteral("/lnch2"));
+}
+
 TEST(ShortPath, ComesBackUnchanged) {
   for (const QString &p : {QStringLiteral("/opt/Tel varin/lnch2"), QStringLiteral("/no/such/file"), QString()})
     EXPECT_EQ(ShortPath(p), p);

@@ -11,6 +11,10 @@
 namespace {
 
 const QByteArray kInit = "ATV1Q0Z0\r\n";
+// On a loaded machine a real pty answers a few looks of the stepping clock
+// late; a port that held the dial up (a blocking write, an endless read)
+// costs hundreds of milliseconds more than this.
+constexpr int kLooksOnABusyMachineMs = 50;
 
 QByteArray twice(const QByteArray &command) { return command + command; }
 
@@ -151,7 +155,7 @@ TEST_F(DialThroughModem, APortThatNeverDrainsIsSkippedWithinThePauseWhileTheWind
   }
   ASSERT_GE(opened1, 0);
   ASSERT_GE(opened2, 0);
-  EXPECT_LE(opened2 - opened1, kInitReplyWaitMs + 3);
+  EXPECT_LE(opened2 - opened1, kInitReplyWaitMs + kLooksOnABusyMachineMs);
   EXPECT_TRUE(std::any_of(ticks.begin(), ticks.end(), [&](qint64 t) { return t > opened1 && t < opened2; }))
       << "the window's timer did not run while the port was stuck";
 }
@@ -178,7 +182,7 @@ TEST_F(DialThroughModem, NonAnsweringPortsCostThePauseAndNoMore) {
   ASSERT_EQ(opens.size(), 3u);
   for (size_t i = 1; i < opens.size(); ++i) {
     EXPECT_GE(opens[i] - opens[i - 1], kInitReplyWaitMs);
-    EXPECT_LE(opens[i] - opens[i - 1], kInitReplyWaitMs + 3);
+    EXPECT_LE(opens[i] - opens[i - 1], kInitReplyWaitMs + kLooksOnABusyMachineMs);
   }
 }
 

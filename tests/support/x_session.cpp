@@ -145,7 +145,9 @@ Program::~Program() {
   }
 }
 
-QProcess *Program::start(const QProcessEnvironment &extra) {
+QProcess *Program::start(const QProcessEnvironment &extra) { return startWith({}, extra); }
+
+QProcess *Program::startWith(const QStringList &arguments, const QProcessEnvironment &extra) {
   auto p = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", x_.display());
@@ -156,7 +158,7 @@ QProcess *Program::start(const QProcessEnvironment &extra) {
   for (const QString &name : extra.keys()) env.insert(name, extra.value(name));
   p->setProcessEnvironment(env);
   p->setProcessChannelMode(QProcess::ForwardedChannels);
-  p->start(programFolder() + "telvarin", {});
+  p->start(programFolder() + "telvarin", arguments);
   p->waitForStarted(5000);
   processes_.push_back(std::move(p));
   return processes_.back().get();

@@ -64,6 +64,8 @@ public:
   // Starts a copy of the program; several may run from the same folder.
   // `extra` adds to or overrides its environment.
   QProcess *start(const QProcessEnvironment &extra = {});
+  // The same with command-line arguments.
+  QProcess *startWith(const QStringList &arguments, const QProcessEnvironment &extra = {});
   // Starts the first copy of a first run and waits until its main window is
   // on the screen; returns the window, or empty when it did not appear.
   QString startShown(const QProcessEnvironment &extra = {});

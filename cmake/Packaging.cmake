@@ -1,0 +1,28 @@
+# The Debian package, made by ./scripts/package with CPack. It installs
+# where the build was configured to (CMAKE_INSTALL_PREFIX, /usr for the
+# package), so that the program finds itself installed.
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME telvarin)
+set(CPACK_PACKAGE_VENDOR "Orvane Software")
+set(CPACK_PACKAGE_CONTACT "Telvarin developers <telvarin@orvane.com>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resident contact book and telephone dialer")
+set(CPACK_PACKAGE_DESCRIPTION "Telvarin keeps groups of contacts in the tray and dials their numbers\n\
+through a voice modem on a serial port. It also dials the tel: and callto:\n\
+links of browsers and mail programs.")
+set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
+set(CPACK_STRIP_FILES TRUE)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION comm)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# xdg-open opens the mail and web links; groupadd makes the group.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, passwd")
+set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
+
+foreach(script postinst postrm)
+  configure_file(${PROJECT_SOURCE_DIR}/dist/debian/${script}.in ${PROJECT_BINARY_DIR}/debian/${script} @ONLY
+                 FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+  list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/${script})
+endforeach()
+
+include(CPack)

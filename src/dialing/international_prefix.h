@@ -1,0 +1,19 @@
+#pragma once
+// What a "+" in a phone link dials: the international access prefix, kept in
+// a small key file of our own in the private data folder, because Dial.ini
+// must stay the Windows program's 42 bytes. Without the file, or with a
+// value that is not 1 to 8 digits, the prefix is "00".
+
+#include <QString>
+
+#include <string>
+#include <string_view>
+
+inline const QString kPhoneLinksFileName = QStringLiteral("PhoneLinks.ini");
+inline constexpr std::string_view kDefaultInternationalPrefix = "00";
+
+// The prefix a key file's text names in a line "InternationalPrefix=...".
+std::string internationalPrefixFrom(std::string_view fileText);
+
+// The prefix of the key file in `privateDataFolder`.
+std::string InternationalPrefix(const QString &privateDataFolder);

@@ -1,0 +1,33 @@
+#include "startup/command_answers.h"
+
+#include "startup/autostart.h"
+
+#include <QFile>
+
+#include <cstdio>
+
+std::optional<int> answerCommandLine(const CommandLine &command) {
+  switch (command.action) {
+  case CommandLine::Action::Help:
+    std::fputs(usageText().c_str(), stdout);
+    return 0;
+  case CommandLine::Action::Version:
+    std::printf("telvarin %s\n", TELVARIN_VERSION);
+    return 0;
+  case CommandLine::Action::Wrong:
+    std::fprintf(stderr, "telvarin: %s\n\n%s", command.error.c_str(), usageText().c_str());
+    return kExitWrongCommandLine;
+  case CommandLine::Action::Autostart: {
+    const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+    if (const auto error = setAutostart(command.autostartOn, executable)) {
+      std::fprintf(stderr, "telvarin: %s\n", qPrintable(*error));
+      return kExitRefused;
+    }
+    return 0;
+  }
+  case CommandLine::Action::Run:
+  case CommandLine::Action::Dial:
+    break;
+  }
+  return std::nullopt;
+}

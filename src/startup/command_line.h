@@ -1,0 +1,25 @@
+#pragma once
+// The program's command line. With no argument it starts as it always has;
+// the options serve the desktop: the menu, autostart and phone links.
+
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  enum class Action { Run, Help, Version, Autostart, Dial, Wrong };
+  Action action = Action::Run;
+  bool autostartOn = false;  // Autostart: on or off
+  std::string dialArgument;  // Dial: the number or the tel:/callto: link
+  bool dialIsLink = false;   // Dial: dialArgument is a link
+  std::string error;         // Wrong: what was wrong
+};
+
+// `arguments` without the program's own name.
+CommandLine parseCommandLine(const std::vector<std::string> &arguments);
+
+// What --help prints; also printed after a wrong command line.
+std::string usageText();
+
+// Exit codes of a start that only answers its command line.
+constexpr int kExitWrongCommandLine = 2;
+constexpr int kExitRefused = 1;

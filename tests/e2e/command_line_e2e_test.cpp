@@ -1,0 +1,186 @@
+// The real program's command line: options answered without a display,
+// autostart, and numbers handed to the running copy, which dials them on a
+// fake modem exactly as its Dial button would.
+
+#include "support/x_session.h"
+
+#include "store/settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+// Runs the program to its end with `arguments` and no display at all.
+struct Answer {
+  int exitCode = -1;
+  QString out, err;
+};
+
+Answer answer(const Program &program, const QStringList &arguments) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("XDG_CONFIG_HOME");
+  env.insert("HOME", program.home());
+  p.setProcessEnvironment(env);
+  p.start(program.programFolder() + "telvarin", arguments);
+  p.waitForFinished(30000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+
+} // namespace
+
+TEST(CommandLineAnswers, HelpVersionAndWrongOptionsNeedNoDisplay) {
+  XSession x;
+  Program program{x};
+  const Answer help = answer(program, {"--help"});
+  EXPECT_EQ(help.exitCode, 0);
+  EXPECT_TRUE(help.out.contains("--dial NUMBER")) << help.out.toStdString();
+  const Answer version = answer(program, {"--version"});
+  EXPECT_EQ(version.exitCode, 0);
+  EXPECT_TRUE(version.out.startsWith("telvarin ")) << version.out.toStdString();
+  for (const QStringList &wrong : {QStringList{"--bogus"}, QStringList{"--dial"}, QStringList{"--autostart", "maybe"},
+                                   QStringList{"-display", ":0"}}) {
+    const Answer a = answer(program, wrong);
+    EXPECT_EQ(a.exitCode, 2) << wrong.join(' ').toStdString();
+    EXPECT_TRUE(a.err.contains("Usage: telvarin")) << a.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(program.home() + "/.local")) << "a wrong command line created the data folders";
+}
+
+TEST(CommandLineAnswers, AutostartOnThenOffLeavesNoFile) {
+  XSession x;
+  Program program{x};
+  const QString entry = program.home() + "/.config/autostart/telvarin.desktop";
+  ASSERT_EQ(answer(program, {"--autostart", "on"}).exitCode, 0);
+  const QByteArray text = program.readFile(entry);
+  EXPECT_TRUE(text.contains("\nExec=" + QFile::encodeName(program.programFolder()) + "telvarin\n")) << text.toStdString();
+  EXPECT_EQ(answer(program, {"--autostart", "on"}).exitCode, 0) << "a second on replaces the entry";
+  EXPECT_EQ(answer(program, {"--autostart", "off"}).exitCode, 0);
+  EXPECT_FALSE(QFileInfo::exists(entry));
+  EXPECT_TRUE(QDir(program.home() + "/.config/autostart").isEmpty());
+  EXPECT_EQ(answer(program, {"--autostart", "off"}).exitCode, 0) << "off without an entry is no error";
+
+  // An entry that is a link is replaced, not written through.
+  const QString elsewhere = program.home() + "/elsewhere";
+  QFile(elsewhere).open(QIODevice::WriteOnly);
+  ASSERT_TRUE(QFile::link(elsewhere, entry));
+  ASSERT_EQ(answer(program, {"--autostart", "on"}).exitCode, 0);
+  EXPECT_FALSE(QFileInfo(entry).isSymLink());
+  EXPECT_EQ(QFileInfo(elsewhere).size(), 0);
+  ASSERT_EQ(answer(program, {"--autostart", "off"}).exitCode, 0);
+
+  // An autostart folder that cannot be made is reported.
+  QDir(program.home() + "/.config/autostart").removeRecursively();
+  QFile(program.home() + "/.config/autostart").open(QIODevice::WriteOnly);
+  const Answer blocked = answer(program, {"--autostart", "on"});
+  EXPECT_EQ(blocked.exitCode, 1);
+  EXPECT_TRUE(blocked.err.contains("autostart")) << blocked.err.toStdString();
+}
+
+namespace {
+
+class DialHandOver : public ::testing::Test {
+protected:
+  XSession x;
+  Program program{x};
+  std::unique_ptr<QProcess> modem;
+
+  QString folder() const { return program.privateDataFolder(); }
+  QString record() const { return program.home() + "/modem.bytes"; }
+  QByteArray received() const { return program.readFile(record()); }
+
+  void SetUp() override {
+    QDir().mkpath(folder() + "ports");
+    for (int n = 1; n <= 16; ++n)
+      QFile::link(folder() + "no-such-device", folder() + QStringLiteral("ports/com%1").arg(n));
+    QFile::remove(folder() + "ports/com3");
+    modem = std::make_unique<QProcess>();
+    modem->start(QStringLiteral(FAKE_MODEM), {folder(), "3", record(), "OK"});
+    ASSERT_TRUE(modem->waitForStarted(5000));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo(folder() + "ports/com3").isSymLink(); }));
+    SettingsRecord s;
+    s.AutoMinimize = 1;
+    SaveSettings(folder(), s);
+  }
+
+  void TearDown() override {
+    modem->terminate();
+    modem->waitForFinished(3000);
+  }
+
+  // Closes the dialing window, which hangs the modem up.
+  void closeDialingWindow() {
+    QString phoneForm;
+    ASSERT_TRUE(waitUntil([&] {
+      phoneForm = x.viewableNamed("^ Telvarin$");
+      return !phoneForm.isEmpty();
+    })) << "the dialing window did not appear";
+    x.run("wmctrl", {"-i", "-c", phoneForm});
+    ASSERT_TRUE(waitUntil([&] { return x.viewableNamed("^ Telvarin$").isEmpty(); }));
+  }
+
+  static QByteArray dialOf(const QByteArray &digits) {
+    const QByteArray dial = "ATDT" + digits + ";\r\n";
+    return "ATV1Q0Z0\r\n" + dial + dial;
+  }
+};
+
+} // namespace
+
+TEST_F(DialHandOver, ANumberGoesToTheRunningCopyWhichDialsItAsItsDialButtonDoes) {
+  program.start();
+  QString window;
+  ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
+
+  QProcess *second = program.startWith({"--dial", "+44 (20) 7946-0018"});
+  ASSERT_TRUE(second->waitForFinished(30000));
+  EXPECT_EQ(second->exitCode(), 0);
+  const QByteArray first = dialOf("00442079460018");
+  EXPECT_TRUE(waitUntil([&] { return received() == first; }, std::chrono::seconds(20))) << received().toStdString();
+  closeDialingWindow();
+  EXPECT_TRUE(waitUntil([&] { return received() == first + "ATH\r"; })) << received().toStdString();
+
+  // A link with an extension; and a malformed number, which dials nothing.
+  QProcess *link = program.startWith({"tel:+1-212-555-0100;ext=12"});
+  ASSERT_TRUE(link->waitForFinished(30000));
+  EXPECT_EQ(link->exitCode(), 0);
+  const QByteArray both = first + "ATH\r" + dialOf("0012125550100,12");
+  EXPECT_TRUE(waitUntil([&] { return received() == both; }, std::chrono::seconds(20))) << received().toStdString();
+  closeDialingWindow();
+  QProcess *bad = program.startWith({"--dial", "12; ATH"});
+  ASSERT_TRUE(bad->waitForFinished(30000));
+  EXPECT_EQ(bad->exitCode(), 1);
+  EXPECT_TRUE(waitUntil([&] { return received() == both + "ATH\r"; })) << received().toStdString();
+  EXPECT_EQ(x.windowsNamed("^ Telvarin {10}").size(), 1);
+}
+
+TEST_F(DialHandOver, WithNoCopyRunningTwoStartsAtOnceMakeOneCopyThatDialsOnce) {
+  QProcess *a = program.startWith({"--dial", "2342342345"});
+  QProcess *b = program.startWith({"--dial", "2342342345"});
+  // One becomes the running copy and dials from the tray; the other hands
+  // its number over and is told a dial is under way.
+  const QByteArray once = dialOf("2342342345");
+  EXPECT_TRUE(waitUntil([&] { return received() == once; }, std::chrono::seconds(30))) << received().toStdString();
+  QProcess *handedOver = nullptr;
+  ASSERT_TRUE(waitUntil([&] {
+    for (QProcess *p : {a, b})
+      if (p->waitForFinished(100) || p->state() == QProcess::NotRunning) handedOver = p;
+    return handedOver != nullptr;
+  }, std::chrono::seconds(30)));
+  EXPECT_EQ(handedOver->exitCode(), 1);
+  const QString window = program.mainWindow();
+  ASSERT_FALSE(window.isEmpty());
+  EXPECT_FALSE(x.isViewable(window)) << "a start that dials stays in the tray";
+  closeDialingWindow();
+  EXPECT_TRUE(waitUntil([&] { return received() == once + "ATH\r"; })) << received().toStdString();
+  EXPECT_EQ(x.windowsNamed("^ Telvarin {10}").size(), 1);
+}

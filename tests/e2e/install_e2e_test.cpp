@@ -1,0 +1,177 @@
+// Installing: what `cmake --install` puts where, that the desktop files
+// validate, and the Debian package unpacked into a temporary root and run
+// to a first run there, with the common data set in its state folder.
+
+#include "support/x_session.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+
+namespace {
+
+const QString kPrefix = QStringLiteral(TELVARIN_INSTALL_PREFIX);
+const QString kStateFolder = QStringLiteral(TELVARIN_STATE_DIR);
+
+struct ToolRun {
+  int exitCode = -1;
+  QString output;
+};
+
+ToolRun run(const QString &program, const QStringList &args, int timeoutMs = 240000) {
+  QProcess p;
+  p.setProcessChannelMode(QProcess::MergedChannels);
+  p.start(program, args);
+  if (!p.waitForFinished(timeoutMs)) p.kill();
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAll())};
+}
+
+// Every file below `root`, as paths relative to it, sorted.
+QStringList filesBelow(const QString &root) {
+  QStringList files;
+  QDirIterator it(root, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  while (it.hasNext()) files << QDir(root).relativeFilePath(it.next());
+  files.sort();
+  return files;
+}
+
+QStringList expectedInstall() {
+  QStringList files = {
+      "bin/telvarin",
+      "libexec/telvarin/lnch2",
+      "share/applications/telvarin.desktop",
+      "share/icons/hicolor/scalable/apps/telvarin.svg",
+      "share/man/man1/telvarin.1",
+      "share/metainfo/com.orvane.telvarin.metainfo.xml",
+  };
+  for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
+    files << QStringLiteral("share/icons/hicolor/%1x%1/apps/telvarin.png").arg(size);
+  files.sort();
+  return files;
+}
+
+} // namespace
+
+TEST(Install, PutsEachFileInItsPlaceAndTheDesktopFilesValidate) {
+  QTemporaryDir prefix;
+  const ToolRun install = run(QStringLiteral(CMAKE_COMMAND), {"--install", TELVARIN_BINARY_DIR, "--prefix", prefix.path()});
+  ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
+  EXPECT_EQ(filesBelow(prefix.path()), expectedInstall());
+  EXPECT_TRUE(QFileInfo(prefix.path() + "/bin/telvarin").isExecutable());
+  EXPECT_TRUE(QFileInfo(prefix.path() + "/libexec/telvarin/lnch2").isExecutable());
+
+  const ToolRun desktop = run("desktop-file-validate", {prefix.path() + "/share/applications/telvarin.desktop"});
+  EXPECT_EQ(desktop.exitCode, 0) << desktop.output.toStdString();
+  EXPECT_FALSE(desktop.output.contains("error")) << desktop.output.toStdString();
+  const ToolRun appstream =
+      run("appstreamcli", {"validate", "--no-net", prefix.path() + "/share/metainfo/com.orvane.telvarin.metainfo.xml"});
+  EXPECT_EQ(appstream.exitCode, 0) << appstream.output.toStdString();
+
+  const QByteArray entry = [&] {
+    QFile f(prefix.path() + "/share/applications/telvarin.desktop");
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+  }();
+  EXPECT_TRUE(entry.contains("\nMimeType=x-scheme-handler/tel;x-scheme-handler/callto;\n"));
+  EXPECT_TRUE(entry.contains("\nExec=telvarin %u\n"));
+
+  // The rendered sizes, kept to be looked at.
+  for (int size : {16, 48, 256}) {
+    const QString to = QStringLiteral(TELVARIN_SCREENSHOT_DIR "/icon_%1.png").arg(size);
+    QFile::remove(to);
+    QFile::copy(prefix.path() + QStringLiteral("/share/icons/hicolor/%1x%1/apps/telvarin.png").arg(size), to);
+  }
+}
+
+namespace {
+
+class Package : public ::testing::Test {
+protected:
+  QTemporaryDir work;
+  QString deb;
+  QString root() const { return work.path() + "/root"; }
+  QString home() const { return work.path() + "/home"; }
+  QString installed(const QString &relative) const { return root() + kPrefix + "/" + relative; }
+  QString stateFolder() const { return root() + kStateFolder + "/"; }
+
+  void SetUp() override {
+    const ToolRun pack = run(QStringLiteral(CPACK_COMMAND), {"-G", "DEB", "-B", work.path() + "/out", "--config",
+                                                        TELVARIN_BINARY_DIR "/CPackConfig.cmake"});
+    ASSERT_EQ(pack.exitCode, 0) << pack.output.toStdString();
+    const QStringList debs = QDir(work.path() + "/out").entryList({"telvarin_*.deb"}, QDir::Files);
+    ASSERT_EQ(debs.size(), 1) << pack.output.toStdString();
+    deb = work.path() + "/out/" + debs.first();
+    const ToolRun unpack = run("dpkg-deb", {"-x", deb, root()});
+    ASSERT_EQ(unpack.exitCode, 0) << unpack.output.toStdString();
+    QDir().mkpath(home());
+  }
+
+  QProcess *start(QProcess &p, const XSession &x) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x.display());
+    env.insert("HOME", home());
+    env.remove("XDG_DATA_HOME");
+    env.remove("XDG_CONFIG_HOME");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_RUNTIME_DIR", work.path());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::ForwardedChannels);
+    p.start(installed("bin/telvarin"), {});
+    p.waitForStarted(5000);
+    return &p;
+  }
+};
+
+} // namespace
+
+TEST_F(Package, HoldsTheInstallWithItsDependenciesAndMaintainerScripts) {
+  QStringList files;
+  for (const QString &f : expectedInstall()) files << kPrefix.mid(1) + "/" + f;
+  files.sort();
+  EXPECT_EQ(filesBelow(root()), files);
+
+  const QString depends = run("dpkg-deb", {"-f", deb, "Depends"}).output;
+  EXPECT_TRUE(depends.contains("libqt6widgets6")) << depends.toStdString();
+  EXPECT_TRUE(depends.contains("xdg-utils")) << depends.toStdString();
+  const ToolRun control = run("dpkg-deb", {"-e", deb, work.path() + "/control"});
+  ASSERT_EQ(control.exitCode, 0) << control.output.toStdString();
+  for (const char *script : {"postinst", "postrm"})
+    EXPECT_TRUE(QFileInfo(work.path() + "/control/" + script).isExecutable()) << script;
+  QFile postinst(work.path() + "/control/postinst");
+  ASSERT_TRUE(postinst.open(QIODevice::ReadOnly));
+  const QByteArray text = postinst.readAll();
+  EXPECT_TRUE(text.contains("STATE='" + kStateFolder.toUtf8() + "'"));
+  EXPECT_TRUE(text.contains("chmod 2775"));
+}
+
+TEST_F(Package, TheUnpackedProgramRunsToAFirstRunWithTheCommonSetInTheStateFolder) {
+  // What the post-install script makes; dpkg-deb -x runs no scripts.
+  ASSERT_TRUE(QDir().mkpath(stateFolder()));
+  QFile::setPermissions(stateFolder(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                           QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                           QFileDevice::ReadOther | QFileDevice::ExeOther);
+  XSession x;
+  QProcess program;
+  start(program, x);
+  QString window;
+  ASSERT_TRUE(waitUntil([&] {
+    const QStringList found = x.windowsNamed("^ Telvarin {10}");
+    window = found.isEmpty() ? QString() : found.first();
+    return !window.isEmpty() && x.isViewable(window);
+  }, std::chrono::seconds(30))) << "the first run's window did not appear";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/installed_first_run.png"));
+
+  const QString privateFolder = home() + "/.local/share/Orvane Software/Telvarin_Data/";
+  EXPECT_EQ(QFileInfo(privateFolder + "Dial.ini").size(), 42);
+  for (const char *name : {"Groupnames.dat", "Group0.dat", "Group1.dat", "Group2.dat"}) {
+    EXPECT_TRUE(QFileInfo::exists(stateFolder() + name)) << name;
+    EXPECT_FALSE(QFileInfo::exists(privateFolder + name)) << name;
+  }
+  EXPECT_FALSE(QFileInfo::exists(installed("bin/Data"))) << "nothing is written beside the installed program";
+  program.kill();
+  program.waitForFinished(5000);
+}

@@ -1,0 +1,67 @@
+#include "startup/autostart.h"
+#include "startup/command_line.h"
+
+#include <gtest/gtest.h>
+
+using Action = CommandLine::Action;
+
+TEST(CommandLine, KnowsItsOptionsAndRefusesEverythingElse) {
+  const struct {
+    std::vector<std::string> args;
+    Action action;
+  } cases[] = {
+      {{}, Action::Run},
+      {{"--help"}, Action::Help},
+      {{"-h"}, Action::Help},
+      {{"--version"}, Action::Version},
+      {{"--autostart", "on"}, Action::Autostart},
+      {{"--autostart=off"}, Action::Autostart},
+      {{"--dial", "123"}, Action::Dial},
+      {{"--dial=+44 20"}, Action::Dial},
+      {{"tel:+44-20"}, Action::Dial},
+      {{"callto:123"}, Action::Dial},
+      {{"--bogus"}, Action::Wrong},
+      {{"-platform", "offscreen"}, Action::Wrong},
+      {{"--autostart"}, Action::Wrong},
+      {{"--autostart", "yes"}, Action::Wrong},
+      {{"--dial"}, Action::Wrong},
+      {{"--help", "--version"}, Action::Wrong},
+      {{"--dial", "1", "2"}, Action::Wrong},
+      {{"tel:1", "tel:2"}, Action::Wrong},
+      {{"mailto:a@b"}, Action::Wrong},
+      {{"123"}, Action::Wrong},
+  };
+  for (const auto &c : cases) {
+    const CommandLine parsed = parseCommandLine(c.args);
+    EXPECT_EQ(parsed.action, c.action) << testing::PrintToString(c.args);
+    if (c.action == Action::Wrong) {
+      EXPECT_FALSE(parsed.error.empty());
+    }
+  }
+}
+
+TEST(CommandLine, CarriesTheValues) {
+  EXPECT_TRUE(parseCommandLine({"--autostart", "on"}).autostartOn);
+  EXPECT_FALSE(parseCommandLine({"--autostart=off"}).autostartOn);
+  const CommandLine dial = parseCommandLine({"--dial", "(234) 234"});
+  EXPECT_EQ(dial.dialArgument, "(234) 234");
+  EXPECT_FALSE(dial.dialIsLink);
+  const CommandLine link = parseCommandLine({"tel:+1"});
+  EXPECT_EQ(link.dialArgument, "tel:+1");
+  EXPECT_TRUE(link.dialIsLink);
+}
+
+TEST(AutostartEntry, NamesTheProgramAsOneExecArgument) {
+  const struct {
+    const char *path, *exec;
+  } cases[] = {
+      {"/usr/bin/telvarin", "/usr/bin/telvarin"},
+      {"/home/ann/my tools/telvarin", "\"/home/ann/my tools/telvarin\""},
+      {"/opt/50%/telvarin", "/opt/50%%/telvarin"},
+      {"/opt/a$b\"c/telvarin", "\"/opt/a\\\\$b\\\\\"c/telvarin\""},
+      {"/opt/back\\slash", "\"/opt/back\\\\\\\\slash\""},
+  };
+  for (const auto &c : cases) EXPECT_EQ(desktopExecArgument(c.path), c.exec) << c.path;
+  EXPECT_FALSE(desktopExecArgument("/opt/line\nbreak"));
+  EXPECT_NE(autostartEntry("/usr/bin/telvarin")->find("\nExec=/usr/bin/telvarin\n"), std::string::npos);
+}
