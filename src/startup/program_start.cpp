@@ -9,6 +9,7 @@
 #include "options/settings_form.h"
 #include "platform/dial_channel.h"
 #include "platform/key_grab.h"
+#include "platform/end_signals.h"
 #include "platform/restore_listener.h"
 #include "platform/start_lock.h"
 #include "platform/twips.h"
@@ -164,6 +165,12 @@ int runProgram(QApplication &app, const CommandLine &command) {
   });
 
   platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
+  // A logout or shutdown ends the program as the tray menu's Close does:
+  // an open contact editor saves, then the program ends.
+  platform::EndSignals endSignals([&edit] {
+    edit.closeRequestedFlag = true;
+    edit.tickHousekeeping();
+  });
   edit.ArmHook();
   edit.startHousekeeping();
   if (toDial) edit.takeHandedOverNumber(*toDial);

@@ -6,6 +6,7 @@
 #include "support/contact_editor_fixture.h"
 
 #include "editor/addno.h"
+#include "platform/end_signals.h"
 #include "ui/ansi_input.h"
 
 #include <QDir>
@@ -143,4 +144,21 @@ TEST_F(EditorSaves, AFullDiskKeepsTheEditorOpenWithTheTextAndTheOldNotes) {
   editor->closeEditor();
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(notes(0, 0).endsWith(QByteArray(20000, 'x')));
+}
+
+TEST_F(EditorSaves, SigtermSavesTheOpenEditorBeforeTheProgramEnds) {
+  put(0, 0, "Ann");
+  open();
+  openEditorOn(1, 0);
+  typeAtEnd("typed before the logout");
+  bool ended = false;
+  // As the program wires it, less the end itself, which would end the test.
+  platform::EndSignals endSignals([&] {
+    edit->closeOpenEditor();
+    ended = true;
+  });
+  ::raise(SIGTERM);
+  QTRY_VERIFY_WITH_TIMEOUT(ended, 10000);
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(notes(0, 0), "typed before the logout");
 }
