@@ -59,6 +59,7 @@ TEST(KillDuringMoves, TheContactIsAlwaysWholeInOneOfItsSlots) {
   auto notesOf = [&](const Place &p) { return program.readFile(notesFilePath(folder, p.group, p.row)); };
   QRandomGenerator random(9);
   constexpr int kRounds = 24;
+  int moved = 0;
   for (int round = 0; round < kRounds; ++round) {
     SCOPED_TRACE(round);
     QProcess *running = program.start();
@@ -79,6 +80,7 @@ TEST(KillDuringMoves, TheContactIsAlwaysWholeInOneOfItsSlots) {
     ASSERT_TRUE(waitUntil([&] { return program.mainWindow().isEmpty(); }));
 
     ASSERT_TRUE(holds(from) || holds(to)) << "the contact is lost";
+    if (holds(to)) ++moved;
     for (const Place &p : kPlaces) {
       if (holds(p)) EXPECT_EQ(notesOf(p).size(), notes.size()) << "torn notes in group " << p.group;
     }
@@ -88,4 +90,5 @@ TEST(KillDuringMoves, TheContactIsAlwaysWholeInOneOfItsSlots) {
       QFile::remove(notesFilePath(folder, to.group, to.row));
     }
   }
+  EXPECT_GE(moved, kRounds / 4) << "the drags must really move the contact for the kills to mean anything";
 }
