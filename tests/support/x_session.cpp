@@ -26,7 +26,10 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
   return condition();
 }
 
-XSession::XSession() {
+// Two tests starting their displays at the same instant can pick the same
+// free number; the slower Xvfb then finds the other's lock and exits
+// without a number, and simply asking again finds the next free one.
+QString XSession::startXvfb() {
   int fds[2];
   if (::pipe(fds) != 0) throw std::runtime_error("pipe");
   xvfb_ = std::make_unique<QProcess>();
@@ -35,13 +38,25 @@ XSession::XSession() {
   xvfb_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
   xvfb_->start("Xvfb", {"-displayfd", "3", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset"});
   ::close(fds[1]);
-  if (!xvfb_->waitForStarted(5000)) throw std::runtime_error("Xvfb did not start");
+  if (!xvfb_->waitForStarted(5000)) {
+    ::close(fds[0]);
+    throw std::runtime_error("Xvfb did not start");
+  }
   QByteArray number;
   char c;
   while (::read(fds[0], &c, 1) == 1 && c != '\n') number.append(c);
   ::close(fds[0]);
-  if (number.isEmpty()) throw std::runtime_error("Xvfb gave no display number");
-  display_ = ":" + QString::fromLatin1(number);
+  if (number.isEmpty()) {
+    xvfb_->waitForFinished(3000);
+    xvfb_.reset();
+    return {};
+  }
+  return ":" + QString::fromLatin1(number);
+}
+
+XSession::XSession() {
+  for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) display_ = startXvfb();
+  if (display_.isEmpty()) throw std::runtime_error("Xvfb gave no display number");
 
   wm_ = std::make_unique<QProcess>();
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -42,6 +42,7 @@ public:
   void screenshot(const QString &pngPath) const;
 
 private:
+  QString startXvfb(); // the display it runs, or empty when it lost a race for its number
   QTemporaryDir home_;
   QString display_;
   std::unique_ptr<QProcess> xvfb_;
