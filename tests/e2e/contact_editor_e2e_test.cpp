@@ -4,6 +4,8 @@
 
 #include "support/x_session.h"
 
+#include <QFile>
+#include <QProcess>
 #include <QThread>
 #include <QtEndian>
 
@@ -81,4 +83,68 @@ TEST_F(ContactEditorE2E, TypedContactIsSavedWhenEscapeClosesTheEditor) {
 
   QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/contact_saved_in_slot.png"));
+}
+
+namespace {
+
+// Opens the editor on slot 3 of the first column and waits until it shows.
+QString openEditorOnSlot3(XSession &x, const QString &main, const std::function<QString()> &editorWindow) {
+  x.run("xdotool", {"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
+  QString editor;
+  waitUntil([&] {
+    editor = editorWindow();
+    return !editor.isEmpty() && x.isViewable(editor);
+  });
+  return editor;
+}
+
+} // namespace
+
+TEST_F(ContactEditorE2E, ALogoutWhileTheEditorIsOpenSavesTheContactFirst) {
+  const QString main = program.startShown();
+  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+  QThread::msleep(500);
+  const QString editor = openEditorOnSlot3(x, main, [this] { return editorWindow(); });
+  ASSERT_FALSE(editor.isEmpty()) << "the contact editor did not open";
+  QThread::msleep(300);
+  xdo({"type", "--delay", "30", "Logged Out"});
+  ASSERT_TRUE(waitUntil([&] { return x.windowName(editor) == "Contact - Logged Out"; }, std::chrono::seconds(3)));
+
+  QProcess *running = program.processes().front();
+  running->terminate(); // SIGTERM, as a logout or shutdown sends it
+  ASSERT_TRUE(running->waitForFinished(15000)) << "the program did not end on SIGTERM";
+
+  const QByteArray group = program.readFile(dataFolder() + "Group0.dat");
+  ASSERT_EQ(group.size(), 30 * kRecordSize);
+  EXPECT_EQ(group.mid(3 * kRecordSize + 4, 60), QByteArray("Logged Out").leftJustified(60, ' '));
+}
+
+TEST_F(ContactEditorE2E, NotesOpenedAndClosedUnchangedKeepEveryByte) {
+  const QString main = program.startShown();
+  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+  QThread::msleep(500);
+  QString editor = openEditorOnSlot3(x, main, [this] { return editorWindow(); });
+  ASSERT_FALSE(editor.isEmpty()) << "the contact editor did not open";
+  QThread::msleep(300);
+  xdo({"type", "--delay", "30", "Kept Bytes"});
+  xdo({"key", "Escape"});
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the main window did not come back";
+
+  // No-break space, a lone LF and a lone CR: a round trip through the box
+  // would turn them into a space and CR LF pairs.
+  const QByteArray odd("\x41\xa0\x42\x0a\x43\x0d\x44", 7);
+  const QString notesPath = dataFolder() + "Group0.3";
+  {
+    QFile f(notesPath);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(odd), odd.size());
+  }
+  QThread::msleep(300);
+  editor = openEditorOnSlot3(x, main, [this] { return editorWindow(); });
+  ASSERT_FALSE(editor.isEmpty()) << "the contact editor did not open again";
+  QThread::msleep(300);
+  xdo({"key", "Escape"});
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the main window did not come back";
+  QThread::msleep(300);
+  EXPECT_EQ(program.readFile(notesPath), odd);
 }
