@@ -1,6 +1,7 @@
 // An outside client drags contacts of the real program with the mouse:
 // a move and a copy to other columns, and a delete on the Trash.
 
+#include "support/slot_places.h"
 #include "support/x_session.h"
 
 #include "store/group_files.h"
@@ -16,18 +17,6 @@
 using namespace e2e;
 
 namespace {
-
-// Client-area pixels (96 dpi, 15 twips per pixel) of the middle-left of
-// slot `row` in column `column`, after the small-font row adjustment.
-QPoint slotPoint(int column, int row) {
-  static const int frameLeft[] = {36, 2736, 5436};
-  int shift = -30;
-  for (int r : {2, 7, 12, 17, 22, 27})
-    if (row >= r) shift += 15;
-  const int x = frameLeft[column - 1] + 36 + 400;
-  const int y = 36 + 432 + 252 * row + shift + 120;
-  return QPoint(x / 15, y / 15);
-}
 
 const QPoint kTrash((8172 + 72 + 1752) / 15, (36 + 6408 + 300) / 15);
 

@@ -2,6 +2,7 @@
 // by dragging in the real program: after every kill the contact is whole
 // in its old slot or its new one, never with torn notes.
 
+#include "support/slot_places.h"
 #include "support/x_session.h"
 
 #include "store/atomic_file.h"
@@ -19,17 +20,6 @@
 using namespace e2e;
 
 namespace {
-
-// Client-area pixels of the middle-left of slot `row` in column `column`.
-QPoint slotPoint(int column, int row) {
-  static const int frameLeft[] = {36, 2736, 5436};
-  int shift = -30;
-  for (int r : {2, 7, 12, 17, 22, 27})
-    if (row >= r) shift += 15;
-  const int x = frameLeft[column - 1] + 36 + 400;
-  const int y = 36 + 432 + 252 * row + shift + 120;
-  return QPoint(x / 15, y / 15);
-}
 
 struct Place {
   int column, group, row;

@@ -1,6 +1,7 @@
 // The real program driven from outside: the name search finds a contact in
 // a group no column shows, and a global number change rewrites the files.
 
+#include "support/slot_places.h"
 #include "support/x_session.h"
 
 #include "store/group_files.h"
@@ -16,18 +17,6 @@
 using namespace e2e;
 
 namespace {
-
-// Client-area pixels (96 dpi, 15 twips per pixel) of slot `row` of column
-// `column`, after the small-font row adjustment.
-QRect slotRect(int column, int row) {
-  static const int frameLeft[] = {36, 2736, 5436};
-  int shift = -30;
-  for (int r : {2, 7, 12, 17, 22, 27})
-    if (row >= r) shift += 15;
-  const int left = frameLeft[column - 1] + 36;
-  const int top = 36 + 432 + 252 * row + shift;
-  return QRect(left / 15, top / 15, 2568 / 15, 240 / 15);
-}
 
 // Middle of a control of the right-hand panel, from its place in ControlsFrame.
 QPoint panelPoint(int left, int top, int width, int height) {
