@@ -4,22 +4,32 @@
 
 #include <algorithm>
 
+qsizetype NotesText::byteAt(qsizetype position) const {
+  return position + (std::lower_bound(crLfAt.cbegin(), crLfAt.cend(), position) - crLfAt.cbegin());
+}
+
 NotesText notesTextOf(const QByteArray &fileBytes) {
   NotesText n;
-  const QString decoded = ansi::decode(fileBytes); // one character per byte
-  n.text.reserve(decoded.size());
-  n.byteAt.reserve(decoded.size() + 1);
-  for (qsizetype i = 0; i < fileBytes.size(); ++i) {
-    n.byteAt.append(i);
-    const char b = fileBytes[i];
-    if (b == '\r') {
-      n.text.append(QLatin1Char('\n'));
-      if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n') ++i;
-    } else {
-      n.text.append(decoded[i]);
+  n.text = ansi::decode(fileBytes); // one character per byte
+  qsizetype read = fileBytes.indexOf('\r');
+  if (read < 0) return n;
+  n.crLfAt.reserve(fileBytes.count('\r'));
+  // The line breaks are closed up in place: the text only ever gets shorter.
+  QChar *text = n.text.data();
+  const qsizetype size = n.text.size();
+  qsizetype written = read;
+  for (; read < size; ++read) {
+    QChar c = text[read];
+    if (c == QLatin1Char('\r')) {
+      c = QLatin1Char('\n');
+      if (read + 1 < size && text[read + 1] == QLatin1Char('\n')) {
+        n.crLfAt.append(written);
+        ++read;
+      }
     }
+    text[written++] = c;
   }
-  n.byteAt.append(fileBytes.size());
+  n.text.truncate(written);
   return n;
 }
 
@@ -34,13 +44,13 @@ QByteArray notesFileBytes(const QString &boxText) { return ansi::encode(notesWit
 QByteArray editedNotesBytes(const QByteArray &original, const NotesText &loaded, const QString &edited) {
   const QString &before = loaded.text;
   const qsizetype shortest = std::min(before.size(), edited.size());
-  qsizetype head = 0;
-  while (head < shortest && before[head] == edited[head]) ++head;
-  qsizetype tail = 0;
-  while (tail < shortest - head && before[before.size() - 1 - tail] == edited[edited.size() - 1 - tail]) ++tail;
+  const qsizetype head =
+      std::mismatch(before.cbegin(), before.cbegin() + shortest, edited.cbegin()).first - before.cbegin();
+  const qsizetype tail =
+      std::mismatch(before.crbegin(), before.crbegin() + (shortest - head), edited.crbegin()).first - before.crbegin();
 
-  const qsizetype keptHead = loaded.byteAt[head];
-  const qsizetype keptTail = loaded.byteAt[before.size() - tail];
+  const qsizetype keptHead = loaded.byteAt(head);
+  const qsizetype keptTail = loaded.byteAt(before.size() - tail);
   return original.left(keptHead) + notesFileBytes(edited.mid(head, edited.size() - tail - head)) +
          original.mid(keptTail);
 }
