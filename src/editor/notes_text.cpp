@@ -3,6 +3,7 @@
 #include "store/ansi_text.h"
 
 #include <algorithm>
+#include <cstring>
 
 qsizetype NotesText::byteAt(qsizetype position) const {
   return position + (std::lower_bound(crLfAt.cbegin(), crLfAt.cend(), position) - crLfAt.cbegin());
@@ -10,26 +11,19 @@ qsizetype NotesText::byteAt(qsizetype position) const {
 
 NotesText notesTextOf(const QByteArray &fileBytes) {
   NotesText n;
-  n.text = ansi::decode(fileBytes); // one character per byte
-  qsizetype read = fileBytes.indexOf('\r');
-  if (read < 0) return n;
-  n.crLfAt.reserve(fileBytes.count('\r'));
-  // The line breaks are closed up in place: the text only ever gets shorter.
-  QChar *text = n.text.data();
-  const qsizetype size = n.text.size();
-  qsizetype written = read;
-  for (; read < size; ++read) {
-    QChar c = text[read];
-    if (c == QLatin1Char('\r')) {
-      c = QLatin1Char('\n');
-      if (read + 1 < size && text[read + 1] == QLatin1Char('\n')) {
-        n.crLfAt.append(written);
-        ++read;
-      }
-    }
-    text[written++] = c;
+  const char *bytes = fileBytes.constData();
+  const qsizetype size = fileBytes.size();
+  n.text.reserve(size); // one character per byte, one fewer per CR LF
+  for (qsizetype from = 0; from < size;) {
+    const auto *cr = static_cast<const char *>(std::memchr(bytes + from, '\r', size_t(size - from)));
+    const qsizetype end = cr ? cr - bytes : size;
+    ansi::appendDecoded(n.text, bytes + from, end - from);
+    if (end == size) break;
+    const bool pair = end + 1 < size && bytes[end + 1] == '\n';
+    if (pair) n.crLfAt.append(n.text.size());
+    n.text.append(QLatin1Char('\n'));
+    from = end + (pair ? 2 : 1);
   }
-  n.text.truncate(written);
   return n;
 }
 
