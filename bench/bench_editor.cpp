@@ -1,15 +1,18 @@
 // Opening the contact editor on long notes against opening it on empty
 // notes, on the real windows (offscreen platform). Besides the time until
-// the editor is up, the longest stretch in which the window could not
-// answer the user (the event loop did not turn) is reported, and how long
-// one typed key takes once it is open.
+// the editor is up, the time until all of the notes are in the box, the
+// longest stretch in which the window could not answer the user (the event
+// loop did not turn), the peak memory, and how long one typed key takes
+// once the notes are in are reported.
 
+#include "memory.h"
 #include "notes_data.h"
 #include "null_window_system.h"
 #include "paired.h"
 
 #include "editor/addno.h"
 #include "ui/ansi_input.h"
+#include "ui/notes_box.h"
 #include "mainwindow/edit.h"
 #include "platform/twips.h"
 
@@ -25,12 +28,15 @@ namespace {
 
 constexpr int kEmptyNotesSlot = 0;
 constexpr int kLongNotesSlot = 1;
-constexpr int kSettleMs = 1500; // how long the loop is watched after the editor is up
+constexpr int kSettleMs = 1500;     // how long the loop is watched after the notes are in
+constexpr int kLongestLoadMs = 120000; // a load not done by then is reported as this long
 
 struct Opening {
-  double openMs = 0;  // until the editor is shown and painted
-  double stallMs = 0; // the longest time the event loop did not turn
-  double keyMs = 0;   // one key typed into the notes box
+  double openMs = 0;   // until the editor is shown and painted
+  double loadedMs = 0; // until all of the notes are in the box
+  double stallMs = 0;  // the longest time the event loop did not turn
+  double keyMs = 0;    // one key typed into the notes box
+  double peakMb = 0;   // the rise of the peak resident memory
 };
 
 class Rig {
@@ -53,6 +59,13 @@ public:
 
   Opening open(int slot) {
     Opening o;
+    o.peakMb = memory::peakRiseMb([&] { o = openAndType(slot); });
+    return o;
+  }
+
+private:
+  Opening openAndType(int slot) {
+    Opening o;
     edit_->editorSlot() = SlotRef{1, std::int16_t(slot)};
     QElapsedTimer t;
     t.start();
@@ -62,12 +75,15 @@ public:
     o.openMs = double(t.nsecsElapsed()) / 1e6;
     o.stallMs = o.openMs;
     qint64 last = t.nsecsElapsed();
-    while (t.nsecsElapsed() - qint64(o.openMs * 1e6) < qint64(kSettleMs) * 1000000) {
+    auto turn = [&] {
       QApplication::processEvents(QEventLoop::AllEvents, 5);
       const qint64 now = t.nsecsElapsed();
       o.stallMs = std::max(o.stallMs, double(now - last) / 1e6);
       last = now;
-    }
+    };
+    while (editor->notesBox()->isLoading() && t.elapsed() < kLongestLoadMs) turn();
+    o.loadedMs = double(t.nsecsElapsed()) / 1e6;
+    while (t.nsecsElapsed() - qint64(o.loadedMs * 1e6) < qint64(kSettleMs) * 1000000) turn();
     QElapsedTimer key;
     key.start();
     QTest::keyClick(editor->notesBox(), Qt::Key_A);
@@ -79,7 +95,6 @@ public:
     return o;
   }
 
-private:
   QTemporaryDir dir_;
   Session session_;
   NullWindowSystem windows_;
@@ -88,17 +103,21 @@ private:
 
 void openOn(benchmark::State &state, const QByteArray &notes, double goal) {
   Rig rig(notes);
-  paired::Pairs open, stall, key;
+  paired::Pairs open, loaded, stall, key, peak;
   for (auto _ : state) {
     const Opening s = rig.open(kLongNotesSlot);
     const Opening f = rig.open(kEmptyNotesSlot);
     state.SetIterationTime(s.openMs / 1e3);
     open.add(s.openMs, f.openMs);
+    loaded.add(s.loadedMs, f.loadedMs);
     stall.add(s.stallMs, f.stallMs);
+    peak.add(s.peakMb, f.peakMb);
     key.add(s.keyMs, f.keyMs);
   }
   open.report(state, "ms", goal);
+  loaded.reportAs(state, "subject_loaded_ms", "floor_loaded_ms");
   stall.reportAs(state, "subject_stall_ms", "floor_stall_ms");
+  peak.reportAs(state, "subject_peak_mb", "floor_peak_mb");
   key.reportAs(state, "subject_key_ms", "floor_key_ms");
 }
 

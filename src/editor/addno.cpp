@@ -4,6 +4,7 @@
 #include "dialing/number_filter.h"
 #include "editor/addno_layout.h"
 #include "ui/ansi_input.h"
+#include "ui/notes_box.h"
 #include "ui/colour_options.h"
 #include "editor/contact_fields.h"
 #include "editor/entry_list.h"
@@ -30,7 +31,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QTextDocument>
 #include <QLabel>
 #include <QTimer>
 
@@ -52,14 +52,6 @@ void fitCheckCaption(QCheckBox *box) {
   }
 }
 
-
-// toPlainText would turn no-break spaces into spaces.
-QString typedText(const NotesBox *box) {
-  QString text = box->document()->toRawText();
-  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-  text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-  return text;
-}
 
 // Notes that cannot be read count as empty, as they were shown.
 QByteArray notesOnDisk(const QString &folder, int group, int slot) {
@@ -214,8 +206,8 @@ void AddNo::load() {
     savedNotes_.clear();
   }
   savedNotesText_ = notesTextOf(savedNotes_);
-  notesBox()->setPlainText(savedNotesText_.text);
-  shownNotes_ = boxText();
+  notesBox()->setNotes(savedNotesText_.text);
+  shownNotes_ = savedNotesText_.text;
 
   workingRecord_ = readContact(folder, group_, slot_);
   savedRecord_ = workingRecord_;
@@ -353,7 +345,7 @@ void AddNo::hookHelp() {
 
 NotesBox *AddNo::notesBox() const { return notes_[boldCheck_->isChecked() ? 1 : 0]; }
 
-QString AddNo::boxText() const { return typedText(notesBox()); }
+QString AddNo::boxText() const { return notesBox()->notes(); }
 
 void AddNo::colourReleased() {
   switch (focusAfterColour(contact_->text(), number_->text(), email_->text())) {
@@ -366,9 +358,11 @@ void AddNo::colourReleased() {
 void AddNo::switchNotesBox(bool large) {
   NotesBox *from = notes_[large ? 0 : 1];
   NotesBox *to = notes_[large ? 1 : 0];
-  to->setPlainText(typedText(from));
+  to->setNotes(from->notes());
   to->show();
   from->hide();
+  // Only the box shown is ever read: the hidden one need not hold the notes twice.
+  from->setNotes(QString());
   session_.settings.LargeNotesFont = large ? 1 : 0;
   session_.saveSettings();
   to->setFocus();
@@ -403,7 +397,7 @@ void AddNo::emailMainAddress() {
 
 void AddNo::printReleased(QPointF twips) {
   holdFocus_->setFocus();
-  const QString notes = notesBox()->toPlainText();
+  const QString notes = boxText();
   if (notes.isEmpty() || !printer_) return;
   const int orientation = printlayout::orientationFor(twips.x(), Twips::fromPixels(double(printBtn_->width())));
   std::unique_ptr<platform::NotesPrinter> printer = printer_();

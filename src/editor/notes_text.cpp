@@ -3,23 +3,27 @@
 #include "store/ansi_text.h"
 
 #include <algorithm>
+#include <cstring>
+
+qsizetype NotesText::byteAt(qsizetype position) const {
+  return position + (std::lower_bound(crLfAt.cbegin(), crLfAt.cend(), position) - crLfAt.cbegin());
+}
 
 NotesText notesTextOf(const QByteArray &fileBytes) {
   NotesText n;
-  const QString decoded = ansi::decode(fileBytes); // one character per byte
-  n.text.reserve(decoded.size());
-  n.byteAt.reserve(decoded.size() + 1);
-  for (qsizetype i = 0; i < fileBytes.size(); ++i) {
-    n.byteAt.append(i);
-    const char b = fileBytes[i];
-    if (b == '\r') {
-      n.text.append(QLatin1Char('\n'));
-      if (i + 1 < fileBytes.size() && fileBytes[i + 1] == '\n') ++i;
-    } else {
-      n.text.append(decoded[i]);
-    }
+  const char *bytes = fileBytes.constData();
+  const qsizetype size = fileBytes.size();
+  n.text.reserve(size); // one character per byte, one fewer per CR LF
+  for (qsizetype from = 0; from < size;) {
+    const auto *cr = static_cast<const char *>(std::memchr(bytes + from, '\r', size_t(size - from)));
+    const qsizetype end = cr ? cr - bytes : size;
+    ansi::appendDecoded(n.text, bytes + from, end - from);
+    if (end == size) break;
+    const bool pair = end + 1 < size && bytes[end + 1] == '\n';
+    if (pair) n.crLfAt.append(n.text.size());
+    n.text.append(QLatin1Char('\n'));
+    from = end + (pair ? 2 : 1);
   }
-  n.byteAt.append(fileBytes.size());
   return n;
 }
 
@@ -34,13 +38,13 @@ QByteArray notesFileBytes(const QString &boxText) { return ansi::encode(notesWit
 QByteArray editedNotesBytes(const QByteArray &original, const NotesText &loaded, const QString &edited) {
   const QString &before = loaded.text;
   const qsizetype shortest = std::min(before.size(), edited.size());
-  qsizetype head = 0;
-  while (head < shortest && before[head] == edited[head]) ++head;
-  qsizetype tail = 0;
-  while (tail < shortest - head && before[before.size() - 1 - tail] == edited[edited.size() - 1 - tail]) ++tail;
+  const qsizetype head =
+      std::mismatch(before.cbegin(), before.cbegin() + shortest, edited.cbegin()).first - before.cbegin();
+  const qsizetype tail =
+      std::mismatch(before.crbegin(), before.crbegin() + (shortest - head), edited.crbegin()).first - before.crbegin();
 
-  const qsizetype keptHead = loaded.byteAt[head];
-  const qsizetype keptTail = loaded.byteAt[before.size() - tail];
+  const qsizetype keptHead = loaded.byteAt(head);
+  const qsizetype keptTail = loaded.byteAt(before.size() - tail);
   return original.left(keptHead) + notesFileBytes(edited.mid(head, edited.size() - tail - head)) +
          original.mid(keptTail);
 }

@@ -9,11 +9,17 @@
 #include <QString>
 #include <QVector>
 
-// The text the box shows for a notes file, with the file offset of every
-// character (and the file's length after the last one).
+// The text the box shows for a notes file. Every byte is one character but
+// a CR LF pair, which is one line feed: the file offset of a character is
+// its position plus the number of CR LF pairs before it. Only the pairs'
+// places are kept, so that long notes do not cost a number per character.
 struct NotesText {
   QString text;
-  QVector<qsizetype> byteAt;
+  QVector<qsizetype> crLfAt; // text positions of the line feeds that were CR LF, ascending
+
+  // The file offset of the character at `position` (the file's length for
+  // the end of the text).
+  qsizetype byteAt(qsizetype position) const;
 };
 
 // CR LF, a lone CR and a lone LF each become one line feed.

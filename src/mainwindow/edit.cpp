@@ -76,6 +76,8 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   timer1_->setObjectName(QStringLiteral("Timer1"));
   timer1_->setInterval(1000);
   connect(timer1_, &QTimer::timeout, this, &Edit::tickHousekeeping);
+  // The tick looks for a twin every second for as long as the window lives.
+  windows_.watchOtherWindows();
   housekeeping_ = std::make_unique<Housekeeping>(static_cast<HousekeepingHost &>(*this), [] { return CaptionClockText(); });
 
   // Keys reach the window before the control with the focus: the search

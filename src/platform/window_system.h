@@ -23,6 +23,11 @@ public:
   // left out) whose caption is exactly captions[0], else captions[1], and
   // so on; 0 when none carries any of them.
   virtual WindowId findOtherWindow(const QStringList &captions) = 0;
+  // From the next findOtherWindow on, answers come from a view of the other
+  // windows kept current as they change, so that a look no longer asks the
+  // display about every window: for a caller that looks every second. A
+  // single look is cheaper without it.
+  virtual void watchOtherWindows() {}
   // Asks the copy of this program that owns `window` to restore its window
   // to normal state and bring it to the front.
   virtual void askToRestore(WindowId window) = 0;

@@ -21,40 +21,62 @@ QByteArray valueOf(const xcb_get_property_reply_t *reply) {
                     xcb_get_property_value_length(reply));
 }
 
+std::vector<xcb_window_t> windowsIn(const xcb_get_property_reply_t *list) {
+  if (!list) return {};
+  const auto *w = static_cast<const xcb_window_t *>(xcb_get_property_value(list));
+  return std::vector<xcb_window_t>(w, w + xcb_get_property_value_length(list) / int(sizeof(xcb_window_t)));
+}
+
 } // namespace
+
+WindowId firstWindowCaptioned(const QStringList &captions, const std::vector<xcb_window_t> &windows,
+                              const std::vector<QByteArray> &names, const std::function<bool(WindowId)> &skip) {
+  for (const QString &caption : captions) {
+    const QByteArray wanted = caption.toUtf8();
+    for (size_t i = 0; i < windows.size(); ++i)
+      if (names[i] == wanted && !(skip && skip(windows[i]))) return windows[i];
+  }
+  return 0;
+}
 
 X11CaptionLookup::X11CaptionLookup(xcb_connection_t *connection, xcb_window_t root)
     : conn_(connection), root_(root) {
-  clientList_ = atom("_NET_CLIENT_LIST");
-  netWmName_ = atom("_NET_WM_NAME");
-  utf8_ = atom("UTF8_STRING");
+  if (!conn_) return;
+  const char *names[] = {"_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING"};
+  xcb_atom_t *atoms[] = {&clientList_, &netWmName_, &utf8_};
+  xcb_intern_atom_cookie_t cookies[3];
+  for (int i = 0; i < 3; ++i) cookies[i] = xcb_intern_atom(conn_, false, strlen(names[i]), names[i]);
+  for (int i = 0; i < 3; ++i)
+    if (auto reply = own(xcb_intern_atom_reply(conn_, cookies[i], nullptr))) *atoms[i] = reply->atom;
 }
 
-xcb_atom_t X11CaptionLookup::atom(const char *name) const {
-  auto reply = own(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, false, strlen(name), name), nullptr));
-  return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+TopLevelWindows X11CaptionLookup::topLevels() const {
+  const auto listCookie = xcb_get_property(conn_, false, root_, clientList_, XCB_ATOM_WINDOW, 0, kMostClients);
+  const auto treeCookie = xcb_query_tree(conn_, root_);
+  TopLevelWindows found;
+  found.managed = windowsIn(own(xcb_get_property_reply(conn_, listCookie, nullptr)).get());
+  if (auto tree = own(xcb_query_tree_reply(conn_, treeCookie, nullptr))) {
+    const xcb_window_t *c = xcb_query_tree_children(tree.get());
+    found.rootChildren.assign(c, c + xcb_query_tree_children_length(tree.get()));
+  }
+  return found;
+}
+
+std::vector<xcb_window_t> X11CaptionLookup::managedWindows() const {
+  return windowsIn(own(xcb_get_property_reply(
+      conn_, xcb_get_property(conn_, false, root_, clientList_, XCB_ATOM_WINDOW, 0, kMostClients), nullptr)).get());
 }
 
 std::vector<xcb_window_t> X11CaptionLookup::topLevelWindows() const {
-  const auto listCookie = xcb_get_property(conn_, false, root_, clientList_, XCB_ATOM_WINDOW, 0, kMostClients);
-  const auto treeCookie = xcb_query_tree(conn_, root_);
-  std::vector<xcb_window_t> windows;
-  if (auto list = own(xcb_get_property_reply(conn_, listCookie, nullptr))) {
-    const auto *w = static_cast<const xcb_window_t *>(xcb_get_property_value(list.get()));
-    windows.assign(w, w + xcb_get_property_value_length(list.get()) / int(sizeof(xcb_window_t)));
-  }
-  if (auto tree = own(xcb_query_tree_reply(conn_, treeCookie, nullptr))) {
-    const xcb_window_t *c = xcb_query_tree_children(tree.get());
-    windows.insert(windows.end(), c, c + xcb_query_tree_children_length(tree.get()));
-  }
+  TopLevelWindows found = topLevels();
+  std::vector<xcb_window_t> windows = std::move(found.managed);
+  windows.insert(windows.end(), found.rootChildren.begin(), found.rootChildren.end());
   std::sort(windows.begin(), windows.end());
   windows.erase(std::unique(windows.begin(), windows.end()), windows.end());
   return windows;
 }
 
-WindowId X11CaptionLookup::find(const QStringList &captions, const std::function<bool(WindowId)> &skip) const {
-  if (!conn_ || captions.isEmpty()) return 0;
-  const std::vector<xcb_window_t> windows = topLevelWindows();
+std::vector<QByteArray> X11CaptionLookup::captionsOf(const std::vector<xcb_window_t> &windows) const {
   std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
   cookies.reserve(windows.size());
   for (xcb_window_t w : windows)
@@ -71,12 +93,13 @@ WindowId X11CaptionLookup::find(const QStringList &captions, const std::function
     else if (wmName && wmName->type != XCB_ATOM_NONE)
       names[i] = wmName->type == utf8_ ? valueOf(wmName.get()) : QString::fromLatin1(valueOf(wmName.get())).toUtf8();
   }
-  for (const QString &caption : captions) {
-    const QByteArray wanted = caption.toUtf8();
-    for (size_t i = 0; i < windows.size(); ++i)
-      if (names[i] == wanted && !(skip && skip(windows[i]))) return windows[i];
-  }
-  return 0;
+  return names;
+}
+
+WindowId X11CaptionLookup::find(const QStringList &captions, const std::function<bool(WindowId)> &skip) const {
+  if (!conn_ || captions.isEmpty()) return 0;
+  const std::vector<xcb_window_t> windows = topLevelWindows();
+  return firstWindowCaptioned(captions, windows, captionsOf(windows), skip);
 }
 
 } // namespace platform

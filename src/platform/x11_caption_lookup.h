@@ -6,6 +6,7 @@
 
 #include "platform/window_system.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <functional>
@@ -14,6 +15,19 @@
 #include <xcb/xcb.h>
 
 namespace platform {
+
+// The top-level client windows of a display: those the window manager
+// manages, and the withdrawn (hidden) ones, which stay children of the root.
+struct TopLevelWindows {
+  std::vector<xcb_window_t> managed;     // the window manager's client list
+  std::vector<xcb_window_t> rootChildren;
+};
+
+// A window whose caption (UTF-8) is exactly captions[0], else one whose
+// caption is captions[1], and so on, among `windows` with their `names`
+// (same order); windows for which `skip` holds are left out. 0 when none.
+WindowId firstWindowCaptioned(const QStringList &captions, const std::vector<xcb_window_t> &windows,
+                              const std::vector<QByteArray> &names, const std::function<bool(WindowId)> &skip);
 
 class X11CaptionLookup {
 public:
@@ -24,13 +38,20 @@ public:
   // when none has any of them.
   WindowId find(const QStringList &captions, const std::function<bool(WindowId)> &skip) const;
 
-  // Every top-level client window: those the window manager manages, and the
-  // withdrawn (hidden) ones, which stay children of the root.
+  // Both lists asked together.
+  TopLevelWindows topLevels() const;
+  // Every top-level client window, managed or withdrawn, each once and in
+  // ascending order.
   std::vector<xcb_window_t> topLevelWindows() const;
+  std::vector<xcb_window_t> managedWindows() const;
+  // The caption of each window as UTF-8, empty for a window without a name
+  // or one that is gone; both names of all of them asked in one batch.
+  std::vector<QByteArray> captionsOf(const std::vector<xcb_window_t> &windows) const;
+
+  xcb_atom_t clientListAtom() const { return clientList_; }
+  xcb_atom_t netWmNameAtom() const { return netWmName_; }
 
 private:
-  xcb_atom_t atom(const char *name) const;
-
   xcb_connection_t *conn_;
   xcb_window_t root_;
   xcb_atom_t clientList_ = 0, netWmName_ = 0, utf8_ = 0;

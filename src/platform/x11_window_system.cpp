@@ -2,6 +2,7 @@
 
 #include "platform/program_windows.h"
 #include "platform/x11_caption_lookup.h"
+#include "platform/x11_caption_view.h"
 
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -13,6 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <vector>
+
+#include <X11/Xlib.h> // last: its macros clash with names in the headers above
 
 namespace platform {
 namespace {
@@ -37,8 +40,15 @@ public:
 
   WindowId findOtherWindow(const QStringList &captions) override {
     if (!conn_) return 0;
+    if (watchWanted_ && !watchTried_) {
+      watchTried_ = true;
+      view_ = X11CaptionView::open(displayName(), root_);
+    }
+    if (view_ && !view_->broken()) return view_->find(captions, isProgramWindow);
     return X11CaptionLookup(conn_, root_).find(captions, isProgramWindow);
   }
+
+  void watchOtherWindows() override { watchWanted_ = true; }
 
   void askToRestore(WindowId window) override {
     if (conn_) sendMessage(window, window, restore_, XCB_EVENT_MASK_NO_EVENT);
@@ -144,8 +154,17 @@ private:
     return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   }
 
+  // The display the toolkit is connected to, which need not be $DISPLAY.
+  static const char *displayName() {
+    auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    Display *display = x11 ? x11->display() : nullptr;
+    return display ? XDisplayString(display) : nullptr;
+  }
+
   xcb_connection_t *conn_ = nullptr;
   xcb_window_t root_ = 0;
+  bool watchWanted_ = false, watchTried_ = false;
+  std::unique_ptr<X11CaptionView> view_;
   xcb_atom_t netActive_ = 0, restore_ = 0, frameExtents_ = 0, requestExtents_ = 0,
              wmState_ = 0, above_ = 0;
 };

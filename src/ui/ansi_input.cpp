@@ -4,7 +4,6 @@
 #include "store/ansi_text.h"
 
 #include <QKeyEvent>
-#include <QMimeData>
 
 QValidator::State AnsiValidator::validate(QString &input, int &) const {
   if (ansi::canEncode(input)) return Acceptable;
@@ -21,35 +20,4 @@ EntryField::EntryField(const QString &name, int maxLength, QWidget *parent) : QL
 void EntryField::focusInEvent(QFocusEvent *event) {
   QLineEdit::focusInEvent(event);
   selectAll();
-}
-
-NotesBox::NotesBox(QWidget *parent) : QPlainTextEdit(parent) {
-  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setTabChangesFocus(false);
-}
-
-void NotesBox::keyPressEvent(QKeyEvent *event) {
-  if (!ansi::canEncode(event->text())) {
-    PlayAsteriskSound();
-    return;
-  }
-  QPlainTextEdit::keyPressEvent(event);
-}
-
-void NotesBox::inputMethodEvent(QInputMethodEvent *event) {
-  if (!ansi::canEncode(event->commitString())) {
-    PlayAsteriskSound();
-    event->setCommitString(QString());
-  }
-  QPlainTextEdit::inputMethodEvent(event);
-}
-
-void NotesBox::insertFromMimeData(const QMimeData *source) {
-  if (source->hasText() && !ansi::canEncode(source->text())) {
-    PlayAsteriskSound();
-    return;
-  }
-  QPlainTextEdit::insertFromMimeData(source);
 }

@@ -5,7 +5,6 @@
 // when it is saved.
 
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QValidator>
 
 // Accepts any text Windows-1252 can hold; refuses the rest with the alert.
@@ -25,16 +24,4 @@ public:
 
 protected:
   void focusInEvent(QFocusEvent *event) override;
-};
-
-// The notes box: many lines, Windows-1252 only.
-class NotesBox : public QPlainTextEdit {
-  Q_OBJECT
-public:
-  explicit NotesBox(QWidget *parent);
-
-protected:
-  void keyPressEvent(QKeyEvent *event) override;
-  void inputMethodEvent(QInputMethodEvent *event) override;
-  void insertFromMimeData(const QMimeData *source) override;
 };

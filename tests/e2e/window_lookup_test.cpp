@@ -1,7 +1,8 @@
 // Finding another program's window by its caption on a real X server with
 // a window manager, among hundreds of other windows: managed and withdrawn
 // windows, both kinds of name, the order of preference of the captions, and
-// the program's own windows left out.
+// the program's own windows left out. Each answer is asked both of a single
+// look and of the view kept current from the display's events.
 
 #include "support/other_windows.h"
 #include "support/x_client_fixture.h"
@@ -16,11 +17,15 @@
 
 namespace {
 
-class WindowLookup : public XClientFixture {
+enum class Look { Once, Watched };
+void PrintTo(Look look, std::ostream *out) { *out << (look == Look::Once ? "a single look" : "the watched view"); }
+
+class WindowLookup : public XClientFixture, public ::testing::WithParamInterface<Look> {
 protected:
   void SetUp() override {
     XClientFixture::SetUp();
     windows = platform::createX11WindowSystem();
+    if (GetParam() == Look::Watched) windows->watchOtherWindows();
     others = std::make_unique<OtherWindows>(x.display().toLocal8Bit().constData());
     others->resize(300);
   }
@@ -36,7 +41,10 @@ protected:
 
 } // namespace
 
-TEST_F(WindowLookup, FindsEveryKindOfWindowAmongThreeHundred) {
+INSTANTIATE_TEST_SUITE_P(Either, WindowLookup, ::testing::Values(Look::Once, Look::Watched),
+                         [](const auto &info) { return info.param == Look::Once ? "Once" : "Watched"; });
+
+TEST_P(WindowLookup, FindsEveryKindOfWindowAmongThreeHundred) {
   using Kind = OtherWindows::NameKind;
   struct Case { QByteArray stored; Kind kind; bool mapped; QString caption; };
   const Case cases[] = {
@@ -54,7 +62,7 @@ TEST_F(WindowLookup, FindsEveryKindOfWindowAmongThreeHundred) {
   EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Another program's window 299")}) != 0, true);
 }
 
-TEST_F(WindowLookup, TheFirstCaptionAnyWindowCarriesWins) {
+TEST_P(WindowLookup, TheFirstCaptionAnyWindowCarriesWins) {
   using Kind = OtherWindows::NameKind;
   const xcb_window_t previous = others->addNamed("Copy 2:07", Kind::NetWmName, true);
   EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Copy 2:08"), QStringLiteral("Copy 2:07")}), previous);
@@ -63,7 +71,7 @@ TEST_F(WindowLookup, TheFirstCaptionAnyWindowCarriesWins) {
   EXPECT_EQ(windows->findOtherWindow({}), 0u);
 }
 
-TEST_F(WindowLookup, TheProgramsOwnWindowsAreLeftOut) {
+TEST_P(WindowLookup, TheProgramsOwnWindowsAreLeftOut) {
   const QString caption = QStringLiteral(" Telvarin          Friday  5th Mar 04   2:07");
   QWidget shown;
   shown.setWindowTitle(caption);

@@ -59,6 +59,80 @@ TEST(ContactEditorRules, AnEditChangesOnlyTheBytesTheUserChanged) {
   }
 }
 
+namespace {
+
+// The file offset of every character, found the slow way: one step per byte.
+QVector<qsizetype> byteOffsetsOneByOne(const QByteArray &file) {
+  QVector<qsizetype> at;
+  for (qsizetype i = 0; i < file.size(); ++i) {
+    at.append(i);
+    if (file[i] == '\r' && i + 1 < file.size() && file[i + 1] == '\n') ++i;
+  }
+  at.append(file.size());
+  return at;
+}
+
+QByteArray everyByte() {
+  QByteArray all;
+  for (int b = 0; b < 256; ++b) all.append(char(b));
+  return all;
+}
+
+} // namespace
+
+TEST(ContactEditorRules, EveryCharacterKnowsItsFileOffset) {
+  const QByteArray files[] = {
+      {},
+      "no breaks at all",
+      "\r\n",
+      "\r\n\r\n\r\n",
+      "\r\r\n\n\r",           // lone CR, CR LF, lone LF, lone CR at the end
+      "\n\r",                   // LF CR is two breaks, not one pair
+      "a\r\nb\rc\nd\xA0\r\n\r", // ends with a CR whose LF never came
+      everyByte() + "\r\n" + everyByte(),
+  };
+  for (const QByteArray &file : files) {
+    SCOPED_TRACE(file.toHex().toStdString());
+    const NotesText shown = notesTextOf(file);
+    const QVector<qsizetype> expected = byteOffsetsOneByOne(file);
+    ASSERT_EQ(shown.text.size() + 1, expected.size());
+    for (qsizetype pos = 0; pos <= shown.text.size(); ++pos) ASSERT_EQ(shown.byteAt(pos), expected[pos]) << pos;
+    EXPECT_EQ(shown.text.count(QLatin1Char('\r')), 0);
+  }
+}
+
+TEST(ContactEditorRules, AnEditAnywhereKeepsEveryOtherByte) {
+  // Each character removed in turn, and a letter typed at every place: the
+  // bytes outside the edit come back as they were, whatever stood there.
+  const QByteArray file = QByteArray("A\r\nB\rC\nD\xA0\x00\x81\r\n\r\nE\r", 17);
+  const NotesText loaded = notesTextOf(file);
+  const QVector<qsizetype> at = byteOffsetsOneByOne(file);
+  for (qsizetype pos = 0; pos < loaded.text.size(); ++pos) {
+    SCOPED_TRACE(pos);
+    const QString removed = QString(loaded.text).remove(pos, 1);
+    EXPECT_EQ(editedNotesBytes(file, loaded, removed), file.left(at[pos]) + file.mid(at[pos + 1]));
+  }
+  for (qsizetype pos = 0; pos <= loaded.text.size(); ++pos) {
+    SCOPED_TRACE(pos);
+    const QString typed = QString(loaded.text).insert(pos, QLatin1Char('z'));
+    EXPECT_EQ(editedNotesBytes(file, loaded, typed), file.left(at[pos]) + "z" + file.mid(at[pos]));
+  }
+  const QString brokenLine = QString(loaded.text).replace(0, 3, QStringLiteral("x\ny")); // across a CR LF
+  EXPECT_EQ(editedNotesBytes(file, loaded, brokenLine), "x\r\ny" + file.mid(at[3]));
+}
+
+TEST(ContactEditorRules, LongNotesKeepOnlyTheirLineBreaksPlaces) {
+  QByteArray file;
+  for (int i = 0; i < 100000; ++i) file.append(i % 3 ? "line of notes\r\n" : "lone\n");
+  const NotesText shown = notesTextOf(file);
+  EXPECT_EQ(shown.crLfAt.size(), file.count("\r\n"));
+  EXPECT_EQ(shown.byteAt(shown.text.size()), file.size());
+  const QString edited = shown.text.left(shown.text.size() / 2) + "typed" + shown.text.mid(shown.text.size() / 2);
+  const QByteArray saved = editedNotesBytes(file, shown, edited);
+  const qsizetype at = shown.byteAt(shown.text.size() / 2);
+  EXPECT_EQ(saved, file.left(at) + "typed" + file.mid(at));
+}
+
 TEST(ContactEditorRules, DetailsSplitAtTheFirstZero) {
   const NumberAndEmail d = splitDetails(QStringLiteral("12") + QChar(0) + "a@b");
   EXPECT_EQ(d.number, "12");

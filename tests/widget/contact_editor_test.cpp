@@ -8,6 +8,7 @@
 #include "dialing/links.h"
 #include "editor/addno.h"
 #include "ui/ansi_input.h"
+#include "ui/notes_box.h"
 #include "ui/colours.h"
 #include "store/settings.h"
 

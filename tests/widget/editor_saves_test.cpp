@@ -8,6 +8,7 @@
 #include "editor/addno.h"
 #include "platform/end_signals.h"
 #include "ui/ansi_input.h"
+#include "ui/notes_box.h"
 
 #include <QDir>
 #include <QLineEdit>

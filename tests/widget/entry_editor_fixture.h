@@ -8,6 +8,7 @@
 #include "editor/addextra.h"
 #include "editor/addno.h"
 #include "ui/ansi_input.h"
+#include "ui/notes_box.h"
 #include "editor/entry_list.h"
 #include "ui/colours.h"
 

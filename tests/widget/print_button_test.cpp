@@ -6,6 +6,7 @@
 
 #include "platform/qt_notes_printer.h"
 #include "ui/ansi_input.h"
+#include "ui/notes_box.h"
 #include "ui/mouse_up_button.h"
 
 #include <QApplication>

@@ -6,6 +6,7 @@
 #include "options/settings_form.h"
 #include "ui/help_panel.h"
 #include "ui/ansi_input.h"
+#include "ui/notes_box.h"
 #include "ui/label_drag.h"
 #include "ui/pointer_label.h"
 

@@ -1,0 +1,226 @@
+#include "ui/notes_box.h"
+
+#include "dialing/alert_sound.h"
+#include "store/ansi_text.h"
+#include "ui/line_pieces.h"
+
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTimer>
+
+#include <unordered_map>
+
+using linepieces::Stretch;
+
+namespace {
+
+// The mark of a paragraph that goes on the line of the one before it. A
+// block format property, because undo brings a removed paragraph back with
+// its format (a block's user state would come back empty).
+constexpr int kContinuesLine = QTextFormat::UserProperty + 1;
+
+// Enough for the first screenful of any font, put in before the box is shown.
+constexpr qsizetype kFirstCharacters = 64 * 1024;
+// A slice of the load; the window answers between two slices.
+constexpr qsizetype kSliceCharacters = 8 * 1024 * 1024;
+constexpr int kSliceMs = 40;
+// What goes in without looking at the clock.
+constexpr qsizetype kLongestStretch = 32 * 1024;
+
+QTextBlockFormat lineBreakFormat(QTextBlockFormat format) {
+  format.clearProperty(kContinuesLine);
+  return format;
+}
+
+QTextBlockFormat continuationFormat(QTextBlockFormat format) {
+  format.setProperty(kContinuesLine, true);
+  return format;
+}
+
+bool continuesLine(const QTextBlock &block) { return block.blockFormat().boolProperty(kContinuesLine); }
+
+// Puts a stretch of `text` in at the cursor, after its break.
+void insertStretch(QTextCursor &cursor, const QString &text, const Stretch &stretch) {
+  if (stretch.before != linepieces::Break::None) {
+    const QTextBlockFormat here = cursor.blockFormat();
+    cursor.insertBlock(stretch.before == linepieces::Break::Cut ? continuationFormat(here) : lineBreakFormat(here));
+  }
+  if (stretch.end > stretch.from) cursor.insertText(text.mid(stretch.from, stretch.end - stretch.from));
+}
+
+bool holdsLineBreak(const QString &text) {
+  for (const QChar c : text)
+    if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator) return true;
+  return false;
+}
+
+} // namespace
+
+NotesBox::NotesBox(QWidget *parent) : QPlainTextEdit(parent) {
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  setTabChangesFocus(false);
+  slices_ = new QTimer(this);
+  slices_->setInterval(0);
+  connect(slices_, &QTimer::timeout, this, [this] { loadSome(kSliceCharacters, kSliceMs); });
+}
+
+void NotesBox::setNotes(const QString &notes) {
+  slices_->stop();
+  setPlainText(QString());
+  document()->setUndoRedoEnabled(false);
+  loading_ = notes;
+  loadedUpTo_ = 0;
+  begun_ = false;
+  loadSome(kFirstCharacters, -1);
+  moveCursor(QTextCursor::Start);
+  if (isLoading()) {
+    setReadOnly(true);
+    slices_->start();
+  }
+}
+
+void NotesBox::loadSome(qsizetype most, int forMs) {
+  QElapsedTimer clock;
+  clock.start();
+  QTextCursor end(document());
+  end.movePosition(QTextCursor::End);
+  end.beginEditBlock();
+  qsizetype taken = 0;
+  while (loadedUpTo_ < loading_.size() && taken < most && (forMs < 0 || clock.elapsed() < forMs)) {
+    const qsizetype stretchMost = std::min(most - taken, kLongestStretch);
+    const Stretch s = begun_ ? linepieces::nextStretch(loading_, loadedUpTo_, stretchMost)
+                             : linepieces::firstStretch(loading_, stretchMost);
+    begun_ = true;
+    insertStretch(end, loading_, s);
+    taken += s.end - loadedUpTo_;
+    loadedUpTo_ = s.end;
+  }
+  end.endEditBlock();
+  if (loadedUpTo_ < loading_.size()) return;
+
+  slices_->stop();
+  loading_ = QString();
+  loadedUpTo_ = 0;
+  document()->setUndoRedoEnabled(true);
+  document()->setModified(false);
+  setReadOnly(false);
+}
+
+QString NotesBox::notes() const {
+  if (isLoading()) return loading_;
+  return textBetween(0, document()->characterCount() - 1);
+}
+
+QString NotesBox::textBetween(int from, int to) const {
+  QTextDocument *doc = document();
+  const bool whole = from == 0 && to == doc->characterCount() - 1;
+  QTextCursor span(doc);
+  span.setPosition(from);
+  span.setPosition(to, QTextCursor::KeepAnchor);
+  QString raw = whole ? doc->toRawText() : span.selectedText();
+
+  // A paragraph's place is only asked for where a line was cut: finding it
+  // costs a walk of the document's tree. Most paragraphs share one format,
+  // so each format is looked at once.
+  QVector<qsizetype> cuts;
+  std::unordered_map<int, bool> marked;
+  const QTextBlock last = doc->findBlock(to);
+  for (QTextBlock block = doc->findBlock(from); block != last && block.isValid();) {
+    block = block.next();
+    auto [known, added] = marked.try_emplace(block.blockFormatIndex(), false);
+    if (added) known->second = continuesLine(block);
+    if (known->second) cuts.append(block.position() - 1 - from);
+  }
+  return linepieces::joinedText(std::move(raw), cuts);
+}
+
+void NotesBox::keyPressEvent(QKeyEvent *event) {
+  if (!ansi::canEncode(event->text())) {
+    PlayAsteriskSound();
+    return;
+  }
+  if (!isReadOnly()) {
+    QTextCursor cursor = textCursor();
+    if (event->matches(QKeySequence::InsertParagraphSeparator)) {
+      // A line break typed into a piece of a long line is a real one: the
+      // paragraph after it must not take the piece's mark.
+      cursor.insertBlock(lineBreakFormat(cursor.blockFormat()), cursor.charFormat());
+      setTextCursor(cursor);
+      ensureCursorVisible();
+      return;
+    }
+    // Where a long line is cut, Backspace and Delete take the character on
+    // the other side of the cut, as they would at a wrapped line's end.
+    if (!cursor.hasSelection()) {
+      const QTextBlock block = cursor.block();
+      const bool backspace = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
+      if (backspace && cursor.atBlockStart() && continuesLine(block)) {
+        cursor.setPosition(cursor.position() - 1);
+        setTextCursor(cursor);
+      } else if (event->matches(QKeySequence::Delete) && cursor.atBlockEnd() && block.next().isValid() &&
+                 continuesLine(block.next())) {
+        cursor.setPosition(cursor.position() + 1);
+        setTextCursor(cursor);
+      }
+    }
+  }
+  QPlainTextEdit::keyPressEvent(event);
+}
+
+void NotesBox::inputMethodEvent(QInputMethodEvent *event) {
+  const QString commit = event->commitString();
+  if (!ansi::canEncode(commit)) {
+    PlayAsteriskSound();
+    event->setCommitString(QString());
+  } else if (!isReadOnly() && holdsLineBreak(commit)) {
+    event->setCommitString(QString());
+    QPlainTextEdit::inputMethodEvent(event);
+    insertTyped(commit);
+    return;
+  }
+  QPlainTextEdit::inputMethodEvent(event);
+}
+
+void NotesBox::insertFromMimeData(const QMimeData *source) {
+  if (!source->hasText()) return;
+  const QString text = source->text();
+  if (!ansi::canEncode(text)) {
+    PlayAsteriskSound();
+    return;
+  }
+  insertTyped(text);
+}
+
+QMimeData *NotesBox::createMimeDataFromSelection() const {
+  const QTextCursor selection = textCursor();
+  auto *data = new QMimeData;
+  data->setText(textBetween(selection.selectionStart(), selection.selectionEnd()));
+  return data;
+}
+
+void NotesBox::insertTyped(const QString &typed) {
+  QString text = typed;
+  text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+  QTextCursor cursor = textCursor();
+  cursor.beginEditBlock();
+  cursor.removeSelectedText();
+  // One paragraph at a time: each line break is put in as such, never as a
+  // copy of the paragraph the cursor stood in.
+  Stretch s = linepieces::firstStretch(text, 0);
+  insertStretch(cursor, text, s);
+  while (s.end < text.size()) {
+    s = linepieces::nextStretch(text, s.end, 0);
+    insertStretch(cursor, text, s);
+  }
+  cursor.endEditBlock();
+  setTextCursor(cursor);
+  ensureCursorVisible();
+}

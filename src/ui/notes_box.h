@@ -1,0 +1,46 @@
+#pragma once
+// The notes box: many lines, Windows-1252 only (a typed or pasted character
+// outside it is refused with the alert sound, as in the one-line fields).
+// Long notes go in from the event loop a slice at a time, so that the
+// window answers while they load, and a very long line is held as pieces
+// (ui/line_pieces.h) so that typing into it stays immediate.
+
+#include <QPlainTextEdit>
+#include <QString>
+
+class QTimer;
+
+class NotesBox : public QPlainTextEdit {
+  Q_OBJECT
+public:
+  explicit NotesBox(QWidget *parent);
+
+  // Shows `notes`, lines separated by line feeds, from their start. What
+  // does not go in at once follows from the event loop; until all of it is
+  // in, the box is read-only and has no undo history.
+  void setNotes(const QString &notes);
+  // The notes as the user has them: whole even while they still load, no-
+  // break spaces as they are, every line break one line feed.
+  QString notes() const;
+  bool isLoading() const { return !loading_.isNull(); }
+
+protected:
+  void keyPressEvent(QKeyEvent *event) override;
+  void inputMethodEvent(QInputMethodEvent *event) override;
+  void insertFromMimeData(const QMimeData *source) override;
+  QMimeData *createMimeDataFromSelection() const override;
+
+private:
+  // Puts in the next stretches of the notes being loaded, `most` characters
+  // or until about `forMs` milliseconds have passed.
+  void loadSome(qsizetype most, int forMs);
+  // Inserts text as typed or pasted at the cursor, in place of its selection.
+  void insertTyped(const QString &text);
+  // The user's text between two positions of the document.
+  QString textBetween(int from, int to) const;
+
+  QString loading_; // the notes still going in, whole
+  qsizetype loadedUpTo_ = 0;
+  bool begun_ = false; // the first stretch is in
+  QTimer *slices_ = nullptr;
+};

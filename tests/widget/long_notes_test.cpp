@@ -1,0 +1,265 @@
+// The contact editor on long notes: a very long line is held in pieces and
+// read back whole, edits at the pieces' cuts change only what the user
+// changed, and notes too long to go in at once load from the event loop
+// while saving, printing and the large-font switch see all of them.
+
+#include "support/contact_editor_fixture.h"
+#include "support/recording_printer.h"
+
+#include "editor/notes_text.h"
+#include "store/ansi_text.h"
+#include "ui/line_pieces.h"
+#include "ui/mouse_up_button.h"
+#include "ui/notes_box.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QTextBlock>
+
+#include <sys/stat.h>
+
+namespace {
+
+QByteArray wordsLine(qsizetype size) {
+  QByteArray line;
+  while (line.size() < size) line += "a long line of notes\xA0with words ";
+  return line.left(size);
+}
+
+QByteArray everyByte() {
+  QByteArray all;
+  for (int b = 0; b < 256; ++b) all.append(char(b));
+  return all;
+}
+
+struct FileStamp {
+  ino_t inode;
+  timespec modified;
+  bool operator==(const FileStamp &o) const {
+    return inode == o.inode && modified.tv_sec == o.modified.tv_sec && modified.tv_nsec == o.modified.tv_nsec;
+  }
+};
+
+class LongNotes : public ContactEditorFixture {
+protected:
+  NotesBox *box() const { return editor->notesBox(); }
+  QTextDocument *doc() const { return box()->document(); }
+
+  void openOn(const QByteArray &notesFile) {
+    put(0, 0, "Ann");
+    putNotes(0, 0, notesFile);
+    open();
+    openEditorOn(1, 0);
+    waitLoaded();
+  }
+  void waitLoaded() const { QTRY_VERIFY_WITH_TIMEOUT(!box()->isLoading(), 60000); }
+  FileStamp stamp() const {
+    struct stat s {};
+    ::stat(QFile::encodeName(notesFilePath(folder(), 0, 0)).constData(), &s);
+    return {s.st_ino, s.st_mtim};
+  }
+  void cursorAt(int position) const {
+    QTextCursor c = box()->textCursor();
+    c.setPosition(position);
+    box()->setTextCursor(c);
+  }
+  // The paragraphs of the box that go on the line before them.
+  std::vector<QTextBlock> cuts() const {
+    std::vector<QTextBlock> out;
+    for (QTextBlock b = doc()->begin(); b.isValid(); b = b.next())
+      if (b.blockNumber() > 0 && b.blockFormat().boolProperty(QTextFormat::UserProperty + 1)) out.push_back(b);
+    return out;
+  }
+  // A place in the document as a place in the user's text, where the cuts
+  // are no characters.
+  int userPosition(int position) const {
+    int cutsBefore = 0;
+    for (const QTextBlock &b : cuts()) cutsBefore += b.position() <= position ? 1 : 0;
+    return position - cutsBefore;
+  }
+  qsizetype longestParagraph() const {
+    qsizetype longest = 0;
+    for (QTextBlock b = doc()->begin(); b.isValid(); b = b.next())
+      longest = std::max<qsizetype>(longest, b.length() - 1);
+    return longest;
+  }
+};
+
+} // namespace
+
+TEST_F(LongNotes, ALongLineIsHeldInPiecesAndReadBackWholeAlsoInTheLargeFont) {
+  const QByteArray file = everyByte() + "\r\n" + wordsLine(300000) + "\r\nlone LF\nlone CR\rend\r";
+  openOn(file);
+  const FileStamp before = stamp();
+  EXPECT_GT(cuts().size(), size_t(100));
+  EXPECT_LE(longestParagraph(), linepieces::kLongestPiece);
+  EXPECT_EQ(box()->notes(), notesTextOf(file).text);
+
+  editor->findChild<QCheckBox *>(QStringLiteral("BoldCheck"))->click();
+  waitLoaded();
+  EXPECT_EQ(box()->objectName(), QStringLiteral("Text1_1"));
+  EXPECT_GT(cuts().size(), size_t(100));
+  EXPECT_EQ(box()->notes(), notesTextOf(file).text);
+
+  editor->closeEditor();
+  EXPECT_EQ(notes(0, 0), file);
+  EXPECT_TRUE(stamp() == before) << "notes nobody changed are not written";
+}
+
+TEST_F(LongNotes, KeysAtTheCutsOfALongLineChangeOnlyWhatWasTyped) {
+  const QByteArray line = wordsLine(12000);
+  const QByteArray tail = "\r\ntail\xA0\n";
+  openOn("head\r\n" + line + tail);
+  QString expected = box()->notes();
+  const std::vector<QTextBlock> cut = cuts();
+  ASSERT_GE(cut.size(), size_t(4));
+
+  const int first = userPosition(cut[0].position());
+  cursorAt(cut[0].position());
+  QTest::keyClick(box(), Qt::Key_X);
+  expected.insert(first, QLatin1Char('x'));
+
+  const int second = userPosition(cut[1].position());
+  cursorAt(cut[1].position());
+  QTest::keyClick(box(),
+                  Qt::Key_Backspace); // the character before the cut goes
+  expected.remove(second - 1, 1);
+
+  const QTextBlock beforeThird = cut[2].previous();
+  const int third = userPosition(cut[2].position());
+  cursorAt(beforeThird.position() + beforeThird.length() - 1);
+  QTest::keyClick(box(), Qt::Key_Delete); // the character after the cut goes
+  expected.remove(third, 1);
+
+  const int middle = userPosition(cut[3].position() + 10);
+  cursorAt(cut[3].position() + 10);
+  QTest::keyClick(box(), Qt::Key_Return); // a real line break inside a piece
+  QTest::keyClicks(box(), "new line");
+  expected.insert(middle, QStringLiteral("\nnew line"));
+
+  EXPECT_EQ(box()->notes(), expected);
+  editor->closeEditor();
+  const QString editedLine = expected.mid(5, expected.size() - 5 - 7);
+  EXPECT_EQ(notes(0, 0), "head\r\n" + ansi::encode(editedLine).replace("\n", "\r\n") + tail);
+}
+
+TEST_F(LongNotes, UndoPasteAndCopyNeverJoinOrSplitLinesAtTheCuts) {
+  const QByteArray file = "first\r\n" + wordsLine(9000) + "\r\nlast";
+  openOn(file);
+  const QString original = box()->notes();
+  const std::vector<QTextBlock> cut = cuts();
+  ASSERT_GE(cut.size(), size_t(2));
+  const int cutAt = cut[0].position();
+
+  // A selection across a cut, copied: no line break where the line was cut.
+  const QString around = original.mid(userPosition(cutAt) - 4, 9);
+  QTextCursor across = box()->textCursor();
+  across.setPosition(cutAt - 5);
+  across.setPosition(cutAt + 5, QTextCursor::KeepAnchor);
+  box()->setTextCursor(across);
+  box()->copy();
+  const QString copied = QApplication::clipboard()->text();
+  EXPECT_EQ(copied, around); // ten places, one of them the cut
+
+  // Removed and brought back by undo, the cut stays a cut.
+  QTest::keyClick(box(), Qt::Key_Delete);
+  EXPECT_EQ(box()->notes().size(), original.size() - 9);
+  box()->undo();
+  EXPECT_EQ(box()->notes(), original);
+  box()->redo();
+  box()->undo();
+  EXPECT_EQ(box()->notes(), original);
+
+  // Enter in a piece after a cut, undone and done again.
+  cursorAt(cut[1].position() + 3);
+  QTest::keyClick(box(), Qt::Key_Return);
+  const QString broken = box()->notes();
+  EXPECT_EQ(broken.count(QLatin1Char('\n')), original.count(QLatin1Char('\n')) + 1);
+  box()->undo();
+  EXPECT_EQ(box()->notes(), original);
+  box()->redo();
+  EXPECT_EQ(box()->notes(), broken);
+  box()->undo();
+
+  // A long pasted line goes in in pieces; its CR LF is one line break.
+  const QString pasted = QString::fromLatin1(wordsLine(7000)) + "\r\nsecond pasted line";
+  QApplication::clipboard()->setText(pasted);
+  cursorAt(cut[1].position() + 3);
+  const int pasteAt = userPosition(cut[1].position() + 3);
+  const int blocksBefore = doc()->blockCount();
+  box()->paste();
+  EXPECT_GE(doc()->blockCount(), blocksBefore + 4);
+  QString expected = original;
+  expected.insert(pasteAt, QString(pasted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+  EXPECT_EQ(box()->notes(), expected);
+  EXPECT_LE(longestParagraph(), 2 * linepieces::kLongestPiece);
+
+  editor->closeEditor();
+  const QByteArray saved = notes(0, 0);
+  EXPECT_EQ(saved, ansi::encode(expected).replace("\n", "\r\n"));
+  EXPECT_TRUE(saved.endsWith("\r\nlast"));
+}
+
+TEST_F(LongNotes, NotesTooLongForOneGoLoadFromTheEventLoopAndAreSeenWhole) {
+  QByteArray file;
+  while (file.size() < 400000) file += "Called about the order;\xA0ring back after lunch.\r\n";
+  file += wordsLine(50000) + "\n\rend";
+  put(0, 0, "Ann");
+  putNotes(0, 0, file);
+  open();
+  const FileStamp before = stamp();
+  const QString whole = notesTextOf(file).text;
+
+  // Still loading right after the editor is made: the box cannot be typed
+  // into, yet everything that reads it sees all of the notes.
+  edit->editorSlot() = SlotRef{1, 0};
+  editor = std::make_unique<AddNo>(session, *edit);
+  ASSERT_TRUE(box()->isLoading());
+  EXPECT_TRUE(box()->isReadOnly());
+  EXPECT_LT(doc()->characterCount(), whole.size());
+  EXPECT_EQ(box()->notes(), whole);
+  QTest::keyClicks(box(), "typed too early");
+
+  RecordingPrinter printer;
+  editor->setPrinterFactory([&printer] { return std::make_unique<RecordingPrinterProxy>(printer); });
+  auto *print = editor->findChild<MouseUpButton *>(QStringLiteral("PrintBtn"));
+  send(print, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+  send(print, QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton);
+  ASSERT_FALSE(printer.lines().isEmpty());
+  EXPECT_EQ(printer.lines().last(), "end");
+
+  // Saving while the notes load writes none of them.
+  editor->Savit();
+  EXPECT_TRUE(stamp() == before);
+  EXPECT_EQ(notes(0, 0), file);
+
+  // The large-font switch while loading: the other box gets all of them.
+  editor->findChild<QCheckBox *>(QStringLiteral("BoldCheck"))->click();
+  EXPECT_EQ(box()->notes(), whole);
+  waitLoaded();
+  EXPECT_EQ(box()->notes(), whole);
+  EXPECT_FALSE(box()->isReadOnly());
+  EXPECT_FALSE(doc()->isUndoAvailable()) << "loading is not an edit to undo";
+  EXPECT_TRUE(editor->findChild<NotesBox *>(QStringLiteral("Text1_0"))->notes().isEmpty());
+
+  box()->moveCursor(QTextCursor::End);
+  QTest::keyClicks(box(), " typed");
+  editor.reset(); // the program quitting under the editor saves too
+  EXPECT_EQ(notes(0, 0), file + " typed");
+}
+
+TEST_F(LongNotes, ClosingWhileTheNotesLoadKeepsThemAsTheyWere) {
+  QByteArray file;
+  while (file.size() < 400000) file += "line\xA0of notes\r\n";
+  put(0, 0, "Ann");
+  putNotes(0, 0, file);
+  open();
+  const FileStamp before = stamp();
+  edit->editorSlot() = SlotRef{1, 0};
+  editor = std::make_unique<AddNo>(session, *edit);
+  ASSERT_TRUE(box()->isLoading());
+  editor->closeEditor();
+  EXPECT_EQ(notes(0, 0), file);
+  EXPECT_TRUE(stamp() == before);
+  EXPECT_EQ(readContact(folder(), 0, 0).main.name.trimmed(), "Ann");
+}
