@@ -27,6 +27,7 @@ public:
   QString toString() const { return view().toString(); }
   operator QString() const { return toString(); } // NOLINT: callers read fields as strings
 
+  QString trimmed() const { return view().trimmed().toString(); }
   qsizetype size() const { return view().size(); }
   bool isEmpty() const { return size() == 0; }
 
