@@ -15,10 +15,11 @@
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr int kTicksPerSample = 100;
+constexpr int kTicksPerSample = 200;
 
 void BM_HousekeepingTick_300_vs_30Windows(benchmark::State &state) {
   QTemporaryDir dir;
@@ -42,20 +43,28 @@ void BM_HousekeepingTick_300_vs_30Windows(benchmark::State &state) {
     edit.tickHousekeeping();
     QApplication::processEvents();
   };
-  const auto ticks = [&] {
-    for (int i = 0; i < kTicksPerSample; ++i) {
+  // One tick with the events it leaves for the event loop, as the timer runs
+  // it; the median of many, so that the other work of a busy machine, which
+  // stops a tick now and then, does not make the figure.
+  const auto tick = [&] {
+    return paired::seconds([&] {
       edit.tickHousekeeping();
       QApplication::processEvents();
-    }
+    });
+  };
+  const auto ticks = [&] {
+    std::vector<double> each(kTicksPerSample);
+    for (double &t : each) t = tick();
+    return paired::median(each);
   };
   paired::Pairs pairs;
   for (auto _ : state) {
     others.resize(30);
     settle();
-    const double f = paired::seconds(ticks) / kTicksPerSample;
+    const double f = ticks();
     others.resize(300);
     settle();
-    const double s = paired::seconds(ticks) / kTicksPerSample;
+    const double s = ticks();
     state.SetIterationTime(s);
     pairs.add(s * 1e3, f * 1e3);
   }
@@ -64,7 +73,7 @@ void BM_HousekeepingTick_300_vs_30Windows(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_HousekeepingTick_300_vs_30Windows)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_HousekeepingTick_300_vs_30Windows)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {
   e2e::XSession x; // a private display with icewm; this program is its client

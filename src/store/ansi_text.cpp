@@ -49,19 +49,27 @@ int byteOrQuestionMark(char16_t u) {
 // Every byte through the table. Bytes outside 0x80..0x9F are their own
 // character, so whole runs of them are widened at once and only the few of
 // that range are looked up.
-void decodeInto(char16_t *out, const unsigned char *in, qsizetype size) {
+void decodeBytes(char16_t *out, const unsigned char *in, qsizetype size) {
   qsizetype i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
   const __m128i windowsRange = _mm_set1_epi8(-96); // as signed bytes, 0x80..0x9F lie below
-  for (; i + 16 <= size; i += 16) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i), _mm_unpacklo_epi8(bytes, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + i + 8), _mm_unpackhi_epi8(bytes, zero));
+  const auto sixteenAt = [&](qsizetype at) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(bytes, zero));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
     for (unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, windowsRange))); hits; hits &= hits - 1) {
-      const qsizetype at = i + __builtin_ctz(hits);
-      out[at] = kDecode[in[at]];
+      const qsizetype k = at + __builtin_ctz(hits);
+      out[k] = kDecode[in[k]];
     }
+  };
+  for (; i + 16 <= size; i += 16) sixteenAt(i);
+  // The last few bytes of a text of 16 or more go as one more run of 16
+  // that overlaps the one before, as a field of 60 would otherwise end in
+  // twelve single lookups.
+  if (i < size && size >= 16) {
+    sixteenAt(size - 16);
+    return;
   }
 #endif
   for (; i < size; ++i) out[i] = kDecode[in[i]];
@@ -75,21 +83,37 @@ void encodeInto(unsigned char *out, const char16_t *in, qsizetype size) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i highBits = _mm_set1_epi16(short(0xFFE0));
   const __m128i windowsRange = _mm_set1_epi16(0x80);
-  for (; i + 8 <= size; i += 8) {
-    const __m128i chars = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + i));
+  // Characters of their own byte: Latin-1, and not U+0080..U+009F, whose
+  // bytes the code page gives to other characters.
+  const auto ownByte = [&](__m128i chars) {
     const __m128i latin1 = _mm_cmpeq_epi16(_mm_srli_epi16(chars, 8), zero);
-    const __m128i c1 = _mm_cmpeq_epi16(_mm_and_si128(chars, highBits), windowsRange);
-    if (_mm_movemask_epi8(_mm_andnot_si128(c1, latin1)) == 0xFFFF) {
-      _mm_storel_epi64(reinterpret_cast<__m128i *>(out + i), _mm_packus_epi16(chars, chars));
-      continue;
+    return _mm_andnot_si128(_mm_cmpeq_epi16(_mm_and_si128(chars, highBits), windowsRange), latin1);
+  };
+  const auto sixteenAt = [&](qsizetype at) {
+    const __m128i low = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
+    const __m128i high = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at + 8));
+    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_packus_epi16(low, high));
+    const unsigned own = unsigned(_mm_movemask_epi8(_mm_packs_epi16(ownByte(low), ownByte(high))));
+    for (unsigned others = ~own & 0xFFFF; others; others &= others - 1) {
+      const qsizetype k = at + __builtin_ctz(others);
+      out[k] = static_cast<unsigned char>(byteOrQuestionMark(in[k]));
     }
-    for (qsizetype k = i; k < i + 8; ++k) out[k] = static_cast<unsigned char>(byteOrQuestionMark(in[k]));
+  };
+  for (; i + 16 <= size; i += 16) sixteenAt(i);
+  // As in decoding: the tail of a longer text goes as one overlapping run.
+  if (i < size && size >= 16) {
+    sixteenAt(size - 16);
+    return;
   }
 #endif
   for (; i < size; ++i) out[i] = static_cast<unsigned char>(byteOrQuestionMark(in[i]));
 }
 
 } // namespace
+
+void decodeInto(char16_t *out, const char *bytes, qsizetype size) {
+  decodeBytes(out, reinterpret_cast<const unsigned char *>(bytes), size);
+}
 
 QString blank(int width) {
   static const QString sharedBlank(kFieldWidth, QLatin1Char(' '));
@@ -99,14 +123,14 @@ QString blank(int width) {
 void appendDecoded(QString &text, const char *bytes, qsizetype size) {
   const qsizetype start = text.size();
   text.resize(start + size);
-  decodeInto(reinterpret_cast<char16_t *>(text.data()) + start, reinterpret_cast<const unsigned char *>(bytes), size);
+  decodeBytes(reinterpret_cast<char16_t *>(text.data()) + start, reinterpret_cast<const unsigned char *>(bytes), size);
 }
 
 QString decode(const char *bytes, qsizetype size) {
   static const QByteArray blankBytes(kFieldWidth, ' ');
   if (size == kFieldWidth && std::memcmp(bytes, blankBytes.constData(), kFieldWidth) == 0) return blank();
   QString text(size, Qt::Uninitialized);
-  decodeInto(reinterpret_cast<char16_t *>(text.data()), reinterpret_cast<const unsigned char *>(bytes), size);
+  decodeBytes(reinterpret_cast<char16_t *>(text.data()), reinterpret_cast<const unsigned char *>(bytes), size);
   return text;
 }
 
@@ -125,9 +149,9 @@ bool canEncode(const QString &text) {
   return true;
 }
 
-void writeField(char *to, const QString &text, int width) {
+void writeField(char *to, QStringView text, int width) {
   const qsizetype n = std::min<qsizetype>(text.size(), width);
-  encodeInto(reinterpret_cast<unsigned char *>(to), reinterpret_cast<const char16_t *>(text.constData()), n);
+  encodeInto(reinterpret_cast<unsigned char *>(to), text.utf16(), n);
   std::memset(to + n, ' ', width - n);
 }
 

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 namespace ansi {
 
@@ -12,6 +13,8 @@ constexpr int kFieldWidth = 60;
 
 QString decode(const QByteArray &bytes);
 QString decode(const char *bytes, qsizetype size);
+// Decodes `size` bytes into room for as many characters.
+void decodeInto(char16_t *out, const char *bytes, qsizetype size);
 // Decodes onto the end of `text`, which may have room reserved for it.
 void appendDecoded(QString &text, const char *bytes, qsizetype size);
 
@@ -24,7 +27,7 @@ bool canEncode(const QString &text);
 // A stored text field: cut to `width` characters, padded with spaces.
 QByteArray field(const QString &text, int width = kFieldWidth);
 // The same, written into `to`, which has room for `width` bytes.
-void writeField(char *to, const QString &text, int width = kFieldWidth);
+void writeField(char *to, QStringView text, int width = kFieldWidth);
 QString padded(const QString &text, int width = kFieldWidth);
 
 // An empty stored field: all spaces. Blank fields are most of a record's;

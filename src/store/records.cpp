@@ -13,7 +13,7 @@ public:
   explicit Writer(int size) : bytes_(size, Qt::Uninitialized), to_(bytes_.data()) {}
   void i16(std::int16_t v) { put(qToLittleEndian(v)); }
   void i32(std::int32_t v) { put(qToLittleEndian(v)); }
-  void text(const QString &s) {
+  void text(QStringView s) {
     ansi::writeField(to_, s);
     to_ += ansi::kFieldWidth;
   }
@@ -38,6 +38,7 @@ public:
   std::int16_t i16() { return qFromLittleEndian<std::int16_t>(take(2)); }
   std::int32_t i32() { return qFromLittleEndian<std::int32_t>(take(4)); }
   QString text() { return ansi::decode(take(ansi::kFieldWidth), ansi::kFieldWidth); }
+  void field(FieldText &into) { into.setStored(take(ansi::kFieldWidth)); }
 
 private:
   const char *take(int n) {
@@ -111,13 +112,13 @@ GroupNameRecord GroupNameRecord::decode(const QByteArray &bytes) {
 QByteArray ContactRecord::encode() const {
   Writer w(kSize);
   w.i32(main.colour);
-  w.text(main.name);
-  w.text(main.number);
-  w.text(main.email);
+  w.text(main.name.view());
+  w.text(main.number.view());
+  w.text(main.email.view());
   for (const auto &e : extra) w.i32(e.colour);
-  for (const auto &e : extra) w.text(e.name);
-  for (const auto &e : extra) w.text(e.number);
-  for (const auto &e : extra) w.text(e.email);
+  for (const auto &e : extra) w.text(e.name.view());
+  for (const auto &e : extra) w.text(e.number.view());
+  for (const auto &e : extra) w.text(e.email.view());
   return w.take();
 }
 
@@ -125,13 +126,13 @@ ContactRecord ContactRecord::decode(const QByteArray &bytes) {
   Reader r(bytes, kSize);
   ContactRecord c;
   c.main.colour = r.i32();
-  c.main.name = r.text();
-  c.main.number = r.text();
-  c.main.email = r.text();
+  r.field(c.main.name);
+  r.field(c.main.number);
+  r.field(c.main.email);
   for (auto &e : c.extra) e.colour = r.i32();
-  for (auto &e : c.extra) e.name = r.text();
-  for (auto &e : c.extra) e.number = r.text();
-  for (auto &e : c.extra) e.email = r.text();
+  for (auto &e : c.extra) r.field(e.name);
+  for (auto &e : c.extra) r.field(e.number);
+  for (auto &e : c.extra) r.field(e.email);
   return c;
 }
 

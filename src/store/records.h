@@ -3,6 +3,7 @@
 // is a headerless little-endian array of these; record k sits at k × size.
 
 #include "store/ansi_text.h"
+#include "store/field_text.h"
 
 #include <QByteArray>
 #include <QString>
@@ -62,13 +63,13 @@ struct GroupNameRecord {
   bool operator==(const GroupNameRecord &) const = default;
 };
 
-// One coloured name with a number and an email address. Texts are held as
-// stored: 60 characters, space padded.
+// One coloured name with a number and an email address. Texts read from a
+// file are held as stored: 60 characters, space padded.
 struct ContactEntry {
   Colour colour = kWhite;
-  QString name = ansi::blank();
-  QString number = ansi::blank();
-  QString email = ansi::blank();
+  FieldText name;
+  FieldText number;
+  FieldText email;
   bool operator==(const ContactEntry &) const = default;
 };
 

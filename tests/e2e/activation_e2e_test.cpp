@@ -207,7 +207,7 @@ TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
   EXPECT_TRUE(running->waitForFinished(5000)) << "the program did not end";
   EXPECT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
   const ContactRecord saved = readContact(program.dataFolder(), 0, 0);
-  EXPECT_TRUE(saved.main.name.startsWith("Tray Saved")) << saved.main.name.toStdString();
+  EXPECT_TRUE(saved.main.name.toString().startsWith("Tray Saved")) << saved.main.name.toString().toStdString();
 }
 
 TEST_F(Activation, TheTopEdgeShowsTheButtonUnderThePointerAndItsClickBringsTheWindowUp) {

@@ -61,7 +61,7 @@ protected:
   void moveTo(QPoint p) { x.moveTo(window, p); }
   void drag(QPoint from, QPoint to, int button) { x.drag(window, from, to, button); }
 
-  QString nameIn(int group, int slot) const { return readContact(folder(), group, slot).main.name.trimmed(); }
+  QString nameIn(int group, int slot) const { return readContact(folder(), group, slot).main.name.toString().trimmed(); }
   QByteArray notes(int group, int slot) const { return program.readFile(notesFilePath(folder(), group, slot)); }
   bool hasNotes(int group, int slot) const { return QFile::exists(notesFilePath(folder(), group, slot)); }
 };

@@ -89,6 +89,26 @@ TEST(AnsiText, BytesOfTheWindowsRangeAreFoundAtEveryPosition) {
   EXPECT_EQ(ansi::decode(every), expected);
 }
 
+// The encode, too, works on runs of characters and ends on a run that
+// overlaps the one before; a character that needs the table, or that the
+// code page cannot hold, must be handled wherever it lies.
+TEST(AnsiText, CharactersNeedingTheTableAreEncodedAtEveryPosition) {
+  for (int size : {1, 7, 8, 9, 15, 16, 17, 31, 32, 33, 60, 100}) {
+    for (int at = 0; at < size; ++at) {
+      for (char16_t special : {u'\u20AC', u'\u0081', u'\u0080', u'\u4E2D', u'\u0100', u'\u00FF', u'\u007F'}) {
+        QString text(size, QLatin1Char('a'));
+        text[at] = QChar(special);
+        QByteArray expected(size, 'a');
+        const int byte = referenceByte(special);
+        expected[at] = byte >= 0 ? char(byte) : '?';
+        ASSERT_EQ(ansi::encode(text), expected) << size << " " << at << " U+" << std::hex << int(special);
+        if (size <= ansi::kFieldWidth)
+          ASSERT_EQ(ansi::field(text), expected + QByteArray(ansi::kFieldWidth - size, ' ')) << size << " " << at;
+      }
+    }
+  }
+}
+
 TEST(AnsiText, ShownSizeStopsAtTheFirstZeroAndDropsTrailingSpaces) {
   struct Case { QByteArray field; qsizetype shown; };
   const Case cases[] = {

@@ -53,6 +53,48 @@ TEST(Records, ExtraEntriesAreStoredAsFourParallelArrays) {
   EXPECT_EQ(ContactRecord::decode(b), r);
 }
 
+// Whatever a contact record holds on disk comes back byte for byte when
+// it is read and written again: any byte in any field, blank fields, and
+// fields that only start like blank ones.
+TEST(Records, AnyStoredContactIsWrittenBackByteForByte) {
+  QByteArray random(ContactRecord::kSize, Qt::Uninitialized);
+  quint32 seed = 12345;
+  for (char &c : random) c = char((seed = seed * 1103515245u + 12345u) >> 16);
+  QByteArray blanks = BlankContactRecord().encode();
+  QByteArray almostBlank = blanks;
+  almostBlank[contactfield::kMainName + 59] = 'x';           // spaces, then a last character
+  almostBlank[contactfield::kExtraEmails + 60] = '\x80';     // the second extra email
+  almostBlank[contactfield::kExtraNumbers + 24 * 60] = '\0'; // the last extra number
+  for (const QByteArray &stored : {random, blanks, almostBlank}) {
+    const ContactRecord r = ContactRecord::decode(stored);
+    EXPECT_EQ(r.encode(), stored);
+    EXPECT_EQ(ContactRecord::decode(r.encode()), r);
+  }
+  EXPECT_EQ(ContactRecord::decode(almostBlank).main.name.toString(), QString(59, QLatin1Char(' ')) + 'x');
+  EXPECT_EQ(ContactRecord::decode(almostBlank).extra[1].email.toString(),
+            QChar(u'\u20AC') + QString(59, QLatin1Char(' ')));
+}
+
+// A field holds what it is given, up to the width it is stored in.
+TEST(Records, FieldsKeepTheirTextAndCutItAtTheStoredWidth) {
+  ContactEntry e;
+  EXPECT_EQ(e.name, ansi::blank());
+  EXPECT_EQ(e.name, FieldText(ansi::blank())); // a blank field equals sixty typed spaces
+  e.name = QStringLiteral("Ann");
+  EXPECT_EQ(e.name.toString(), QStringLiteral("Ann")); // not padded until written
+  EXPECT_NE(e.name, ansi::padded("Ann"));
+  e.number = QString(70, QLatin1Char('7'));
+  EXPECT_EQ(e.number.toString(), QString(60, QLatin1Char('7')));
+  e.email = QString();
+  EXPECT_TRUE(e.email.isEmpty());
+  ContactRecord r;
+  r.extra[2] = e;
+  const QByteArray b = r.encode();
+  EXPECT_EQ(b.mid(contactfield::kExtraNames + 2 * 60, 60), ansi::field("Ann"));
+  EXPECT_EQ(b.mid(contactfield::number(3), 60), QByteArray(60, '7'));
+  EXPECT_EQ(b.mid(contactfield::email(3), 60), QByteArray(60, ' '));
+}
+
 TEST(Records, ShortRecordReadsMissingBytesAsZero) {
   const QByteArray half = BlankContactRecord().encode().left(100);
   const ContactRecord r = ContactRecord::decode(half);

@@ -1,0 +1,32 @@
+#include "store/field_text.h"
+
+#include <QByteArray>
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+const std::array<char16_t, ansi::kFieldWidth> kBlankChars = [] {
+  std::array<char16_t, ansi::kFieldWidth> a;
+  a.fill(u' ');
+  return a;
+}();
+} // namespace
+
+FieldText::FieldText(QStringView text) : size_(std::uint8_t(std::min<qsizetype>(text.size(), ansi::kFieldWidth))) {
+  std::copy_n(text.utf16(), size_, chars_.begin());
+}
+
+void FieldText::setStored(const char *bytes) {
+  static const QByteArray blankBytes(ansi::kFieldWidth, ' ');
+  if (bytes[0] == ' ' && std::memcmp(bytes, blankBytes.constData(), ansi::kFieldWidth) == 0) {
+    size_ = kBlank;
+    return;
+  }
+  size_ = ansi::kFieldWidth;
+  ansi::decodeInto(chars_.data(), bytes, ansi::kFieldWidth);
+}
+
+QStringView FieldText::view() const {
+  return size_ == kBlank ? QStringView(kBlankChars.data(), ansi::kFieldWidth) : QStringView(chars_.data(), size_);
+}
