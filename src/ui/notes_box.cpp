@@ -27,7 +27,10 @@ constexpr int kContinuesLine = QTextFormat::UserProperty + 1;
 constexpr qsizetype kFirstCharacters = 64 * 1024;
 // A slice of the load; the window answers between two slices.
 constexpr qsizetype kSliceCharacters = 8 * 1024 * 1024;
-constexpr int kSliceMs = 40;
+constexpr int kSliceMs = 20;
+// The rest follows the first screenful once it is painted, or after this
+// long in a box that is not painted.
+constexpr int kUnpaintedMs = 100;
 // What goes in without looking at the clock.
 constexpr qsizetype kLongestStretch = 32 * 1024;
 
@@ -78,16 +81,19 @@ void NotesBox::setNotes(const QString &notes) {
   loadedUpTo_ = 0;
   begun_ = false;
   loadSome(kFirstCharacters, -1);
-  moveCursor(QTextCursor::Start);
   if (isLoading()) {
     setReadOnly(true);
-    slices_->start();
+    QTimer::singleShot(kUnpaintedMs, this, &NotesBox::loadRest);
   }
 }
 
 void NotesBox::loadSome(qsizetype most, int forMs) {
   QElapsedTimer clock;
   clock.start();
+  // The user's cursor and selection stay where they are: one at the end
+  // would be pushed along with the notes going in.
+  const QTextCursor user = textCursor();
+  const int anchor = user.anchor(), position = user.position();
   QTextCursor end(document());
   end.movePosition(QTextCursor::End);
   end.beginEditBlock();
@@ -102,6 +108,12 @@ void NotesBox::loadSome(qsizetype most, int forMs) {
     loadedUpTo_ = s.end;
   }
   end.endEditBlock();
+  QTextCursor moved = textCursor();
+  if (moved.anchor() != anchor || moved.position() != position) {
+    moved.setPosition(anchor);
+    moved.setPosition(position, QTextCursor::KeepAnchor);
+    setTextCursor(moved);
+  }
   if (loadedUpTo_ < loading_.size()) return;
 
   slices_->stop();
@@ -110,6 +122,15 @@ void NotesBox::loadSome(qsizetype most, int forMs) {
   document()->setUndoRedoEnabled(true);
   document()->setModified(false);
   setReadOnly(false);
+}
+
+void NotesBox::paintEvent(QPaintEvent *event) {
+  QPlainTextEdit::paintEvent(event);
+  loadRest();
+}
+
+void NotesBox::loadRest() {
+  if (isLoading() && !slices_->isActive()) slices_->start();
 }
 
 QString NotesBox::notes() const {

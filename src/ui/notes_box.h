@@ -29,11 +29,14 @@ protected:
   void inputMethodEvent(QInputMethodEvent *event) override;
   void insertFromMimeData(const QMimeData *source) override;
   QMimeData *createMimeDataFromSelection() const override;
+  void paintEvent(QPaintEvent *event) override;
 
 private:
   // Puts in the next stretches of the notes being loaded, `most` characters
   // or until about `forMs` milliseconds have passed.
   void loadSome(qsizetype most, int forMs);
+  // Goes on loading from the event loop, once the first screenful is shown.
+  void loadRest();
   // Inserts text as typed or pasted at the cursor, in place of its selection.
   void insertTyped(const QString &text);
   // The user's text between two positions of the document.

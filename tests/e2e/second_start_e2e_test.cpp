@@ -2,6 +2,7 @@
 // whose caption still shows the minute before. Each copy runs on a fake
 // clock preloaded into it; timers keep the real monotonic clock.
 
+#include "support/other_windows.h"
 #include "support/x_session.h"
 
 #include <QDir>
@@ -59,5 +60,46 @@ TEST(SecondStartE2E, AtTheTurnOfAnHourOrADayFindsTheCopyStillShowingTheMinuteBef
     // Its next housekeeping ticks find no twin to end itself for.
     EXPECT_FALSE(first->waitForFinished(3000));
     EXPECT_EQ(first->state(), QProcess::Running);
+  }
+}
+
+TEST(SecondStartE2E, ARunningCopyEndsOnceAnotherWindowCarriesItsCaption) {
+  // Two copies started together can both pass the start-up check; the one
+  // whose housekeeping tick then sees the other's caption ends. Here the
+  // other window comes, or takes the caption, while the copy already runs.
+  ASSERT_FALSE(fakeClockLibrary().isEmpty()) << "libfaketime is not installed";
+  enum class How { AppearsWithdrawn, AppearsManaged, RenamedInto };
+  struct Case { How how; const char *what; };
+  const Case cases[] = {{How::AppearsWithdrawn, "a hidden window appears"},
+                        {How::AppearsManaged, "a shown window appears"},
+                        {How::RenamedInto, "a window is renamed"}};
+  XSession x;
+  OtherWindows others(x.display().toLocal8Bit().constData());
+  others.resize(30);
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    Program program(x);
+    // A clock that stands still keeps the caption the same throughout.
+    const QString window = program.startShown(clockAt("2026-12-14 10:30:00", true));
+    ASSERT_FALSE(window.isEmpty()) << "the copy's window did not appear";
+    QProcess *copy = program.processes().front();
+    const QByteArray caption = x.windowName(window).toUtf8();
+    ASSERT_TRUE(caption.endsWith("Monday  14th Dec 26   10:30")) << caption.toStdString();
+    // Its ticks, which have begun to look, find nothing among its own
+    // windows and the others.
+    EXPECT_FALSE(copy->waitForFinished(2500)) << "the copy ended with no twin about";
+
+    using Kind = OtherWindows::NameKind;
+    xcb_window_t twin = 0;
+    if (c.how == How::RenamedInto) {
+      twin = others.addNamed(" Telvarin, not yet", Kind::NetWmName, true);
+      EXPECT_FALSE(copy->waitForFinished(2500)) << "the copy ended for a caption that is not its own";
+      others.rename(twin, caption, Kind::NetWmName);
+    } else {
+      twin = others.addNamed(caption, Kind::NetWmName, c.how == How::AppearsManaged);
+    }
+    EXPECT_TRUE(copy->waitForFinished(15000)) << "the copy kept running beside a window with its caption";
+    EXPECT_EQ(copy->exitCode(), 0);
+    others.destroy(twin); // else the next copy would take it for a running one and not start
   }
 }

@@ -263,3 +263,25 @@ TEST_F(LongNotes, ClosingWhileTheNotesLoadKeepsThemAsTheyWere) {
   EXPECT_TRUE(stamp() == before);
   EXPECT_EQ(readContact(folder(), 0, 0).main.name.trimmed(), "Ann");
 }
+
+TEST_F(LongNotes, ASelectionMadeWhileTheNotesLoadStaysAsMade) {
+  QByteArray file;
+  while (file.size() < 400000) file += "line of notes\r\n";
+  put(0, 0, "Ann");
+  putNotes(0, 0, file);
+  open();
+  edit->editorSlot() = SlotRef{1, 0};
+  editor = std::make_unique<AddNo>(session, *edit);
+  ASSERT_TRUE(box()->isLoading());
+  // Up to the end of what is in so far: the notes going in after it must
+  // not widen it, or typing over it would take them away.
+  const int selectionEnd = doc()->characterCount() - 1;
+  QTextCursor selection = box()->textCursor();
+  selection.setPosition(10);
+  selection.setPosition(selectionEnd, QTextCursor::KeepAnchor);
+  box()->setTextCursor(selection);
+  waitLoaded();
+  EXPECT_GT(doc()->characterCount() - 1, selectionEnd);
+  EXPECT_EQ(box()->textCursor().selectionStart(), 10);
+  EXPECT_EQ(box()->textCursor().selectionEnd(), selectionEnd);
+}
