@@ -156,6 +156,8 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // minimised instead, so that the program stays in sight.
   if (showNow) edit.show();
   else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
+  // The window manager maps the window while the rest is set up.
+  windows->flush();
 
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
