@@ -178,17 +178,25 @@ void NotesBox::keyPressEvent(QKeyEvent *event) {
       ensureCursorVisible();
       return;
     }
-    // Where a long line is cut, Backspace and Delete take the character on
-    // the other side of the cut, as they would at a wrapped line's end.
-    if (!cursor.hasSelection()) {
+    // Where a long line is cut, the keys that act on the character before
+    // or after the cursor act on the one on the other side of the cut, as
+    // they would at a wrapped line's end: the cut itself is no character.
+    const int key = event->key();
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    const bool shift = modifiers == Qt::ShiftModifier;
+    const bool plainOrShift = modifiers == Qt::NoModifier || shift;
+    const bool towardsStart = plainOrShift && (key == Qt::Key_Left || key == Qt::Key_Backspace);
+    const bool towardsEnd =
+        (plainOrShift && key == Qt::Key_Right) || (key == Qt::Key_Delete && modifiers == Qt::NoModifier);
+    const bool extends = shift && (key == Qt::Key_Left || key == Qt::Key_Right);
+    if ((towardsStart || towardsEnd) && (extends || !cursor.hasSelection())) {
       const QTextBlock block = cursor.block();
-      const bool backspace = event->key() == Qt::Key_Backspace && !(event->modifiers() & ~Qt::ShiftModifier);
-      if (backspace && cursor.atBlockStart() && continuesLine(block)) {
-        cursor.setPosition(cursor.position() - 1);
+      const QTextCursor::MoveMode mode = extends ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+      if (towardsStart && cursor.atBlockStart() && continuesLine(block)) {
+        cursor.setPosition(cursor.position() - 1, mode);
         setTextCursor(cursor);
-      } else if (event->matches(QKeySequence::Delete) && cursor.atBlockEnd() && block.next().isValid() &&
-                 continuesLine(block.next())) {
-        cursor.setPosition(cursor.position() + 1);
+      } else if (towardsEnd && cursor.atBlockEnd() && block.next().isValid() && continuesLine(block.next())) {
+        cursor.setPosition(cursor.position() + 1, mode);
         setTextCursor(cursor);
       }
     }

@@ -114,6 +114,19 @@ TEST_F(LongNotes, KeysAtTheCutsOfALongLineChangeOnlyWhatWasTyped) {
   const std::vector<QTextBlock> cut = cuts();
   ASSERT_GE(cut.size(), size_t(4));
 
+  // Left and Right step over a cut as over a wrap: one key, one character.
+  const int cutAt = cut[0].position();
+  cursorAt(cutAt);
+  QTest::keyClick(box(), Qt::Key_Left);
+  EXPECT_EQ(box()->textCursor().position(), cutAt - 2);
+  cursorAt(cutAt - 1); // the end of the piece before
+  QTest::keyClick(box(), Qt::Key_Right);
+  EXPECT_EQ(box()->textCursor().position(), cutAt + 1);
+  QTest::keyClick(box(), Qt::Key_Left, Qt::ShiftModifier);
+  QTest::keyClick(box(), Qt::Key_Left, Qt::ShiftModifier);
+  EXPECT_EQ(box()->textCursor().selectionStart(), cutAt - 2);
+  EXPECT_EQ(box()->textCursor().selectionEnd(), cutAt + 1);
+
   const int first = userPosition(cut[0].position());
   cursorAt(cut[0].position());
   QTest::keyClick(box(), Qt::Key_X);
