@@ -83,6 +83,8 @@ void NotesBox::setNotes(const QString &notes) {
   loadSome(kFirstCharacters, -1);
   if (isLoading()) {
     setReadOnly(true);
+    // What is in can be read, scrolled and copied meanwhile.
+    setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QTimer::singleShot(kUnpaintedMs, this, &NotesBox::loadRest);
   }
 }

@@ -219,6 +219,8 @@ TEST_F(LongNotes, NotesTooLongForOneGoLoadFromTheEventLoopAndAreSeenWhole) {
   EXPECT_LT(doc()->characterCount(), whole.size());
   EXPECT_EQ(box()->notes(), whole);
   QTest::keyClicks(box(), "typed too early");
+  QTest::keyClick(box(), Qt::Key_End, Qt::ControlModifier); // what is in can be looked through
+  EXPECT_EQ(box()->textCursor().position(), doc()->characterCount() - 1);
 
   RecordingPrinter printer;
   editor->setPrinterFactory([&printer] { return std::make_unique<RecordingPrinterProxy>(printer); });
