@@ -25,10 +25,11 @@ SlotView slotViewOf(const char *storedRecord) {
   s.caption = ansi::decode(name, ansi::shownSize(name));
   const qsizetype numberSize = ansi::shownSize(number);
   const qsizetype emailSize = ansi::shownSize(email);
-  s.details.reserve(numberSize + 1 + emailSize);
-  ansi::appendDecoded(s.details, number, numberSize);
-  s.details.append(QChar(0));
-  ansi::appendDecoded(s.details, email, emailSize);
+  s.details = QString(numberSize + 1 + emailSize, Qt::Uninitialized);
+  char16_t *to = reinterpret_cast<char16_t *>(s.details.data());
+  ansi::decodeInto(to, number, numberSize);
+  to[numberSize] = u'\0';
+  ansi::decodeInto(to + numberSize + 1, email, emailSize);
   return s;
 }
 
