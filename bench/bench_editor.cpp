@@ -117,7 +117,7 @@ void openOn(benchmark::State &state, const QByteArray &notes, double goal) {
   open.report(state, "ms", goal);
   loaded.reportAs(state, "subject_loaded_ms", "floor_loaded_ms");
   stall.reportAs(state, "subject_stall_ms", "floor_stall_ms");
-  peak.reportAs(state, "subject_peak_mb", "floor_peak_mb");
+  peak.reportAs(state, "subject_peak_MB", "floor_peak_MB");
   key.reportAs(state, "subject_key_ms", "floor_key_ms");
 }
 
@@ -130,7 +130,7 @@ void BM_Editor_50MB_vs_EmptyNotes(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_Editor_1MBOneLine_vs_EmptyNotes)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Editor_1MBOneLine_vs_EmptyNotes)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editor_50MB_vs_EmptyNotes)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv) {

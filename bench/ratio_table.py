@@ -4,7 +4,7 @@ import json
 import sys
 
 EXTRA = [("subject_peak_MB", "floor_peak_MB", "peak MB"), ("subject_stall_ms", "floor_stall_ms", "stall ms"),
-         ("subject_key_ms", "floor_key_ms", "key ms")]
+         ("subject_key_ms", "floor_key_ms", "key ms"), ("subject_loaded_ms", "floor_loaded_ms", "loaded ms")]
 
 
 def number(v):

@@ -75,12 +75,14 @@ NotesBox::NotesBox(QWidget *parent) : QPlainTextEdit(parent) {
 
 void NotesBox::setNotes(const QString &notes) {
   slices_->stop();
-  setPlainText(QString());
+  // The first stretch holds no cut: the box takes it as plain text, with
+  // its cursor at the start, and the rest goes in after it.
+  const Stretch first = linepieces::firstStretch(notes, kFirstCharacters);
+  setPlainText(notes.left(first.end));
   document()->setUndoRedoEnabled(false);
   loading_ = notes;
-  loadedUpTo_ = 0;
-  begun_ = false;
-  loadSome(kFirstCharacters, -1);
+  loadedUpTo_ = first.end;
+  loadSome(kFirstCharacters - first.end, -1);
   if (isLoading()) {
     setReadOnly(true);
     // What is in can be read, scrolled and copied meanwhile.
@@ -102,9 +104,7 @@ void NotesBox::loadSome(qsizetype most, int forMs) {
   qsizetype taken = 0;
   while (loadedUpTo_ < loading_.size() && taken < most && (forMs < 0 || clock.elapsed() < forMs)) {
     const qsizetype stretchMost = std::min(most - taken, kLongestStretch);
-    const Stretch s = begun_ ? linepieces::nextStretch(loading_, loadedUpTo_, stretchMost)
-                             : linepieces::firstStretch(loading_, stretchMost);
-    begun_ = true;
+    const Stretch s = linepieces::nextStretch(loading_, loadedUpTo_, stretchMost);
     insertStretch(end, loading_, s);
     taken += s.end - loadedUpTo_;
     loadedUpTo_ = s.end;

@@ -44,6 +44,5 @@ private:
 
   QString loading_; // the notes still going in, whole
   qsizetype loadedUpTo_ = 0;
-  bool begun_ = false; // the first stretch is in
   QTimer *slices_ = nullptr;
 };
