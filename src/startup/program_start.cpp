@@ -146,8 +146,6 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.winId();
   windows->flush();
   startLock.release();
-  auto keys = platform::createX11KeyGrab();
-  Activation activation(edit, session, *windows, *keys);
   // A start that brings a number to dial stays in the tray even on a first run.
   const bool showNow = session.firstRun && !toDial;
   session.firstRun = false;
@@ -156,8 +154,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // minimised instead, so that the program stays in sight.
   if (showNow) edit.show();
   else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
-  // The window manager maps the window while the rest is set up.
+  // The window manager maps the window while the rest is set up: the tray
+  // icon, the key and the screen edges are not needed before it is up.
   windows->flush();
+  auto keys = platform::createX11KeyGrab();
+  Activation activation(edit, session, *windows, *keys);
 
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
