@@ -14,6 +14,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTextBlock>
 
 #include <sys/stat.h>
@@ -193,6 +194,17 @@ TEST_F(LongNotes, UndoPasteAndCopyNeverJoinOrSplitLinesAtTheCuts) {
   box()->redo();
   EXPECT_EQ(box()->notes(), broken);
   box()->undo();
+
+  // An input method's text with a line break in it is a real break too.
+  cursorAt(cut[1].position() + 3);
+  QInputMethodEvent composed;
+  composed.setCommitString(QStringLiteral("i\nj"));
+  QApplication::sendEvent(box(), &composed);
+  QString withBreak = original;
+  withBreak.insert(userPosition(cut[1].position() + 3), QStringLiteral("i\nj"));
+  EXPECT_EQ(box()->notes(), withBreak);
+  box()->undo();
+  EXPECT_EQ(box()->notes(), original);
 
   // A long pasted line goes in in pieces; its CR LF is one line break.
   const QString pasted = QString::fromLatin1(wordsLine(7000)) + "\r\nsecond pasted line";
