@@ -1,5 +1,6 @@
 #include "store/ansi_text.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -49,7 +50,7 @@ int byteOrQuestionMark(char16_t u) {
 // Every byte through the table. Bytes outside 0x80..0x9F are their own
 // character, so whole runs of them are widened at once and only the few of
 // that range are looked up.
-void decodeBytes(char16_t *out, const unsigned char *in, qsizetype size) {
+[[gnu::always_inline]] inline void decodeBytes(char16_t *out, const unsigned char *in, qsizetype size) {
   qsizetype i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -113,6 +114,25 @@ void encodeInto(unsigned char *out, const char16_t *in, qsizetype size) {
 
 void decodeInto(char16_t *out, const char *bytes, qsizetype size) {
   decodeBytes(out, reinterpret_cast<const unsigned char *>(bytes), size);
+}
+
+bool isBlankField(const char *bytes) {
+#if defined(__SSE2__)
+  static_assert(kFieldWidth > 48 && kFieldWidth <= 64);
+  const __m128i spaces = _mm_set1_epi8(' ');
+  const auto sixteenAt = [&](int at) {
+    return _mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + at)), spaces);
+  };
+  const __m128i all = _mm_and_si128(_mm_and_si128(sixteenAt(0), sixteenAt(16)),
+                                    _mm_and_si128(sixteenAt(32), sixteenAt(kFieldWidth - 16)));
+  return _mm_movemask_epi8(all) == 0xFFFF;
+#else
+  return std::all_of(bytes, bytes + kFieldWidth, [](char c) { return c == ' '; });
+#endif
+}
+
+void decodeField(char16_t *out, const char *bytes) {
+  decodeBytes(out, reinterpret_cast<const unsigned char *>(bytes), kFieldWidth);
 }
 
 QString blank(int width) {

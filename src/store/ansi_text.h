@@ -15,6 +15,10 @@ QString decode(const QByteArray &bytes);
 QString decode(const char *bytes, qsizetype size);
 // Decodes `size` bytes into room for as many characters.
 void decodeInto(char16_t *out, const char *bytes, qsizetype size);
+// Whether the kFieldWidth bytes of a stored field are all spaces.
+bool isBlankField(const char *bytes);
+// Decodes the kFieldWidth bytes of a stored field.
+void decodeField(char16_t *out, const char *bytes);
 // Decodes onto the end of `text`, which may have room reserved for it.
 void appendDecoded(QString &text, const char *bytes, qsizetype size);
 

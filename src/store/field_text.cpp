@@ -1,9 +1,6 @@
 #include "store/field_text.h"
 
-#include <QByteArray>
-
 #include <algorithm>
-#include <cstring>
 
 namespace {
 const std::array<char16_t, ansi::kFieldWidth> kBlankChars = [] {
@@ -18,13 +15,12 @@ FieldText::FieldText(QStringView text) : size_(std::uint8_t(std::min<qsizetype>(
 }
 
 void FieldText::setStored(const char *bytes) {
-  static const QByteArray blankBytes(ansi::kFieldWidth, ' ');
-  if (bytes[0] == ' ' && std::memcmp(bytes, blankBytes.constData(), ansi::kFieldWidth) == 0) {
+  if (bytes[0] == ' ' && ansi::isBlankField(bytes)) { // a filled field seldom starts blank
     size_ = kBlank;
     return;
   }
   size_ = ansi::kFieldWidth;
-  ansi::decodeInto(chars_.data(), bytes, ansi::kFieldWidth);
+  ansi::decodeField(chars_.data(), bytes);
 }
 
 QStringView FieldText::view() const {

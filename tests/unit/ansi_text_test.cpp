@@ -102,11 +102,23 @@ TEST(AnsiText, CharactersNeedingTheTableAreEncodedAtEveryPosition) {
         const int byte = referenceByte(special);
         expected[at] = byte >= 0 ? char(byte) : '?';
         ASSERT_EQ(ansi::encode(text), expected) << size << " " << at << " U+" << std::hex << int(special);
-        if (size <= ansi::kFieldWidth)
+        if (size <= ansi::kFieldWidth) {
           ASSERT_EQ(ansi::field(text), expected + QByteArray(ansi::kFieldWidth - size, ' ')) << size << " " << at;
+        }
       }
     }
   }
+}
+
+TEST(AnsiText, AFieldIsBlankOnlyWhenEveryByteIsASpace) {
+  const QByteArray blank(ansi::kFieldWidth, ' ');
+  EXPECT_TRUE(ansi::isBlankField(blank.constData()));
+  for (int at = 0; at < ansi::kFieldWidth; ++at)
+    for (char other : {'\0', 'x', '\xA0', '\t'}) {
+      QByteArray field = blank;
+      field[at] = other;
+      ASSERT_FALSE(ansi::isBlankField(field.constData())) << at << " " << int(other);
+    }
 }
 
 TEST(AnsiText, ShownSizeStopsAtTheFirstZeroAndDropsTrailingSpaces) {
