@@ -153,8 +153,10 @@ public:
     return timeToMap({programPath(), {"DISPLAY=" + display(), "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(),
                                       "QT_QPA_PLATFORM=xcb"}});
   }
-  double emptyWindow() {
-    return timeToMap({QStringLiteral(EMPTY_WINDOW), {"DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb"}});
+  double emptyWindow(bool withOneTextField = false) {
+    QStringList environment{"DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb"};
+    if (withOneTextField) environment << "WITH_ONE_TEXT_FIELD=1";
+    return timeToMap({QStringLiteral(EMPTY_WINDOW), environment});
   }
 
 private:
@@ -163,7 +165,7 @@ private:
   MapWatch watch_;
 };
 
-void startUp(benchmark::State &state, size_t otherWindows, double goal) {
+void startUp(benchmark::State &state, size_t otherWindows, double goal, bool floorWithText = false) {
   StartupRig rig;
   OtherWindows others(rig.display().toLocal8Bit().constData());
   others.resize(otherWindows);
@@ -171,7 +173,7 @@ void startUp(benchmark::State &state, size_t otherWindows, double goal) {
   paired::Pairs pairs;
   for (auto _ : state) {
     const double s = rig.firstRunOfProgram();
-    const double f = rig.emptyWindow();
+    const double f = rig.emptyWindow(floorWithText);
     if (s < 0 || f < 0) {
       state.SkipWithError("a window was never mapped");
       return;
@@ -184,10 +186,21 @@ void startUp(benchmark::State &state, size_t otherWindows, double goal) {
 
 void BM_StartupToMapped_vs_EmptyWindow(benchmark::State &state) { startUp(state, 0, 1.3); }
 void BM_StartupToMapped_300Windows_vs_EmptyWindow(benchmark::State &state) { startUp(state, 300, 1.5); }
+// The same against a window that shows one line of text: how far the start-up
+// is from the least any window with text costs.
+void BM_StartupToMapped_vs_WindowWithOneTextField(benchmark::State &state) { startUp(state, 0, 1.3, true); }
+void BM_StartupToMapped_300Windows_vs_WindowWithOneTextField(benchmark::State &state) {
+  startUp(state, 300, 1.5, true);
+}
 
 } // namespace
 
 BENCHMARK(BM_StartupToMapped_vs_EmptyWindow)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_StartupToMapped_300Windows_vs_EmptyWindow)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMapped_vs_WindowWithOneTextField)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMapped_300Windows_vs_WindowWithOneTextField)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -1,10 +1,15 @@
 // The floor of the start-up measurement: an empty Qt window of the main
-// window's size and kind, shown as soon as the program runs.
+// window's size and kind, shown as soon as the program runs. With
+// WITH_ONE_TEXT_FIELD set it holds one text field in the program's dialog
+// font: the first text a window lays out loads the fonts, a cost any window
+// that shows text pays before it is mapped.
 
 #include "mainwindow/edit_layout.h"
 #include "platform/twips.h"
+#include "ui/fonts.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 int main(int argc, char **argv) {
@@ -14,6 +19,10 @@ int main(int argc, char **argv) {
                               Qt::WindowCloseButtonHint);
   window.setWindowTitle(QStringLiteral(" Empty window"));
   window.setFixedSize(Twips::toPixels(editlayout::kClientSize));
+  if (qEnvironmentVariableIsSet("WITH_ONE_TEXT_FIELD")) {
+    auto *field = new QLineEdit(QStringLiteral("Find"), &window);
+    field->setFont(dialogFont());
+  }
   window.show();
   return app.exec();
 }
