@@ -78,7 +78,7 @@ int byteOrQuestionMark(char16_t u) {
 
 // Every character through the table; runs of characters that are their own
 // byte are narrowed at once.
-void encodeInto(unsigned char *out, const char16_t *in, qsizetype size) {
+[[gnu::always_inline]] inline void encodeInto(unsigned char *out, const char16_t *in, qsizetype size) {
   qsizetype i = 0;
 #if defined(__SSE2__)
   const __m128i zero = _mm_setzero_si128();
@@ -171,6 +171,9 @@ bool canEncode(const QString &text) {
 
 void writeField(char *to, QStringView text, int width) {
   const qsizetype n = std::min<qsizetype>(text.size(), width);
+  // A field read from a file fills its width: that case is compiled apart.
+  if (n == kFieldWidth && width == kFieldWidth)
+    return encodeInto(reinterpret_cast<unsigned char *>(to), text.utf16(), kFieldWidth);
   encodeInto(reinterpret_cast<unsigned char *>(to), text.utf16(), n);
   std::memset(to + n, ' ', width - n);
 }

@@ -23,6 +23,8 @@ TEST(AnsiText, FieldsAreCutOrPaddedToSixtyBytes) {
   EXPECT_EQ(ansi::field(QStringLiteral("Ann")), QByteArray("Ann") + QByteArray(57, ' '));
   const QString longText(70, QLatin1Char('x'));
   EXPECT_EQ(ansi::field(longText), QByteArray(60, 'x'));
+  EXPECT_EQ(ansi::field(QString(60, QLatin1Char('x')), 64), QByteArray(60, 'x') + QByteArray(4, ' '));
+  EXPECT_EQ(ansi::field(QString(60, QLatin1Char('x')), 59), QByteArray(59, 'x'));
   EXPECT_EQ(ansi::trimRight(QStringLiteral("  a b  ")), QStringLiteral("  a b"));
 }
 
