@@ -85,18 +85,22 @@ DataFile OpenDataFile(const QString &path) {
   const QByteArray native = QFile::encodeName(path);
   const FileSharing sharing = sharingOfFolder(QFileInfo(path).absolutePath());
 
-  // An existing file is first opened read-only to make it writable again.
-  // O_NONBLOCK keeps a FIFO planted there from holding the program.
-  if (const int probe = openNoFollow(native, O_RDONLY); probe >= 0) {
-    mendMode(probe, sharing);
-    ::close(probe);
-  }
-
-  bool created = true;
-  int fd = openNoFollow(native, O_RDWR | O_CREAT | O_EXCL, dataFileMode(sharing));
-  if (fd < 0 && errno == EEXIST) {
-    created = false;
+  // Most opens find the file there and writable: one open does. O_NONBLOCK
+  // keeps a FIFO planted there from holding the program.
+  bool created = false;
+  int fd = openNoFollow(native, O_RDWR);
+  if (fd < 0 && isAccessRefused(errno)) {
+    // A read-only file of ours is made writable again through a read-only
+    // descriptor, then opened again.
+    if (const int probe = openNoFollow(native, O_RDONLY); probe >= 0) {
+      mendMode(probe, sharing);
+      ::close(probe);
+    }
     fd = openNoFollow(native, O_RDWR);
+  } else if (fd < 0 && errno == ENOENT) {
+    fd = openNoFollow(native, O_RDWR | O_CREAT | O_EXCL, dataFileMode(sharing));
+    created = fd >= 0;
+    if (fd < 0 && errno == EEXIST) fd = openNoFollow(native, O_RDWR); // another copy was first
   }
   if (fd < 0) {
     const int error = errno;
@@ -113,6 +117,8 @@ DataFile OpenDataFile(const QString &path) {
     // the rest of the group out.
     (void)::fchmod(fd, dataFileMode(sharing));
     if (sharing == FileSharing::Shared) giveFolderGroup(fd, QFileInfo(path).absolutePath());
+  } else {
+    mendMode(fd, sharing); // a shared file that lacks the group's rights gets them
   }
   return DataFile(fd, path);
 }
