@@ -7,14 +7,13 @@
 
 #include "memory.h"
 #include "notes_data.h"
-#include "null_window_system.h"
 #include "paired.h"
 
+#include "support/fake_window_system.h"
+
 #include "editor/addno.h"
-#include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 #include "mainwindow/edit.h"
-#include "platform/twips.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -97,7 +96,7 @@ private:
 
   QTemporaryDir dir_;
   Session session_;
-  NullWindowSystem windows_;
+  FakeWindowSystem windows_;
   std::unique_ptr<Edit> edit_;
 };
 
@@ -132,12 +131,3 @@ void BM_Editor_50MB_vs_EmptyNotes(benchmark::State &state) {
 
 BENCHMARK(BM_Editor_1MBOneLine_vs_EmptyNotes)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editor_50MB_vs_EmptyNotes)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  Twips::setPerPixel(15.0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -3,12 +3,12 @@
 
 #include "memory.h"
 #include "notes_data.h"
-#include "null_window_system.h"
 #include "paired.h"
+
+#include "support/fake_window_system.h"
 
 #include "mainwindow/edit.h"
 #include "ui/slot_label.h"
-#include "platform/twips.h"
 
 #include <QApplication>
 #include <QMouseEvent>
@@ -56,7 +56,7 @@ private:
 
   QTemporaryDir dir_;
   Session session_;
-  NullWindowSystem windows_;
+  FakeWindowSystem windows_;
   std::unique_ptr<Edit> edit_;
 };
 
@@ -91,12 +91,3 @@ BENCHMARK(BM_Hover_50MB_vs_EmptyNotes)->UseManualTime()->Iterations(3)->Unit(ben
 BENCHMARK(BM_Hover_1MB_vs_EmptyNotes)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover_50MB_vs_1KBNotes)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Hover_EmptyNotes_vs_EmptyNotes)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  Twips::setPerPixel(15.0);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -49,11 +49,3 @@ void BM_CpuDuringWait_vs_Idle(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_CpuDuringWait_vs_Idle)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
-
-int main(int argc, char **argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-}

@@ -9,24 +9,23 @@
 
 namespace notesdata {
 
-// Ordinary notes: lines of words ending in CR LF, `bytes` long.
-inline QByteArray ordinaryNotes(qint64 bytes) {
-  const QByteArray line = "Called about the order; ring back after lunch, ask for Mr. Brown.\r\n";
+// `unit` repeated to `bytes`, the rest made up with `filler`.
+inline QByteArray repeatedTo(const QByteArray &unit, qint64 bytes, char filler) {
   QByteArray out;
   out.reserve(bytes);
-  while (out.size() + line.size() <= bytes) out.append(line);
-  out.append(QByteArray(bytes - out.size(), 'x'));
+  while (out.size() + unit.size() <= bytes) out.append(unit);
+  out.append(QByteArray(bytes - out.size(), filler));
   return out;
+}
+
+// Ordinary notes: lines of words ending in CR LF, `bytes` long.
+inline QByteArray ordinaryNotes(qint64 bytes) {
+  return repeatedTo("Called about the order; ring back after lunch, ask for Mr. Brown.\r\n", bytes, 'x');
 }
 
 // One line of words without a break, `bytes` long.
 inline QByteArray singleLineNotes(qint64 bytes) {
-  const QByteArray words = "one long line of notes that never breaks ";
-  QByteArray out;
-  out.reserve(bytes);
-  while (out.size() + words.size() <= bytes) out.append(words);
-  out.append(QByteArray(bytes - out.size(), 'y'));
-  return out;
+  return repeatedTo("one long line of notes that never breaks ", bytes, 'y');
 }
 
 inline void putContact(const QString &folder, int group, int slot, const QString &name) {

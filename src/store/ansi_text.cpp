@@ -147,8 +147,7 @@ void appendDecoded(QString &text, const char *bytes, qsizetype size) {
 }
 
 QString decode(const char *bytes, qsizetype size) {
-  static const QByteArray blankBytes(kFieldWidth, ' ');
-  if (size == kFieldWidth && std::memcmp(bytes, blankBytes.constData(), kFieldWidth) == 0) return blank();
+  if (size == kFieldWidth && isBlankField(bytes)) return blank();
   QString text(size, Qt::Uninitialized);
   decodeBytes(reinterpret_cast<char16_t *>(text.data()), reinterpret_cast<const unsigned char *>(bytes), size);
   return text;

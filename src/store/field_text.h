@@ -18,7 +18,6 @@ public:
   // Text beyond the field's width is cut off here, as it would be when written.
   FieldText(QStringView text); // NOLINT: a field takes any text it is given
   FieldText(const QString &text) : FieldText(QStringView(text)) {} // NOLINT
-  FieldText &operator=(const QString &text) { return *this = FieldText(text); }
 
   // Takes the field's stored bytes.
   void setStored(const char *bytes);

@@ -4,6 +4,7 @@
 // left click, and its menu's Close ends the program; a chosen screen edge
 // shows the "Dialer" button under the pointer.
 
+#include "support/private_data_set.h"
 #include "support/x_session.h"
 
 #include "store/group_files.h"
@@ -44,11 +45,7 @@ protected:
   // Starts the program hidden in the tray (not a first run) with `settings`;
   // returns its main window.
   QString startHidden(SettingsRecord settings) {
-    QDir().mkpath(program.privateDataFolder());
-    settings.DataLocation = 0;
-    settings.WindowLeft = 100 * 15;
-    settings.WindowTop = 80 * 15;
-    SaveSettings(program.privateDataFolder(), settings);
+    e2e::savePrivateSettings(program.privateDataFolder(), settings);
     program.start();
     QString window;
     EXPECT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));

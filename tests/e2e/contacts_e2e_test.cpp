@@ -2,6 +2,7 @@
 // a move and a copy to other columns, and a delete on the Trash.
 
 #include "support/slot_places.h"
+#include "support/private_data_set.h"
 #include "support/x_session.h"
 
 #include "store/group_files.h"
@@ -29,12 +30,7 @@ protected:
   QString folder() const { return program.privateDataFolder(); }
 
   void SetUp() override {
-    QDir().mkpath(folder());
-    SettingsRecord s;
-    s.DataLocation = 0; // the private data set
-    s.WindowLeft = 100 * 15;
-    s.WindowTop = 80 * 15;
-    SaveSettings(folder(), s);
+    e2e::savePrivateSettings(folder());
     ContactRecord ann, bob;
     ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234 2345"), ansi::padded("ann@example.org")};
     bob.main = {0x00C0FFC0, ansi::padded("Bob Baker"), ansi::padded("555 0101"), ansi::padded("bob@example.org")};

@@ -1,6 +1,7 @@
 // The real program dials a fake modem on a pseudo-terminal when the user
 // points at a contact and clicks its floating Dial button.
 
+#include "support/private_data_set.h"
 #include "support/x_session.h"
 
 #include "store/group_files.h"
@@ -54,11 +55,8 @@ protected:
     }
 
     SettingsRecord s;
-    s.DataLocation = 0;
     s.AutoMinimize = autoMinimize;
-    s.WindowLeft = 100 * 15;
-    s.WindowTop = 80 * 15;
-    SaveSettings(folder(), s);
+    e2e::savePrivateSettings(folder(), s);
     ContactRecord ann;
     ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234-2345"), ansi::padded("")};
     writeContact(folder(), 0, 0, ann);

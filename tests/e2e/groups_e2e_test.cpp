@@ -2,6 +2,7 @@
 // dragged onto each other and onto the Trash, a group chosen and a group
 // moved in the picker, and the two group windows looked at.
 
+#include "support/private_data_set.h"
 #include "support/x_session.h"
 
 #include "store/group_files.h"
@@ -49,12 +50,7 @@ protected:
   QString folder() const { return program.privateDataFolder(); }
 
   void SetUp() override {
-    QDir().mkpath(folder());
-    SettingsRecord s;
-    s.DataLocation = 0;
-    s.WindowLeft = 100 * 15;
-    s.WindowTop = 80 * 15;
-    SaveSettings(folder(), s);
+    e2e::savePrivateSettings(folder());
     for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, BlankGroupNameRecord());
     writeGroupName(folder(), 0, named("Family", kRed));
     writeGroupName(folder(), 1, named("Work", kGreen));

@@ -3,6 +3,7 @@
 // in its old slot or its new one, never with torn notes.
 
 #include "support/slot_places.h"
+#include "support/private_data_set.h"
 #include "support/x_session.h"
 
 #include "store/atomic_file.h"
@@ -32,12 +33,7 @@ TEST(KillDuringMoves, TheContactIsAlwaysWholeInOneOfItsSlots) {
   XSession x;
   Program program{x};
   const QString folder = program.privateDataFolder();
-  QDir().mkpath(folder);
-  SettingsRecord s;
-  s.DataLocation = 0;
-  s.WindowLeft = 100 * 15;
-  s.WindowTop = 80 * 15;
-  SaveSettings(folder, s);
+  e2e::savePrivateSettings(folder);
   ContactRecord ann;
   ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("555 0101"), ansi::padded("ann@example.org")};
   QByteArray notes;

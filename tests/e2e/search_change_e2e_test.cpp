@@ -2,6 +2,7 @@
 // a group no column shows, and a global number change rewrites the files.
 
 #include "support/slot_places.h"
+#include "support/private_data_set.h"
 #include "support/x_session.h"
 
 #include "store/group_files.h"
@@ -32,12 +33,7 @@ protected:
   QString folder() const { return program.privateDataFolder(); }
 
   void SetUp() override {
-    QDir().mkpath(folder());
-    SettingsRecord s;
-    s.DataLocation = 0;
-    s.WindowLeft = 100 * 15;
-    s.WindowTop = 80 * 15;
-    SaveSettings(folder(), s);
+    e2e::savePrivateSettings(folder());
     put(0, 0, "Ann Archer", "(234) 234-2345");
     put(1, 2, "Bob Baker", "555 0101");
     put(2, 1, "Carl Cole", "");
