@@ -12,9 +12,10 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils python3 libfaketime
-  cups-daemon cups-client poppler-utils
+  cups-daemon cups-client libcups2-dev poppler-utils
   dpkg-dev librsvg2-bin desktop-file-utils appstream
-  xvfb icewm xdotool wmctrl x11-utils imagemagick xauth
+  xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth
+  lintian
 )
 
 missing_packages() {

@@ -24,6 +24,14 @@ bool startsWithNoCase(std::string_view s, std::string_view prefix) {
 
 PhoneParse refused(std::string reason) { return {{}, std::move(reason)}; }
 
+// Why a number with `c` in it is refused, naming the character when it can
+// be shown as it is.
+std::string undiallable(char c) {
+  const auto u = static_cast<unsigned char>(c);
+  if (u > 0x20 && u < 0x7f) return "\"" + std::string(1, c) + "\" cannot be dialled";
+  return "it holds a character that cannot be dialled";
+}
+
 std::optional<std::string> percentDecoded(std::string_view s) {
   auto hex = [](char c) -> int {
     if (isDigit(c)) return c - '0';
@@ -109,7 +117,7 @@ PhoneParse parsePhoneNumber(std::string_view number, std::string_view internatio
     } else if (!global && (c == '*' || c == '#' || c == ',')) {
       dial += c;
     } else if (!isVisualSeparator(c)) {
-      return refused("it is not a phone number");
+      return refused(undiallable(c));
     }
   }
   if (!anyDigit) return refused("the number has no digits");

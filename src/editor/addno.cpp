@@ -25,6 +25,7 @@
 #include "store/notes_file.h"
 #include "store/save_failure.h"
 #include "startup/caption_clock.h"
+#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -168,7 +169,7 @@ void AddNo::buildEntriesArea() {
 
 void AddNo::load() {
   setWindowIcon(programIcon());
-  move(edit_.pos());
+  windowframe::moveOuterTo(*this, windowframe::outerTopLeft(edit_), windowframe::likelyOf(edit_));
 
   const bool large = session_.settings.LargeNotesFont == 1;
   boldCheck_->setChecked(large);

@@ -4,6 +4,7 @@
 #include "groups/group_move.h"
 #include "groups/pick_group_layout.h"
 #include "groups/pointing_hand.h"
+#include "platform/x11_taskbar.h"
 #include "startup/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
@@ -15,6 +16,7 @@
 #include "ui/placed.h"
 #include "ui/pointer_label.h"
 #include "ui/program_icon.h"
+#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -50,7 +52,8 @@ PickGroup::PickGroup(Session &session, DragSource &drag, int column, QPoint topL
   setWindowIcon(programIcon());
   setFixedSize(Twips::toPixels(kClientSize));
   setWindowTitle(ProgramTitle + QStringLiteral(" - Choose group for column ") + QString::number(column));
-  move(topLeft);
+  windowframe::moveOuterTo(*this, topLeft, parent ? windowframe::likelyOf(*parent) : QMargins());
+  platform::keepOffTaskbar(platform::WindowId(winId()));
 
   for (int i = 0; i < kGroupCount; ++i) {
     auto *hotkey = placed(new PointerLabel(this), QStringLiteral("hotkey_%1").arg(i), hotkeyRect(i));

@@ -12,6 +12,7 @@
 #include "ui/pointer_label.h"
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
+#include "ui/window_frame.h"
 #include "platform/program_windows.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
@@ -316,8 +317,8 @@ bool Edit::isNormalState() const {
 bool Edit::isMinimized() const { return !isVisible() || (windowState() & Qt::WindowMinimized); }
 
 QPoint Edit::windowPosTwips() const {
-  const QPoint t = Twips::fromPixels(pos());
-  return QPoint(t.x(), t.y());
+  // The frame's corner, as the window is placed at start-up.
+  return Twips::fromPixels(windowframe::outerTopLeft(*this));
 }
 
 QPoint Edit::savedPosTwips() const { return QPoint(session_.settings.WindowLeft, session_.settings.WindowTop); }
@@ -333,6 +334,10 @@ void Edit::setCaption(const QString &caption) { setWindowTitle(caption); }
 
 platform::WindowId Edit::findOtherWindowByCaption(const QString &caption) {
   return windows_.findOtherWindow({caption});
+}
+
+platform::WindowId Edit::findOtherWindowByCaptionNow(const QString &caption) {
+  return windows_.findOtherWindowNow({caption});
 }
 
 platform::WindowId Edit::activeWindow() { return windows_.activeWindow(); }

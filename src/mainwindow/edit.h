@@ -175,6 +175,7 @@ private:
   QString caption() const override;
   void setCaption(const QString &caption) override;
   platform::WindowId findOtherWindowByCaption(const QString &caption) override;
+  platform::WindowId findOtherWindowByCaptionNow(const QString &caption) override;
   platform::WindowId activeWindow() override;
   bool isOwnWindow(platform::WindowId window) const override;
   void setEdgeWatching(bool on) override;

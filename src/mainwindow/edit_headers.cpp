@@ -13,6 +13,7 @@
 #include "ui/colours.h"
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
+#include "ui/window_frame.h"
 
 #include <QFrame>
 
@@ -44,8 +45,11 @@ void Edit::headerReleased(int column, int button) {
   GroupNameRecord working = headerRecord(shownHeader(column));
   if (button == Qt::LeftButton) {
     GroupNameForm form(working, this);
-    // Over the column, level with the window's top.
-    form.move(pos() + Twips::toPixels(QPoint(layout_.columnFrame[column - 1].left(), 0)));
+    // Over the column, level with the window's top, frames counted.
+    windowframe::moveOuterTo(form,
+                             windowframe::outerTopLeft(*this) +
+                                 Twips::toPixels(QPoint(layout_.columnFrame[column - 1].left(), 0)),
+                             windowframe::likelyOf(*this));
     form.exec();
     showHeader(column, headerAfterEdit(working));
   }
@@ -59,7 +63,7 @@ void Edit::headerReleased(int column, int button) {
 }
 
 std::optional<int> Edit::OpenPicker(int column) {
-  PickGroup picker(session_, drag_, column, pos(), this);
+  PickGroup picker(session_, drag_, column, windowframe::outerTopLeft(*this), this);
   hide();
   picker.exec();
   show();

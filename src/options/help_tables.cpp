@@ -1,5 +1,7 @@
 #include "options/help_tables.h"
 
+#include <QDir>
+
 // Each body's line breaks are CR LF: a blank line between paragraphs, a
 // single break inside one, as the panel shows them.
 
@@ -71,8 +73,21 @@ const HelpTable &editorHelp() {
   return table;
 }
 
-const HelpTable &optionsHelp() {
-  static const HelpTable table{
+namespace {
+
+// A folder as the user would type it: the home folder as "~", no closing "/".
+QString shownFolder(QString folder) {
+  if (folder.size() > 1 && folder.endsWith(QLatin1Char('/'))) folder.chop(1);
+  const QString home = QDir::homePath();
+  if (home.size() > 1 && folder.startsWith(home + QLatin1Char('/')))
+    folder.replace(0, home.size(), QStringLiteral("~"));
+  return folder;
+}
+
+} // namespace
+
+HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder) {
+  return HelpTable{
       {QStringLiteral("helpframe"), QStringLiteral("Quick Help"),
        QStringLiteral("Shows help for the item that the mouse is over.")},
       {QStringLiteral("frame11"), QStringLiteral("Quick help"),
@@ -82,11 +97,11 @@ const HelpTable &optionsHelp() {
       {QStringLiteral("functionframe"), QStringLiteral("Function Key Activation"),
        QStringLiteral("You can activate the program by function key.\r\n\r\nChoose a key that you do not regularly use in other programs.")},
       {QStringLiteral("topoption"), QStringLiteral("Screen Edge Button"),
-       QStringLiteral("When you want to use the program, you can bring it to the foreground by clicking its icon in the task bar or by using the Windows keys Alt+Tab.\r\n\r\nFor a faster method, select one or more of these buttons and an activation button will appear under the mouse whenever you touch the selected screen edge(s).\r\n")},
+       QStringLiteral("When you want to use the program, you can bring it to the foreground by clicking its icon in the task bar or by using the desktop's keys for switching windows (Alt+Tab on most desktops).\r\n\r\nFor a faster method, select one or more of these buttons and an activation button will appear under the mouse whenever you touch the selected screen edge(s).\r\n")},
       {QStringLiteral("do"), QStringLiteral("Contact Data Location"),
-       QStringLiteral("Each Windows user has his own private contact data which no other user can access.\r\n\r\nUsers with administrator privileges also have access to a common set of contact data.\r\n\r\nThe common data is shared only by administrator users. It is not available to limited users.\r\n\r\nFor backing up purposes, the comon data is stored in the folder \\data under the folder you installed the program to.\r\n\r\nThe private data is stored in C:\\Documents and Settings\\'User Name'\\Application Data\\Orvane Software\\Telvarin_Data if you are running Windows XP\r\n\r\nC:\\Windows\\Profiles\\'User Name'\\Application Data\\Orvane Software\\Telvarin_Data if you are running Windows 98")},
+       QStringLiteral("Each user has his own private contact data which no other user can access.\r\n\r\nUsers with administrator privileges also have access to a common set of contact data.\r\n\r\nThe common data is shared only by administrator users. It is not available to limited users.\r\n\r\nFor backing up purposes, the comon data is stored in the folder %1\r\n\r\nThe private data is stored in the folder %2")
+           .arg(shownFolder(commonFolder), shownFolder(privateFolder))},
       {QStringLiteral("modem"), QStringLiteral("Telephone Modem Com Port"),
        QStringLiteral("If you have one telephone line connected to your PC, leave auto-find selected.\r\n\r\nIf you have more than one line, auto-find will dial out on the modem connected to the lowest com port number. \r\n\r\nIf that is not the modem you want to dial out on, select the com port for the modem you want to use.")},
   };
-  return table;
 }

@@ -5,4 +5,5 @@
 
 const HelpTable &mainWindowHelp(); // Edit
 const HelpTable &editorHelp();     // AddNo
-const HelpTable &optionsHelp();    // SettingsForm
+// SettingsForm's, which names the data folders where they are.
+HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder);

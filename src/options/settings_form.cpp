@@ -116,7 +116,8 @@ void SettingsForm::buildEdges() {
 }
 
 void SettingsForm::buildHelpPanel() {
-  help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, optionsHelp(), kHelpLabel0, kHelpLabel1);
+  helpTable_ = optionsHelp(session_.folders.privateData, session_.folders.common);
+  help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, helpTable_, kHelpLabel0, kHelpLabel1);
 }
 
 void SettingsForm::OQHelp(const QString &key) { help_->QHelp(key); }

@@ -2,6 +2,8 @@
 // The options window: every click writes its setting, saves Dial.ini at
 // once and takes effect at once. There is nothing to confirm or cancel.
 
+#include "options/quick_help.h"
+
 #include <QDialog>
 
 #include <cstdint>
@@ -47,6 +49,7 @@ private:
   OptionButtons *helpOnOff_ = nullptr, *autoMinimize_ = nullptr, *function_ = nullptr;
   OptionButtons *dataOption_ = nullptr, *modem_ = nullptr;
   MouseUpButton *top_ = nullptr, *left_ = nullptr, *right_ = nullptr, *bottom_ = nullptr;
+  HelpTable helpTable_; // the panel reads it for as long as the window lives
   HelpPanel *help_ = nullptr;
   QFrame *holdFocus_ = nullptr;
   bool escapePressedHere_ = false;

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPrinterInfo>
 
+#include <cups/cups.h>
+
 namespace platform {
 
 namespace {
@@ -103,7 +105,12 @@ void QtNotesPrinter::newPage() {
 
 bool QtNotesPrinter::endDoc() {
   if (!painter_.isActive()) return false;
-  return painter_.end();
+  if (!painter_.end()) return false;
+  if (printer_->outputFormat() != QPrinter::NativeFormat) return true;
+  // The toolkit hands the finished job to the print system and does not
+  // look at the answer; a queue that refuses jobs leaves its refusal as the
+  // last answer of this thread's print-system requests.
+  return cupsLastError() <= IPP_STATUS_OK_EVENTS_COMPLETE;
 }
 
 } // namespace platform

@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <cerrno>
 #include <thread>
 
 #include <fcntl.h>
@@ -19,7 +20,11 @@ StartLock::StartLock(const QString &path, std::chrono::milliseconds patience) {
       fd_ = fd;
       return;
     }
-    if (std::chrono::steady_clock::now() >= end) break;
+    if (errno != EWOULDBLOCK) break; // a file system without locks: go on without
+    if (std::chrono::steady_clock::now() >= end) {
+      heldElsewhere_ = true;
+      break;
+    }
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   ::close(fd);

@@ -28,6 +28,10 @@ public:
   // display about every window: for a caller that looks every second. A
   // single look is cheaper without it.
   virtual void watchOtherWindows() {}
+  // findOtherWindow asked of the display itself, never of the kept view: it
+  // answers after every change this program made to its own windows'
+  // captions has taken effect.
+  virtual WindowId findOtherWindowNow(const QStringList &captions) { return findOtherWindow(captions); }
   // Asks the copy of this program that owns `window` to restore its window
   // to normal state and bring it to the front.
   virtual void askToRestore(WindowId window) = 0;

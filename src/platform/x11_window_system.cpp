@@ -50,6 +50,12 @@ public:
 
   void watchOtherWindows() override { watchWanted_ = true; }
 
+  WindowId findOtherWindowNow(const QStringList &captions) override {
+    // The toolkit's connection, on which our own caption changes went out:
+    // the display answers this look after it has made them.
+    return conn_ ? X11CaptionLookup(conn_, root_).find(captions, isProgramWindow) : 0;
+  }
+
   void askToRestore(WindowId window) override {
     if (conn_) sendMessage(window, window, restore_, XCB_EVENT_MASK_NO_EVENT);
   }

@@ -34,9 +34,11 @@ CaptionHeightProbe::CaptionHeightProbe(platform::WindowSystem &windows, std::fun
 
 CaptionHeightProbe::~CaptionHeightProbe() = default;
 
+QMargins CaptionHeightProbe::frame() { return windows_.frameExtents(platform::WindowId(form_->winId())); }
+
 int CaptionHeightProbe::answeredTwips() {
-  const QMargins frame = windows_.frameExtents(platform::WindowId(form_->winId()));
-  const int pixels = frame.top() + frame.bottom();
+  const QMargins answer = frame();
+  const int pixels = answer.top() + answer.bottom();
   return pixels > 0 ? toTwips(pixels) : 0;
 }
 

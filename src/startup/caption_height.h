@@ -25,6 +25,9 @@ public:
   // The window manager's height if it has answered by now, else the style's.
   // One look, no waiting.
   int twips();
+  // The frame the window manager puts around a plain window, in pixels;
+  // none until it has answered.
+  QMargins frame();
 
 private:
   // The height the window manager's frame of the probe window gives; 0 when unknown.

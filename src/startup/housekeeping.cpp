@@ -2,6 +2,16 @@
 
 #include "startup/caption_clock.h"
 
+bool yieldsToTwin(HousekeepingHost &host) {
+  const QString caption = host.caption();
+  // Most ticks find no twin, and then leave the caption alone.
+  if (host.findOtherWindowByCaption(caption) == 0) return false;
+  host.setCaption(caption + QStringLiteral("."));
+  if (host.findOtherWindowByCaptionNow(caption) != 0) return true;
+  host.setCaption(caption);
+  return false;
+}
+
 Housekeeping::Housekeeping(HousekeepingHost &host, Clock clock) : host_(host), clock_(std::move(clock)) {}
 
 void Housekeeping::tick() {
@@ -28,7 +38,7 @@ void Housekeeping::tick() {
 
   // Two copies started together may both have passed the start-up check;
   // whichever ticks first while they carry the same caption ends itself.
-  if (host_.findOtherWindowByCaption(host_.caption()) != 0) {
+  if (yieldsToTwin(host_)) {
     host_.endProgramAtOnce();
     return;
   }

@@ -26,10 +26,20 @@ public:
   virtual void setCaption(const QString &caption) = 0;
   // A window of another program (ours are left out) with exactly this caption, or 0.
   virtual platform::WindowId findOtherWindowByCaption(const QString &caption) = 0;
+  // The same, asked of the window system itself after every caption change
+  // this copy made has reached it (the look above may answer from a view
+  // that lags behind).
+  virtual platform::WindowId findOtherWindowByCaptionNow(const QString &caption) = 0;
   virtual platform::WindowId activeWindow() = 0;
   virtual bool isOwnWindow(platform::WindowId window) const = 0;
   virtual void setEdgeWatching(bool on) = 0;
 };
+
+// The second-copy check: true when another window carries this copy's
+// caption and this copy must end. Of two copies with one caption that check
+// at the same time, at most one ends: each marks its own caption before it
+// looks again, so a copy that finds its twin has not been found by it.
+bool yieldsToTwin(HousekeepingHost &host);
 
 class Housekeeping {
 public:

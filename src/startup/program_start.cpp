@@ -22,6 +22,7 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/settings.h"
+#include "ui/window_frame.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -87,7 +88,14 @@ int runProgram(QApplication &app, const CommandLine &command) {
     toDial = std::get<0>(number);
   }
 
-  platform::StartLock startLock(platform::startLockPath(privateFolder), std::chrono::seconds(10));
+  platform::StartLock startLock(platform::startLockPath(privateFolder), std::chrono::seconds(30));
+  // Another start is still setting up and will be the running copy: a second
+  // full copy beside it would meet it at the twin check.
+  if (startLock.heldElsewhere()) {
+    if (toDial) return refuseToDial(command, QStringLiteral("Nothing was dialled: the program is still starting."));
+    std::fprintf(stderr, "telvarin: another start of the program has not finished.\n");
+    return 0;
+  }
   if (toDial) {
     switch (platform::handToRunningCopy(platform::dialSocketPath(privateFolder), *toDial)) {
     case platform::HandOver::Taken:
@@ -115,10 +123,15 @@ int runProgram(QApplication &app, const CommandLine &command) {
   session.firstRun = loaded.firstRun;
   // A user who used the common data set and can no longer write it goes on
   // with the private one, and is told why.
-  if (ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun)
-    QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common));
+  // It is said once the window is up: a start that waits on this one's
+  // message would otherwise find no running copy to hand over to.
+  const bool tellMovedToPrivate = ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun;
 
   Edit edit(session, *windows);
+  const auto editId = platform::WindowId(edit.winId());
+  // The main window is placed by its frame's corner: the window manager
+  // tells that frame before the window is shown, while the data set loads.
+  windows->requestFrameExtents(editId);
   edit.setWindowTitle(*startCaption);
   edit.SelectDataSet();
   edit.setEditorOpener([&] {
@@ -132,13 +145,13 @@ int runProgram(QApplication &app, const CommandLine &command) {
   });
   session.captionHeight = captionHeight.twips();
 
-  edit.move(Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop)));
-  if (session.firstRun) {
-    // Centred with its caption bar, which the window manager adds above.
-    const QRect screen = app.primaryScreen()->geometry();
-    const int outerHeight = edit.height() + Twips::toPixels(session.captionHeight);
-    edit.move((screen.width() - edit.width()) / 2, (screen.height() - outerHeight) / 2);
-  }
+  QMargins frame = windows->frameExtents(editId);
+  if (frame.isNull()) frame = captionHeight.frame();
+  windowframe::remember(frame);
+  QPoint outerTopLeft = Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop));
+  if (session.firstRun)
+    outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), windowframe::outerSize(edit.size(), frame));
+  windowframe::moveOuterTo(edit, outerTopLeft, frame);
   platform::DialListener dialListener(platform::dialSocketPath(session.folders.privateData),
                                       [&edit](const QString &number) { return edit.takeHandedOverNumber(number); });
   // The hidden window exists on the display all the same: a second start
@@ -176,6 +189,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   });
   edit.ArmHook();
   edit.startHousekeeping();
+  if (tellMovedToPrivate) QTimer::singleShot(0, &app, [&session] {
+      QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common));
+    });
   if (toDial) edit.takeHandedOverNumber(*toDial);
   return app.exec();
 }

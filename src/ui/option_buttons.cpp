@@ -4,6 +4,28 @@
 #include "ui/placed.h"
 
 #include <QButtonGroup>
+#include <QPalette>
+
+namespace {
+
+// A button that stays down shows it in the palette's selection colours:
+// the style's own sunken face is a faint shade of the window around it,
+// and the selection colours stand apart from it in light and dark palettes.
+void markWhenChosen(QAbstractButton *b) {
+  QObject::connect(b, &QAbstractButton::toggled, b, [b](bool chosen) {
+    if (!chosen) {
+      b->setPalette(QPalette()); // back to the window's own
+      return;
+    }
+    const QPalette window = b->parentWidget() ? b->parentWidget()->palette() : b->palette();
+    QPalette p;
+    p.setColor(QPalette::Button, window.color(QPalette::Highlight));
+    p.setColor(QPalette::ButtonText, window.color(QPalette::HighlightedText));
+    b->setPalette(p);
+  });
+}
+
+} // namespace
 
 OptionButtons::OptionButtons(QWidget *parent, const QString &name, const std::vector<Option> &options,
                              std::function<void(int)> released)
@@ -14,6 +36,7 @@ OptionButtons::OptionButtons(QWidget *parent, const QString &name, const std::ve
     auto *b = placed(new MouseUpButton(o.caption, parent), QStringLiteral("%1_%2").arg(name).arg(o.index), o.twips);
     b->setCheckable(true);
     b->setAutoDefault(false);
+    markWhenChosen(b);
     group_->addButton(b, o.index);
     const int index = o.index;
     connect(b, &MouseUpButton::mouseUp, this, [this, index, released] {
@@ -42,6 +65,7 @@ MouseUpButton *pushCheckBox(QWidget *parent, const QString &name, const QString 
   auto *b = placed(new MouseUpButton(caption, parent), name, twips);
   b->setCheckable(true);
   b->setAutoDefault(false);
+  markWhenChosen(b);
   QObject::connect(b, &MouseUpButton::mouseUp, b, [b, released] {
     b->setChecked(!b->isChecked());
     if (released) released(b->isChecked());

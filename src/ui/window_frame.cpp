@@ -9,13 +9,35 @@
 
 namespace windowframe {
 
+namespace {
+
+QMargins &lastSeen() {
+  static QMargins frame;
+  return frame;
+}
+
+} // namespace
+
 QMargins of(const QWidget &shown) {
   if (!shown.isVisible()) return {};
   // Asked of the window manager itself: the toolkit learns a frame late and
   // may still hold a guess while the window is new.
   static const std::unique_ptr<platform::WindowSystem> windows = platform::createX11WindowSystem();
-  return windows->frameExtents(platform::WindowId(shown.winId()));
+  const QMargins frame = windows->frameExtents(platform::WindowId(shown.winId()));
+  remember(frame);
+  return frame;
 }
+
+QMargins likelyOf(const QWidget &window) {
+  const QMargins frame = of(window);
+  return frame.isNull() ? lastSeen() : frame;
+}
+
+void remember(const QMargins &frame) {
+  if (!frame.isNull()) lastSeen() = frame;
+}
+
+QPoint outerTopLeft(const QWidget &shown) { return outerOf(shown, likelyOf(shown)).topLeft(); }
 
 QRect outerOf(const QWidget &window, const QMargins &frame) {
   QRect client = window.isVisible() ? platform::clientRectOnScreen(platform::WindowId(window.winId())) : QRect();
@@ -26,6 +48,10 @@ QRect outerOf(const QWidget &window, const QMargins &frame) {
 QSize clientSize(QSize outer, const QMargins &frame) { return outer.shrunkBy(frame); }
 
 QSize outerSize(QSize client, const QMargins &frame) { return client.grownBy(frame); }
+
+QPoint centredOn(const QRect &screen, QSize outer) {
+  return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);
+}
 
 void moveOuterTo(QWidget &window, QPoint outerTopLeft, const QMargins &frame) {
   // The client area's own place: a window not yet shown has no frame for

@@ -17,12 +17,23 @@ namespace windowframe {
 // The frame the window manager put around `shown`; none when it is not on
 // the screen or the window manager has not told.
 QMargins of(const QWidget &shown);
+// The frame of `window` if it is on the screen with one, else the last frame
+// the window manager was seen to put around a window of the program (the
+// main window hidden behind the contact editor keeps its frame), else none.
+QMargins likelyOf(const QWidget &window);
+// Remembers a frame the window manager told before any window was shown.
+void remember(const QMargins &frame);
+// `shown`'s outer top-left in screen pixels: its frame's corner when it has one.
+QPoint outerTopLeft(const QWidget &shown);
 // `window`'s client area with `frame` around it, in screen pixels.
 QRect outerOf(const QWidget &window, const QMargins &frame);
 
 // The client area's size for an outer size, and back.
 QSize clientSize(QSize outer, const QMargins &frame);
 QSize outerSize(QSize client, const QMargins &frame);
+
+// The outer top-left that centres an outer size on `screen`.
+QPoint centredOn(const QRect &screen, QSize outer);
 
 // Puts `window`'s outer top-left at `outerTopLeft` (pixels), its client area
 // where that frame leaves it.

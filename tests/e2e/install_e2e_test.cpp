@@ -46,7 +46,9 @@ QStringList expectedInstall() {
       "libexec/telvarin/lnch2",
       "share/applications/telvarin.desktop",
       "share/icons/hicolor/scalable/apps/telvarin.svg",
-      "share/man/man1/telvarin.1",
+      "share/doc/telvarin/changelog.Debian.gz",
+      "share/doc/telvarin/copyright",
+      "share/man/man1/telvarin.1.gz",
       "share/metainfo/com.orvane.telvarin.metainfo.xml",
   };
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256})

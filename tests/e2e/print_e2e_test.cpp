@@ -65,6 +65,12 @@ public:
     if (!cupsd_.waitForFinished(10000)) cupsd_.kill();
   }
   bool ready() const { return ready_; }
+  // The default queue refuses every job from now on, as `cupsreject` makes it.
+  bool rejectJobs() const {
+    QProcess p;
+    p.start(QStringLiteral("cupsreject"), {"notes"});
+    return p.waitForFinished(20000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  }
   QString output() const { return dir_.path() + "/out/job.pdf"; }
   QString errorLog() const {
     QFile f(dir_.path() + "/log/error_log");
@@ -102,24 +108,21 @@ constexpr int kSlotY = (36 + 1173 + 120) / 15;
 constexpr int kPrintLeftX = (7884 + 150) / 15;
 constexpr int kPrintY = (7740 + 150) / 15;
 
-} // namespace
-
-TEST(PrintE2E, AContactsNotesPrintOnTheDefaultPrinter) {
-  PrivateCups cups;
-  ASSERT_TRUE(cups.ready()) << "the private print scheduler did not come up\n" << cups.errorLog().toStdString();
-  XSession x;
-  Program program{x};
+// Starts the program, writes notes into a new contact's editor and clicks
+// Print over its left half (portrait). Returns the editor's window.
+QString printNewContactsNotes(const XSession &x, Program &program) {
   const QString main = program.startShown();
-  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+  if (main.isEmpty()) return {};
   QThread::msleep(500);
 
   x.run("xdotool", {"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
   QString editor;
-  ASSERT_TRUE(waitUntil([&] {
-    const QStringList found = x.windowsNamed("^ ?Contact");
-    editor = found.isEmpty() ? QString() : found.first();
-    return !editor.isEmpty() && x.isViewable(editor);
-  })) << "the contact editor did not open";
+  if (!waitUntil([&] {
+        const QStringList found = x.windowsNamed("^ ?Contact");
+        editor = found.isEmpty() ? QString() : found.first();
+        return !editor.isEmpty() && x.isViewable(editor);
+      }))
+    return {};
   QThread::msleep(300);
   x.run("xdotool", {"type", "--delay", "20", "Jane Doe"});
   x.run("xdotool", {"mousemove", "--window", editor, "400", "120", "click", "1"});
@@ -132,6 +135,17 @@ TEST(PrintE2E, AContactsNotesPrintOnTheDefaultPrinter) {
   QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/editor_print_help.png"));
   x.run("xdotool", {"click", "1"});
+  return editor;
+}
+
+} // namespace
+
+TEST(PrintE2E, AContactsNotesPrintOnTheDefaultPrinter) {
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ready()) << "the private print scheduler did not come up\n" << cups.errorLog().toStdString();
+  XSession x;
+  Program program{x};
+  ASSERT_FALSE(printNewContactsNotes(x, program).isEmpty()) << "the contact editor did not open";
 
   ASSERT_TRUE(waitUntil([&] { return QFile::exists(cups.output()); }, std::chrono::seconds(60)))
       << "no job reached the printer\n" << cups.errorLog().toStdString();
@@ -146,4 +160,19 @@ TEST(PrintE2E, AContactsNotesPrintOnTheDefaultPrinter) {
   // The printed page, rasterised, to be looked at.
   run(QStringLiteral("pdftoppm"), {"-png", "-r", "60", "-singlefile", cups.output(),
                                    QStringLiteral(TELVARIN_SCREENSHOT_DIR "/printed_notes")});
+}
+
+TEST(PrintE2E, AQueueThatRefusesTheJobIsToldAndNothingIsPrinted) {
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ready()) << "the private print scheduler did not come up\n" << cups.errorLog().toStdString();
+  ASSERT_TRUE(cups.rejectJobs()) << "cupsreject failed";
+  XSession x;
+  Program program{x};
+  ASSERT_FALSE(printNewContactsNotes(x, program).isEmpty()) << "the contact editor did not open";
+
+  QString message;
+  EXPECT_TRUE(waitUntil([&] { return !(message = x.viewableNamed("^ Telvarin$")).isEmpty(); }, std::chrono::seconds(30)))
+      << "the refused job was not reported";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/print_refused.png"));
+  EXPECT_FALSE(QFile::exists(cups.output()));
 }

@@ -6,6 +6,7 @@
 #include <QtEndian>
 
 #include <stdexcept>
+#include <string>
 #include <thread>
 
 #include <fcntl.h>
@@ -54,7 +55,16 @@ QString XSession::startXvfb() {
   return ":" + QString::fromLatin1(number);
 }
 
-XSession::XSession() {
+const char *nameOf(WindowManager wm) {
+  switch (wm) {
+  case WindowManager::Icewm: return "icewm";
+  case WindowManager::Openbox: return "openbox";
+  case WindowManager::Xfwm4: return "xfwm4";
+  }
+  return "?";
+}
+
+XSession::XSession(WindowManager wm) {
   for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) display_ = startXvfb();
   if (display_.isEmpty()) throw std::runtime_error("Xvfb gave no display number");
 
@@ -62,13 +72,23 @@ XSession::XSession() {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", display_);
   env.insert("HOME", home_.path());
+  env.remove("DBUS_SESSION_BUS_ADDRESS");
   wm_->setProcessEnvironment(env);
-  wm_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  // xfwm4 reads its settings over a session bus: it gets one of its own.
+  // Its warnings about a missing session manager are no test's business.
+  wm_->setProcessChannelMode(wm == WindowManager::Xfwm4 ? QProcess::SeparateChannels
+                                                        : QProcess::ForwardedErrorChannel);
   wm_->setStandardOutputFile(QProcess::nullDevice());
-  wm_->start("icewm", {});
-  const bool ready =
-      waitUntil([this] { return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); });
-  if (!ready) throw std::runtime_error("icewm did not come up");
+  if (wm == WindowManager::Xfwm4) wm_->setStandardErrorFile(QProcess::nullDevice());
+  switch (wm) {
+  case WindowManager::Icewm: wm_->start("icewm", {}); break;
+  case WindowManager::Openbox: wm_->start("openbox", {}); break;
+  case WindowManager::Xfwm4: wm_->start("dbus-run-session", {"--", "xfwm4", "--compositor=off"}); break;
+  }
+  const bool ready = waitUntil(
+      [this] { return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); },
+      std::chrono::seconds(20));
+  if (!ready) throw std::runtime_error(std::string(nameOf(wm)) + " did not come up");
 }
 
 XSession::~XSession() {
@@ -101,13 +121,17 @@ QString XSession::windowName(const QString &window) const {
   return name;
 }
 
-QRect XSession::outerGeometry(const QString &window) const {
+QRect XSession::clientGeometry(const QString &window) const {
   const QString info = run("xwininfo", {"-id", window});
   auto field = [&](const QString &label) {
     const qsizetype at = info.indexOf(label);
     return at < 0 ? 0 : info.mid(at + label.size()).section('\n', 0, 0).trimmed().toInt();
   };
-  QRect client(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:"));
+  return QRect(field("Absolute upper-left X:"), field("Absolute upper-left Y:"), field("Width:"), field("Height:"));
+}
+
+QRect XSession::outerGeometry(const QString &window) const {
+  QRect client = clientGeometry(window);
   // "_NET_FRAME_EXTENTS(CARDINAL) = left, right, top, bottom"
   const QStringList extents =
       run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).section('=', 1).split(',', Qt::SkipEmptyParts);

@@ -1,6 +1,6 @@
 #pragma once
-// A private X display for end-to-end tests: Xvfb with the icewm window
-// manager (which provides a tray), and the real telvarin binary started in a
+// A private X display for end-to-end tests: Xvfb with a window manager
+// (icewm, which provides a tray, unless the test chooses another), and the real telvarin binary started in a
 // program folder and home of its own.
 
 #include <QPoint>
@@ -20,15 +20,23 @@ namespace e2e {
 // Waits until `condition` holds or the time is up; returns the last answer.
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
 
+// The window managers the tests run under. icewm has a tray; openbox and
+// xfwm4 alone have none. Each puts a frame of its own around windows.
+enum class WindowManager { Icewm, Openbox, Xfwm4 };
+const char *nameOf(WindowManager wm);
+
 class XSession {
 public:
-  XSession(); // starts Xvfb and icewm; throws when the display does not come up
+  // Starts Xvfb and the window manager; throws when the display does not come up.
+  explicit XSession(WindowManager wm = WindowManager::Icewm);
   ~XSession();
   QString display() const { return display_; }
   // Runs an X client tool (xdotool, wmctrl, xprop, import) on this display.
   QString run(const QString &program, const QStringList &args, int *exitCode = nullptr) const;
   QStringList windowsNamed(const QString &regex) const; // xdotool search --name
   QString windowName(const QString &window) const;
+  // The window's client area, in screen pixels.
+  QRect clientGeometry(const QString &window) const;
   // The window with the window manager's frame around it, in screen pixels.
   QRect outerGeometry(const QString &window) const;
   bool isViewable(const QString &window) const;

@@ -3,6 +3,8 @@
 
 #include "options/help_tables.h"
 
+#include <QDir>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -73,13 +75,13 @@ TEST(HelpTables, TheEditorsTableHoldsEveryItem) {
 }
 
 TEST(HelpTables, TheOptionsWindowsTableHoldsEveryItem) {
-  expectTable(optionsHelp(), {
+  expectTable(optionsHelp(QDir::homePath() + "/.local/share/Orvane Software/Telvarin_Data/", "/var/lib/telvarin/"), {
       {"helpframe", "Quick Help", "Shows help for the item that the mouse is over."},
       {"frame11", "Quick help", "When quick help is turned off, the help area on the main window becomes an easy hit minimize button."},
       {"frame5", "Auto-Minimize", "Select this option to have the program minimize automatically whenever you dial a number or start an email from the main window."},
       {"functionframe", "Function Key Activation", "You can activate the program by function key. ¶ Choose a key that you do not regularly use in other programs."},
-      {"topoption", "Screen Edge Button", "When you want to use the program, you can bring it to the foreground by clicking its icon in the task bar or by using the Windows keys Alt+Tab. ¶ For a faster method, select one or more of these buttons and an activation button will appear under the mouse whenever you touch the selected screen edge(s). ↵ "},
-      {"do", "Contact Data Location", "Each Windows user has his own private contact data which no other user can access. ¶ Users with administrator privileges also have access to a common set of contact data. ¶ The common data is shared only by administrator users. It is not available to limited users. ¶ For backing up purposes, the comon data is stored in the folder \\data under the folder you installed the program to. ¶ The private data is stored in C:\\Documents and Settings\\'User Name'\\Application Data\\Orvane Software\\Telvarin_Data if you are running Windows XP ¶ C:\\Windows\\Profiles\\'User Name'\\Application Data\\Orvane Software\\Telvarin_Data if you are running Windows 98"},
+      {"topoption", "Screen Edge Button", "When you want to use the program, you can bring it to the foreground by clicking its icon in the task bar or by using the desktop's keys for switching windows (Alt+Tab on most desktops). ¶ For a faster method, select one or more of these buttons and an activation button will appear under the mouse whenever you touch the selected screen edge(s). ↵ "},
+      {"do", "Contact Data Location", "Each user has his own private contact data which no other user can access. ¶ Users with administrator privileges also have access to a common set of contact data. ¶ The common data is shared only by administrator users. It is not available to limited users. ¶ For backing up purposes, the comon data is stored in the folder /var/lib/telvarin ¶ The private data is stored in the folder ~/.local/share/Orvane Software/Telvarin_Data"},
       {"modem", "Telephone Modem Com Port", "If you have one telephone line connected to your PC, leave auto-find selected. ¶ If you have more than one line, auto-find will dial out on the modem connected to the lowest com port number.  ¶ If that is not the modem you want to dial out on, select the com port for the modem you want to use."},
   });
 }
@@ -106,7 +108,8 @@ TEST(QuickHelpRule, AnUnknownKeyChangesNothingButIsRemembered) {
 }
 
 TEST(QuickHelpRule, KeysCompareExactlyWithCapitals) {
-  QuickHelp help(optionsHelp());
+  const HelpTable table = optionsHelp("/home/u/p/", "/c/");
+  QuickHelp help(table);
   EXPECT_EQ(help.show(QStringLiteral("Modem")), nullptr);
   EXPECT_NE(help.show(QStringLiteral("modem")), nullptr);
 }

@@ -4,7 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <map>
+#include <utility>
 
 namespace {
 
@@ -39,9 +41,54 @@ public:
     auto it = others.find(c);
     return it == others.end() ? 0 : it->second;
   }
+  platform::WindowId findOtherWindowByCaptionNow(const QString &c) override { return findOtherWindowByCaption(c); }
   platform::WindowId activeWindow() override { return active; }
   bool isOwnWindow(platform::WindowId w) const override { return w == own; }
   void setEdgeWatching(bool on) override { edgeWatching = on; }
+};
+
+// Copies of the program on one display: each sees the captions of the others.
+struct SharedDisplay {
+  std::map<platform::WindowId, QString> captions;
+};
+
+class CopyOnDisplay : public FakeHost {
+public:
+  CopyOnDisplay(SharedDisplay &display, platform::WindowId window) : display_(display), window_(window) {
+    display_.captions[window_] = title;
+  }
+  // Runs `other` at a given moment of this copy's own second-copy check.
+  enum class Moment { Before, AfterFirstLook, AfterMarking, After };
+  Moment moment = Moment::Before;
+  std::function<void()> other;
+
+  QString caption() const override { return display_.captions.at(window_); }
+  void setCaption(const QString &c) override {
+    display_.captions[window_] = c;
+    if (moment == Moment::AfterMarking && c.endsWith('.')) runOther();
+  }
+  platform::WindowId findOtherWindowByCaption(const QString &c) override {
+    const platform::WindowId found = look(c);
+    if (moment == Moment::AfterFirstLook) runOther();
+    return found;
+  }
+  platform::WindowId findOtherWindowByCaptionNow(const QString &c) override { return look(c); }
+  void endProgramAtOnce() override {
+    ended = true;
+    display_.captions.erase(window_); // its windows go with it
+  }
+
+private:
+  platform::WindowId look(const QString &c) const {
+    for (const auto &[window, caption] : display_.captions)
+      if (window != window_ && caption == c) return window;
+    return 0;
+  }
+  void runOther() {
+    if (other) std::exchange(other, nullptr)();
+  }
+  SharedDisplay &display_;
+  platform::WindowId window_;
 };
 
 struct Fixture {
@@ -113,5 +160,25 @@ TEST(Housekeeping, EdgeButtonWatchesOnlyWhileAnotherProgramHasTheFocusOrWeAreHid
     f.keeper.tick();
     EXPECT_EQ(f.host.edgeWatching, c.watching) << c.active << " " << c.minimized;
     EXPECT_EQ(f.keeper.lastForegroundWindow(), c.active);
+  }
+}
+
+TEST(Housekeeping, OfTwoCopiesWithOneCaptionExactlyOneEndsHoweverTheirChecksInterleave) {
+  using Moment = CopyOnDisplay::Moment;
+  for (Moment moment : {Moment::Before, Moment::AfterFirstLook, Moment::AfterMarking, Moment::After}) {
+    SCOPED_TRACE(int(moment));
+    SharedDisplay display;
+    CopyOnDisplay first(display, 10), second(display, 20);
+    const auto secondChecks = [&] {
+      if (yieldsToTwin(second)) second.endProgramAtOnce();
+    };
+    first.moment = moment;
+    first.other = secondChecks;
+    if (moment == Moment::Before) secondChecks();
+    if (yieldsToTwin(first)) first.endProgramAtOnce();
+    if (moment == Moment::After) secondChecks();
+    EXPECT_NE(first.ended, second.ended) << "one copy ends, the other stays";
+    ASSERT_EQ(display.captions.size(), 1u);
+    EXPECT_EQ(display.captions.begin()->second, " Telvarin          start") << "the survivor's caption is restored";
   }
 }

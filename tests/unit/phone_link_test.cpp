@@ -61,6 +61,16 @@ TEST(PhoneLink, TurnsRfc3966LinksIntoWhatTheModemDials) {
   for (const auto &c : cases) expectParses(c, parsePhoneLink(c.link, "00"));
 }
 
+TEST(PhoneLink, ARefusalNamesTheCharacterThatCannotBeDialled) {
+  struct Case { const char *link, *refusal; };
+  const Case cases[] = {
+      {"tel:+1-800-FLOWERS", "\"F\" cannot be dialled"},
+      {"tel:+44*20", "\"*\" cannot be dialled"},
+      {"tel:+44%C2%A020", "it holds a character that cannot be dialled"},
+  };
+  for (const Case &c : cases) EXPECT_EQ(parsePhoneLink(c.link, "00").refusal, c.refusal) << c.link;
+}
+
 TEST(PhoneLink, APlusDialsTheConfiguredAccessPrefix) {
   EXPECT_EQ(parsePhoneLink("tel:+1-212-555-0100", "011").dial, "01112125550100");
   EXPECT_EQ(parsePhoneNumber("+49 30 1234", "00").dial, "0049301234");

@@ -10,7 +10,13 @@
 #include "ui/mouse_up_button.h"
 #include "ui/option_buttons.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPalette>
+
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -93,6 +99,36 @@ TEST_F(OptionsWindow, ExactlyOneButtonOfAnArrayStaysDown) {
   for (int i = 0; i <= 7; ++i) EXPECT_EQ(button(QStringLiteral("ModemOption_%1").arg(i))->isChecked(), i == 5) << i;
   click("ModemOption_5");
   EXPECT_TRUE(button("ModemOption_5")->isChecked());
+}
+
+TEST_F(OptionsWindow, TheChosenButtonStandsPlainlyApartInALightAndADarkPalette) {
+  // The face of a button, beside its caption, as the window draws it.
+  auto face = [this](const QString &name) {
+    MouseUpButton *b = button(name);
+    const QImage shot = form->grab().toImage();
+    return QColor(shot.pixel(b->mapTo(form.get(), QPoint(4, b->height() / 2))));
+  };
+  QPalette dark;
+  for (auto [role, colour] : {std::pair{QPalette::Window, QColor(45, 45, 45)}, {QPalette::Button, QColor(53, 53, 53)},
+                              {QPalette::ButtonText, QColor(Qt::white)}, {QPalette::WindowText, QColor(Qt::white)},
+                              {QPalette::Highlight, QColor(42, 130, 218)}, {QPalette::HighlightedText, QColor(Qt::black)}})
+    dark.setColor(role, colour);
+  const QPalette light = QApplication::palette();
+  open();
+  for (const QPalette &palette : {light, dark}) {
+    SCOPED_TRACE(&palette == &light ? "light" : "dark");
+    QApplication::setPalette(palette);
+    openOptions();
+    click("ModemOption_5");
+    const QColor chosen = face("ModemOption_5"), other = face("ModemOption_4");
+    const int distance = std::abs(chosen.red() - other.red()) + std::abs(chosen.green() - other.green()) +
+                         std::abs(chosen.blue() - other.blue());
+    EXPECT_GT(distance, 150) << chosen.name().toStdString() << " beside " << other.name().toStdString();
+    click("ModemOption_4");
+    EXPECT_EQ(face("ModemOption_5"), other) << "a button let go looks like the others again";
+    form.reset();
+  }
+  QApplication::setPalette(light);
 }
 
 TEST_F(OptionsWindow, OpensShowingTheSavedChoices) {
