@@ -4,6 +4,7 @@
 #include "platform/x11_window_place.h"
 
 #include <QWidget>
+#include <QWindow>
 
 #include <memory>
 
@@ -56,7 +57,12 @@ QPoint centredOn(const QRect &screen, QSize outer) {
 void moveOuterTo(QWidget &window, QPoint outerTopLeft, const QMargins &frame) {
   // The client area's own place: a window not yet shown has no frame for
   // the window system to reckon a frame position with.
-  window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window.size()));
+  const QRect client(outerTopLeft + QPoint(frame.left(), frame.top()), window.size());
+  window.setGeometry(client);
+  // A hidden window that exists on the display takes its place now: left to
+  // the showing, the toolkit would place it then and in doing so forget a
+  // minimised state asked for meanwhile, mapping the window normal.
+  if (!window.isVisible() && window.windowHandle()) window.windowHandle()->setGeometry(client);
 }
 
 } // namespace windowframe
