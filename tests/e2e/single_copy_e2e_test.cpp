@@ -13,9 +13,10 @@ using namespace e2e;
 
 namespace {
 
+// No event loop runs here: a process's end is seen by waiting for it.
 int running(const std::vector<QProcess *> &processes) {
   int n = 0;
-  for (QProcess *p : processes) n += p->state() != QProcess::NotRunning;
+  for (QProcess *p : processes) n += p->state() != QProcess::NotRunning && !p->waitForFinished(1);
   return n;
 }
 
