@@ -8,8 +8,12 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace e2e;
 
@@ -176,4 +180,85 @@ TEST_F(Package, TheUnpackedProgramRunsToAFirstRunWithTheCommonSetInTheStateFolde
   EXPECT_FALSE(QFileInfo::exists(installed("bin/Data"))) << "nothing is written beside the installed program";
   program.kill();
   program.waitForFinished(5000);
+}
+
+TEST_F(Package, LintianFindsNothingAtItsDefaultLevel) {
+  if (QStandardPaths::findExecutable("lintian").isEmpty()) GTEST_SKIP() << "lintian is not installed";
+  const ToolRun lint = run("lintian", {deb});
+  EXPECT_EQ(lint.exitCode, 0) << lint.output.toStdString();
+  for (const QString &line : lint.output.split('\n'))
+    EXPECT_FALSE(line.startsWith("E: ") || line.startsWith("W: ")) << line.toStdString();
+}
+
+namespace {
+
+// dpkg working on a root of its own: a database and the system files its
+// scripts change (the group file among them), copied into a folder. The
+// scripts run without a chroot and work inside $DPKG_ROOT; each command runs
+// in a private mount namespace that lays the copied /etc over the real one,
+// so that dpkg and dpkg-statoverride look group names up in the copy. The
+// machine's own database and groups stay as they are.
+class DpkgRoot {
+public:
+  explicit DpkgRoot(const QString &root) : root_(root) {
+    for (const char *dir : {"var/lib/dpkg/info", "var/lib/dpkg/updates", "var/lib/dpkg/triggers", "etc"})
+      QDir().mkpath(root_ + "/" + dir);
+    for (const char *file : {"var/lib/dpkg/status", "var/lib/dpkg/available"}) QFile(root_ + "/" + file).open(QIODevice::WriteOnly);
+    for (const char *file : {"group", "gshadow", "passwd", "shadow", "login.defs", "nsswitch.conf"})
+      QFile::copy(QStringLiteral("/etc/") + file, root_ + "/etc/" + file);
+  }
+  QString path(const QString &inside) const { return root_ + inside; }
+  // `command` in the namespace; "dpkg" and "dpkg-statoverride" there mean
+  // the tools working on this root.
+  ToolRun sh(QString command) const {
+    command.replace("dpkg-statoverride ", "dpkg-statoverride --root='" + root_ + "' ");
+    command.replace("dpkg ", "dpkg --root='" + root_ + "' --force-script-chrootless --force-depends ");
+    return run("unshare", {"--mount", "sh", "-c",
+                           "mount --make-rprivate / && mount --bind '" + root_ + "/etc' /etc && " + command});
+  }
+  bool hasGroup() const {
+    QFile f(root_ + "/etc/group");
+    return f.open(QIODevice::ReadOnly) && ("\n" + f.readAll()).contains("\ntelvarin:");
+  }
+
+private:
+  QString root_;
+};
+
+} // namespace
+
+TEST_F(Package, APurgeWithALocalStatOverrideLeavesDpkgWorking) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
+  const DpkgRoot root(work.path() + "/dpkgroot");
+  if (root.sh("true").exitCode != 0) GTEST_SKIP() << "no private mount namespace here";
+  const QString install = "dpkg -i '" + deb + "'";
+
+  ToolRun step = root.sh(install);
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  EXPECT_TRUE(root.hasGroup());
+  struct stat state {};
+  ASSERT_EQ(::stat(QFile::encodeName(root.path(kStateFolder)).constData(), &state), 0);
+  EXPECT_EQ(state.st_mode & 07777, 02775u);
+  // The administrator takes the state folder over, as the post-install
+  // script invites, and gives another folder to the group as well.
+  QDir().mkpath(root.path("/srv/shared"));
+  step = root.sh("dpkg-statoverride --add root telvarin 2770 " + kStateFolder +
+                 " && dpkg-statoverride --add root telvarin 2770 /srv/shared");
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+
+  step = root.sh("dpkg --purge telvarin");
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(root.path(kStateFolder)));
+  const QString overrides = root.sh("dpkg-statoverride --list").output;
+  EXPECT_FALSE(overrides.contains(kStateFolder)) << overrides.toStdString();
+  EXPECT_TRUE(root.hasGroup()) << "the group another override names stays";
+  step = root.sh(install);
+  EXPECT_EQ(step.exitCode, 0) << "dpkg no longer unpacks\n" << step.output.toStdString();
+
+  // Without an override that names it, a purge removes the group.
+  step = root.sh("dpkg-statoverride --remove /srv/shared && dpkg --purge telvarin");
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  EXPECT_FALSE(root.hasGroup());
+  step = root.sh(install);
+  EXPECT_EQ(step.exitCode, 0) << step.output.toStdString();
 }
