@@ -76,8 +76,8 @@ std::variant<QString, QString> numberToDial(const CommandLine &command, const QS
 } // namespace
 
 int runProgram(QApplication &app, const CommandLine &command) {
-  // Copies of one user meet through the private data folder (or the runtime
-  // folder); nothing is created before this start knows it is the only one.
+  // Copies of one user meet through their run-time files; nothing in the
+  // data folders is created before this start knows it is the only one.
   const QString privateFolder = PrivateDataFolder(
       withTrailingSlash(QCoreApplication::applicationDirPath()), platform::loginName(), false);
   std::optional<QString> toDial;
@@ -87,13 +87,15 @@ int runProgram(QApplication &app, const CommandLine &command) {
     toDial = std::get<0>(number);
   }
 
-  platform::StartLock startLock(platform::startLockPath(privateFolder), std::chrono::seconds(10));
+  platform::StartLock startLock(platform::startLockPath(), std::chrono::seconds(10));
   if (toDial) {
-    switch (platform::handToRunningCopy(platform::dialSocketPath(privateFolder), *toDial)) {
+    switch (platform::handToRunningCopy(platform::dialSocketPath(), *toDial)) {
     case platform::HandOver::Taken:
       return 0;
     case platform::HandOver::Busy:
       return refuseToDial(command, QStringLiteral("Nothing was dialled: another call is being dialled."));
+    case platform::HandOver::Refused:
+      return refuseToDial(command, QStringLiteral("Nothing was dialled: the running copy refused the number."));
     case platform::HandOver::NoCopy:
       break;
     }
@@ -139,8 +141,15 @@ int runProgram(QApplication &app, const CommandLine &command) {
     const int outerHeight = edit.height() + Twips::toPixels(session.captionHeight);
     edit.move((screen.width() - edit.width()) / 2, (screen.height() - outerHeight) / 2);
   }
-  platform::DialListener dialListener(platform::dialSocketPath(session.folders.privateData),
-                                      [&edit](const QString &number) { return edit.takeHandedOverNumber(number); });
+  // A line on the socket comes from outside: it is held to the command
+  // line's rule for a number and dialled only as that rule reduces it.
+  platform::DialListener dialListener(platform::dialSocketPath(), [&edit, &session](const QString &line) {
+    const PhoneParse parse =
+        parsePhoneNumber(line.toStdString(), InternationalPrefix(session.folders.privateData));
+    if (!parse.ok()) return platform::DialAnswer::Refused;
+    return edit.takeHandedOverNumber(QString::fromStdString(parse.dial)) ? platform::DialAnswer::Taken
+                                                                         : platform::DialAnswer::Busy;
+  });
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();

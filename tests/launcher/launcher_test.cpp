@@ -107,7 +107,7 @@ TEST_F(LinkHandOver, MissingLaunchFileOpensNothingAndIsNotCreated) {
   const LauncherRun run = runLauncher();
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
-  EXPECT_FALSE(QFileInfo::exists(LaunchFilePath(session.folders)));
+  EXPECT_FALSE(QFileInfo::exists(LaunchFilePath()));
 }
 
 TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
@@ -117,7 +117,7 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
   v.write("https://example.org/victim");
   v.close();
   QDir().mkpath(session.folders.privateData);
-  ASSERT_TRUE(QFile::link(victim, LaunchFilePath(session.folders)));
+  ASSERT_TRUE(QFile::link(victim, LaunchFilePath()));
 
   // The launcher does not read through it either.
   LauncherRun run = runLauncher();
@@ -127,7 +127,7 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
 
   StartEmail(session, QStringLiteral("a@b"));
   EXPECT_EQ(fileBytes(victim), QByteArray("https://example.org/victim"));
-  EXPECT_FALSE(QFileInfo(LaunchFilePath(session.folders)).isSymLink());
+  EXPECT_FALSE(QFileInfo(LaunchFilePath()).isSymLink());
   EXPECT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
   run = runLauncher();
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -136,14 +136,14 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
 
 TEST_F(LinkHandOver, ALaunchFileOfAnotherUserOrNotAFileIsRefused) {
   OpenWebLink(session, QStringLiteral("https://example.org/"));
-  const QByteArray file = QFile::encodeName(LaunchFilePath(session.folders));
+  const QByteArray file = QFile::encodeName(LaunchFilePath());
   const uid_t other = ::geteuid() == 0 ? 65534 : 0;
   if (::chown(file.constData(), other, gid_t(-1)) != 0) GTEST_SKIP() << "only root can give a file away";
   LauncherRun run = runLauncher();
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
 
-  ASSERT_TRUE(QFile::remove(LaunchFilePath(session.folders)));
+  ASSERT_TRUE(QFile::remove(LaunchFilePath()));
   ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
   run = runLauncher(); // must not wait for a writer
   EXPECT_NE(run.exitCode, 0);
