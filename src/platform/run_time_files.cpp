@@ -38,11 +38,19 @@ QString cacheHome() {
   return QDir::isAbsolutePath(home) ? QDir::cleanPath(home + QStringLiteral("/.cache")) : QString();
 }
 
+// A file is known by its device, inode and change time: a freed inode is
+// soon given to the next new file, another copy's included.
 struct EndFile {
   QByteArray path;
   dev_t device;
   ino_t inode;
+  timespec changed;
 };
+
+bool isSame(const EndFile &f, const struct stat &st) {
+  return st.st_dev == f.device && st.st_ino == f.inode && st.st_ctim.tv_sec == f.changed.tv_sec &&
+         st.st_ctim.tv_nsec == f.changed.tv_nsec;
+}
 
 std::vector<EndFile> &endFiles() {
   static std::vector<EndFile> files;
@@ -69,21 +77,22 @@ QString runTimeFilePath(const QString &name, bool create) {
 }
 
 void removeAtEnd(const QString &path) {
+  // The list is made before the handler is registered, so that it is
+  // destroyed only after the handler has run.
+  std::vector<EndFile> &files = endFiles();
   static const bool registered = std::atexit(endRunTimeFiles) == 0;
   (void)registered;
   const QByteArray native = QFile::encodeName(path);
   struct stat st{};
   if (::lstat(native.constData(), &st) != 0) return;
-  std::vector<EndFile> &files = endFiles();
   std::erase_if(files, [&](const EndFile &f) { return f.path == native; });
-  files.push_back({native, st.st_dev, st.st_ino});
+  files.push_back({native, st.st_dev, st.st_ino, st.st_ctim});
 }
 
 void endRunTimeFiles() {
   for (const EndFile &f : endFiles()) {
     struct stat st{};
-    if (::lstat(f.path.constData(), &st) == 0 && st.st_dev == f.device && st.st_ino == f.inode)
-      ::unlink(f.path.constData());
+    if (::lstat(f.path.constData(), &st) == 0 && isSame(f, st)) ::unlink(f.path.constData());
   }
   endFiles().clear();
 }

@@ -1,6 +1,7 @@
 #include "launcher_fixture.h"
 
 #include "dialing/links.h"
+#include "platform/run_time_files.h"
 #include "store/ansi_text.h"
 
 #include <QDir>
@@ -108,6 +109,16 @@ TEST_F(LinkHandOver, MissingLaunchFileOpensNothingAndIsNotCreated) {
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
   EXPECT_FALSE(QFileInfo::exists(LaunchFilePath()));
+}
+
+TEST_F(LinkHandOver, TheLaunchFileLiesOutsideTheDataFoldersAndGoesWhenTheProgramEnds) {
+  StartEmail(session, QStringLiteral("a@b"));
+  const QString file = LaunchFilePath();
+  ASSERT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
+  EXPECT_FALSE(file.startsWith(session.folders.privateData)) << file.toStdString();
+  EXPECT_FALSE(file.startsWith(session.folders.common)) << file.toStdString();
+  platform::endRunTimeFiles();
+  EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
