@@ -41,8 +41,10 @@ int main(int argc, char *argv[]) {
   // The key grab and finding another copy by its caption need X11; on a
   // Wayland desktop the program runs through XWayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  std::optional<platform::X11DisplayCheck> display;
   if (needsDisplay(command) && qgetenv("QT_QPA_PLATFORM") == "xcb") {
-    if (const std::optional<QString> why = platform::x11DisplayMissing()) {
+    display.emplace();
+    if (const std::optional<QString> why = display->missing()) {
       std::fprintf(stderr, "telvarin: Telvarin needs an X11 display (or XWayland), and %s.\n", qPrintable(*why));
       return 1;
     }
@@ -50,6 +52,7 @@ int main(int argc, char *argv[]) {
   // The command line is ours alone: Qt is shown none of it.
   int qtArgc = 1;
   TelvarinApplication app(qtArgc, argv);
+  display.reset();
   app.setQuitOnLastWindowClosed(false);
   try {
     return runProgram(app, command);

@@ -4,14 +4,19 @@
 
 namespace platform {
 
-std::optional<QString> x11DisplayMissing() {
+X11DisplayCheck::X11DisplayCheck() {
   const QString name = qEnvironmentVariable("DISPLAY");
-  if (name.isEmpty()) return QStringLiteral("no X11 display is set (DISPLAY is empty)");
-  xcb_connection_t *c = xcb_connect(nullptr, nullptr);
-  const bool failed = xcb_connection_has_error(c) != 0;
-  xcb_disconnect(c);
-  if (failed) return QStringLiteral("the X11 display %1 cannot be opened").arg(name);
-  return std::nullopt;
+  if (name.isEmpty()) {
+    missing_ = QStringLiteral("no X11 display is set (DISPLAY is empty)");
+    return;
+  }
+  connection_ = xcb_connect(nullptr, nullptr);
+  if (xcb_connection_has_error(connection_) != 0)
+    missing_ = QStringLiteral("the X11 display %1 cannot be opened").arg(name);
+}
+
+X11DisplayCheck::~X11DisplayCheck() {
+  if (connection_) xcb_disconnect(connection_);
 }
 
 } // namespace platform

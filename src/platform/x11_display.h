@@ -6,10 +6,26 @@
 
 #include <optional>
 
+struct xcb_connection_t;
+
 namespace platform {
 
-// Nothing when the display named by $DISPLAY answers; else why not, in words
-// for the user.
-std::optional<QString> x11DisplayMissing();
+class X11DisplayCheck {
+public:
+  // Connects to the display named by $DISPLAY.
+  X11DisplayCheck();
+  // Holds the connection until now: a bare X server resets when its last
+  // client leaves, and would then turn Qt's own connection away.
+  ~X11DisplayCheck();
+  X11DisplayCheck(const X11DisplayCheck &) = delete;
+  X11DisplayCheck &operator=(const X11DisplayCheck &) = delete;
+
+  // Nothing when the display answers; else why not, in words for the user.
+  std::optional<QString> missing() const { return missing_; }
+
+private:
+  xcb_connection_t *connection_ = nullptr;
+  std::optional<QString> missing_;
+};
 
 } // namespace platform
