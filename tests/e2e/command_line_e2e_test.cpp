@@ -286,7 +286,10 @@ TEST_F(DialHandOver, ALineThatIsNoNumberIsRefusedAndNothingIsDialled) {
   QThread::msleep(500);
   EXPECT_EQ(received(), "") << "something reached the modem";
 
-  // A number as the command line reduces it is taken and dialled.
+  // A socket removed from under the running copy is made again, and a
+  // number as the command line reduces it is taken and dialled.
+  ASSERT_TRUE(QFile::remove(socket));
+  ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket); })) << "the socket was not made again";
   EXPECT_EQ(ask(socket, QByteArray(60, '7') + "\n"), "taken\n");
   const QByteArray dial = dialOf(QByteArray(60, '7'));
   EXPECT_TRUE(waitUntil([&] { return received() == dial; }, std::chrono::seconds(20))) << received().toStdString();
