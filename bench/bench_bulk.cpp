@@ -87,6 +87,7 @@ struct SilentHost : SearchHost {
   void loadColumns() override {}
   void showMatch(int, int) override {}
   void announceEnd() override {}
+  void announceSkipped(const QString &, const QString &) override {}
 };
 
 void BM_SearchPass_vs_RawRead(benchmark::State &state) {

@@ -1,13 +1,11 @@
-// lnch2: opens the link the program left in lnch.dat in the private data
-// folder. It takes no arguments; the program starts it and does not wait.
+// lnch2: opens the link the program left in lnch.dat among its run-time
+// files. It takes no arguments; the program starts it and does not wait.
 
 #include "allowed_link.h"
 #include "hand_over_file.h"
 
 #include "dialing/links.h"
-#include "platform/user_info.h"
 #include "store/ansi_text.h"
-#include "store/folders.h"
 
 #include <QCoreApplication>
 
@@ -27,11 +25,10 @@ int refuse(const QString &why) {
 
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
-  // Only the private data folder is needed; the launcher creates nothing.
-  Folders folders;
-  folders.program = withTrailingSlash(QCoreApplication::applicationDirPath());
-  folders.privateData = PrivateDataFolder(folders.program, platform::loginName(), false);
-  const HandOver handOver = readHandOverFile(LaunchFilePath(folders));
+  // The launcher creates nothing, not even the run-time folder.
+  const QString path = LaunchFilePath(false);
+  if (path.isEmpty()) return refuse(QStringLiteral("no link to open"));
+  const HandOver handOver = readHandOverFile(path);
   if (!handOver.refusal.isEmpty()) return refuse(handOver.refusal);
   const QString link = ansi::decode(handOver.bytes);
   if (const auto why = refusalReason(link)) return refuse(*why);

@@ -1,5 +1,7 @@
+#include "platform/x11_display.h"
 #include "startup/caption_clock.h"
 #include "startup/command_answers.h"
+#include "startup/command_line.h"
 #include "startup/program_start.h"
 
 #include <QApplication>
@@ -39,9 +41,18 @@ int main(int argc, char *argv[]) {
   // The key grab and finding another copy by its caption need X11; on a
   // Wayland desktop the program runs through XWayland.
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "xcb");
+  std::optional<platform::X11DisplayCheck> display;
+  if (needsDisplay(command) && qgetenv("QT_QPA_PLATFORM") == "xcb") {
+    display.emplace();
+    if (const std::optional<QString> why = display->missing()) {
+      std::fprintf(stderr, "telvarin: Telvarin needs an X11 display (or XWayland), and %s.\n", qPrintable(*why));
+      return 1;
+    }
+  }
   // The command line is ours alone: Qt is shown none of it.
   int qtArgc = 1;
   TelvarinApplication app(qtArgc, argv);
+  display.reset();
   app.setQuitOnLastWindowClosed(false);
   try {
     return runProgram(app, command);

@@ -54,37 +54,6 @@ struct PendingFile {
   QByteArray bytes;
 };
 
-// Reads a whole group file without creating, changing or following it.
-std::optional<QByteArray> readGroupFile(const QString &path, int &error) {
-  const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
-  if (fd < 0 && errno == ELOOP) {
-    // A link: what the program reads through it is the group's content.
-    return readGroupFile(QFileInfo(path).canonicalFilePath(), error);
-  }
-  if (fd < 0) {
-    error = errno;
-    return std::nullopt;
-  }
-  struct stat st{};
-  QByteArray bytes(::fstat(fd, &st) == 0 && st.st_size > 0 ? qsizetype(st.st_size) : 0, Qt::Uninitialized);
-  qsizetype done = 0;
-  for (;;) {
-    if (done == bytes.size()) bytes.resize(done + 65536); // a file that grew meanwhile
-    const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      ::close(fd);
-      return std::nullopt;
-    }
-    if (n == 0) break;
-    done += n;
-  }
-  bytes.truncate(done);
-  ::close(fd);
-  return bytes;
-}
-
 // Whether the replace of `path` can go through: a temporary file in its
 // folder and a rename over it. A file the user owns and has only made
 // read-only counts as writable, as it does for every other save.
@@ -187,15 +156,18 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule) {
   qint64 pendingBytes = 0;
   for (int group = 0; group < kGroupCount; ++group) {
     const QString path = groupFilePath(folder, group);
-    if (!QFileInfo(path).exists()) continue; // nor is one created
-    int error = 0;
-    const std::optional<QByteArray> old = readGroupFile(path, error);
-    if (!old) {
+    // Read as every data file is: never through a link, never waiting on a
+    // FIFO. A missing file is passed over (nor is one created).
+    std::optional<QByteArray> old;
+    try {
+      old = readDataFileIfPresent(path);
+    } catch (const DataFileError &e) {
       outcome.failedPath = path;
       outcome.failedReading = true;
-      outcome.error = error;
+      outcome.error = e.error;
       return outcome;
     }
+    if (!old) continue;
     // A file shorter than its 30 records is written whole; bytes beyond
     // them, if any, stay as they were.
     QByteArray changed = *old;
@@ -239,7 +211,7 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule) {
 
 QString changeReport(const ChangeOutcome &outcome) {
   if (outcome.completed()) return QStringLiteral(" %1 changes made.").arg(outcome.count);
-  const QString reason = QString::fromLocal8Bit(std::strerror(outcome.error));
+  const QString reason = dataFileRefusalText(outcome.error);
   const QString what = outcome.failedReading ? QStringLiteral("read") : QStringLiteral("written");
   QString text = QStringLiteral("Error - The data file %1 cannot be %2 (%3) !   \r\n\r\n")
                      .arg(QDir::toNativeSeparators(outcome.failedPath), what, reason);

@@ -1,8 +1,10 @@
 #include "dialing/international_prefix.h"
 
-#include <QFile>
+#include "store/data_file.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <optional>
 
 namespace {
 
@@ -37,9 +39,17 @@ std::string internationalPrefixFrom(std::string_view fileText) {
 }
 
 std::string InternationalPrefix(const QString &privateDataFolder) {
-  QFile file(privateDataFolder + kPhoneLinksFileName);
-  if (!file.open(QIODevice::ReadOnly)) return std::string(kDefaultInternationalPrefix);
-  // A key file is a few lines; anything past this is not ours to read.
-  const QByteArray text = file.read(4096);
+  const QString path = privateDataFolder + kPhoneLinksFileName;
+  QByteArray text;
+  try {
+    const std::optional<DataFile> file = openDataFileForReading(path);
+    if (!file) return std::string(kDefaultInternationalPrefix);
+    // A key file is a few lines; anything past this is not ours to read.
+    text = file->read(0, std::min<qint64>(file->length(), 4096));
+  } catch (const DataFileError &e) {
+    std::fprintf(stderr, "telvarin: %s was not read (%s); the international prefix is %s.\n", qPrintable(path),
+                 qPrintable(dataFileRefusalText(e.error)), kDefaultInternationalPrefix.data());
+    return std::string(kDefaultInternationalPrefix);
+  }
   return internationalPrefixFrom(std::string_view(text.constData(), std::size_t(text.size())));
 }

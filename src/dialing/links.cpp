@@ -1,5 +1,6 @@
 #include "dialing/links.h"
 
+#include "platform/run_time_files.h"
 #include "store/ansi_text.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
@@ -11,14 +12,17 @@
 namespace {
 
 void handToLauncher(const Session &session, const QString &link) {
+  const QString path = LaunchFilePath();
+  if (path.isEmpty()) return; // no private run-time folder: nowhere to hand it over
   try {
     // Replaced whole rather than written in place: the launcher reads the
     // whole file as the link, and a symbolic link planted under the file's
     // name is replaced, never written through.
-    replaceFileAtomically(LaunchFilePath(session.folders), ansi::encode(link), FileSharing::Private);
+    replaceFileAtomically(path, ansi::encode(link), FileSharing::Private);
   } catch (const DataFileError &) {
     return; // the file may still hold an older link: start nothing
   }
+  platform::removeAtEnd(path);
   // The launcher reports nothing back; a missing or unstartable one simply
   // opens nothing.
   QProcess::startDetached(LauncherPath(session.folders), {});
@@ -43,7 +47,7 @@ QString percentEncodedAddress(const QString &address) {
 
 } // namespace
 
-QString LaunchFilePath(const Folders &folders) { return folders.privateData + QStringLiteral("lnch.dat"); }
+QString LaunchFilePath(bool create) { return platform::runTimeFilePath(QStringLiteral("lnch.dat"), create); }
 
 QString LauncherPath(const Folders &folders) {
   // Beside the program in a build or a user's own folder; in libexec once installed.

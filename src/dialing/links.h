@@ -3,8 +3,9 @@
 // which opens them; the program itself neither mails nor browses.
 //
 // The hand-over: the link is written, Windows-1252 encoded and alone, into
-// lnch.dat in the private data folder, and lnch2 is started from the program
-// folder without arguments and without waiting for it.
+// lnch.dat among the program's run-time files (never in a data folder), and
+// lnch2 is started from the program folder without arguments and without
+// waiting for it. The file goes when the program ends.
 
 #include "store/session.h"
 
@@ -30,7 +31,8 @@ void OpenWebLink(const Session &session, const QString &link);
 // Linux has no short names: the path comes back unchanged.
 QString ShortPath(const QString &path);
 
-// Where the hand-over happens; the launcher computes the same file.
-QString LaunchFilePath(const Folders &folders);
+// Where the hand-over happens; the launcher computes the same file (and
+// makes no folder for it). Empty when there is no run-time folder.
+QString LaunchFilePath(bool create = true);
 // lnch2 beside the program, else where an installation puts it.
 QString LauncherPath(const Folders &folders);

@@ -97,17 +97,28 @@ QByteArray encodeJournal(const Journal &j) {
   return bytes + j.record.encode();
 }
 
-std::optional<Journal> readJournal(const QString &folder) {
-  QFile file(moveJournalPath(folder));
-  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
-  const QByteArray bytes = file.readAll();
-  if (bytes.size() != kJournalSize) return std::nullopt;
+std::optional<Journal> readJournal(const DataFile &file) {
+  if (file.length() != kJournalSize) return std::nullopt;
+  const QByteArray bytes = file.read(0, kJournalSize);
   Journal j;
   j.s = qFromLittleEndian<qint16>(bytes.constData());
   j.t = qFromLittleEndian<qint16>(bytes.constData() + 2);
   j.record = GroupNameRecord::decode(bytes.mid(4));
   if (j.s < 0 || j.s >= kGroupCount || j.t < 0 || j.t >= kGroupCount || j.s == j.t) return std::nullopt;
   return j;
+}
+
+// A link, a FIFO or a folder under the journal's name was not written by a
+// move: it is never followed or carried out, and is renamed out of the way
+// (the entry itself, never what a link names) so that the next move can
+// write its journal.
+QString setAsideJournal(const QString &path, int error) {
+  const QString aside = path + QStringLiteral(".set-aside");
+  const bool moved = ::renameat2(AT_FDCWD, nativePath(path).constData(), AT_FDCWD, nativePath(aside).constData(),
+                                 RENAME_NOREPLACE) == 0;
+  QString text = QStringLiteral("The group move journal %1 was not used: %2.").arg(path, dataFileRefusalText(error));
+  if (moved) text += QStringLiteral(" It was set aside as %1.").arg(aside);
+  return text;
 }
 
 // Every step can be done again: a finishing run after a kill repeats
@@ -161,11 +172,23 @@ MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()
   return MoveOutcome::Moved;
 }
 
-void finishInterruptedMove(Session &session) {
+std::optional<QString> finishInterruptedMove(Session &session) {
   const QString path = moveJournalPath(session.currentDataFolder);
-  if (!QFile::exists(path)) return;
-  if (const std::optional<Journal> journal = readJournal(session.currentDataFolder))
+  bool present = false;
+  std::optional<Journal> journal;
+  try {
+    if (const std::optional<DataFile> file = openDataFileForReading(path)) {
+      present = true;
+      journal = readJournal(*file);
+    }
+  } catch (const DataFileError &e) {
+    return setAsideJournal(path, e.error);
+  }
+  if (!present) return std::nullopt;
+  if (journal) {
     carryOut(session, *journal, [] {});
-  else
+  } else {
     QFile::remove(path); // not a journal this program wrote whole: nothing to finish
+  }
+  return std::nullopt;
 }

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // True when any file of group `group` holds something a user entered: a
 // contact with any text in its group file, or a notes file that is not
@@ -36,7 +37,9 @@ enum class MoveOutcome {
 MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep = {});
 
 // Finishes a move that was cut short in the data set in use, if there was
-// one. Called whenever a data set is made current, before it is shown.
-void finishInterruptedMove(Session &session);
+// one. Called whenever a data set is made current, before it is shown. A
+// journal that is not a regular file is set aside unread; the text then
+// tells the user so.
+std::optional<QString> finishInterruptedMove(Session &session);
 
 QString moveJournalPath(const QString &folder);

@@ -14,6 +14,7 @@
 #include "ui/slot_label.h"
 #include "ui/window_frame.h"
 #include "platform/program_windows.h"
+#include "platform/run_time_files.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
 #include "store/settings.h"
@@ -23,6 +24,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -203,7 +205,11 @@ void Edit::blankSlots() {
 
 void Edit::SelectDataSet() {
   session_.selectDataSet();
-  finishInterruptedMove(session_);
+  if (const std::optional<QString> setAside = finishInterruptedMove(session_)) {
+    QMessageBox box(QMessageBox::Warning, ProgramTitle, *setAside, QMessageBox::Ok, this);
+    box.setTextFormat(Qt::PlainText); // a path is outside text, never markup
+    box.exec();
+  }
   highlight_ = HighlightState{};
   LoadColumns();
 }
@@ -306,6 +312,7 @@ void Edit::closeEditorIfOpen() {
 }
 
 void Edit::endProgramAtOnce() {
+  platform::endRunTimeFiles();
   std::fflush(nullptr);
   ::_exit(0);
 }

@@ -10,6 +10,7 @@
 #include "startup/housekeeping.h"
 #include "store/session.h"
 
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -186,6 +187,7 @@ private:
   void loadColumns() override { LoadColumns(); }
   void showMatch(int column, int slot) override;
   void announceEnd() override;
+  void announceSkipped(const QString &path, const QString &why) override;
 
   Session &session_;
   platform::WindowSystem &windows_;
@@ -217,6 +219,7 @@ private:
   SlotRef editorSlot_;
   DragSource drag_;
   SearchState search_;
+  QSet<QString> skipsTold_; // group files the open search panel has passed over and said so
   // Keys whose press this window saw: the release of a key pressed in a
   // message box is not the user's next key.
   std::set<int> keysDown_;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDir>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -94,6 +95,7 @@ void Edit::openSearch() {
     finderFrame_->show();
     finderFrame_->raise();
     finderText_->clear();
+    skipsTold_.clear();
     startSearch(search_, session_.columnGroups[2]);
   }
   finderText_->setFocus();
@@ -172,4 +174,19 @@ void Edit::announceEnd() {
   // release is the key-up it would have been.
   if (closingKey == 13 || closingKey == 27)
     QTimer::singleShot(0, this, [this, closingKey] { keyReleased(closingKey); });
+}
+
+void Edit::announceSkipped(const QString &path, const QString &why) {
+  if (skipsTold_.contains(path)) return;
+  skipsTold_.insert(path);
+  const bool housekeeping = timer1_->isActive();
+  timer1_->stop();
+  QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                  QStringLiteral("The group file %1 was skipped: %2. The search goes on with the other groups.")
+                      .arg(QDir::toNativeSeparators(path), why),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("SearchSkippedBox"));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+  if (housekeeping) timer1_->start();
 }

@@ -5,17 +5,22 @@
 #include "store/ansi_text.h"
 #include "store/records.h"
 
-#include <QFileInfo>
-
 #include <array>
 
 namespace {
 
 constexpr int kLastSlot = kSlotsPerGroup - 1;
 
-bool groupFileExists(const QString &folder, int group) {
-  // A link to nowhere is no file: opening it would create its target.
-  return QFileInfo::exists(groupFilePath(folder, group));
+// The scan of one group for the walk: a group whose file cannot be read is
+// passed over (the host is told), so that one planted entry does not end
+// the search.
+int scanOrSkip(const QString &folder, int group, int fromSlot, const QString &loweredText, SearchHost &host) {
+  try {
+    return scanGroup(folder, group, fromSlot, loweredText);
+  } catch (const DataFileError &e) {
+    host.announceSkipped(e.path, dataFileRefusalText(e.error));
+    return -1;
+  }
 }
 
 const std::array<QChar, 256> &lowerTable() {
@@ -41,9 +46,11 @@ int scanGroup(const QString &folder, int group, int fromSlot, const QString &low
   if (fromSlot < 0) fromSlot = 0;
   if (fromSlot > kLastSlot) return -1;
   const QByteArray bytes = [&] {
-    DataFile file = OpenDataFile(groupFilePath(folder, group));
-    return file.read(qint64(fromSlot) * ContactRecord::kSize, qint64(kSlotsPerGroup - fromSlot) * ContactRecord::kSize);
+    const std::optional<DataFile> file = openDataFileForReading(groupFilePath(folder, group));
+    if (!file) return QByteArray();
+    return file->read(qint64(fromSlot) * ContactRecord::kSize, qint64(kSlotsPerGroup - fromSlot) * ContactRecord::kSize);
   }();
+  if (bytes.isEmpty()) return -1;
   // One buffer for every name: the scan of a group allocates nothing more.
   const std::array<QChar, 256> &lower = lowerTable();
   QString name(ansi::kFieldWidth, QChar(0));
@@ -91,7 +98,7 @@ FindOutcome FindNext(SearchState &state, const QString &folder, const QString &t
   };
   for (int column = 1; column <= 3; ++column) {
     if (state.phase > column) continue;
-    const int slot = scanGroup(folder, host.columnGroup(column), state.nextSlot, lowered);
+    const int slot = scanOrSkip(folder, host.columnGroup(column), state.nextSlot, lowered, host);
     if (slot >= 0) {
       found(column, slot, column);
       return FindOutcome::Found;
@@ -104,8 +111,7 @@ FindOutcome FindNext(SearchState &state, const QString &folder, const QString &t
   // every group passed would only cost time.
   for (int group = state.nextGroup; group < kGroupCount; ++group) {
     if (group == state.savedGroup || group == host.columnGroup(1) || group == host.columnGroup(2)) continue;
-    if (!groupFileExists(folder, group)) continue;
-    const int slot = scanGroup(folder, group, state.nextSlot, lowered);
+    const int slot = scanOrSkip(folder, group, state.nextSlot, lowered, host);
     state.nextSlot = 0;
     if (slot < 0) continue;
     host.setColumn3Group(group);

@@ -30,6 +30,10 @@ public:
   // The end of a pass: the alert sound and the message, with the
   // housekeeping timer paused while it is up.
   virtual void announceEnd() = 0;
+  // A group file the walk passed over because it could not be read (a link,
+  // a FIFO or a folder under its name): `why` says what it is. Told each
+  // time the walk passes it; the window says it once.
+  virtual void announceSkipped(const QString &path, const QString &why) = 0;
 };
 
 // A text that is empty once its leading and trailing spaces go is no search.
@@ -44,7 +48,9 @@ bool nameMatches(const QString &storedName, const QString &loweredText);
 QChar loweredStoredByte(unsigned char byte);
 
 // The first slot from `fromSlot` on whose name matches in the group file of
-// `group`, or -1.
+// `group`, or -1; -1 too when the group has no file. The file is only read:
+// never created, followed through a link or waited on. Anything but a
+// regular file throws DataFileError.
 int scanGroup(const QString &folder, int group, int fromSlot, const QString &loweredText);
 
 // The panel opens: a new pass from column 1, slot 0.

@@ -1,48 +1,68 @@
 #pragma once
 // How a second start hands a number to dial to the running copy: a Unix
-// socket in the user's runtime folder. The running copy takes numbers only
-// from processes of its own user (the peer's credentials are checked), so no
-// other account on the machine can make it dial.
+// socket among the run-time files. The running copy takes numbers only from
+// processes of its own user (the peer's credentials are checked), so no
+// other account on the machine can make it dial. One request is one line;
+// the answer is one line too.
 
 #include <QObject>
 #include <QString>
 
+#include <deque>
 #include <functional>
+#include <memory>
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
+class QTimer;
 
 namespace platform {
 
-// The socket's path: in $XDG_RUNTIME_DIR when that is sound, else in
-// `fallbackFolder` (the private data folder).
-QString dialSocketPath(const QString &fallbackFolder);
-// The start lock's file beside the socket.
-QString startLockPath(const QString &fallbackFolder);
+// The socket's path and the start lock's, among the run-time files; empty
+// when there is no run-time folder.
+QString dialSocketPath();
+QString startLockPath();
 
-// The longest request line; a number is far shorter.
+// The longest request line read; a number is far shorter.
 constexpr int kDialRequestLimit = 256;
 
-// The running copy's end. `onNumber` is called with each number handed over
-// and answers whether the dial is taken (false: a dial is under way).
+enum class DialAnswer {
+  Taken,   // the running copy dials it
+  Busy,    // the running copy is dialling already
+  Refused, // the line is no number to dial
+};
+
+// The running copy's end. `onLine` is called with each line handed over
+// (without its line end) and answers it. Idle connections are not let to
+// pile up: beyond a few, the oldest is dropped, and one that says nothing
+// for a few seconds is dropped too. Running out of descriptors never closes
+// the listener; should it fail anyway, it is opened again.
 class DialListener : public QObject {
-  Q_OBJECT
 public:
-  DialListener(const QString &path, std::function<bool(const QString &)> onNumber);
+  DialListener(const QString &path, std::function<DialAnswer(const QString &)> onLine);
   ~DialListener() override;
-  bool listening() const;
+  bool listening() const { return fd_ >= 0; }
 
 private:
-  void accept();
-  void serve(QLocalSocket *socket);
+  struct Client;
+  bool open();
+  void close();
+  void acceptAll();
+  void serve(Client *client);
+  void drop(Client *client);
+  void dropIdle();
 
-  QLocalServer *server_;
-  std::function<bool(const QString &)> onNumber_;
+  QString path_;
+  std::function<DialAnswer(const QString &)> onLine_;
+  int fd_ = -1;
+  QSocketNotifier *notifier_ = nullptr;
+  QTimer *sweep_ = nullptr;
+  std::deque<std::unique_ptr<Client>> clients_; // oldest first
 };
 
 enum class HandOver {
   Taken,   // the running copy dials it
   Busy,    // the running copy is dialling already
+  Refused, // the running copy would not dial it
   NoCopy,  // nobody listens (or a stranger does)
 };
 

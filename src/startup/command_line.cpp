@@ -61,6 +61,18 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
   return c;
 }
 
+bool needsDisplay(const CommandLine &command) {
+  switch (command.action) {
+  case CommandLine::Action::Run:
+  case CommandLine::Action::Dial: return true;
+  case CommandLine::Action::Help:
+  case CommandLine::Action::Version:
+  case CommandLine::Action::Autostart:
+  case CommandLine::Action::Wrong: return false;
+  }
+  return true;
+}
+
 std::string usageText() {
   return "Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]\n"
          "A resident contact book and telephone dialer. Without an option it starts,\n"

@@ -17,6 +17,10 @@ struct CommandLine {
 // `arguments` without the program's own name.
 CommandLine parseCommandLine(const std::vector<std::string> &arguments);
 
+// Whether what `command` asks for needs a display: starting the program and
+// handing a number over do; the options answered on the terminal do not.
+bool needsDisplay(const CommandLine &command);
+
 // What --help prints; also printed after a wrong command line.
 std::string usageText();
 

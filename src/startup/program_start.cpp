@@ -77,8 +77,8 @@ std::variant<QString, QString> numberToDial(const CommandLine &command, const QS
 } // namespace
 
 int runProgram(QApplication &app, const CommandLine &command) {
-  // Copies of one user meet through the private data folder (or the runtime
-  // folder); nothing is created before this start knows it is the only one.
+  // Copies of one user meet through their run-time files; nothing in the
+  // data folders is created before this start knows it is the only one.
   const QString privateFolder = PrivateDataFolder(
       withTrailingSlash(QCoreApplication::applicationDirPath()), platform::loginName(), false);
   std::optional<QString> toDial;
@@ -88,7 +88,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     toDial = std::get<0>(number);
   }
 
-  platform::StartLock startLock(platform::startLockPath(privateFolder), std::chrono::seconds(30));
+  platform::StartLock startLock(platform::startLockPath(), std::chrono::seconds(30));
   // Another start is still setting up and will be the running copy: a second
   // full copy beside it would meet it at the twin check.
   if (startLock.heldElsewhere()) {
@@ -97,11 +97,13 @@ int runProgram(QApplication &app, const CommandLine &command) {
     return 0;
   }
   if (toDial) {
-    switch (platform::handToRunningCopy(platform::dialSocketPath(privateFolder), *toDial)) {
+    switch (platform::handToRunningCopy(platform::dialSocketPath(), *toDial)) {
     case platform::HandOver::Taken:
       return 0;
     case platform::HandOver::Busy:
       return refuseToDial(command, QStringLiteral("Nothing was dialled: another call is being dialled."));
+    case platform::HandOver::Refused:
+      return refuseToDial(command, QStringLiteral("Nothing was dialled: the running copy refused the number."));
     case platform::HandOver::NoCopy:
       break;
     }
@@ -152,8 +154,15 @@ int runProgram(QApplication &app, const CommandLine &command) {
   if (session.firstRun)
     outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), windowframe::outerSize(edit.size(), frame));
   windowframe::moveOuterTo(edit, outerTopLeft, frame);
-  platform::DialListener dialListener(platform::dialSocketPath(session.folders.privateData),
-                                      [&edit](const QString &number) { return edit.takeHandedOverNumber(number); });
+  // A line on the socket comes from outside: it is held to the command
+  // line's rule for a number and dialled only as that rule reduces it.
+  platform::DialListener dialListener(platform::dialSocketPath(), [&edit, &session](const QString &line) {
+    const PhoneParse parse =
+        parsePhoneNumber(line.toStdString(), InternationalPrefix(session.folders.privateData));
+    if (!parse.ok()) return platform::DialAnswer::Refused;
+    return edit.takeHandedOverNumber(QString::fromStdString(parse.dial)) ? platform::DialAnswer::Taken
+                                                                         : platform::DialAnswer::Busy;
+  });
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();

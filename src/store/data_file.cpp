@@ -137,7 +137,7 @@ bool canWriteDataFile(const QString &path) {
   return regular;
 }
 
-std::optional<QByteArray> readDataFileIfPresent(const QString &path) {
+std::optional<DataFile> openDataFileForReading(const QString &path) {
   const QByteArray native = QFile::encodeName(path);
   const int fd = openNoFollow(native, O_RDONLY);
   if (fd < 0) {
@@ -145,8 +145,22 @@ std::optional<QByteArray> readDataFileIfPresent(const QString &path) {
     throw DataFileError(path, errno);
   }
   requireRegularFile(fd, path);
-  DataFile file(fd, path);
-  return file.readAll();
+  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  return DataFile(fd, path);
+}
+
+std::optional<QByteArray> readDataFileIfPresent(const QString &path) {
+  if (std::optional<DataFile> file = openDataFileForReading(path)) return file->readAll();
+  return std::nullopt;
+}
+
+QString dataFileRefusalText(int error) {
+  switch (error) {
+  case ELOOP: return QStringLiteral("it is a symbolic link");
+  case EISDIR: return QStringLiteral("it is a folder");
+  case EINVAL: return QStringLiteral("it is not a regular file");
+  default: return QString::fromLocal8Bit(std::strerror(error));
+  }
 }
 
 DataFile::DataFile(DataFile &&other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {

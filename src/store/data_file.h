@@ -37,7 +37,7 @@ public:
 
 private:
   friend DataFile OpenDataFile(const QString &path);
-  friend std::optional<QByteArray> readDataFileIfPresent(const QString &path);
+  friend std::optional<DataFile> openDataFileForReading(const QString &path);
   DataFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
   int fd_;
   QString path_;
@@ -55,6 +55,16 @@ DataFile OpenDataFile(const QString &path);
 // link: nothing when it does not exist; other failures, a link or anything
 // but a regular file throw DataFileError.
 std::optional<QByteArray> readDataFileIfPresent(const QString &path);
+
+// Opens an existing data file only to read it, by the same rule: nothing
+// when it does not exist; a link, a FIFO, a folder or a device throws
+// DataFileError without being followed or waited on. Nothing is created or
+// mended.
+std::optional<DataFile> openDataFileForReading(const QString &path);
+
+// Why a file was not taken, in words for a message: "it is a symbolic link",
+// "it is not a regular file", or the system's text for `error`.
+QString dataFileRefusalText(int error);
 
 // True when the existing file at `path` can be opened for writing (an own
 // file is mended first, as OpenDataFile would); nothing is created or written.

@@ -11,6 +11,7 @@
 #include "store/settings.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QProcess>
 #include <QSize>
 #include <QThread>
@@ -198,10 +199,16 @@ TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
   if (!menuShown) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu_missing.png"));
   ASSERT_TRUE(menuShown) << "no menu";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu.png"));
+  ASSERT_TRUE(QFileInfo::exists(program.runTimeFolder() + "telvarin-dial.socket"));
   x.run("xdotool", {"key", "Down", "Return"}); // Close, the first entry
 
   QProcess *running = program.processes().front();
   EXPECT_TRUE(running->waitForFinished(5000)) << "the program did not end";
+  // Nothing of the run is left behind, and nothing of it was ever kept
+  // among the data that users copy.
+  EXPECT_FALSE(QFileInfo::exists(program.runTimeFolder() + "telvarin-dial.socket"));
+  for (const char *name : {"telvarin-dial.socket", "telvarin-start.lock", "lnch.dat"})
+    EXPECT_FALSE(QFileInfo::exists(program.privateDataFolder() + name)) << name;
   EXPECT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
   const ContactRecord saved = readContact(program.dataFolder(), 0, 0);
   EXPECT_TRUE(saved.main.name.toString().startsWith("Tray Saved")) << saved.main.name.toString().toStdString();

@@ -9,8 +9,18 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <vector>
 
 using namespace e2e;
 
@@ -22,10 +32,12 @@ struct Answer {
   QString out, err;
 };
 
-Answer answer(const Program &program, const QStringList &arguments) {
+Answer answer(const Program &program, const QStringList &arguments, const QString &display = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.remove("DISPLAY");
+  env.remove("QT_QPA_PLATFORM");
+  if (!display.isEmpty()) env.insert("DISPLAY", display);
   env.remove("XDG_CONFIG_HOME");
   env.insert("HOME", program.home());
   p.setProcessEnvironment(env);
@@ -54,6 +66,27 @@ TEST(CommandLineAnswers, HelpVersionAndWrongOptionsNeedNoDisplay) {
     EXPECT_TRUE(a.err.contains("Usage: telvarin")) << a.err.toStdString();
   }
   EXPECT_FALSE(QFileInfo::exists(program.home() + "/.local")) << "a wrong command line created the data folders";
+}
+
+TEST(CommandLineAnswers, WithoutADisplayTheProgramSaysItNeedsOneAndEnds) {
+  XSession x;
+  Program program{x};
+  const struct {
+    QStringList arguments;
+    QString display;
+  } cases[] = {
+      {{}, {}},
+      {{"--dial", "2342342345"}, {}},
+      {{}, ":987"}, // set, but nobody serves it
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE((c.arguments.join(' ') + " DISPLAY=" + c.display).toStdString());
+    const Answer a = answer(program, c.arguments, c.display);
+    EXPECT_EQ(a.exitCode, 1);
+    EXPECT_TRUE(a.err.contains("Telvarin needs an X11 display (or XWayland)")) << a.err.toStdString();
+    EXPECT_FALSE(a.err.contains("Reinstalling")) << a.err.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(program.home() + "/.local")) << "a start without a display made the data folders";
 }
 
 TEST(CommandLineAnswers, AutostartOnThenOffLeavesNoFile) {
@@ -183,4 +216,117 @@ TEST_F(DialHandOver, WithNoCopyRunningTwoStartsAtOnceMakeOneCopyThatDialsOnce) {
   closeDialingWindow();
   EXPECT_TRUE(waitUntil([&] { return received() == once + "ATH\r"; })) << received().toStdString();
   EXPECT_EQ(x.windowsNamed("^ Telvarin {10}").size(), 1);
+}
+
+namespace {
+
+// A client of the running copy's socket that speaks to it directly, as any
+// program of the same user could.
+int connectTo(const QString &path, bool blocking = true) {
+  const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | (blocking ? 0 : SOCK_NONBLOCK), 0);
+  sockaddr_un address{};
+  address.sun_family = AF_UNIX;
+  const QByteArray native = QFile::encodeName(path);
+  std::memcpy(address.sun_path, native.constData(), std::size_t(native.size()));
+  const timeval wait{10, 0};
+  ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  ::setsockopt(fd, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+  if (::connect(fd, reinterpret_cast<sockaddr *>(&address), sizeof address) != 0 && errno != EINPROGRESS &&
+      errno != EAGAIN) {
+    ::close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// Sends `line` and returns the answer line, or "<none>".
+QByteArray ask(const QString &path, const QByteArray &line) {
+  const int fd = connectTo(path);
+  if (fd < 0) return "<no connection>";
+  if (::send(fd, line.constData(), std::size_t(line.size()), MSG_NOSIGNAL) != line.size()) {
+    ::close(fd);
+    return "<not sent>";
+  }
+  QByteArray reply;
+  char buffer[64];
+  while (!reply.contains('\n')) {
+    const ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
+    if (n <= 0) break;
+    reply.append(buffer, n);
+  }
+  ::close(fd);
+  return reply.isEmpty() ? QByteArray("<none>") : reply;
+}
+
+int openDescriptors(qint64 pid) {
+  return int(QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
+
+} // namespace
+
+TEST_F(DialHandOver, ALineThatIsNoNumberIsRefusedAndNothingIsDialled) {
+  program.start();
+  ASSERT_TRUE(waitUntil([&] { return !program.mainWindow().isEmpty(); }));
+  const QString socket = program.runTimeFolder() + "telvarin-dial.socket";
+  ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket); }));
+  EXPECT_FALSE(QFileInfo::exists(folder() + "telvarin-dial.socket")) << "the socket is in the data folder";
+
+  const struct {
+    const char *what;
+    QByteArray line;
+  } refused[] = {
+      {"an empty line", "\n"},
+      {"blanks", "   \n"},
+      {"255 digits", QByteArray(255, '7') + "\n"},
+      {"61 digits, one more than the command line takes", QByteArray(61, '7') + "\n"},
+      {"a modem command", "12; ATH\n"},
+      {"no line end within the limit", QByteArray(400, '7')},
+  };
+  for (const auto &c : refused) EXPECT_EQ(ask(socket, c.line), "refused\n") << c.what;
+  QThread::msleep(500);
+  EXPECT_EQ(received(), "") << "something reached the modem";
+
+  // A socket removed from under the running copy is made again, and a
+  // number as the command line reduces it is taken and dialled.
+  ASSERT_TRUE(QFile::remove(socket));
+  ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket); })) << "the socket was not made again";
+  EXPECT_EQ(ask(socket, QByteArray(60, '7') + "\n"), "taken\n");
+  const QByteArray dial = dialOf(QByteArray(60, '7'));
+  EXPECT_TRUE(waitUntil([&] { return received() == dial; }, std::chrono::seconds(20))) << received().toStdString();
+  closeDialingWindow();
+}
+
+TEST_F(DialHandOver, AFloodOfIdleConnectionsBeyondTheOpenFileLimitLeavesTheHandOverWorking) {
+  program.start();
+  ASSERT_TRUE(waitUntil([&] { return !program.mainWindow().isEmpty(); }));
+  const QString socket = program.runTimeFolder() + "telvarin-dial.socket";
+  ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(socket); }));
+  // The program may open a few dozen files more than it has open now: the
+  // flood is far beyond that.
+  const qint64 pid = program.processes().front()->processId();
+  const int limit = openDescriptors(pid) + 24;
+  QProcess prlimit;
+  prlimit.start("prlimit", {QStringLiteral("--pid=%1").arg(pid), QStringLiteral("--nofile=%1:%1").arg(limit)});
+  ASSERT_TRUE(prlimit.waitForFinished(5000) && prlimit.exitCode() == 0) << prlimit.readAllStandardError().toStdString();
+
+  rlimit own{};
+  ::getrlimit(RLIMIT_NOFILE, &own);
+  own.rlim_cur = own.rlim_max;
+  ::setrlimit(RLIMIT_NOFILE, &own);
+  std::vector<int> idle;
+  for (int i = 0; i < limit * 4; ++i) {
+    const int fd = connectTo(socket, false);
+    if (fd >= 0) idle.push_back(fd);
+    if (i % 16 == 15) QThread::msleep(20); // let the copy take them in
+  }
+  QThread::msleep(1000);
+
+  QProcess *second = program.startWith({"--dial", "2342342345"});
+  ASSERT_TRUE(second->waitForFinished(30000));
+  EXPECT_EQ(second->exitCode(), 0) << "the running copy no longer took numbers";
+  const QByteArray once = dialOf("2342342345");
+  EXPECT_TRUE(waitUntil([&] { return received() == once; }, std::chrono::seconds(20))) << received().toStdString();
+  closeDialingWindow();
+  for (int fd : idle) ::close(fd);
+  EXPECT_EQ(program.processes().front()->state(), QProcess::Running);
 }

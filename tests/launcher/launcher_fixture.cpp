@@ -35,6 +35,9 @@ void LauncherFixture::SetUp() {
 
   setEnv(savedEnv_, "HOME", QFile::encodeName(path(QStringLiteral("home"))));
   setEnv(savedEnv_, "XDG_DATA_HOME", QFile::encodeName(path(QStringLiteral("data"))));
+  QDir(tmp_.path()).mkpath(QStringLiteral("run"));
+  QFile::setPermissions(path(QStringLiteral("run")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  setEnv(savedEnv_, "XDG_RUNTIME_DIR", QFile::encodeName(path(QStringLiteral("run"))));
   setEnv(savedEnv_, "PATH", QFile::encodeName(path(QStringLiteral("bin"))) + ":" + qgetenv("PATH"));
   setEnv(savedEnv_, "LC_ALL", "C.UTF-8");
 
@@ -86,7 +89,7 @@ std::optional<QStringList> LauncherFixture::waitForOpened(int timeoutMs) const {
 void LauncherFixture::forgetOpened() const { QFile::remove(path(QStringLiteral("opened"))); }
 
 std::optional<QByteArray> LauncherFixture::launchFileBytes() const {
-  QFile f(LaunchFilePath(session.folders));
+  QFile f(LaunchFilePath());
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   return f.readAll();
 }

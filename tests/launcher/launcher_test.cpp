@@ -1,6 +1,7 @@
 #include "launcher_fixture.h"
 
 #include "dialing/links.h"
+#include "platform/run_time_files.h"
 #include "store/ansi_text.h"
 
 #include <QDir>
@@ -107,7 +108,17 @@ TEST_F(LinkHandOver, MissingLaunchFileOpensNothingAndIsNotCreated) {
   const LauncherRun run = runLauncher();
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
-  EXPECT_FALSE(QFileInfo::exists(LaunchFilePath(session.folders)));
+  EXPECT_FALSE(QFileInfo::exists(LaunchFilePath()));
+}
+
+TEST_F(LinkHandOver, TheLaunchFileLiesOutsideTheDataFoldersAndGoesWhenTheProgramEnds) {
+  StartEmail(session, QStringLiteral("a@b"));
+  const QString file = LaunchFilePath();
+  ASSERT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
+  EXPECT_FALSE(file.startsWith(session.folders.privateData)) << file.toStdString();
+  EXPECT_FALSE(file.startsWith(session.folders.common)) << file.toStdString();
+  platform::endRunTimeFiles();
+  EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
@@ -117,7 +128,7 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
   v.write("https://example.org/victim");
   v.close();
   QDir().mkpath(session.folders.privateData);
-  ASSERT_TRUE(QFile::link(victim, LaunchFilePath(session.folders)));
+  ASSERT_TRUE(QFile::link(victim, LaunchFilePath()));
 
   // The launcher does not read through it either.
   LauncherRun run = runLauncher();
@@ -127,7 +138,7 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
 
   StartEmail(session, QStringLiteral("a@b"));
   EXPECT_EQ(fileBytes(victim), QByteArray("https://example.org/victim"));
-  EXPECT_FALSE(QFileInfo(LaunchFilePath(session.folders)).isSymLink());
+  EXPECT_FALSE(QFileInfo(LaunchFilePath()).isSymLink());
   EXPECT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
   run = runLauncher();
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -136,14 +147,14 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
 
 TEST_F(LinkHandOver, ALaunchFileOfAnotherUserOrNotAFileIsRefused) {
   OpenWebLink(session, QStringLiteral("https://example.org/"));
-  const QByteArray file = QFile::encodeName(LaunchFilePath(session.folders));
+  const QByteArray file = QFile::encodeName(LaunchFilePath());
   const uid_t other = ::geteuid() == 0 ? 65534 : 0;
   if (::chown(file.constData(), other, gid_t(-1)) != 0) GTEST_SKIP() << "only root can give a file away";
   LauncherRun run = runLauncher();
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
 
-  ASSERT_TRUE(QFile::remove(LaunchFilePath(session.folders)));
+  ASSERT_TRUE(QFile::remove(LaunchFilePath()));
   ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
   run = runLauncher(); // must not wait for a writer
   EXPECT_NE(run.exitCode, 0);

@@ -37,6 +37,15 @@ inline ChildEnd runInChild(const std::function<int()> &body) {
   return end;
 }
 
+// The same for a piece that must never wait: a child still busy after
+// `seconds` (held on a FIFO, say) is ended by SIGALRM and has no exit code.
+inline ChildEnd runInChildWithin(unsigned seconds, const std::function<int()> &body) {
+  return runInChild([&] {
+    ::alarm(seconds);
+    return body();
+  });
+}
+
 // The child's way to stand for a kill -9 at this instant.
 [[noreturn]] inline void killSelfNow() {
   ::raise(SIGKILL);

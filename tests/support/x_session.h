@@ -67,6 +67,8 @@ public:
   QString home() const { return root_.path() + "/home"; }
   QString privateDataFolder() const { return home() + "/.local/share/Orvane Software/Telvarin_Data/"; }
   QString commonDataFolder() const { return programFolder() + "Data/"; }
+  // Where the copies keep their run-time files (socket, start lock, lnch.dat).
+  QString runTimeFolder() const { return root_.path() + "/telvarin/"; }
   // The folder of the data set Dial.ini names (the private one until it exists).
   QString dataFolder() const;
 

@@ -3,9 +3,11 @@
 
 #include "bulk/global_change.h"
 #include "store/group_files.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -211,6 +213,55 @@ TEST_F(ChangePass, AnUnreadableGroupFileStopsThePassBeforeAnythingChanges) {
   EXPECT_EQ(bytesOf(path(0)), before);
   EXPECT_TRUE(changeReport(outcome).contains("Group9.dat"));
   EXPECT_TRUE(changeReport(outcome).contains("Nothing was changed."));
+}
+
+// Another member of a shared data set can plant anything under a group
+// file's name. The pass reads no group through a link and never waits on a
+// FIFO: it names the file and changes nothing, the planted entry included.
+TEST_F(ChangePass, APlantedLinkOrFifoStopsThePassAtOnceAndNothingChanges) {
+  std::array<ContactRecord, kSlotsPerGroup> g{};
+  g[0].main = entry("Ann", "42", "");
+  writeGroup(0, g);
+  const QString elsewhere = dir.path() + "/elsewhere/";
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  writeGroup(1, g);
+  ASSERT_TRUE(QFile::rename(path(1), elsewhere + "victim.dat")); // matches too: must stay as it is
+  ASSERT_EQ(::mkfifo(QFile::encodeName(elsewhere + "fifo").constData(), 0600), 0);
+  const QByteArray before = bytesOf(path(0));
+  const QByteArray victimBefore = bytesOf(elsewhere + "victim.dat");
+
+  struct Planted {
+    const char *what;
+    std::function<bool(const QString &)> plant;
+    const char *reason;
+  };
+  const Planted cases[] = {
+      {"a link to a group file elsewhere", [&](const QString &p) { return QFile::link(elsewhere + "victim.dat", p); },
+       "symbolic link"},
+      {"a link to nowhere", [&](const QString &p) { return QFile::link(elsewhere + "none.dat", p); }, "symbolic link"},
+      {"a FIFO", [](const QString &p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+       "not a regular file"},
+      {"a link to a FIFO", [&](const QString &p) { return QFile::link(elsewhere + "fifo", p); }, "symbolic link"},
+      {"a folder", [](const QString &p) { return QDir().mkdir(p); }, "folder"},
+  };
+  for (const Planted &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.plant(path(42)));
+    const ChildEnd end = runInChildWithin(5, [&] {
+      const ChangeOutcome outcome = runGlobalChange(folder(), ChangeRule::number("42", "43"));
+      if (outcome.completed() || !outcome.failedReading || outcome.failedPath != path(42)) return 1;
+      const QString report = changeReport(outcome);
+      if (!report.contains("Group42.dat") || !report.contains(c.reason) || !report.contains("Nothing was changed."))
+        return 2;
+      return 0;
+    });
+    EXPECT_EQ(end.exitCode, 0) << "the pass waited, went on or said something else";
+    EXPECT_EQ(bytesOf(path(0)), before);
+    EXPECT_EQ(bytesOf(elsewhere + "victim.dat"), victimBefore);
+    const QFileInfo planted(path(42));
+    EXPECT_TRUE(planted.isSymLink() || !planted.isFile()) << "the planted entry was replaced by a file";
+    EXPECT_TRUE(QFile::remove(path(42)) || QDir().rmdir(path(42)));
+  }
 }
 
 // Runs `pass` as an ordinary user when the tests run as root, who may write

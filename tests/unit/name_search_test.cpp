@@ -4,6 +4,7 @@
 #include "mainwindow/edit_layout.h"
 #include "mainwindow/name_search.h"
 #include "store/group_files.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -85,6 +88,8 @@ struct RecordingHost : SearchHost {
     ++ends;
     groupsAtEnd = groups;
   }
+  std::vector<QString> skipped; // "path: why"
+  void announceSkipped(const QString &path, const QString &why) override { skipped.push_back(path + ": " + why); }
 };
 
 void PrintTo(const RecordingHost::Shown &s, std::ostream *os) {
@@ -181,6 +186,43 @@ TEST_F(SearchWalk, GroupsWithoutFilesAreNeitherShownNorCreated) {
   EXPECT_EQ(shown, std::vector<S>{S(3, 7, 50)});
   EXPECT_EQ(files(), QStringList({"Group0.dat", "Group1.dat", "Group2.dat", "Group50.dat"}));
   EXPECT_EQ(host.ends, 1);
+}
+
+// What another member planted under a group file's name is passed over,
+// shown and told, and the walk goes on: in a column and among the groups no
+// column shows alike.
+TEST_F(SearchWalk, ALinkAFifoOrAFolderWhereAGroupFileShouldBeIsSkippedAndTheWalkGoesOn) {
+  for (int g : {0, 2}) blankGroup(g);
+  put(0, 3, "Ann");
+  put(9, 1, "Anne");
+  const QString elsewhere = dir.path() + "/elsewhere/";
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  put(7, 0, "Annabel");
+  ASSERT_TRUE(QFile::rename(groupFilePath(folder(), 7), elsewhere + "victim.dat"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(groupFilePath(folder(), 1)).constData(), 0600), 0); // column 2's group
+  ASSERT_TRUE(QFile::link(elsewhere + "victim.dat", groupFilePath(folder(), 5)));
+  ASSERT_TRUE(QDir().mkdir(groupFilePath(folder(), 6)));
+  const QStringList before = files();
+
+  auto pass = [&](RecordingHost &host) {
+    SearchState state;
+    startSearch(state, 2);
+    return wholePass(state, host, "ann");
+  };
+  using S = RecordingHost::Shown;
+  const std::vector<S> expected = {{1, 3, 0}, {3, 1, 9}};
+  const ChildEnd end = runInChildWithin(5, [&] {
+    RecordingHost host;
+    return pass(host) == expected && host.ends == 1 ? 0 : 1;
+  });
+  ASSERT_EQ(end.exitCode, 0) << "the walk waited on the FIFO, ended or found through a link";
+
+  RecordingHost host;
+  EXPECT_EQ(pass(host), expected);
+  EXPECT_EQ(host.skipped, (std::vector<QString>{groupFilePath(folder(), 1) + ": it is not a regular file",
+                                                 groupFilePath(folder(), 5) + ": it is a symbolic link",
+                                                 groupFilePath(folder(), 6) + ": it is a folder"}));
+  EXPECT_EQ(files(), before);
 }
 
 TEST_F(SearchWalk, ABlankTextChangesNothing) {

@@ -1,7 +1,17 @@
 #include "dialing/international_prefix.h"
 #include "dialing/phone_link.h"
+#include "support/child_process.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -113,4 +123,53 @@ TEST(InternationalPrefix, ComesFromTheKeyFileOrIsDoubleZero) {
       {"Other=5\nInternationalPrefix=810", "810"},
   };
   for (const auto &c : cases) EXPECT_EQ(internationalPrefixFrom(c.text), c.prefix) << c.text;
+}
+
+// The key file is read as every data file is: what is not a regular file
+// (a FIFO would hold every --dial forever) gives the default, said on stderr.
+TEST(InternationalPrefix, OnlyARegularKeyFileIsReadAndAnythingElseGivesTheDefaultAtOnce) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  const QString keyFile = folder + kPhoneLinksFileName;
+  const QString elsewhere = dir.path() + "/elsewhere.ini";
+  QFile other(elsewhere);
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.write("InternationalPrefix=011\n");
+  other.close();
+  const QString said = dir.path() + "/stderr";
+
+  struct Case {
+    const char *what;
+    std::function<bool()> plant;
+    const char *prefix;
+    const char *told; // nullptr: nothing said
+  };
+  const Case cases[] = {
+      {"no key file", [] { return true; }, "00", nullptr},
+      {"a key file", [&] { return QFile::copy(elsewhere, keyFile); }, "011", nullptr},
+      {"a FIFO", [&] { return ::mkfifo(QFile::encodeName(keyFile).constData(), 0600) == 0; }, "00",
+       "not a regular file"},
+      {"a link to a key file", [&] { return QFile::link(elsewhere, keyFile); }, "00", "symbolic link"},
+      {"a folder", [&] { return QDir().mkdir(keyFile); }, "00", "folder"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.plant());
+    const ChildEnd end = runInChildWithin(5, [&] {
+      const int out = ::open(QFile::encodeName(said).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+      ::dup2(out, STDERR_FILENO);
+      return InternationalPrefix(folder) == c.prefix ? 0 : 1;
+    });
+    EXPECT_EQ(end.exitCode, 0) << "waited, or read the wrong prefix";
+    QFile stderrText(said);
+    ASSERT_TRUE(stderrText.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(stderrText.readAll());
+    if (c.told) {
+      EXPECT_TRUE(text.contains(keyFile) && text.contains(c.told) && text.contains("prefix is 00")) << text.toStdString();
+    } else {
+      EXPECT_TRUE(text.isEmpty()) << text.toStdString();
+    }
+    (void)(QFile::remove(keyFile) || QDir().rmdir(keyFile));
+  }
+  EXPECT_EQ(QFileInfo(elsewhere).size(), 24) << "what the link named was changed";
 }

@@ -12,11 +12,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <map>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -302,4 +305,70 @@ TEST_F(WholeGroup, ARenameNeverReplacesAFileThatAppearedMeanwhile) {
   EXPECT_EQ(files().at("Group17.0"), "written by someone else meanwhile");
   EXPECT_EQ(files().at("Group4.0"), "first notes"); // kept, under its old number
   EXPECT_TRUE(QFile::exists(folder() + "Group17.dat"));
+}
+
+// Anyone who may write in a shared data set can plant something under the
+// journal's name. It is never followed, read through or waited on: the data
+// set opens at once, nothing moves, and the entry is set aside with a word.
+TEST_F(WholeGroup, AJournalThatIsNoRegularFileIsSetAsideUnreadAndNothingMoves) {
+  putGroupFour();
+  SaveSettings(folder(), session.settings);
+  // A real journal of a move of 4 to 17, kept elsewhere for the link to name.
+  int step = 0;
+  ASSERT_TRUE(runInChild([&] {
+                moveGroup(session, 4, 17, [&] {
+                  if (step++ == 2) killSelfNow();
+                });
+                return 0;
+              }).killed);
+  const QString elsewhere = dir.path() + "/elsewhere/";
+  ASSERT_TRUE(QDir().mkpath(elsewhere));
+  ASSERT_TRUE(QFile::rename(moveJournalPath(folder()), elsewhere + "journal"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(elsewhere + "fifo").constData(), 0600), 0);
+  // Every file but what lies under the journal's names, which the test
+  // must not open either.
+  auto dataFiles = [&] {
+    std::map<QString, QByteArray> all;
+    for (const QString &name : QDir(folder()).entryList(QDir::Files)) {
+      if (name.startsWith("Groupmove.dat") || name == "Groupnames.dat" || name == "Dial.ini") continue;
+      QFile f(folder() + name);
+      f.open(QIODevice::ReadOnly);
+      all[name] = f.readAll();
+    }
+    return all;
+  };
+  const auto before = dataFiles();
+
+  struct Planted {
+    const char *what;
+    std::function<bool(const QString &)> plant;
+    const char *reason;
+  };
+  const Planted cases[] = {
+      {"a link to a journal", [&](const QString &p) { return QFile::link(elsewhere + "journal", p); }, "symbolic link"},
+      {"a FIFO", [](const QString &p) { return ::mkfifo(QFile::encodeName(p).constData(), 0600) == 0; },
+       "not a regular file"},
+      {"a link to a FIFO", [&](const QString &p) { return QFile::link(elsewhere + "fifo", p); }, "symbolic link"},
+      {"a folder", [](const QString &p) { return QDir().mkdir(p); }, "folder"},
+  };
+  const QString journal = moveJournalPath(folder());
+  const QString aside = journal + ".set-aside";
+  for (const Planted &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.plant(journal));
+    const ChildEnd end = runInChildWithin(5, [&] {
+      const std::optional<QString> told = finishInterruptedMove(session);
+      if (!told || !told->contains(journal) || !told->contains(c.reason) || !told->contains(aside)) return 1;
+      return 0;
+    });
+    EXPECT_EQ(end.exitCode, 0) << "the journal was waited on, carried out or not told of";
+    EXPECT_EQ(dataFiles(), before);
+    EXPECT_EQ(readGroupName(folder(), 4), named("Family", 1, 0, 0x00C0FFC0));
+    EXPECT_FALSE(QFileInfo::exists(journal) || QFileInfo(journal).isSymLink()) << "not set aside";
+    const QFileInfo setAside(aside);
+    EXPECT_TRUE(setAside.isSymLink() || setAside.exists());
+    EXPECT_TRUE(QFile::remove(aside) || QDir().rmdir(aside));
+  }
+  EXPECT_TRUE(QFileInfo(elsewhere + "journal").isFile()) << "what the link named was touched";
+  EXPECT_EQ(finishInterruptedMove(session), std::nullopt) << "no journal, nothing to tell";
 }

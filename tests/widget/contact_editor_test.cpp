@@ -352,7 +352,7 @@ TEST_F(ContactEditor, TheMainDialAndEmailButtonsDialTheReducedNumberAndMailTheUn
   EXPECT_EQ(dialled.value(1, "<none>"), "");
 
   release("EmailButtonM");
-  EXPECT_EQ(readFileBytes(LaunchFilePath(session.folders)), QByteArray("mailto: ann@example.org "));
+  EXPECT_EQ(readFileBytes(LaunchFilePath()), QByteArray("mailto: ann@example.org "));
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
   EXPECT_TRUE(editor->isVisible());
 }

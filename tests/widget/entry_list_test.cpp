@@ -335,7 +335,7 @@ TEST_F(EntryColumn, TheListsButtonsDialTheReducedNumberAndMailTheTrimmedAddress)
   EXPECT_EQ(dialled, QStringList{"5551234,#*"});
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
   click(part("EmailButton"));
-  EXPECT_EQ(readFileBytes(LaunchFilePath(session.folders)), QByteArray("mailto:z@example.org"));
+  EXPECT_EQ(readFileBytes(LaunchFilePath()), QByteArray("mailto:z@example.org"));
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
   hover(1);
   click(part("DialButton"));

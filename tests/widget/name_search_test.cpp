@@ -5,6 +5,8 @@
 
 #include "dialing/alert_sound.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +15,8 @@
 #include <QWindow>
 
 #include <functional>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -186,6 +190,45 @@ TEST_F(NameSearchWindow, ABlankTextOnlyClearsTheHighlight) {
   EXPECT_FALSE(highlighted(1, 0));
   EXPECT_EQ(edit->searchState().phase, 1);
   EXPECT_EQ(edit->searchState().nextSlot, 0);
+}
+
+} // namespace
+
+namespace {
+
+// Another member planted a FIFO where group 7's file should be: the search
+// says once which file it passed over and finds the contact beyond it.
+TEST_F(NameSearchWindow, AGroupFileThatIsNoFileIsSkippedAndSaidOnceWhileThePanelIsOpen) {
+  put(9, 1, "Ann");
+  ASSERT_EQ(::mkfifo(QFile::encodeName(groupFilePath(folder(), 7)).constData(), 0600), 0);
+  open();
+  mouseUp("FindBtn");
+  type("ann");
+
+  QStringList told;
+  std::function<void(QMessageBox *)> answer = [&](QMessageBox *box) {
+    told << box->objectName() + ": " + box->text();
+    if (box->objectName() == "SearchSkippedBox")
+      box->grab().save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/search_skipped.png"));
+    QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+  };
+  onMessage(answer);
+  key(Qt::Key_Return);
+  ASSERT_EQ(told.size(), 1);
+  EXPECT_EQ(told[0], "SearchSkippedBox: The group file " + groupFilePath(folder(), 7) +
+                         " was skipped: it is not a regular file. The search goes on with the other groups.");
+  EXPECT_EQ(session.columnGroups[2], 9) << "the walk stopped at the FIFO";
+
+  // The rest of the pass and a second one pass the FIFO without a word.
+  onMessage(answer);
+  key(Qt::Key_Return);
+  ASSERT_EQ(told.size(), 2);
+  EXPECT_TRUE(told[1].startsWith("SearchCompleteBox: ")) << told[1].toStdString();
+  key(Qt::Key_Return); // the one Enter ignored after the message
+  key(Qt::Key_Return);
+  EXPECT_EQ(told.size(), 2);
+  EXPECT_EQ(session.columnGroups[2], 9);
+  EXPECT_TRUE(QFileInfo(groupFilePath(folder(), 7)).exists()) << "the planted entry was removed";
 }
 
 } // namespace
