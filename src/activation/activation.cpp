@@ -25,6 +25,7 @@ Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &win
   // The housekeeping tick ends the program within a second, after the open
   // contact editor has saved.
   tray.closeChosen = [this] { edit_.closeRequestedFlag = true; };
+  tray.callsChosen = [this] { edit_.openCalls(); };
   tray_ = new TrayIcon(std::move(tray), this);
   tray_->show();
 

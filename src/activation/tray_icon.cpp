@@ -12,6 +12,7 @@
 TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handlers_(std::move(handlers)) {
   popup_ = new QMenu;
   popup_->setObjectName(QStringLiteral("mnuPopup"));
+  addCallsItem();
   QAction *close = popup_->addAction(QStringLiteral("Close"));
   close->setObjectName(QStringLiteral("mnuClose"));
   QAction *cancel = popup_->addAction(QStringLiteral("Cancel"));
@@ -49,6 +50,15 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
     });
   };
   whileModal_ = std::make_unique<platform::BlockedClicks>(std::move(watch));
+}
+
+void TrayIcon::addCallsItem() {
+  QAction *calls = popup_->addAction(QStringLiteral("Calls…"));
+  calls->setObjectName(QStringLiteral("mnuCalls"));
+  connect(calls, &QAction::triggered, this, [this] {
+    if (handlers_.callsChosen) handlers_.callsChosen();
+  });
+  popup_->addSeparator();
 }
 
 void TrayIcon::clicked(bool left) {
