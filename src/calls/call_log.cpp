@@ -94,22 +94,23 @@ CallLogProblem CallLog::openOnce() {
   db.setConnectOptions(QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(kCallLogBusyMs));
   if (!db.open()) {
     const CallLogProblem problem = problemOf(db.lastError());
+    db = QSqlDatabase();
     close();
     return problem == CallLogProblem::None ? CallLogProblem::Unavailable : problem;
   }
   QSqlQuery q(db);
-  auto failed = [&] {
-    const CallLogProblem problem = problemOf(q.lastError());
+  // The query and the handle are let go before the connection is removed.
+  auto giveUp = [&](CallLogProblem problem) {
+    q = QSqlQuery();
+    db = QSqlDatabase();
     close();
     return problem;
   };
+  auto failed = [&] { return giveUp(problemOf(q.lastError())); };
   // The check reads every page once: a damaged file is found now, not
   // half-way through a later write.
   if (!exec(q, QStringLiteral("PRAGMA quick_check"))) return failed();
-  if (!q.next() || q.value(0).toString() != QLatin1String("ok")) {
-    close();
-    return CallLogProblem::Damaged;
-  }
+  if (!q.next() || q.value(0).toString() != QLatin1String("ok")) return giveUp(CallLogProblem::Damaged);
   // A log written by a later version of the program is left exactly as it
   // is: its version is read before anything is changed.
   if (!exec(q, QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'schema_version'")))
@@ -119,10 +120,7 @@ CallLogProblem CallLog::openOnce() {
   if (versioned) {
     if (!exec(q, QStringLiteral("SELECT max(version) FROM schema_version"))) return failed();
     version = q.next() ? q.value(0) : QVariant();
-    if (!version.isNull() && version.toInt() > kCallLogSchemaVersion) {
-      close();
-      return CallLogProblem::Unavailable;
-    }
+    if (!version.isNull() && version.toInt() > kCallLogSchemaVersion) return giveUp(CallLogProblem::Unavailable);
   }
   if (!exec(q, QStringLiteral("PRAGMA journal_mode=WAL"))) return failed();
   // In WAL mode NORMAL keeps the database whole after a kill or a power

@@ -202,7 +202,7 @@ TEST_F(Calls, ThreeRoadsAreRememberedAndTheWindowRedialsAndAKillLeavesTheLogRead
   x.run("xdotool", {"key", "ctrl+l"});
   QString calls;
   ASSERT_TRUE(waitUntil([&] { return !(calls = x.viewableNamed("^ Telvarin - Calls$")).isEmpty(); }));
-  x.moveTo(calls, QPoint(300, 50)); // over the list: its quick help shows
+  x.moveTo(calls, QPoint(300, 120)); // over the list: its quick help shows
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/calls.png"));
 
   // Enter redials the newest call, the same bytes as before.

@@ -23,6 +23,7 @@ protected:
     resetCallLogs();
     setCallLogNotice([this](const QString &text) { told << text; });
     session.folders.privateData = privateData() + "/";
+    session.settings.DataLocation = 0;
     mainWindow.show();
   }
   void TearDown() override {
@@ -73,9 +74,11 @@ TEST_F(DialCallLog, ADialIsWrittenOnceWithItsPortAndOutcome) {
 
 TEST_F(DialCallLog, NoModemIsWrittenAsSuchAfterTheMessage) {
   session.settings.ModemPort = 0;
-  QTimer::singleShot(0, [] {
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [] {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
   });
+  answer.start(20);
   EXPECT_FALSE(DialNumber(session, "1", &mainWindow));
   const std::vector<CallRecord> calls = callLogIn(session.folders.privateData).all();
   ASSERT_EQ(calls.size(), 1u);

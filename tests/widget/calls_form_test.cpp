@@ -108,6 +108,9 @@ TEST_F(CallsWindow, TypingFiltersAndEnterRedialsTheChosenCall) {
 
 TEST_F(CallsWindow, DoubleClickRedials) {
   const QRect cellRect = form->list()->visualRect(form->model()->index(2, CallListModel::Name));
+  // The view takes a double click only after the press that began it.
+  QTest::mousePress(form->list()->viewport(), Qt::LeftButton, {}, cellRect.center());
+  QTest::mouseRelease(form->list()->viewport(), Qt::LeftButton, {}, cellRect.center());
   QTest::mouseDClick(form->list()->viewport(), Qt::LeftButton, {}, cellRect.center());
   ASSERT_EQ(redialled.size(), 1u);
   EXPECT_EQ(redialled[0].origin.name, "Plumber");
