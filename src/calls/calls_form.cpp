@@ -29,19 +29,20 @@
 namespace {
 
 // Places in twips, inside the window.
-constexpr QSize kClientSize(9600, 6720);
+constexpr QSize kClientSize(10200, 6720);
 constexpr QRect kFindLabel(120, 168, 600, 252);
 constexpr QRect kSearchText(720, 120, 4200, 312);
-constexpr QRect kCallList(120, 540, 9360, 3960);
+constexpr QRect kCallList(120, 540, 9960, 3960);
 constexpr QRect kRedialBtn(120, 4620, 1200, 372);
 constexpr QRect kExportBtn(1440, 4620, 1200, 372);
 constexpr QRect kClearBtn(2760, 4620, 1320, 372);
-constexpr QRect kCloseBtn(8280, 4620, 1200, 372);
-constexpr QRect kHelpFrame(120, 5160, 9360, 1440);
-constexpr QRect kHelpHeading(120, 60, 9100, 252);
-constexpr QRect kHelpBody(120, 360, 9100, 1020);
-// Widths of the columns time, name, number and outcome; the duration takes the rest.
-constexpr int kColumnTwips[] = {2100, 2900, 1900, 1800};
+constexpr QRect kCloseBtn(8880, 4620, 1200, 372);
+constexpr QRect kHelpFrame(120, 5160, 9960, 1440);
+constexpr QRect kHelpHeading(120, 60, 9700, 252);
+constexpr QRect kHelpBody(120, 360, 9700, 1020);
+// Widths of the columns time, name, number and outcome ("The modem is
+// engaged!" whole); the duration takes the rest, a scroll bar beside it.
+constexpr int kColumnTwips[] = {1800, 2700, 1650, 2250};
 
 } // namespace
 
@@ -52,6 +53,9 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   setWindowIcon(programIcon());
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(kClientSize));
+  // Opened in the middle of the screen, where the dialing window shows too.
+  const QSize screen = Twips::screenSize();
+  move(Twips::toPixels(QPoint((screen.width() - kClientSize.width()) / 2, (screen.height() - kClientSize.height()) / 2)));
 
   auto *findLabel = placed(new QLabel(QStringLiteral("Find:"), this), QStringLiteral("FindLabel"), kFindLabel);
   search_ = placed(new QLineEdit(this), QStringLiteral("SearchText"), kSearchText);
