@@ -1,5 +1,6 @@
 #include "calls/call_recorder.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 #include <cstdio>
@@ -9,10 +10,19 @@
 
 namespace {
 
+void closeLogs();
+
+// Never destroyed at exit, when Qt's SQL module may be gone already: the
+// logs are closed as the application object goes, while it is still there.
 std::map<QString, std::unique_ptr<CallLog>> &logs() {
-  static std::map<QString, std::unique_ptr<CallLog>> all;
-  return all;
+  static auto *all = [] {
+    qAddPostRoutine(closeLogs);
+    return new std::map<QString, std::unique_ptr<CallLog>>;
+  }();
+  return *all;
 }
+
+void closeLogs() { logs().clear(); }
 
 std::set<CallLogProblem> &told() {
   static std::set<CallLogProblem> kinds;
