@@ -12,7 +12,6 @@
 TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handlers_(std::move(handlers)) {
   popup_ = new QMenu;
   popup_->setObjectName(QStringLiteral("mnuPopup"));
-  addCallsItem();
   QAction *close = popup_->addAction(QStringLiteral("Close"));
   close->setObjectName(QStringLiteral("mnuClose"));
   QAction *cancel = popup_->addAction(QStringLiteral("Cancel"));
@@ -22,6 +21,8 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
     if (handlers_.closeChosen) handlers_.closeChosen();
   });
   // Cancel only closes the menu, which the menu does by itself.
+  // The program's own items follow, so Close stays the first entry.
+  addCallsItem();
 
   icon_ = new QSystemTrayIcon(programIcon(), this);
   icon_->setObjectName(QStringLiteral("TrayIcon"));
@@ -53,12 +54,12 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
 }
 
 void TrayIcon::addCallsItem() {
+  popup_->addSeparator();
   QAction *calls = popup_->addAction(QStringLiteral("Calls…"));
   calls->setObjectName(QStringLiteral("mnuCalls"));
   connect(calls, &QAction::triggered, this, [this] {
     if (handlers_.callsChosen) handlers_.callsChosen();
   });
-  popup_->addSeparator();
 }
 
 void TrayIcon::clicked(bool left) {
