@@ -15,8 +15,9 @@ set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# xdg-open opens the mail and web links; groupadd makes the group.
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, passwd")
+# xdg-open opens the mail and web links; groupadd makes the group; the
+# call log needs Qt's SQLite driver, a plugin that shlibdeps cannot see.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, passwd, libqt6sql6-sqlite")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 foreach(script postinst postrm)

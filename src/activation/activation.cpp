@@ -29,6 +29,7 @@ Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &win
     edit_.closeRequestedFlag = true;
     QTimer::singleShot(0, &edit_, [this] { edit_.tickHousekeeping(); });
   };
+  tray.callsChosen = [this] { edit_.openCalls(); };
   tray_ = new TrayIcon(std::move(tray), this);
   tray_->show();
 

@@ -21,6 +21,8 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
     if (handlers_.closeChosen) handlers_.closeChosen();
   });
   // Cancel only closes the menu, which the menu does by itself.
+  // The program's own items follow, so Close stays the first entry.
+  addCallsItem();
 
   icon_ = new QSystemTrayIcon(programIcon(), this);
   icon_->setObjectName(QStringLiteral("TrayIcon"));
@@ -49,6 +51,15 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
     });
   };
   whileModal_ = std::make_unique<platform::BlockedClicks>(std::move(watch));
+}
+
+void TrayIcon::addCallsItem() {
+  popup_->addSeparator();
+  QAction *calls = popup_->addAction(QStringLiteral("Calls…"));
+  calls->setObjectName(QStringLiteral("mnuCalls"));
+  connect(calls, &QAction::triggered, this, [this] {
+    if (handlers_.callsChosen) handlers_.callsChosen();
+  });
 }
 
 void TrayIcon::clicked(bool left) {

@@ -23,6 +23,7 @@ public:
     std::function<void()> leftClick;  // the activation routine, 100 ms later
     std::function<void()> anyClick;   // before either click acts: note the window in front
     std::function<void()> closeChosen; // the menu's Close, after the icon is gone
+    std::function<void()> callsChosen; // the menu's "Calls…"
   };
   TrayIcon(Handlers handlers, QObject *parent = nullptr);
   ~TrayIcon() override;
@@ -34,6 +35,7 @@ public:
 
 private:
   void clicked(bool left);
+  void addCallsItem();
 
   Handlers handlers_;
   std::unique_ptr<platform::BlockedClicks> whileModal_;

@@ -1,13 +1,18 @@
 #include "dialing/dial_number.h"
 
+#include "calls/call_recorder.h"
 #include "dialing/alert_sound.h"
 #include "dialing/dial_sequence.h"
+#include "dialing/number_filter.h"
 #include "dialing/phone_form.h"
+#include "platform/com_ports.h"
 #include "platform/linux_serial_port.h"
 #include "startup/caption_clock.h"
 #include "store/session.h"
 #include "ui/busy_input_block.h"
 
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QPointer>
 #include <QWidget>
@@ -31,12 +36,20 @@ public:
   }
 
   void showDialingWindow(const QString &number) override {
+    QElapsedTimer standing;
+    standing.start();
     {
       PhoneForm form(number, clock_, captionHeight_, mainWindow_);
       form.run();
+      closedByUser = form.userClosed();
     }
+    windowMs = int(standing.elapsed());
     if (mainWindow_) mainWindow_->repaint();
   }
+
+  // How long the dialing window stood, and whether the user closed it.
+  int windowMs = 0;
+  bool closedByUser = false;
 
 private:
   DialClock &clock_;
@@ -45,16 +58,39 @@ private:
   std::optional<BusyInputBlock> &busy_;
 };
 
+CallOutcome callOutcome(DialOutcome outcome) {
+  switch (outcome) {
+  case DialOutcome::Dialled: return CallOutcome::Dialled;
+  case DialOutcome::NoModem: return CallOutcome::NoModem;
+  case DialOutcome::ModemEngaged: return CallOutcome::ModemEngaged;
+  default: return CallOutcome::ModemLost;
+  }
+}
+
 } // namespace
 
-bool DialNumber(Session &session, const QString &number, QWidget *mainWindow) {
+bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin) {
   if (dialUnderWay()) return false;
+  CallRecord record;
+  record.started = QDateTime::currentDateTime();
+  record.number = dialableCharacters(number);
+  record.origin = origin;
+  if (record.fromContact() && record.origin.dataSet.isEmpty())
+    record.origin.dataSet = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
   platform::LinuxSerialPort port(session.folders.privateData);
   QtDialClock clock;
   // One block over the whole dial keeps the busy pointer up between its
   // waits, each of which would otherwise set and restore it.
   std::optional<BusyInputBlock> busy(std::in_place);
   WidgetDialUser user(clock, session.captionHeight, mainWindow, busy);
-  const DialOutcome outcome = runDialSequence(port, clock, user, session.settings.ModemPort, number);
+  const DialOutcome outcome = runDialSequence(port, clock, user, session.settings.ModemPort, number, &record.com);
+  busy.reset();
+  if (outcome != DialOutcome::Refused) {
+    record.outcome = callOutcome(outcome);
+    record.durationMs = user.windowMs;
+    record.closedByUser = user.closedByUser;
+    if (record.com > 0) record.device = platform::comDevicePath(record.com, session.folders.privateData);
+    recordCall(session.folders.privateData, record);
+  }
   return outcome == DialOutcome::Dialled || outcome == DialOutcome::LostBeforeHangUp;
 }

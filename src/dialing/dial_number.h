@@ -1,6 +1,8 @@
 #pragma once
 // The one entry the Dial buttons call.
 
+#include "calls/call_record.h"
+
 #include <QString>
 
 class QWidget;
@@ -14,4 +16,7 @@ struct Session;
 // the modem was lost before it could hang up; false when no modem was found,
 // the modem was lost before the number went out, or another dial was still
 // under way (then nothing at all happens).
-bool DialNumber(Session &session, const QString &number, QWidget *mainWindow);
+// Every attempt but a refused one is written to the call log once it is
+// over, as coming from `origin`; a log that cannot be written changes
+// nothing of the dial.
+bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin = {});

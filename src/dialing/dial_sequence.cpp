@@ -94,7 +94,7 @@ PortRange portsToTry(std::int16_t modemPort) {
 bool dialUnderWay() { return underWay; }
 
 DialOutcome runDialSequence(SerialPort &port, DialClock &clock, DialUser &user, std::int16_t modemPort,
-                            const QString &number) {
+                            const QString &number, int *modemCom) {
   if (underWay) return DialOutcome::Refused;
   const UnderWay guard;
   const QString dialable = dialableCharacters(number);
@@ -109,6 +109,7 @@ DialOutcome runDialSequence(SerialPort &port, DialClock &clock, DialUser &user, 
     case Attempt::NoModem: break;
     }
   }
+  if (modemCom) *modemCom = modem != 0 ? modem : range.fixed() ? range.first : 0;
   if (modem == 0) {
     port.close(); // let other programs have the last port tried at once
     user.alert();

@@ -83,7 +83,9 @@ PortRange portsToTry(std::int16_t modemPort);
 // first. Leaves the port closed whatever happens. Only one dial runs at a
 // time: a call made while another is under way (from the events processed
 // during its waits) returns Refused at once and touches nothing.
+// `modemCom`, when given, receives the COM number dialled on (or the fixed
+// port that failed; 0 when auto-find found none).
 DialOutcome runDialSequence(platform::SerialPort &port, DialClock &clock, DialUser &user,
-                            std::int16_t modemPort, const QString &number);
+                            std::int16_t modemPort, const QString &number, int *modemCom = nullptr);
 
 bool dialUnderWay();

@@ -1,5 +1,6 @@
 #include "editor/addno.h"
 
+#include "calls/call_record.h"
 #include "dialing/links.h"
 #include "dialing/number_filter.h"
 #include "editor/addno_layout.h"
@@ -161,8 +162,8 @@ void AddNo::buildNotes() {
 void AddNo::buildEntriesArea() {
   entries_ = new EntryList(*this, edit_, session_, workingRecord_,
                            {[this] { closeEditor(); }, [this] { focusNotesBox(); },
-                            [this](const QString &number) {
-                              if (dial_) dial_(number);
+                            [this](const QString &number, int entry, const QString &name) {
+                              if (dial_) dial_(number, dialOrigin(entry, name));
                             },
                             [this](const QString &key) { QHelp(key); }});
 }
@@ -382,11 +383,21 @@ void AddNo::saveAndContinue() {
   unsetCursor();
 }
 
+CallOrigin AddNo::dialOrigin(int entry, const QString &name) const {
+  CallOrigin origin;
+  origin.source = kSourceEditor;
+  origin.group = group_;
+  origin.slot = slot_;
+  origin.entry = entry;
+  origin.name = name.isEmpty() ? trimBlanks(contact_->text()) : name;
+  return origin;
+}
+
 void AddNo::dialMainNumber() {
   holdFocus_->setFocus();
   dialButtonM_->setCursor(Qt::WaitCursor);
   const QString number = dialableCharacters(trimBlanks(number_->text()));
-  if (dial_) dial_(number);
+  if (dial_) dial_(number, dialOrigin(-1, trimBlanks(contact_->text())));
   dialButtonM_->unsetCursor();
   focusNotesBox();
 }

@@ -24,12 +24,14 @@ class NotesBox;
 class QCheckBox;
 class QFrame;
 class QTimer;
+struct CallOrigin;
 
 class AddNo : public QDialog {
   Q_OBJECT
 public:
-  // Dials a number already reduced to the characters a modem is sent.
-  using Dialer = std::function<void(const QString &number)>;
+  // Dials a number already reduced to the characters a modem is sent; the
+  // origin names this contact (and the entry) for the call log.
+  using Dialer = std::function<void(const QString &number, const CallOrigin &origin)>;
 
   // Loads the contact of the main window's EditorSlot.
   AddNo(Session &session, Edit &edit, Dialer dial = {});
@@ -82,6 +84,7 @@ private:
   void refresh();
   void saveAndContinue();
   void dialMainNumber();
+  CallOrigin dialOrigin(int entry, const QString &name) const;
   void emailMainAddress();
   void printReleased(QPointF twips);
 

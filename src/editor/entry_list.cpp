@@ -244,8 +244,9 @@ void EntryList::beginDrag(int k, int buttons) {
 void EntryList::dialEntry() {
   hooks_.focusNotes();
   dialButton_->setCursor(Qt::WaitCursor);
-  const QString number = contactfields::trimBlanks(ansi::shownText(record_.extra[hovered()].number));
-  if (hooks_.dial) hooks_.dial(dialableCharacters(number));
+  const ContactEntry &entry = record_.extra[hovered()];
+  const QString number = contactfields::trimBlanks(ansi::shownText(entry.number));
+  if (hooks_.dial) hooks_.dial(dialableCharacters(number), hovered(), contactfields::trimBlanks(ansi::shownText(entry.name)));
   dialButton_->unsetCursor();
 }
 

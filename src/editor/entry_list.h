@@ -30,7 +30,8 @@ public:
   struct Hooks {
     std::function<void()> closeEditor;                // closes the contact editor, which saves
     std::function<void()> focusNotes;                 // the notes box takes the focus
-    std::function<void(const QString &number)> dial;  // dials a number of dialable characters
+    // dials a number of dialable characters: entry `entry`, named `name`
+    std::function<void(const QString &number, int entry, const QString &name)> dial;
     std::function<void(const QString &key)> help;     // the editor's quick help
   };
 

@@ -69,6 +69,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   connect(copy, &QAction::triggered, this, &Edit::copyHoveredContact);
   connectPointer();
   connectButtons();
+  connectCallsKey();
   hookHelp();
 
   holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"),

@@ -2,6 +2,7 @@
 // The main window: three columns of contact names under their group
 // headers, the details panel and buttons on the right, the Trash.
 
+#include "calls/call_record.h"
 #include "mainwindow/column_loader.h"
 #include "ui/drag_source.h"
 #include "mainwindow/edit_layout.h"
@@ -94,7 +95,9 @@ public:
 
   // A number handed over by a second start or a phone link: dialled as the
   // Dial button dials a shown contact's. False when a dial is under way.
-  bool takeHandedOverNumber(const QString &number);
+  // The call log names it by `origin`.
+  bool takeHandedOverNumber(const QString &number, const CallOrigin &origin = handedOverOrigin());
+  static CallOrigin handedOverOrigin();
 
   // The column headers: the name editor, the picker, swapping and clearing.
   // The picker for `column`, with this window hidden meanwhile; the chosen
@@ -107,6 +110,13 @@ public:
   void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
   // The options window, shown modally over this one by OptionsBtn.
   void setOptionsOpener(std::function<void()> opener) { optionsOpener_ = std::move(opener); }
+  // The Calls window, opened by the tray menu and by Ctrl+L over this one.
+  void setCallsOpener(std::function<void()> opener) { callsOpener_ = std::move(opener); }
+  void openCalls();
+  // Brings the window up with group `group` in a column (column 3 unless
+  // it is shown already) and the pointer on slot `slot`, as the name
+  // search shows a contact it found.
+  void showContact(int group, int slot);
 
   // Quick help on shows the help panel; off puts the large Minimize button
   // in its place.
@@ -145,11 +155,12 @@ private:
   void showColumns(const std::array<ColumnView, 3> &columns);
   void connectPointer();
   void connectButtons();
+  void connectCallsKey();
   void hookHelp();
   void emailShownContact();
   void blankSlotLabel(int column, int index);
   void dialShownContact();
-  void dialAsDialButton(const QString &shownNumber);
+  void dialAsDialButton(const QString &shownNumber, const CallOrigin &origin);
 
   // Pointer handlers of the slots, headers and quick buttons.
   void slotMoved(SlotLabel *slot, int buttons, QPointF twips);
@@ -209,6 +220,7 @@ private:
   editlayout::Adjusted layout_;
   std::function<void()> editorOpener_;
   std::function<void()> optionsOpener_;
+  std::function<void()> callsOpener_;
   QTimer *timer1_ = nullptr;
   bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer

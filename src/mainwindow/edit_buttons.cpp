@@ -43,22 +43,35 @@ void Edit::dialShownContact() {
   if (dialUnderWay()) return;
   holdFocus_->setFocus();
   dialButton_->setCursor(Qt::WaitCursor);
-  dialAsDialButton(cPhone_->text());
+  CallOrigin origin;
+  origin.source = kSourceMainWindow;
+  if (hoverSlot_.list >= 1 && hoverSlot_.list <= 3) {
+    origin.group = session_.columnGroups[hoverSlot_.list - 1];
+    origin.slot = hoverSlot_.index;
+  }
+  origin.name = cName_->text().trimmed();
+  dialAsDialButton(cPhone_->text(), origin);
   dialButton_->unsetCursor();
 }
 
-void Edit::dialAsDialButton(const QString &shownNumber) {
-  DialNumber(session_, dialableCharacters(shownNumber.trimmed()), this);
+void Edit::dialAsDialButton(const QString &shownNumber, const CallOrigin &origin) {
+  DialNumber(session_, dialableCharacters(shownNumber.trimmed()), this, origin);
   if (session_.settings.AutoMinimize == 1) hideInTray();
 }
 
-bool Edit::takeHandedOverNumber(const QString &number) {
+CallOrigin Edit::handedOverOrigin() {
+  CallOrigin origin;
+  origin.source = kSourceHandedOver;
+  return origin;
+}
+
+bool Edit::takeHandedOverNumber(const QString &number, const CallOrigin &origin) {
   if (dialUnderWay() || handOverPending_) return false;
   // Dialled from the event loop: the hand-over is answered first, and the
   // dial's own waits do not run inside the socket's handler.
   handOverPending_ = true;
-  QTimer::singleShot(0, this, [this, number] {
-    dialAsDialButton(number);
+  QTimer::singleShot(0, this, [this, number, origin] {
+    dialAsDialButton(number, origin);
     handOverPending_ = false;
   });
   return true;

@@ -1,6 +1,8 @@
 #include "startup/program_start.h"
 
 #include "activation/activation.h"
+#include "calls/call_recorder.h"
+#include "calls/calls_form.h"
 #include "editor/addno.h"
 #include "dialing/dial_number.h"
 #include "dialing/international_prefix.h"
@@ -26,6 +28,7 @@
 
 #include <QApplication>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
@@ -34,6 +37,7 @@
 
 #include <unistd.h>
 
+#include <memory>
 #include <variant>
 
 namespace {
@@ -72,6 +76,54 @@ std::variant<QString, QString> numberToDial(const CommandLine &command, const QS
       std::in_place_index<1>,
       QStringLiteral("Nothing was dialled: \"%1\" is not a phone number (%2).")
           .arg(shown, QString::fromStdString(parse.refusal)));
+}
+
+// What the call log says a dial of this start's own command line came from.
+CallOrigin startOrigin(const CommandLine &command) {
+  CallOrigin origin;
+  origin.source = command.dialIsLink ? kSourceLink : kSourceCommand;
+  QString text = QString::fromUtf8(command.dialArgument);
+  if (text.size() > 200) text = text.left(200) + QStringLiteral("...");
+  origin.name = command.dialIsLink ? text : QStringLiteral("--dial ") + text;
+  return origin;
+}
+
+// Told without waiting for the user: the log's trouble must not hold up the
+// dial that found it, nor the program's timers.
+void showCallLogNotice(const QString &text) {
+  auto *box = new QMessageBox(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok);
+  box->setObjectName(QStringLiteral("CallLogNotice"));
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false);
+  box->show();
+}
+
+// The Calls window over the user's own log, dialling through the Dial
+// button's routine and showing contacts in the main window.
+CallsForm *openCallsForm(Session &session, Edit &edit) {
+  CallsForm::Actions actions;
+  auto form = std::make_shared<QPointer<CallsForm>>();
+  actions.redial = [&session, form](const CallRecord &call) {
+    CallOrigin origin = call.origin;
+    origin.source = kSourceRedial;
+    DialNumber(session, call.number, form->data(), origin);
+  };
+  actions.showContact = [&session, &edit, form](const CallRecord &call) {
+    const QString inUse = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
+    if (!call.origin.dataSet.isEmpty() && call.origin.dataSet != inUse) {
+      QMessageBox box(QMessageBox::NoIcon, ProgramTitle,
+                      QStringLiteral("That contact is in the %1 data set, which is not the one in use.")
+                          .arg(call.origin.dataSet),
+                      QMessageBox::Ok, form->data());
+      box.exec();
+      return;
+    }
+    edit.showContact(call.origin.group, call.origin.slot);
+  };
+  *form = new CallsForm(callLogIn(session.folders.privateData), std::move(actions));
+  (*form)->setAttribute(Qt::WA_DeleteOnClose);
+  return *form;
 }
 
 } // namespace
@@ -138,12 +190,24 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.SelectDataSet();
   edit.setEditorOpener([&] {
     AddNo editor(session, edit);
-    editor.setDialer([&](const QString &number) { DialNumber(session, number, &editor); });
+    editor.setDialer(
+        [&](const QString &number, const CallOrigin &origin) { DialNumber(session, number, &editor, origin); });
     editor.exec();
   });
   edit.setOptionsOpener([&] {
     SettingsForm options(session, edit);
     options.exec();
+  });
+  QPointer<CallsForm> calls;
+  setCallLogNotice(showCallLogNotice);
+  setCallRecordedHandler([&calls] {
+    if (calls) calls->reload();
+  });
+  edit.setCallsOpener([&] {
+    if (!calls) calls = openCallsForm(session, edit);
+    calls->show();
+    calls->raise();
+    calls->activateWindow();
   });
   session.captionHeight = captionHeight.twips();
 
@@ -201,6 +265,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   if (tellMovedToPrivate) QTimer::singleShot(0, &app, [&session] {
       QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common));
     });
-  if (toDial) edit.takeHandedOverNumber(*toDial);
-  return app.exec();
+  if (toDial) edit.takeHandedOverNumber(*toDial, startOrigin(command));
+  const int exitCode = app.exec();
+  delete calls;
+  setCallRecordedHandler({});
+  resetCallLogs();
+  return exitCode;
 }

@@ -280,3 +280,15 @@ TEST_F(Activation, TheKeyLeavesAnOpenEditorInFrontAloneAndBringsItForwardFromEls
   EXPECT_FALSE(x.isViewable(main));
   EXPECT_FALSE(loggerGot("F7"));
 }
+
+TEST_F(Activation, TheTrayMenusCallsItemOpensTheCallsWindow) {
+  SettingsRecord s;
+  startHidden(s);
+  const QString icon = waitForTrayIcon();
+  ASSERT_FALSE(icon.isEmpty());
+  clickTray(icon, 3);
+  ASSERT_TRUE(waitUntil([&] { return !trayMenu().isEmpty(); })) << "no menu";
+  x.run("xdotool", {"key", "Up", "Return"}); // "Calls…", the last entry
+  EXPECT_TRUE(waitUntil([&] { return !x.viewableNamed("^ Telvarin - Calls$").isEmpty(); }))
+      << "the Calls window did not open";
+}

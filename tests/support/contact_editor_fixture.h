@@ -4,14 +4,18 @@
 
 #include "support/main_window_fixture.h"
 
+#include "calls/call_record.h"
 #include "editor/addno.h"
 
 #include <QStringList>
+
+#include <vector>
 
 class ContactEditorFixture : public MainWindowFixture {
 protected:
   std::unique_ptr<AddNo> editor;
   QStringList dialled;
+  std::vector<CallOrigin> dialledFrom; // what the call log is told of each dial
 
   void SetUp() override { session.folders.program = folder(); }
   void TearDown() override {
@@ -20,7 +24,10 @@ protected:
 
   void openEditorOn(int column, int index) {
     edit->editorSlot() = SlotRef{std::int16_t(column), std::int16_t(index)};
-    editor = std::make_unique<AddNo>(session, *edit, [this](const QString &n) { dialled << n; });
+    editor = std::make_unique<AddNo>(session, *edit, [this](const QString &n, const CallOrigin &from) {
+      dialled << n;
+      dialledFrom.push_back(from);
+    });
     editor->show();
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));

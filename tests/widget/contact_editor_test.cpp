@@ -345,6 +345,13 @@ TEST_F(ContactEditor, TheMainDialAndEmailButtonsDialTheReducedNumberAndMailTheUn
   tick();
   release("DialButtonM", Qt::RightButton);
   EXPECT_EQ(dialled, QStringList{"23455512,34#9*"});
+  // The call log is told which contact it was: its group and slot, its own number.
+  ASSERT_EQ(dialledFrom.size(), 1u);
+  EXPECT_EQ(dialledFrom[0].source, kSourceEditor);
+  EXPECT_EQ(dialledFrom[0].group, session.columnGroups[0]);
+  EXPECT_EQ(dialledFrom[0].slot, 0);
+  EXPECT_EQ(dialledFrom[0].entry, -1);
+  EXPECT_EQ(dialledFrom[0].name, field("Contact")->text().trimmed());
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
 
   field("Number")->setText("abc");

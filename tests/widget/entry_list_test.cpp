@@ -340,6 +340,12 @@ TEST_F(EntryColumn, TheListsButtonsDialTheReducedNumberAndMailTheTrimmedAddress)
   hover(1);
   click(part("DialButton"));
   EXPECT_EQ(dialled.value(1, "<none>"), "") << "a number without dialable characters is dialled as nothing";
+  // The call log is told which entry each number was.
+  ASSERT_EQ(dialledFrom.size(), 2u);
+  EXPECT_EQ(dialledFrom[0].entry, 0);
+  EXPECT_EQ(dialledFrom[0].name, "Zero");
+  EXPECT_EQ(dialledFrom[1].entry, 1);
+  EXPECT_EQ(dialledFrom[1].name, "One");
   EXPECT_TRUE(editor->isVisible());
   EXPECT_FALSE(editor->isMinimized());
 }

@@ -1,0 +1,119 @@
+// How the Calls window words and filters the log, and the CSV it exports.
+
+#include "calls/call_csv.h"
+#include "calls/call_labels.h"
+#include "calls/call_list_model.h"
+#include "calls/call_log.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CallLabels, TimeIsWordedAgainstToday) {
+  const QDate today(2026, 12, 13);
+  struct Case {
+    QDateTime started;
+    const char *label;
+  };
+  const Case cases[] = {
+      {QDateTime(today, QTime(0, 0)), "Today 00:00"},
+      {QDateTime(today, QTime(23, 59)), "Today 23:59"},
+      {QDateTime(QDate(2026, 12, 12), QTime(18, 2)), "Yesterday 18:02"},
+      {QDateTime(QDate(2026, 12, 11), QTime(23, 59)), "2026-12-11 23:59"},
+      {QDateTime(QDate(2025, 12, 13), QTime(9, 30)), "2025-12-13 09:30"},
+      {QDateTime(QDate(2026, 12, 14), QTime(8, 0)), "2026-12-14 08:00"}, // a clock put back
+  };
+  for (const Case &c : cases) EXPECT_EQ(callTimeLabel(c.started, today), c.label) << c.label;
+  // The first of a month: yesterday is the last of the one before.
+  EXPECT_EQ(callTimeLabel(QDateTime(QDate(2026, 2, 28), QTime(7, 0)), QDate(2026, 3, 1)), "Yesterday 07:00");
+}
+
+TEST(CallLabels, NameAndDuration) {
+  EXPECT_EQ(callNameLabel("Plumber", kSourceMainWindow), "Plumber");
+  EXPECT_EQ(callNameLabel("", kSourceHandedOver), "(link or --dial)");
+  EXPECT_EQ(callDurationLabel(15000, CallOutcome::Dialled), "15 s");
+  EXPECT_EQ(callDurationLabel(2600, CallOutcome::Dialled), "3 s");
+  EXPECT_EQ(callDurationLabel(0, CallOutcome::NoModem), "");
+  EXPECT_EQ(callDurationLabel(0, CallOutcome::ModemEngaged), "");
+}
+
+TEST(CallLabels, SearchPatternTakesWildcardsAsThemselves) {
+  EXPECT_EQ(containsPattern("ab"), "%ab%");
+  EXPECT_EQ(containsPattern("50%_a\\b"), "%50\\%\\_a\\\\b%");
+}
+
+class CallListFilter : public ::testing::Test {
+protected:
+  void SetUp() override {
+    for (auto [name, number] : {std::pair{"Anna Berg", "2342342345"}, std::pair{"Bob 100%", "9,5551234"},
+                                std::pair{"Carla", "01234"}, std::pair{"", "777"}}) {
+      CallRecord r;
+      r.started = QDateTime::currentDateTime();
+      r.number = number;
+      r.origin.name = name;
+      r.origin.source = kSourceMainWindow;
+      ASSERT_EQ(log.append(r), CallLogProblem::None);
+    }
+  }
+  QStringList shownNames(const QString &filter) {
+    model.load(log.database(), filter);
+    QStringList names;
+    for (int row = 0; row < model.rowCount(); ++row)
+      names << model.data(model.index(row, CallListModel::Name)).toString() + "|" +
+                   model.data(model.index(row, CallListModel::Number)).toString();
+    return names;
+  }
+  QTemporaryDir dir;
+  CallLog log{dir.path() + "/"};
+  CallListModel model;
+};
+
+TEST_F(CallListFilter, FindsByPartOfANameOrANumberWrittenAnyWay) {
+  struct Case {
+    const char *filter;
+    QStringList shown;
+  };
+  const Case cases[] = {
+      {"", {"|777", "Carla|01234", "Bob 100%|9,5551234", "Anna Berg|2342342345"}},
+      {"   ", {"|777", "Carla|01234", "Bob 100%|9,5551234", "Anna Berg|2342342345"}},
+      {"anna", {"Anna Berg|2342342345"}},
+      {"ARL", {"Carla|01234"}},
+      {"234-234", {"Anna Berg|2342342345"}},
+      {"(555) 12", {"Bob 100%|9,5551234"}},
+      {"100%", {"Bob 100%|9,5551234"}},
+      {"b%", {}}, // the % is a percent sign, not "anything"
+      {"_", {}},
+      {"1234", {"Carla|01234", "Bob 100%|9,5551234"}},
+      {"zzz", {}},
+  };
+  for (const Case &c : cases) EXPECT_EQ(shownNames(c.filter), c.shown) << "filter \"" << c.filter << "\"";
+}
+
+TEST(CallCsv, HeaderRowAndFieldsQuotedWhereNeeded) {
+  CallRecord r;
+  r.started = QDateTime(QDate(2026, 12, 13), QTime(10, 15, 0), Qt::OffsetFromUTC, -5 * 3600);
+  r.number = "9,555";
+  r.origin = {kSourceEditor, "private", 2, 5, 3, QStringLiteral("Smith, \"Jo\"\nÅsa")};
+  r.com = 5;
+  r.device = "/dev/ttyACM0";
+  r.durationMs = 15000;
+  r.closedByUser = true;
+  const QByteArray csv = callsCsv({r});
+  const QList<QByteArray> lines = csv.split('\n');
+  EXPECT_EQ(lines[0], "Time,Name,Number,Outcome,Duration (s),Closed by user,Came from,Data set,Group,Slot,Entry,"
+                      "Port,Device\r");
+  EXPECT_EQ(csv.mid(csv.indexOf("\r\n") + 2),
+            QString("2026-12-13T10:15:00.000-05:00,\"Smith, \"\"Jo\"\"\nÅsa\",\"9,555\",Dialled,15.0,yes,"
+                    "contact editor,private,2,5,3,COM5,/dev/ttyACM0\r\n")
+                .toUtf8());
+}
+
+TEST(CallCsv, WritesWholeOrSaysWhy) {
+  QTemporaryDir dir;
+  EXPECT_EQ(writeCallsCsv(dir.path() + "/calls.csv", callsCsv({})), "");
+  EXPECT_NE(writeCallsCsv(dir.path() + "/no/such/folder/calls.csv", callsCsv({})), "");
+}
+
+} // namespace
