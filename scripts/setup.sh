@@ -8,13 +8,13 @@ BUILD="$ROOT/build"
 PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev
-  libx11-dev libxtst-dev libx11-xcb-dev libxcb1-dev libcanberra-dev libasound2-dev
+  libx11-dev libxtst-dev libxi-dev libx11-xcb-dev libxcb1-dev libcanberra-dev libasound2-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation2 fonts-dejavu-core
   xdg-utils python3 libfaketime
   cups-daemon cups-client poppler-utils
   dpkg-dev librsvg2-bin desktop-file-utils appstream
-  xvfb icewm xdotool wmctrl x11-utils imagemagick xauth
+  xvfb icewm xdotool wmctrl x11-utils imagemagick xauth dbus-daemon
 )
 
 missing_packages() {

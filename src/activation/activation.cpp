@@ -22,9 +22,12 @@ Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &win
   TrayIcon::Handlers tray;
   tray.anyClick = [this] { routine_.setTrayClickForeground(windows_.activeWindow()); };
   tray.leftClick = [this] { startTimerHook(); };
-  // The housekeeping tick ends the program within a second, after the open
-  // contact editor has saved.
-  tray.closeChosen = [this] { edit_.closeRequestedFlag = true; };
+  // The housekeeping round ends the program, after the open contact editor
+  // has saved.
+  tray.closeChosen = [this] {
+    edit_.closeRequestedFlag = true;
+    edit_.wakeHousekeeping();
+  };
   tray_ = new TrayIcon(std::move(tray), this);
   tray_->show();
 

@@ -1,6 +1,7 @@
 #include "activation/edge_button.h"
 
 #include "activation/edge_form.h"
+#include "platform/pointer_motion_watch.h"
 #include "platform/twips.h"
 #include "ui/mouse_up_button.h"
 
@@ -14,6 +15,8 @@ EdgeButton::EdgeButton(Handlers handlers, QObject *parent) : QObject(parent), ha
   timerEdge_->setObjectName(QStringLiteral("TimerEdge"));
   timerEdge_->setInterval(100);
   connect(timerEdge_, &QTimer::timeout, this, &EdgeButton::tickEdge);
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    motion_ = platform::PointerMotionWatch::open([this] { tickEdge(); }, timerEdge_->interval());
   timerEdgeOff_ = new QTimer(this);
   timerEdgeOff_->setObjectName(QStringLiteral("TimerEdgeOff"));
   timerEdgeOff_->setInterval(100);
@@ -24,14 +27,50 @@ EdgeButton::EdgeButton(Handlers handlers, QObject *parent) : QObject(parent), ha
     if (handlers_.bringMainUp) handlers_.bringMainUp();
     closeForm();
   });
-  timerEdge_->start(); // polls from the start, until the first housekeeping tick decides
+  // After a touch the edge rests for a second, as it did until the next
+  // once-a-second housekeeping tick; the housekeeping now runs on events.
+  resume_ = new QTimer(this);
+  resume_->setSingleShot(true);
+  resume_->setInterval(1000);
+  connect(resume_, &QTimer::timeout, this, &EdgeButton::watchIfWanted);
+  watchIfWanted(); // from the start, until the first housekeeping round decides
 }
 
 EdgeButton::~EdgeButton() { delete form_; }
 
 void EdgeButton::setWatching(bool on) {
+  gate_ = on;
+  resume_->stop();
+  if (on && anyEdgeChosen() && isWatching()) return; // already
+  stopWatching();
+  watchIfWanted();
+}
+
+bool EdgeButton::isWatching() const { return timerEdge_->isActive() || (motion_ && motion_->isEnabled()); }
+
+void EdgeButton::stopWatching() {
   timerEdge_->stop();
-  if (on) timerEdge_->start();
+  if (motion_) motion_->setEnabled(false);
+}
+
+bool EdgeButton::anyEdgeChosen() const {
+  if (!handlers_.chosen) return false;
+  const EdgeChoice c = handlers_.chosen();
+  return c.top || c.bottom || c.left || c.right;
+}
+
+void EdgeButton::watchIfWanted() {
+  // With no edge chosen (the default) nothing runs: a touch could show nothing.
+  if (!gate_ || !anyEdgeChosen()) return;
+  if (!motion_) {
+    timerEdge_->start();
+    return;
+  }
+  motion_->setEnabled(true);
+  // A pointer that already rests on the edge does not move to tell of it.
+  QTimer::singleShot(0, this, [this] {
+    if (motion_->isEnabled()) tickEdge();
+  });
 }
 
 void EdgeButton::tickEdge() {
@@ -51,8 +90,9 @@ void EdgeButton::tickEdge() {
 
   const EdgeTouch touch = edgeTest(pointer - g.topLeft(), s, handlers_.chosen(), EdgeForm::kWinBtnSize);
   if (!touch.onEdge) return;
-  // Off until the housekeeping's next tick, whatever comes of this touch.
-  timerEdge_->stop();
+  // Off for a second, whatever comes of this touch.
+  stopWatching();
+  resume_->start();
   // While a modal dialog holds the program, the button could only bring up
   // a window that cannot be used.
   if (!touch.place || (handlers_.modalOpen && handlers_.modalOpen())) return;

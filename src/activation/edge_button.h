@@ -11,9 +11,13 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 
 class EdgeForm;
 class QTimer;
+namespace platform {
+class PointerMotionWatch;
+}
 
 class EdgeButton : public QObject {
   Q_OBJECT
@@ -27,20 +31,30 @@ public:
   explicit EdgeButton(Handlers handlers, QObject *parent = nullptr);
   ~EdgeButton() override;
 
-  // The housekeeping's gate: polling runs only while the program is not in
-  // front, or its main window is put away.
+  // The housekeeping's gate: the pointer is watched only while the program
+  // is not in front, or its main window is put away, and only when an edge
+  // is chosen at all.
   void setWatching(bool on);
+  bool isWatching() const;
 
-  void tickEdge();    // TimerEdge: the edge test
+  void tickEdge();    // the edge test, as the pointer moves
   void tickEdgeOff(); // TimerEdgeOff: the closing test
   EdgeForm *form() const { return form_; }
 
 private:
   void closeForm();
+  bool anyEdgeChosen() const;
+  void watchIfWanted();
+  void stopWatching();
 
   Handlers handlers_;
+  // The pointer's moves as the X server tells of them; where it cannot,
+  // TimerEdge looks at the pointer ten times a second instead.
+  std::unique_ptr<platform::PointerMotionWatch> motion_;
   QTimer *timerEdge_ = nullptr;
   QTimer *timerEdgeOff_ = nullptr;
+  QTimer *resume_ = nullptr; // watching again a second after a touch
+  bool gate_ = true;         // what the housekeeping last allowed
   EdgeForm *form_ = nullptr;
   QPoint screenOrigin_;  // pixels: the corner of the screen the button is on
   QRect placeTwips_;     // the button window, from that corner

@@ -36,7 +36,21 @@ public:
   using Clock = std::function<QString()>; // the current caption clock text
   Housekeeping(HousekeepingHost &host, Clock clock);
 
+  // The once-a-second round as the timer ran it.
   void tick();
+  // The same round run when an event calls for it and at each minute's
+  // start: the clock is looked at every time. False when it ended the program.
+  bool round();
+
+  // The round's steps one by one, for a caller that runs each when an event
+  // says its answer may have changed rather than every second. The two that
+  // can end the program say so.
+  bool endIfRequested();
+  void savePosition();
+  void refreshClock(); // the caption clock, written when its text changed
+  bool endIfTwin();
+  void followForeground(); // and decides whether the edge button watches
+
   platform::WindowId lastForegroundWindow() const { return lastForeground_; }
   void setLastForegroundWindow(platform::WindowId w) { lastForeground_ = w; }
 

@@ -71,6 +71,8 @@ XSession::XSession() {
   if (!ready) throw std::runtime_error("icewm did not come up");
 }
 
+qint64 XSession::serverPid() const { return xvfb_ ? xvfb_->processId() : 0; }
+
 XSession::~XSession() {
   for (auto *p : {wm_.get(), xvfb_.get()}) {
     if (!p) continue;

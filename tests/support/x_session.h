@@ -25,6 +25,7 @@ public:
   XSession(); // starts Xvfb and icewm; throws when the display does not come up
   ~XSession();
   QString display() const { return display_; }
+  qint64 serverPid() const; // the X server's process
   // Runs an X client tool (xdotool, wmctrl, xprop, import) on this display.
   QString run(const QString &program, const QStringList &args, int *exitCode = nullptr) const;
   QStringList windowsNamed(const QString &regex) const; // xdotool search --name
