@@ -130,7 +130,7 @@ const Results &results() {
 void report(benchmark::State &state, const paired::Pairs &pairs, const char *unit, std::optional<double> bound) {
   for (auto _ : state) state.SetIterationTime(1);
   if (!results().error.isEmpty()) {
-    state.SkipWithError(results().error.toStdString());
+    state.SkipWithError(results().error.toStdString().c_str());
     return;
   }
   pairs.report(state, unit, 0);

@@ -1,7 +1,6 @@
 #include "activation/edge_button.h"
 
 #include "activation/edge_form.h"
-#include "platform/pointer_motion_watch.h"
 #include "platform/twips.h"
 #include "ui/mouse_up_button.h"
 
@@ -15,8 +14,6 @@ EdgeButton::EdgeButton(Handlers handlers, QObject *parent) : QObject(parent), ha
   timerEdge_->setObjectName(QStringLiteral("TimerEdge"));
   timerEdge_->setInterval(100);
   connect(timerEdge_, &QTimer::timeout, this, &EdgeButton::tickEdge);
-  if (QGuiApplication::platformName() == QLatin1String("xcb"))
-    motion_ = platform::PointerMotionWatch::open([this] { tickEdge(); }, timerEdge_->interval());
   timerEdgeOff_ = new QTimer(this);
   timerEdgeOff_->setObjectName(QStringLiteral("TimerEdgeOff"));
   timerEdgeOff_->setInterval(100);
@@ -46,12 +43,9 @@ void EdgeButton::setWatching(bool on) {
   watchIfWanted();
 }
 
-bool EdgeButton::isWatching() const { return timerEdge_->isActive() || (motion_ && motion_->isEnabled()); }
+bool EdgeButton::isWatching() const { return timerEdge_->isActive(); }
 
-void EdgeButton::stopWatching() {
-  timerEdge_->stop();
-  if (motion_) motion_->setEnabled(false);
-}
+void EdgeButton::stopWatching() { timerEdge_->stop(); }
 
 bool EdgeButton::anyEdgeChosen() const {
   if (!handlers_.chosen) return false;
@@ -61,16 +55,7 @@ bool EdgeButton::anyEdgeChosen() const {
 
 void EdgeButton::watchIfWanted() {
   // With no edge chosen (the default) nothing runs: a touch could show nothing.
-  if (!gate_ || !anyEdgeChosen()) return;
-  if (!motion_) {
-    timerEdge_->start();
-    return;
-  }
-  motion_->setEnabled(true);
-  // A pointer that already rests on the edge does not move to tell of it.
-  QTimer::singleShot(0, this, [this] {
-    if (motion_->isEnabled()) tickEdge();
-  });
+  if (gate_ && anyEdgeChosen()) timerEdge_->start();
 }
 
 void EdgeButton::tickEdge() {

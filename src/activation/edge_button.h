@@ -11,13 +11,9 @@
 #include <QRect>
 
 #include <functional>
-#include <memory>
 
 class EdgeForm;
 class QTimer;
-namespace platform {
-class PointerMotionWatch;
-}
 
 class EdgeButton : public QObject {
   Q_OBJECT
@@ -37,7 +33,7 @@ public:
   void setWatching(bool on);
   bool isWatching() const;
 
-  void tickEdge();    // the edge test, as the pointer moves
+  void tickEdge();    // TimerEdge: the edge test
   void tickEdgeOff(); // TimerEdgeOff: the closing test
   EdgeForm *form() const { return form_; }
 
@@ -48,9 +44,6 @@ private:
   void stopWatching();
 
   Handlers handlers_;
-  // The pointer's moves as the X server tells of them; where it cannot,
-  // TimerEdge looks at the pointer ten times a second instead.
-  std::unique_ptr<platform::PointerMotionWatch> motion_;
   QTimer *timerEdge_ = nullptr;
   QTimer *timerEdgeOff_ = nullptr;
   QTimer *resume_ = nullptr; // watching again a second after a touch
