@@ -183,6 +183,7 @@ void BM_EditorHold_50MB_vs_1KBNotes(benchmark::State &state) {
     stall.add(s.closeStallMs, f.closeStallMs);
   }
   open.report(state, "MB open", 0);
+  open.reportSpread(state);
   state.counters["goal_subject"] = 3.0 * double(fileBytes) / (1 << 20);
   peak.reportAs(state, "subject_close_peak_MB", "floor_close_peak_MB");
   editable.reportAs(state, "subject_loaded_ms", "floor_loaded_ms");

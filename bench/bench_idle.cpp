@@ -134,6 +134,7 @@ void report(benchmark::State &state, const paired::Pairs &pairs, const char *uni
     return;
   }
   pairs.report(state, unit, 0);
+  pairs.reportSpread(state);
   if (bound) state.counters["goal_subject"] = *bound;
 }
 
