@@ -23,8 +23,8 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
-#include <QSystemTrayIcon>
 #include <QRandomGenerator>
+#include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
 

@@ -1,7 +1,8 @@
 #pragma once
-// The main window's one-second housekeeping tick: ending on request, saving
-// the window's place, the caption clock, ending a twin copy, and deciding
-// whether the screen-edge button should watch the pointer.
+// The main window's housekeeping: ending on request, saving the window's
+// place, the caption clock, ending a twin copy, and deciding whether the
+// screen-edge button should watch the pointer. Once a one-second tick; the
+// window now runs the same round on the events that change its answers.
 
 #include "platform/window_system.h"
 
