@@ -38,13 +38,22 @@ struct Opening {
   double peakMb = 0;   // the rise of the peak resident memory
 };
 
+struct Holding {
+  double editableMs = 0;   // until the notes are in and can be edited
+  double openMb = 0;       // resident memory added while the editor is open
+  double closePeakMb = 0;  // the peak while it closes, above what was there before it opened
+  double closeStallMs = 0; // the close with the notes unchanged, saving included
+};
+
+constexpr int kHoldSettleMs = 300;
+
 class Rig {
 public:
-  explicit Rig(const QByteArray &longNotes) {
+  explicit Rig(const QByteArray &longNotes, const QByteArray &shortNotes = {}) {
     const QString folder = dir_.path() + "/";
     notesdata::putContact(folder, 0, kEmptyNotesSlot, QStringLiteral("Empty"));
     notesdata::putContact(folder, 0, kLongNotesSlot, QStringLiteral("Long"));
-    notesdata::putNotes(folder, 0, kEmptyNotesSlot, {});
+    notesdata::putNotes(folder, 0, kEmptyNotesSlot, shortNotes);
     notesdata::putNotes(folder, 0, kLongNotesSlot, longNotes);
     session_.folders.privateData = folder;
     session_.folders.common = folder + "Data/";
@@ -60,6 +69,35 @@ public:
     Opening o;
     o.peakMb = memory::peakRiseMb([&] { o = openAndType(slot); });
     return o;
+  }
+
+  // The editor opened on `slot` until its notes are in, then closed by the
+  // user without a change.
+  Holding holdAndClose(int slot) {
+    Holding h;
+    QApplication::processEvents();
+    const long before = memory::statusKb("VmRSS");
+    edit_->editorSlot() = SlotRef{1, std::int16_t(slot)};
+    QElapsedTimer t;
+    t.start();
+    auto editor = std::make_unique<AddNo>(session_, *edit_);
+    editor->show();
+    QApplication::processEvents();
+    while (editor->notesBox()->isLoading() && t.elapsed() < kLongestLoadMs)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    h.editableMs = double(t.nsecsElapsed()) / 1e6;
+    const QElapsedTimer settle = [] { QElapsedTimer s; s.start(); return s; }();
+    while (settle.elapsed() < kHoldSettleMs) QApplication::processEvents(QEventLoop::AllEvents, 5);
+    h.openMb = double(memory::statusKb("VmRSS") - before) / 1024.0;
+    memory::resetPeak();
+    QElapsedTimer close;
+    close.start();
+    editor->closeEditor(); // saves, as the user's close does
+    editor.reset();
+    h.closeStallMs = double(close.nsecsElapsed()) / 1e6;
+    h.closePeakMb = double(memory::statusKb("VmHWM") - before) / 1024.0;
+    QApplication::processEvents();
+    return h;
   }
 
 private:
@@ -127,7 +165,33 @@ void BM_Editor_50MB_vs_EmptyNotes(benchmark::State &state) {
   openOn(state, notesdata::ordinaryNotes(50 << 20), 0); // goal: up within 2 s, no stall over 0.5 s
 }
 
+// The editor on 50 MB of notes left unchanged, against 1 KB of notes:
+// the memory it holds while open, the peak as it closes and the close's
+// stall. Goals: both memory figures within three times the file, the notes
+// editable within a second, the close within 30 ms.
+void BM_EditorHold_50MB_vs_1KBNotes(benchmark::State &state) {
+  const qint64 fileBytes = 50 << 20;
+  Rig rig(notesdata::ordinaryNotes(fileBytes), notesdata::ordinaryNotes(1024));
+  paired::Pairs open, peak, editable, stall;
+  for (auto _ : state) {
+    const Holding s = rig.holdAndClose(kLongNotesSlot);
+    const Holding f = rig.holdAndClose(kEmptyNotesSlot);
+    state.SetIterationTime(s.editableMs / 1e3);
+    open.add(s.openMb, f.openMb);
+    peak.add(s.closePeakMb, f.closePeakMb);
+    editable.add(s.editableMs, f.editableMs);
+    stall.add(s.closeStallMs, f.closeStallMs);
+  }
+  open.report(state, "MB open", 0);
+  open.reportSpread(state);
+  state.counters["goal_subject"] = 3.0 * double(fileBytes) / (1 << 20);
+  peak.reportAs(state, "subject_close_peak_MB", "floor_close_peak_MB");
+  editable.reportAs(state, "subject_loaded_ms", "floor_loaded_ms");
+  stall.reportAs(state, "subject_close_ms", "floor_close_ms");
+}
+
 } // namespace
 
+BENCHMARK(BM_EditorHold_50MB_vs_1KBNotes)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editor_1MBOneLine_vs_EmptyNotes)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editor_50MB_vs_EmptyNotes)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

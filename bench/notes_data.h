@@ -4,6 +4,7 @@
 #include "store/group_files.h"
 #include "store/records.h"
 
+#include <QDateTime>
 #include <QFile>
 #include <QString>
 
@@ -35,9 +36,13 @@ inline void putContact(const QString &folder, int group, int slot, const QString
   writeContact(folder, group, slot, r);
 }
 
+// Notes written an hour ago, as a user's notes are: not the moment before.
 inline void putNotes(const QString &folder, int group, int slot, const QByteArray &bytes) {
   QFile f(notesFilePath(folder, group, slot));
-  if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return;
+  f.write(bytes);
+  f.flush();
+  f.setFileTime(QDateTime::currentDateTime().addSecs(-3600), QFileDevice::FileModificationTime);
 }
 
 } // namespace notesdata

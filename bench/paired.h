@@ -45,6 +45,13 @@ public:
     state.counters["goal"] = goal;
     state.SetLabel(unit);
   }
+  // The least and the most of the subject's samples, to show their spread.
+  void reportSpread(benchmark::State &state) const {
+    if (subject_.empty()) return;
+    state.counters["subject_min"] = *std::min_element(subject_.begin(), subject_.end());
+    state.counters["subject_max"] = *std::max_element(subject_.begin(), subject_.end());
+    state.counters["samples"] = double(subject_.size());
+  }
   // The medians under other names, for a second quantity of the same pairs.
   void reportAs(benchmark::State &state, const std::string &subjectName, const std::string &floorName) const {
     state.counters[subjectName] = median(subject_);

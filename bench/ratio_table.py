@@ -4,7 +4,9 @@ import json
 import sys
 
 EXTRA = [("subject_peak_MB", "floor_peak_MB", "peak MB"), ("subject_stall_ms", "floor_stall_ms", "stall ms"),
-         ("subject_key_ms", "floor_key_ms", "key ms"), ("subject_loaded_ms", "floor_loaded_ms", "loaded ms")]
+         ("subject_key_ms", "floor_key_ms", "key ms"), ("subject_loaded_ms", "floor_loaded_ms", "loaded ms"),
+         ("subject_close_peak_MB", "floor_close_peak_MB", "close peak MB"),
+         ("subject_close_ms", "floor_close_ms", "close stall ms")]
 
 
 def number(v):
@@ -22,9 +24,16 @@ for path in sys.argv[1:]:
             continue
         goal = b.get("goal", 0)
         also = ", ".join(f"{label} {number(b[s])} vs {number(b[f])}" for s, f, label in EXTRA if s in b)
-        verdict = "" if not goal else (" ok" if b["ratio"] <= goal else " over")
+        if "goal_subject" in b:  # a bound on the subject itself, not on the ratio
+            bound = b["goal_subject"]
+            ratio = number(b["ratio"]) + (" ok" if b["subject"] <= bound else " over")
+            goal_text = f"subject <= {number(bound)}"
+        else:
+            verdict = "" if not goal else (" ok" if b["ratio"] <= goal else " over")
+            ratio = number(b["ratio"]) + verdict
+            goal_text = f"<= {number(goal)}" if goal else "-"
         rows.append((b["name"].split("/")[0], b.get("label", ""), number(b["subject"]), number(b["floor"]),
-                     number(b["ratio"]) + verdict, f"<= {number(goal)}" if goal else "-", also))
+                     ratio, goal_text, also))
 
 widths = [max(len(r[i]) for r in rows) for i in range(len(rows[0]))]
 for k, r in enumerate(rows):

@@ -14,7 +14,7 @@ PACKAGES=(
   xdg-utils python3 libfaketime
   cups-daemon cups-client libcups2-dev poppler-utils
   dpkg-dev librsvg2-bin desktop-file-utils appstream
-  xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth
+  xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon
   lintian
 )
 

@@ -22,12 +22,11 @@ Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &win
   TrayIcon::Handlers tray;
   tray.anyClick = [this] { routine_.setTrayClickForeground(windows_.activeWindow()); };
   tray.leftClick = [this] { startTimerHook(); };
-  // The housekeeping tick ends the program, after the open contact editor
-  // has saved. It runs as soon as the menu has closed: waiting for the next
-  // one, behind a slow tray, took longer than the second the user is promised.
+  // The housekeeping round ends the program, after the open contact editor
+  // has saved.
   tray.closeChosen = [this] {
     edit_.closeRequestedFlag = true;
-    QTimer::singleShot(0, &edit_, [this] { edit_.tickHousekeeping(); });
+    edit_.wakeHousekeeping();
   };
   tray.callsChosen = [this] { edit_.openCalls(); };
   tray_ = new TrayIcon(std::move(tray), this);

@@ -24,14 +24,38 @@ EdgeButton::EdgeButton(Handlers handlers, QObject *parent) : QObject(parent), ha
     if (handlers_.bringMainUp) handlers_.bringMainUp();
     closeForm();
   });
-  timerEdge_->start(); // polls from the start, until the first housekeeping tick decides
+  // After a touch the edge rests for a second, as it did until the next
+  // once-a-second housekeeping tick; the housekeeping now runs on events.
+  resume_ = new QTimer(this);
+  resume_->setSingleShot(true);
+  resume_->setInterval(1000);
+  connect(resume_, &QTimer::timeout, this, &EdgeButton::watchIfWanted);
+  watchIfWanted(); // from the start, until the first housekeeping round decides
 }
 
 EdgeButton::~EdgeButton() { delete form_; }
 
 void EdgeButton::setWatching(bool on) {
-  timerEdge_->stop();
-  if (on) timerEdge_->start();
+  gate_ = on;
+  resume_->stop();
+  if (on && anyEdgeChosen() && isWatching()) return; // already
+  stopWatching();
+  watchIfWanted();
+}
+
+bool EdgeButton::isWatching() const { return timerEdge_->isActive(); }
+
+void EdgeButton::stopWatching() { timerEdge_->stop(); }
+
+bool EdgeButton::anyEdgeChosen() const {
+  if (!handlers_.chosen) return false;
+  const EdgeChoice c = handlers_.chosen();
+  return c.top || c.bottom || c.left || c.right;
+}
+
+void EdgeButton::watchIfWanted() {
+  // With no edge chosen (the default) nothing runs: a touch could show nothing.
+  if (gate_ && anyEdgeChosen()) timerEdge_->start();
 }
 
 void EdgeButton::tickEdge() {
@@ -51,8 +75,9 @@ void EdgeButton::tickEdge() {
 
   const EdgeTouch touch = edgeTest(pointer - g.topLeft(), s, handlers_.chosen(), EdgeForm::kWinBtnSize);
   if (!touch.onEdge) return;
-  // Off until the housekeeping's next tick, whatever comes of this touch.
-  timerEdge_->stop();
+  // Off for a second, whatever comes of this touch.
+  stopWatching();
+  resume_->start();
   // While a modal dialog holds the program, the button could only bring up
   // a window that cannot be used.
   if (!touch.place || (handlers_.modalOpen && handlers_.modalOpen())) return;

@@ -27,9 +27,11 @@ public:
   explicit EdgeButton(Handlers handlers, QObject *parent = nullptr);
   ~EdgeButton() override;
 
-  // The housekeeping's gate: polling runs only while the program is not in
-  // front, or its main window is put away.
+  // The housekeeping's gate: the pointer is watched only while the program
+  // is not in front, or its main window is put away, and only when an edge
+  // is chosen at all.
   void setWatching(bool on);
+  bool isWatching() const;
 
   void tickEdge();    // TimerEdge: the edge test
   void tickEdgeOff(); // TimerEdgeOff: the closing test
@@ -37,10 +39,15 @@ public:
 
 private:
   void closeForm();
+  bool anyEdgeChosen() const;
+  void watchIfWanted();
+  void stopWatching();
 
   Handlers handlers_;
   QTimer *timerEdge_ = nullptr;
   QTimer *timerEdgeOff_ = nullptr;
+  QTimer *resume_ = nullptr; // watching again a second after a touch
+  bool gate_ = true;         // what the housekeeping last allowed
   EdgeForm *form_ = nullptr;
   QPoint screenOrigin_;  // pixels: the corner of the screen the button is on
   QRect placeTwips_;     // the button window, from that corner

@@ -55,15 +55,6 @@ void fitCheckCaption(QCheckBox *box) {
 }
 
 
-// Notes that cannot be read count as empty, as they were shown.
-QByteArray notesOnDisk(const QString &folder, int group, int slot) {
-  try {
-    return readDataFileIfPresent(notesFilePath(folder, group, slot)).value_or(QByteArray());
-  } catch (const DataFileError &) {
-    return {};
-  }
-}
-
 } // namespace
 
 AddNo::AddNo(Session &session, Edit &edit, Dialer dial)
@@ -202,14 +193,24 @@ void AddNo::load() {
   const QString folder = session_.currentDataFolder;
   // A notes file that cannot be read (a link, a folder, a device where it
   // should be) shows as empty and is only replaced when the user types notes.
-  try {
-    savedNotes_ = OpenDataFile(notesFilePath(folder, group_, slot_)).readAll();
-  } catch (const DataFileError &) {
-    savedNotes_.clear();
+  {
+    const QString path = notesFilePath(folder, group_, slot_);
+    QByteArray bytes;
+    FileVersion stamp;
+    try {
+      const DataFile file = OpenDataFile(path);
+      stamp = fileVersionAt(path);
+      bytes = file.readAll();
+    } catch (const DataFileError &) {
+      bytes.clear();
+    }
+    // A file replaced or written while it was read has no stamp of its bytes.
+    if (stamp.size != bytes.size() || fileVersionAt(path) != stamp) stamp = {};
+    savedNotes_ = fingerprintOf(bytes, stamp);
+    const QString text = notesTextOf(bytes).text;
+    bytes = QByteArray();
+    notesBox()->setNotes(text);
   }
-  savedNotesText_ = notesTextOf(savedNotes_);
-  notesBox()->setNotes(savedNotesText_.text);
-  shownNotes_ = savedNotesText_.text;
 
   workingRecord_ = readContact(folder, group_, slot_);
   savedRecord_ = workingRecord_;
@@ -271,13 +272,26 @@ bool AddNo::Savit() {
 
   edit_.ClearHighlight();
   const QString folder = session_.currentDataFolder;
-  const QString typed = boxText();
-  const bool notesChanged = typed != shownNotes_;
+  const QString notesPath = notesFilePath(folder, group_, slot_);
+  // Notes the user left alone are neither read out of the box nor compared;
+  // changed ones are laid over the file as loaded, read again.
+  const bool notesTouched = notesBox()->isModified();
+  const QString typed = notesTouched ? boxText() : QString();
+  QByteArray original;
+  bool notesStill = false; // the notes file is as it was loaded
+  if (notesTouched) {
+    original = notesFileBytesAt(notesPath);
+    notesStill = holdsSameBytes(savedNotes_, original);
+  } else {
+    notesStill = notesFileUnchanged(notesPath, savedNotes_);
+  }
+  NotesText loaded;
+  if (notesTouched && notesStill) loaded = notesTextOf(original);
+  const bool notesChanged = notesTouched && (!notesStill || loaded.text != typed);
 
   // Another copy of the program on the same data set may have saved this
   // slot since it was loaded.
-  const bool changedElsewhere =
-      readContact(folder, group_, slot_) != savedRecord_ || notesOnDisk(folder, group_, slot_) != savedNotes_;
+  const bool changedElsewhere = readContact(folder, group_, slot_) != savedRecord_ || !notesStill;
   if (changedElsewhere) {
     const std::optional<int> free = nextEmptySlot(folder, group_, slot_);
     if (!free) {
@@ -287,15 +301,20 @@ bool AddNo::Savit() {
                                           "Your edit was not saved; the editor stays open with your text."));
       return false;
     }
-    const QByteArray notes = editedNotesBytes(savedNotes_, savedNotesText_, typed);
+    // The notes as shown: the loaded bytes where the file still holds them,
+    // else the box's text, every line break CR LF.
+    QByteArray notes;
+    if (notesStill)
+      notes = notesTouched ? editedNotesBytes(original, loaded, typed) : notesFileBytesAt(notesPath);
+    else
+      notes = notesFileBytes(notesTouched ? typed : boxText());
     writeNotesAtomically(notesFilePath(folder, group_, *free), notes);
     writeContact(folder, group_, *free, workingRecord_);
     const int from = slot_;
     slot_ = *free;
     savedRecord_ = workingRecord_;
-    savedNotes_ = notes;
-    savedNotesText_ = notesTextOf(notes);
-    shownNotes_ = typed;
+    savedNotes_ = fingerprintOf(notes);
+    notesBox()->markSaved();
     edit_.LoadColumns();
     QMessageBox::information(this, ProgramTitle,
                              QStringLiteral("Another copy of the program changed \"%1\" (row %2) while you were "
@@ -310,12 +329,13 @@ bool AddNo::Savit() {
   // The notes go first: a kill between the two writes leaves the old record
   // with the new notes, never a record whose notes are torn.
   if (notesChanged) {
-    const QByteArray notes = editedNotesBytes(savedNotes_, savedNotesText_, typed);
-    writeNotesAtomically(notesFilePath(folder, group_, slot_), notes);
-    savedNotes_ = notes;
-    savedNotesText_ = notesTextOf(notes);
-    shownNotes_ = typed;
+    const QByteArray notes = editedNotesBytes(original, loaded, typed);
+    original = QByteArray();
+    loaded = NotesText();
+    writeNotesAtomically(notesPath, notes);
+    savedNotes_ = fingerprintOf(notes);
   }
+  if (notesTouched) notesBox()->markSaved();
   writeContact(folder, group_, slot_, workingRecord_);
   savedRecord_ = workingRecord_;
 
@@ -360,7 +380,7 @@ void AddNo::colourReleased() {
 void AddNo::switchNotesBox(bool large) {
   NotesBox *from = notes_[large ? 0 : 1];
   NotesBox *to = notes_[large ? 1 : 0];
-  to->setNotes(from->notes());
+  to->setNotes(from->notes(), from->isModified());
   to->show();
   from->hide();
   // Only the box shown is ever read: the hidden one need not hold the notes twice.

@@ -3,6 +3,7 @@
 // colour and notes, opened modally over the hidden main window. Every way
 // of closing it saves the contact and shows the result in the slot.
 
+#include "editor/notes_fingerprint.h"
 #include "editor/notes_text.h"
 #include "editor/print_notes.h"
 #include "store/records.h"
@@ -99,9 +100,8 @@ private:
   // What the files held when the contact was loaded or last saved: a save
   // compares them with the disk to find changes made by another copy.
   ContactRecord savedRecord_;
-  QByteArray savedNotes_;
-  NotesText savedNotesText_;
-  QString shownNotes_; // the box's text as loaded or last saved
+  // Of the notes only a fingerprint is kept: the box holds their one copy.
+  NotesFingerprint savedNotes_;
   bool unloaded_ = false;
   bool escapePressedHere_ = false;
 

@@ -26,6 +26,7 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QSystemTrayIcon>
 #include <QTimer>
 #include <QWindow>
@@ -47,6 +48,10 @@ QLabel *detailLabel(QWidget *parent, const QString &name, const QRect &twips) {
   return label;
 }
 
+// The clock is read this long after the minute starts, safely inside it.
+constexpr int kClockMarginMs = 20;
+// A round woken while the housekeeping is paused is tried again this much later.
+constexpr int kHousekeepingRetryMs = 250;
 } // namespace
 
 Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
@@ -78,10 +83,26 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));
-  timer1_->setInterval(1000);
+  timer1_->setSingleShot(true);
+  // A coarse timer may fire seconds early over a minute; the clock must not.
+  timer1_->setTimerType(Qt::PreciseTimer);
   connect(timer1_, &QTimer::timeout, this, &Edit::tickHousekeeping);
-  // The tick looks for a twin every second for as long as the window lives.
-  windows_.watchOtherWindows();
+  housekeepingWake_ = new QTimer(this);
+  housekeepingWake_->setSingleShot(true);
+  connect(housekeepingWake_, &QTimer::timeout, this, [this] {
+    // The round is paused while one runs or a message holds it (Timer1
+    // stopped): it runs once the pause is over.
+    if (timer1_->isActive()) tickHousekeeping();
+    else if (housekeepingStarted_) wakeHousekeeping(kHousekeepingRetryMs);
+  });
+  // The round looks for a twin whenever a window comes or is renamed, and
+  // follows the window in front as it changes.
+  windows_.watchOtherWindows([this](platform::DesktopChange change) {
+    // Two copies started together hear of each other at the same instant;
+    // each looks at its own moment within the second, as the once-a-second
+    // tick did, so that the first to look ends and the other finds it gone.
+    wakeHousekeeping(change == platform::DesktopChange::Captions ? QRandomGenerator::global()->bounded(1000) : 0);
+  });
   housekeeping_ = std::make_unique<Housekeeping>(static_cast<HousekeepingHost &>(*this), [] { return CaptionClockText(); });
 
   // Keys reach the window before the control with the focus: the search
@@ -276,13 +297,36 @@ void Edit::hideInTray() {
 
 bool Edit::ArmHook() { return activation_ ? activation_->ArmHook() : true; }
 
-void Edit::startHousekeeping() { timer1_->start(); }
+void Edit::startHousekeeping() {
+  housekeepingStarted_ = true;
+  timer1_->start(0);
+}
 
 void Edit::tickHousekeeping() {
-  // A tick that waits (under a message box) must not let a second one start.
+  // A round that waits (under a message box) must not let a second one start.
   timer1_->stop();
-  housekeeping_->tick();
-  timer1_->start();
+  if (!housekeeping_->round()) return;
+  timer1_->start(msUntilNextMinute(QTime::currentTime()) + kClockMarginMs);
+}
+
+void Edit::wakeHousekeeping(int ms) {
+  if (!housekeepingWake_->isActive() || housekeepingWake_->remainingTime() > ms) housekeepingWake_->start(ms);
+}
+
+void Edit::moveEvent(QMoveEvent *event) {
+  QWidget::moveEvent(event);
+  // A drag moves the window many times: its place is saved within a second.
+  wakeHousekeeping(1000);
+}
+
+void Edit::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  wakeHousekeeping();
+}
+
+void Edit::hideEvent(QHideEvent *event) {
+  QWidget::hideEvent(event);
+  wakeHousekeeping();
 }
 
 void Edit::closeEvent(QCloseEvent *event) {
@@ -300,6 +344,7 @@ void Edit::closeEvent(QCloseEvent *event) {
 
 void Edit::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange) wakeHousekeeping();
   if (event->type() != QEvent::WindowStateChange || session_.firstRun) return;
   if (windowState() & Qt::WindowMinimized) QTimer::singleShot(0, this, [this] {
       if ((windowState() & Qt::WindowMinimized) && QSystemTrayIcon::isSystemTrayAvailable()) hide();

@@ -65,8 +65,14 @@ public:
   // Puts the window away: hidden with only the tray icon left, or, on a
   // desktop without a tray, minimised.
   void hideInTray();
+  // The housekeeping round (ending on request, the window's place, the
+  // caption clock, a twin, the window in front) runs at each minute's start,
+  // for the clock, and soon after any event that may change what it finds:
+  // the window moved or put away, another window in front, a window renamed.
   void startHousekeeping();
   void tickHousekeeping();
+  // Runs the round within `ms` milliseconds, or sooner if it is due sooner.
+  void wakeHousekeeping(int ms = 0);
   Housekeeping &housekeeping() { return *housekeeping_; }
 
   // The activation key, the tray icon and the screen-edge button.
@@ -145,6 +151,9 @@ protected:
   void closeEvent(QCloseEvent *event) override;
   bool eventFilter(QObject *watched, QEvent *event) override;
   void changeEvent(QEvent *event) override;
+  void moveEvent(QMoveEvent *event) override;
+  void showEvent(QShowEvent *event) override;
+  void hideEvent(QHideEvent *event) override;
 
 private:
   void buildColumns(const editlayout::Adjusted &layout);
@@ -222,6 +231,8 @@ private:
   std::function<void()> optionsOpener_;
   std::function<void()> callsOpener_;
   QTimer *timer1_ = nullptr;
+  QTimer *housekeepingWake_ = nullptr;
+  bool housekeepingStarted_ = false;
   bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
   Activation *activation_ = nullptr;

@@ -168,7 +168,7 @@ void Edit::announceEnd() {
     box.exec();
     closingKey = watch.lastKey;
   }
-  if (housekeeping) timer1_->start();
+  if (housekeeping) timer1_->start(0); // the round the pause held back
   finderText_->selectAll();
   // The key that closed the message goes up over this window, where its
   // release is the key-up it would have been.

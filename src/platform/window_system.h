@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 class QWidget;
@@ -15,6 +16,12 @@ class QWidget;
 namespace platform {
 
 using WindowId = quint32; // an X11 window id; 0 means none
+
+// What changed on the desktop, as a watcher of the other windows is told.
+enum class DesktopChange {
+  Captions,     // a top-level window came, went or was renamed
+  ActiveWindow, // another window took the keyboard focus
+};
 
 class WindowSystem {
 public:
@@ -26,8 +33,10 @@ public:
   // From the next findOtherWindow on, answers come from a view of the other
   // windows kept current as they change, so that a look no longer asks the
   // display about every window: for a caller that looks every second. A
-  // single look is cheaper without it.
-  virtual void watchOtherWindows() {}
+  // single look is cheaper without it. `changed`, when given, hears of each
+  // change as the display tells of it (several at once come as one), so
+  // that a caller need not look again until something changed.
+  virtual void watchOtherWindows(std::function<void(DesktopChange)> changed = {}) { (void)changed; }
   // findOtherWindow asked of the display itself, never of the kept view: it
   // answers after every change this program made to its own windows'
   // captions has taken effect.

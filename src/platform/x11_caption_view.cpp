@@ -4,6 +4,8 @@
 #include <QSocketNotifier>
 
 #include <cstdlib>
+#include <cstring>
+#include <utility>
 
 namespace platform {
 namespace {
@@ -29,6 +31,8 @@ X11CaptionView::X11CaptionView(xcb_connection_t *connection, xcb_window_t root)
     : conn_(connection), root_(root), lookup_(connection, root) {
   // Selected before the first look, so that a window that comes or is
   // renamed meanwhile is told of by an event if the look misses it.
+  const char *active = "_NET_ACTIVE_WINDOW";
+  const xcb_intern_atom_cookie_t activeCookie = xcb_intern_atom(conn_, false, std::strlen(active), active);
   const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &rootEvents);
   const TopLevelWindows found = lookup_.topLevels();
@@ -36,9 +40,13 @@ X11CaptionView::X11CaptionView(xcb_connection_t *connection, xcb_window_t root)
   rootChildren_.insert(found.rootChildren.begin(), found.rootChildren.end());
   for (xcb_window_t w : managed_) track(w);
   for (xcb_window_t w : rootChildren_) track(w);
+  if (auto *reply = xcb_intern_atom_reply(conn_, activeCookie, nullptr)) {
+    activeAtom_ = reply->atom;
+    std::free(reply);
+  }
   // Events are taken in as they come, so that none piles up between looks.
   notifier_ = std::make_unique<QSocketNotifier>(xcb_get_file_descriptor(conn_), QSocketNotifier::Read);
-  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { readEvents(); });
+  QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { eventsArrived(); });
 }
 
 X11CaptionView::~X11CaptionView() {
@@ -81,17 +89,28 @@ void X11CaptionView::readEvents() {
   if (broken() && notifier_) notifier_->setEnabled(false);
 }
 
+void X11CaptionView::eventsArrived() {
+  readEvents();
+  const bool captions = std::exchange(captionsChanged_, false);
+  const bool active = std::exchange(activeChanged_, false);
+  if (!changed_) return;
+  if (captions) changed_(DesktopChange::Captions);
+  if (active) changed_(DesktopChange::ActiveWindow);
+}
+
 void X11CaptionView::take(const xcb_generic_event_t *event) {
   switch (event->response_type & 0x7f) {
   case XCB_CREATE_NOTIFY: {
     const auto *e = reinterpret_cast<const xcb_create_notify_event_t *>(event);
     if (e->parent != root_) break;
+    captionsChanged_ = true;
     rootChildren_.insert(e->window);
     track(e->window);
     break;
   }
   case XCB_DESTROY_NOTIFY: {
     const auto *e = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
+    captionsChanged_ |= windows_.count(e->window) != 0;
     rootChildren_.erase(e->window);
     managed_.erase(e->window);
     forgetUnlessTopLevel(e->window);
@@ -101,6 +120,7 @@ void X11CaptionView::take(const xcb_generic_event_t *event) {
     // A window the window manager takes into its frame, or lets go of when
     // it is withdrawn.
     const auto *e = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
+    captionsChanged_ = true;
     if (e->parent == root_) {
       rootChildren_.insert(e->window);
       track(e->window);
@@ -113,12 +133,18 @@ void X11CaptionView::take(const xcb_generic_event_t *event) {
   case XCB_PROPERTY_NOTIFY: {
     const auto *e = reinterpret_cast<const xcb_property_notify_event_t *>(event);
     if (e->window == root_) {
-      if (e->atom == lookup_.clientListAtom()) managedStale_ = true;
+      if (e->atom == lookup_.clientListAtom()) {
+        managedStale_ = true;
+        captionsChanged_ = true;
+      } else if (e->atom == activeAtom_) {
+        activeChanged_ = true;
+      }
     } else if (e->atom == lookup_.netWmNameAtom() || e->atom == XCB_ATOM_WM_NAME) {
       const auto it = windows_.find(e->window);
       if (it != windows_.end()) {
         it->second.stale = true;
         anyStale_ = true;
+        captionsChanged_ = true;
       }
     }
     break;

@@ -41,6 +41,10 @@ public:
   // change the display made before it is taken in first.
   WindowId find(const QStringList &captions, const std::function<bool(WindowId)> &skip);
 
+  // Called from the event loop with what the display changed: the windows'
+  // captions, or the active window. Never from inside find().
+  void onChange(std::function<void(DesktopChange)> changed) { changed_ = std::move(changed); }
+
   // The connection is gone (the display went away); the view no longer
   // follows the desktop.
   bool broken() const;
@@ -48,6 +52,7 @@ public:
 private:
   X11CaptionView(xcb_connection_t *connection, xcb_window_t root);
   void readEvents();
+  void eventsArrived();
   void take(const xcb_generic_event_t *event);
   void catchUp();
   void refreshManaged();
@@ -72,6 +77,10 @@ private:
   // The windows and captions in the order of windows_, for matching; rebuilt
   // after a change.
   std::optional<std::pair<std::vector<xcb_window_t>, std::vector<QByteArray>>> flat_;
+  std::function<void(DesktopChange)> changed_;
+  xcb_atom_t activeAtom_ = XCB_ATOM_NONE;
+  // What the events read since the listener was last told changed.
+  bool captionsChanged_ = false, activeChanged_ = false;
 };
 
 } // namespace platform

@@ -48,7 +48,16 @@ public:
     return X11CaptionLookup(conn_, root_).find(captions, isProgramWindow);
   }
 
-  void watchOtherWindows() override { watchWanted_ = true; }
+  void watchOtherWindows(std::function<void(DesktopChange)> changed) override {
+    watchWanted_ = true;
+    if (!changed) return;
+    // A listener must hear of changes from now on, not from the first look.
+    if (!watchTried_ && conn_) {
+      watchTried_ = true;
+      view_ = X11CaptionView::open(displayName(), root_);
+    }
+    if (view_) view_->onChange(std::move(changed));
+  }
 
   WindowId findOtherWindowNow(const QStringList &captions) override {
     // The toolkit's connection, on which our own caption changes went out:

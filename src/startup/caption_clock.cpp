@@ -36,3 +36,5 @@ QString CaptionClockText() { return CaptionClockText(QDateTime::currentDateTime(
 QString mainWindowCaption(const QString &clockText) { return ProgramTitle + QString(10, QLatin1Char(' ')) + clockText; }
 
 QString previousMinuteCaption(const QDateTime &now) { return mainWindowCaption(CaptionClockText(now.addSecs(-60))); }
+
+int msUntilNextMinute(const QTime &now) { return 60000 - (now.second() * 1000 + now.msec()); }

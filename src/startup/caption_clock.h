@@ -19,3 +19,7 @@ QString mainWindowCaption(const QString &clockText);
 // minute before `now`: the clock text of one minute earlier, so that an hour
 // or a day that has just begun finds the copy still showing the last one.
 QString previousMinuteCaption(const QDateTime &now);
+
+// Milliseconds from `now` until the clock text can next change: the start
+// of the next minute.
+int msUntilNextMinute(const QTime &now);

@@ -15,34 +15,55 @@ bool yieldsToTwin(HousekeepingHost &host) {
 Housekeeping::Housekeeping(HousekeepingHost &host, Clock clock) : host_(host), clock_(std::move(clock)) {}
 
 void Housekeeping::tick() {
-  if (host_.closeRequested()) {
-    host_.closeEditorIfOpen();
-    host_.endProgramAtOnce();
-    return;
-  }
-
-  if (host_.isNormalState()) {
-    const QPoint now = host_.windowPosTwips();
-    if (now != host_.savedPosTwips()) host_.savePosTwips(now);
-  }
-
-  // The clock is looked at every sixth tick and written only when it changed.
+  if (endIfRequested()) return;
+  savePosition();
+  // The clock is looked at every sixth tick.
   if (++ticks_ > 5) {
     ticks_ = 0;
-    const QString text = clock_();
-    if (text != lastClockText_) {
-      lastClockText_ = text;
-      host_.setCaption(mainWindowCaption(text));
-    }
+    refreshClock();
   }
+  if (endIfTwin()) return;
+  followForeground();
+}
 
+bool Housekeeping::round() {
+  if (endIfRequested()) return false;
+  savePosition();
+  refreshClock();
+  if (endIfTwin()) return false;
+  followForeground();
+  return true;
+}
+
+bool Housekeeping::endIfRequested() {
+  if (!host_.closeRequested()) return false;
+  host_.closeEditorIfOpen();
+  host_.endProgramAtOnce();
+  return true;
+}
+
+void Housekeeping::savePosition() {
+  if (!host_.isNormalState()) return;
+  const QPoint now = host_.windowPosTwips();
+  if (now != host_.savedPosTwips()) host_.savePosTwips(now);
+}
+
+void Housekeeping::refreshClock() {
+  const QString text = clock_();
+  if (text == lastClockText_) return;
+  lastClockText_ = text;
+  host_.setCaption(mainWindowCaption(text));
+}
+
+bool Housekeeping::endIfTwin() {
   // Two copies started together may both have passed the start-up check;
-  // whichever ticks first while they carry the same caption ends itself.
-  if (yieldsToTwin(host_)) {
-    host_.endProgramAtOnce();
-    return;
-  }
+  // whichever looks first while they carry the same caption ends itself.
+  if (!yieldsToTwin(host_)) return false;
+  host_.endProgramAtOnce();
+  return true;
+}
 
+void Housekeeping::followForeground() {
   lastForeground_ = host_.activeWindow();
   host_.setEdgeWatching(!host_.isOwnWindow(lastForeground_) || host_.isMinimized());
 }

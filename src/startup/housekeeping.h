@@ -1,7 +1,8 @@
 #pragma once
-// The main window's one-second housekeeping tick: ending on request, saving
-// the window's place, the caption clock, ending a twin copy, and deciding
-// whether the screen-edge button should watch the pointer.
+// The main window's housekeeping: ending on request, saving the window's
+// place, the caption clock, ending a twin copy, and deciding whether the
+// screen-edge button should watch the pointer. Once a one-second tick; the
+// window now runs the same round on the events that change its answers.
 
 #include "platform/window_system.h"
 
@@ -46,7 +47,21 @@ public:
   using Clock = std::function<QString()>; // the current caption clock text
   Housekeeping(HousekeepingHost &host, Clock clock);
 
+  // The once-a-second round as the timer ran it.
   void tick();
+  // The same round run when an event calls for it and at each minute's
+  // start: the clock is looked at every time. False when it ended the program.
+  bool round();
+
+  // The round's steps one by one, for a caller that runs each when an event
+  // says its answer may have changed rather than every second. The two that
+  // can end the program say so.
+  bool endIfRequested();
+  void savePosition();
+  void refreshClock(); // the caption clock, written when its text changed
+  bool endIfTwin();
+  void followForeground(); // and decides whether the edge button watches
+
   platform::WindowId lastForegroundWindow() const { return lastForeground_; }
   void setLastForegroundWindow(platform::WindowId w) { lastForeground_ = w; }
 

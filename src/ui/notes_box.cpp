@@ -73,8 +73,9 @@ NotesBox::NotesBox(QWidget *parent) : QPlainTextEdit(parent) {
   connect(slices_, &QTimer::timeout, this, [this] { loadSome(kSliceCharacters, kSliceMs); });
 }
 
-void NotesBox::setNotes(const QString &notes) {
+void NotesBox::setNotes(const QString &notes, bool modified) {
   slices_->stop();
+  modifiedWhenLoaded_ = modified;
   // The first stretch holds no cut: the box takes it as plain text, with
   // its cursor at the start, and the rest goes in after it.
   const Stretch first = linepieces::firstStretch(notes, kFirstCharacters);
@@ -122,8 +123,15 @@ void NotesBox::loadSome(qsizetype most, int forMs) {
   loading_ = QString();
   loadedUpTo_ = 0;
   document()->setUndoRedoEnabled(true);
-  document()->setModified(false);
+  document()->setModified(modifiedWhenLoaded_);
   setReadOnly(false);
+}
+
+bool NotesBox::isModified() const { return isLoading() ? modifiedWhenLoaded_ : document()->isModified(); }
+
+void NotesBox::markSaved() {
+  modifiedWhenLoaded_ = false;
+  if (!isLoading()) document()->setModified(false);
 }
 
 void NotesBox::paintEvent(QPaintEvent *event) {

@@ -18,11 +18,16 @@ public:
   // Shows `notes`, lines separated by line feeds, from their start. What
   // does not go in at once follows from the event loop; until all of it is
   // in, the box is read-only and has no undo history.
-  void setNotes(const QString &notes);
+  // `modified` carries the user's changes over from another box.
+  void setNotes(const QString &notes, bool modified = false);
   // The notes as the user has them: whole even while they still load, no-
   // break spaces as they are, every line break one line feed.
   QString notes() const;
   bool isLoading() const { return !loading_.isNull(); }
+  // Whether the user changed the notes since they were set or last saved:
+  // unchanged notes need not be read out of the box to be compared.
+  bool isModified() const;
+  void markSaved();
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -44,5 +49,6 @@ private:
 
   QString loading_; // the notes still going in, whole
   qsizetype loadedUpTo_ = 0;
+  bool modifiedWhenLoaded_ = false;
   QTimer *slices_ = nullptr;
 };

@@ -9,6 +9,8 @@
 #include <QThread>
 #include <QtEndian>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -126,4 +128,41 @@ TEST_F(Startup, MovingTheWindowSavesItsPlaceAndALaterRunStartsHidden) {
   QThread::msleep(500);
   EXPECT_EQ(again->state(), QProcess::Running);
   EXPECT_FALSE(x.isViewable(second)) << "a later run must start hidden";
+}
+
+namespace {
+
+// The environment of process `pid`, one NAME=value a line.
+QStringList environmentOf(qint64 pid) {
+  QFile f(QStringLiteral("/proc/%1/environ").arg(pid));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  return QString::fromLocal8Bit(f.readAll()).split(QLatin1Char('\0'), Qt::SkipEmptyParts);
+}
+
+// Session bus daemons started for a program on `display`: a bus the
+// desktop starts on demand carries the display it was started for.
+QStringList busDaemonsFor(const QString &display) {
+  QStringList found;
+  for (const QString &pid : QDir("/proc").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile comm("/proc/" + pid + "/comm");
+    if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != "dbus-daemon") continue;
+    if (environmentOf(pid.toLongLong()).contains("DISPLAY=" + display)) found << pid;
+  }
+  return found;
+}
+
+} // namespace
+
+TEST_F(Startup, TheProgramRunsOnTheTestsOwnSessionBusAndLeavesNoBusBehind) {
+  const QString window = startAndWaitForWindow();
+  ASSERT_FALSE(window.isEmpty());
+  QProcess *copy = program.processes().front();
+  const QStringList environment = environmentOf(copy->processId());
+  ASSERT_FALSE(environment.isEmpty());
+  EXPECT_TRUE(std::any_of(environment.begin(), environment.end(),
+                          [](const QString &e) { return e.startsWith("DBUS_SESSION_BUS_ADDRESS=") && e.size() > 25; }))
+      << "no session bus: the test is not run under dbus-run-session";
+  copy->kill();
+  copy->waitForFinished(5000);
+  EXPECT_EQ(busDaemonsFor(x.display()).join(QLatin1Char(',')).toStdString(), "");
 }

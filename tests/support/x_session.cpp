@@ -91,6 +91,8 @@ XSession::XSession(WindowManager wm) {
   if (!ready) throw std::runtime_error(std::string(nameOf(wm)) + " did not come up");
 }
 
+qint64 XSession::serverPid() const { return xvfb_ ? xvfb_->processId() : 0; }
+
 XSession::~XSession() {
   for (auto *p : {wm_.get(), xvfb_.get()}) {
     if (!p) continue;

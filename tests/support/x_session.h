@@ -31,6 +31,7 @@ public:
   explicit XSession(WindowManager wm = WindowManager::Icewm);
   ~XSession();
   QString display() const { return display_; }
+  qint64 serverPid() const; // the X server's process
   // Runs an X client tool (xdotool, wmctrl, xprop, import) on this display.
   QString run(const QString &program, const QStringList &args, int *exitCode = nullptr) const;
   QStringList windowsNamed(const QString &regex) const; // xdotool search --name

@@ -182,3 +182,27 @@ TEST(Housekeeping, OfTwoCopiesWithOneCaptionExactlyOneEndsHoweverTheirChecksInte
     EXPECT_EQ(display.captions.begin()->second, " Telvarin          start") << "the survivor's caption is restored";
   }
 }
+
+TEST(Housekeeping, ARoundOnAnEventDoesTheWholeTickAndLooksAtTheClockEachTime) {
+  Fixture f;
+  f.host.pos = {3000, 1500};
+  f.host.active = 8;
+  EXPECT_TRUE(f.keeper.round());
+  EXPECT_EQ(f.host.saved, QPoint(3000, 1500));
+  EXPECT_EQ(f.host.title, " Telvarin          Friday  5th Mar 04   2:07");
+  EXPECT_TRUE(f.host.edgeWatching);
+  f.clock = "Friday  5th Mar 04   2:08";
+  EXPECT_TRUE(f.keeper.round());
+  EXPECT_EQ(f.host.title, " Telvarin          Friday  5th Mar 04   2:08");
+  EXPECT_EQ(f.host.captionsSearched.last(), f.host.title) << "the twin is looked for under the new caption";
+
+  f.host.others[f.host.title] = 99;
+  EXPECT_FALSE(f.keeper.round());
+  EXPECT_TRUE(f.host.ended);
+
+  Fixture closing;
+  closing.host.closeFlag = true;
+  EXPECT_FALSE(closing.keeper.round());
+  EXPECT_TRUE(closing.host.editorClosed);
+  EXPECT_EQ(closing.host.captionChanges, 0);
+}

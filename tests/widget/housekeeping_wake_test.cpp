@@ -1,0 +1,46 @@
+// The main window's housekeeping runs on events and at each minute's start,
+// not every second: the caption clock is set when it starts, the window's
+// place is saved soon after a move, and nothing else wakes it meanwhile.
+
+#include "support/main_window_fixture.h"
+
+#include "platform/twips.h"
+#include "startup/caption_clock.h"
+
+#include <QTimer>
+
+using HousekeepingWake = MainWindowFixture;
+
+TEST_F(HousekeepingWake, TheRoundRunsAtStartAndThenWaitsForTheNextMinute) {
+  open();
+  auto *timer1 = control<QTimer>("Timer1");
+  ASSERT_NE(timer1, nullptr);
+  edit->startHousekeeping();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return edit->windowTitle().startsWith(ProgramTitle + QString(10, ' ')); }, 2000));
+  EXPECT_TRUE(edit->windowTitle().endsWith(CaptionClockText().right(5).trimmed())) << edit->windowTitle().toStdString();
+  ASSERT_TRUE(timer1->isActive());
+  EXPECT_GT(timer1->remainingTime(), 0);
+  EXPECT_LE(timer1->remainingTime(), 60000 + 100);
+}
+
+TEST_F(HousekeepingWake, AMovedWindowHasItsPlaceSavedWithinASecond) {
+  open();
+  edit->startHousekeeping();
+  QTest::qWait(50);
+  const QPoint to = edit->pos() + QPoint(45, 30);
+  edit->move(to);
+  const QPoint twips = Twips::fromPixels(edit->pos());
+  EXPECT_TRUE(QTest::qWaitFor(
+      [&] { return session.settings.WindowLeft == twips.x() && session.settings.WindowTop == twips.y(); }, 2000))
+      << session.settings.WindowLeft << "," << session.settings.WindowTop << " instead of " << twips.x() << ","
+      << twips.y();
+}
+
+TEST(CaptionClock, TheNextMinuteStartsWhenTheSecondsRunOut) {
+  struct Case {
+    QTime now;
+    int ms;
+  };
+  const Case cases[] = {{QTime(2, 7, 0, 0), 60000}, {QTime(2, 7, 59, 999), 1}, {QTime(23, 59, 30, 500), 29500}};
+  for (const Case &c : cases) EXPECT_EQ(msUntilNextMinute(c.now), c.ms) << c.now.toString().toStdString();
+}
