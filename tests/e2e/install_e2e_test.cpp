@@ -52,6 +52,7 @@ QStringList expectedInstall() {
       "share/icons/hicolor/scalable/apps/telvarin.svg",
       "share/doc/telvarin/changelog.Debian.gz",
       "share/doc/telvarin/copyright",
+      "share/lintian/overrides/telvarin",
       "share/man/man1/telvarin.1.gz",
       "share/metainfo/com.orvane.telvarin.metainfo.xml",
   };
