@@ -29,6 +29,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -152,6 +153,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   if (session.firstRun)
     outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), windowframe::outerSize(edit.size(), frame));
   windowframe::moveOuterTo(edit, outerTopLeft, frame);
+  // The window, which exists on the display, takes its place now: left to
+  // the showing, the toolkit would place it then and in doing so forget the
+  // minimised state asked for below, mapping the window normal.
+  edit.windowHandle()->setGeometry(edit.geometry());
   platform::DialListener dialListener(platform::dialSocketPath(session.folders.privateData),
                                       [&edit](const QString &number) { return edit.takeHandedOverNumber(number); });
   // The hidden window exists on the display all the same: a second start
