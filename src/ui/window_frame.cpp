@@ -56,10 +56,11 @@ QPoint centredOn(const QRect &screen, QSize outer) {
 void moveOuterTo(QWidget &window, QPoint outerTopLeft, const QMargins &frame) {
   // The client area's own place: a window not yet shown has no frame for
   // the window system to reckon a frame position with.
-  // A window not yet on the display is placed by the toolkit's own frame
-  // position, which it keeps in step with the window manager's frame; one
-  // that is has no frame for the toolkit to reckon with yet.
-  if (!window.testAttribute(Qt::WA_WState_Created)) window.move(outerTopLeft);
+  // Under a window manager's frame, a window not yet on the display is placed
+  // by the toolkit's own frame position, which it keeps in step with that
+  // frame (and so knows where the window's controls are on the screen); one
+  // that is there already has no frame for the toolkit to reckon with yet.
+  if (!frame.isNull() && !window.testAttribute(Qt::WA_WState_Created)) window.move(outerTopLeft);
   else window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
