@@ -32,6 +32,7 @@
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QTimer>
+#include <QWindow>
 
 #include <cstdio>
 
@@ -218,6 +219,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   if (session.firstRun)
     outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), windowframe::outerSize(edit.size(), frame));
   windowframe::moveOuterTo(edit, outerTopLeft, frame);
+  // The window, which exists on the display, takes its place now: left to
+  // the showing, the toolkit would place it then and in doing so forget the
+  // minimised state asked for below, mapping the window normal.
+  edit.windowHandle()->setGeometry(edit.geometry());
   // A line on the socket comes from outside: it is held to the command
   // line's rule for a number and dialled only as that rule reduces it.
   platform::DialListener dialListener(platform::dialSocketPath(), [&edit, &session](const QString &line) {

@@ -4,7 +4,6 @@
 #include "platform/x11_window_place.h"
 
 #include <QWidget>
-#include <QWindow>
 
 #include <memory>
 
@@ -57,12 +56,12 @@ QPoint centredOn(const QRect &screen, QSize outer) {
 void moveOuterTo(QWidget &window, QPoint outerTopLeft, const QMargins &frame) {
   // The client area's own place: a window not yet shown has no frame for
   // the window system to reckon a frame position with.
-  const QRect client(outerTopLeft + QPoint(frame.left(), frame.top()), window.size());
-  window.setGeometry(client);
-  // A hidden window that exists on the display takes its place now: left to
-  // the showing, the toolkit would place it then and in doing so forget a
-  // minimised state asked for meanwhile, mapping the window normal.
-  if (!window.isVisible() && window.windowHandle()) window.windowHandle()->setGeometry(client);
+  // Under a window manager's frame, a window not yet on the display is placed
+  // by the toolkit's own frame position, which it keeps in step with that
+  // frame (and so knows where the window's controls are on the screen); one
+  // that is there already has no frame for the toolkit to reckon with yet.
+  if (!frame.isNull() && !window.testAttribute(Qt::WA_WState_Created)) window.move(outerTopLeft);
+  else window.setGeometry(QRect(outerTopLeft + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 } // namespace windowframe

@@ -52,6 +52,7 @@ QStringList expectedInstall() {
       "share/icons/hicolor/scalable/apps/telvarin.svg",
       "share/doc/telvarin/changelog.Debian.gz",
       "share/doc/telvarin/copyright",
+      "share/lintian/overrides/telvarin",
       "share/man/man1/telvarin.1.gz",
       "share/metainfo/com.orvane.telvarin.metainfo.xml",
   };
@@ -184,7 +185,15 @@ TEST_F(Package, TheUnpackedProgramRunsToAFirstRunWithTheCommonSetInTheStateFolde
 
 TEST_F(Package, LintianFindsNothingAtItsDefaultLevel) {
   if (QStandardPaths::findExecutable("lintian").isEmpty()) GTEST_SKIP() << "lintian is not installed";
-  const ToolRun lint = run("lintian", {deb});
+  // Packed for /usr, as ./scripts/package packs it; this build's own prefix
+  // may be /usr/local, which a Debian package never fills.
+  const ToolRun pack = run(QStringLiteral(CPACK_COMMAND), {"-G", "DEB", "-B", work.path() + "/usr-out", "-D",
+                                                      "CPACK_PACKAGING_INSTALL_PREFIX=/usr", "--config",
+                                                      TELVARIN_BINARY_DIR "/CPackConfig.cmake"});
+  ASSERT_EQ(pack.exitCode, 0) << pack.output.toStdString();
+  const QStringList debs = QDir(work.path() + "/usr-out").entryList({"telvarin_*.deb"}, QDir::Files);
+  ASSERT_EQ(debs.size(), 1) << pack.output.toStdString();
+  const ToolRun lint = run("lintian", {work.path() + "/usr-out/" + debs.first()});
   EXPECT_EQ(lint.exitCode, 0) << lint.output.toStdString();
   for (const QString &line : lint.output.split('\n'))
     EXPECT_FALSE(line.startsWith("E: ") || line.startsWith("W: ")) << line.toStdString();
