@@ -22,14 +22,14 @@ QString channelFolder(const QString &fallbackFolder) {
   return runtime.isEmpty() ? fallbackFolder : runtime + QLatin1Char('/');
 }
 
+} // namespace
+
 bool peerIsThisUser(QLocalSocket *socket) {
   ucred cred{};
   socklen_t length = sizeof cred;
   if (::getsockopt(int(socket->socketDescriptor()), SOL_SOCKET, SO_PEERCRED, &cred, &length) != 0) return false;
   return length == sizeof cred && cred.uid == ::geteuid();
 }
-
-} // namespace
 
 QString dialSocketPath(const QString &fallbackFolder) {
   return channelFolder(fallbackFolder) + QStringLiteral("telvarin-dial.socket");

@@ -20,6 +20,9 @@ QString dialSocketPath(const QString &fallbackFolder);
 // The start lock's file beside the socket.
 QString startLockPath(const QString &fallbackFolder);
 
+// Whether the process at the other end of `socket` runs as this user.
+bool peerIsThisUser(QLocalSocket *socket);
+
 // The longest request line; a number is far shorter.
 constexpr int kDialRequestLimit = 256;
 

@@ -8,6 +8,7 @@
 #include "mainwindow/edit.h"
 #include "options/settings_form.h"
 #include "platform/dial_channel.h"
+#include "platform/reload_channel.h"
 #include "platform/key_grab.h"
 #include "platform/end_signals.h"
 #include "platform/restore_listener.h"
@@ -141,6 +142,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   }
   platform::DialListener dialListener(platform::dialSocketPath(session.folders.privateData),
                                       [&edit](const QString &number) { return edit.takeHandedOverNumber(number); });
+  // An import from the command line changed the files: the columns show them.
+  platform::ReloadListener reloadListener(platform::reloadSocketPath(session.folders.privateData),
+                                          [&edit] { edit.LoadColumns(); });
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();
