@@ -15,6 +15,7 @@ PACKAGES=(
   cups-daemon cups-client poppler-utils
   dpkg-dev librsvg2-bin desktop-file-utils appstream
   xvfb icewm xdotool wmctrl x11-utils imagemagick xauth
+  python3-vobject abook
 )
 
 missing_packages() {

@@ -37,7 +37,7 @@ QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
   card.add(QStringLiteral("FN:") + esc(name));
   card.add(QStringLiteral("N:;") + esc(name) + QStringLiteral(";;;"));
   if (const QString number = stored(r.main.number); !number.isEmpty())
-    card.add((v4 ? QStringLiteral("TEL;TYPE=voice;PREF=1:") : QStringLiteral("TEL;TYPE=VOICE,PREF:")) + esc(number));
+    card.add(QStringLiteral("TEL:") + esc(number)); // with no parameter, as the plainest readers want it
   if (const QString email = stored(r.main.email); !email.isEmpty())
     card.add((v4 ? QStringLiteral("EMAIL;PREF=1:") : QStringLiteral("EMAIL;TYPE=INTERNET,PREF:")) + esc(email));
   if (slot.notes) {

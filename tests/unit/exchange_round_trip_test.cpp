@@ -165,7 +165,7 @@ TEST(VCardWriter, WritesWhatOtherProgramsRead) {
   slot.notes = QByteArray("one\r\ntwo");
   const QByteArray v4 = writeVCard(slot, VCardVersion::V4);
   EXPECT_TRUE(v4.startsWith("BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann\\, Example\r\n"));
-  EXPECT_TRUE(v4.contains("\r\nTEL;TYPE=voice;PREF=1:555 0100\r\n"));
+  EXPECT_TRUE(v4.contains("\r\nTEL:555 0100\r\n"));
   EXPECT_TRUE(v4.contains("\r\nNOTE:one\\ntwo\r\n"));
   EXPECT_FALSE(v4.contains("X-TELVARIN-NOTES")) << "plain notes need no exact copy";
   EXPECT_TRUE(v4.contains("\r\nCATEGORIES:Friends\\, old\r\n"));
