@@ -121,19 +121,28 @@ TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEver
   const QString file = program.home() + "/many.vcf";
   writeFile(file, manyCards(kCards));
 
-  for (int round = 0; round < 8; ++round) {
+  // A whole import takes a fraction of a second: the kills come early and
+  // close together, and at least one must land half-way for the test to
+  // mean anything.
+  bool killedHalfWay = false;
+  for (const int delayMs : {5, 20, 35, 50, 70, 90, 110, 140, 170, 200, 240, 280}) {
     QProcess p;
     p.setProcessEnvironment(noDisplay(program));
     p.start(program.programFolder() + "telvarin", {"--import", file});
     ASSERT_TRUE(p.waitForStarted());
-    QThread::msleep(150 + 170 * round);
+    QThread::msleep(delayMs);
     ::kill(pid_t(p.processId()), SIGKILL);
     p.waitForFinished();
+    int groupFiles = 0;
     for (int g = 0; g < kGroupCount; ++g) {
       const QFileInfo info(groupFilePath(folder, g));
-      if (info.exists()) EXPECT_EQ(info.size(), kGroupFileSize) << "round " << round << ", group " << g;
+      if (!info.exists()) continue;
+      ++groupFiles;
+      EXPECT_EQ(info.size(), kGroupFileSize) << "after " << delayMs << " ms, group " << g;
     }
+    if (groupFiles > 0 && groupFiles < kGroupCount) killedHalfWay = true;
   }
+  EXPECT_TRUE(killedHalfWay);
   const Answer last = answer(program, {"--import", file});
   ASSERT_EQ(last.exitCode, 0) << last.err.toStdString();
 
