@@ -9,6 +9,7 @@
 #include "options/settings_form.h"
 #include "platform/dial_channel.h"
 #include "platform/reload_channel.h"
+#include "exchange/exchange_menu.h"
 #include "platform/key_grab.h"
 #include "platform/end_signals.h"
 #include "platform/restore_listener.h"
@@ -163,6 +164,8 @@ int runProgram(QApplication &app, const CommandLine &command) {
   windows->flush();
   auto keys = platform::createX11KeyGrab();
   Activation activation(edit, session, *windows, *keys);
+  addExchangeItems(activation.trayIcon().menu(), &edit, [&session] { return session.currentDataFolder; },
+                   [&edit] { edit.LoadColumns(); });
 
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
