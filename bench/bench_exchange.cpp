@@ -72,12 +72,12 @@ private:
   QTemporaryDir dir_;
 };
 
-// Seconds abook takes to read `vcf` and write it out again.
-double abookSeconds(const QString &vcf, const QString &outFormat) {
+// Seconds abook takes to convert `in` from one format to another.
+double abookSeconds(const QString &in, const QString &inFormat, const QString &outFormat) {
   return paired::seconds([&] {
     QProcess p;
-    p.start(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile", vcf, "--outformat", outFormat,
-                                      "--outfile", vcf + ".peer"});
+    p.start(QStringLiteral("abook"), {"--convert", "--informat", inFormat, "--infile", in, "--outformat", outFormat,
+                                      "--outfile", in + ".peer"});
     p.waitForFinished(60000);
   });
 }
@@ -87,6 +87,13 @@ void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
   QTemporaryDir out;
   const QString vcf = out.filePath("all.vcf");
   const QByteArray sample = exportContacts(data.folder(), {}, VCardVersion::V4).bytes;
+  {
+    QFile f(vcf);
+    if (f.open(QIODevice::WriteOnly)) f.write(sample);
+  }
+  const QString book = out.filePath("addressbook");
+  QProcess::execute(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile", vcf, "--outformat",
+                                              "abook", "--outfile", book});
   paired::Pairs pairs, peers;
   for (auto _ : state) {
     const double s = paired::seconds([&] {
@@ -101,7 +108,8 @@ void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
     });
     state.SetIterationTime(s);
     pairs.add(s * 1e3, floor * 1e3);
-    peers.add(s * 1e3, abookSeconds(vcf, QStringLiteral("vcard")) * 1e3);
+    // abook's export: its own address book of the same contacts written as vCards.
+    peers.add(s * 1e3, abookSeconds(book, QStringLiteral("abook"), QStringLiteral("vcard")) * 1e3);
   }
   pairs.report(state, "ms", 3.0);
   peers.reportAs(state, "subject_again", "abook");
@@ -135,7 +143,7 @@ void BM_Import3000_vs_RawReadAndSafeWrite(benchmark::State &state) {
     });
     state.SetIterationTime(s);
     pairs.add(s * 1e3, floor * 1e3);
-    peers.add(s * 1e3, abookSeconds(vcf, QStringLiteral("abook")) * 1e3);
+    peers.add(s * 1e3, abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook")) * 1e3);
   }
   pairs.report(state, "ms", 3.0);
   peers.reportAs(state, "subject_again", "abook");

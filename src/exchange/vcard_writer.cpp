@@ -5,6 +5,8 @@
 #include "exchange/vcard_notes.h"
 #include "store/ansi_text.h"
 
+#include <algorithm>
+
 namespace {
 
 QString colourText(Colour colour) {
@@ -13,9 +15,14 @@ QString colourText(Colour colour) {
 
 QString stored(const FieldText &field) { return ansi::trimRight(field.toString()); }
 
+// Looked at for 25 entries of every contact: no copy is made.
+bool isBlank(const FieldText &field) {
+  const QStringView text = field.view();
+  return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
+}
+
 bool isBlankEntry(const ContactEntry &entry) {
-  return entry.colour == kWhite && entry.name.trimmed().isEmpty() && entry.number.trimmed().isEmpty() &&
-         entry.email.trimmed().isEmpty();
+  return entry.colour == kWhite && isBlank(entry.name) && isBlank(entry.number) && isBlank(entry.email);
 }
 
 class CardText {
