@@ -9,7 +9,10 @@
 #include "options/settings_form.h"
 #include "platform/dial_channel.h"
 #include "platform/reload_channel.h"
+#include "exchange/exchange_dialogs.h"
 #include "exchange/exchange_menu.h"
+#include "exchange/header_file_drop.h"
+#include "ui/pointer_label.h"
 #include "platform/key_grab.h"
 #include "platform/end_signals.h"
 #include "platform/restore_listener.h"
@@ -146,6 +149,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // An import from the command line changed the files: the columns show them.
   platform::ReloadListener reloadListener(platform::reloadSocketPath(session.folders.privateData),
                                           [&edit] { edit.LoadColumns(); });
+  for (int column = 1; column <= 3; ++column)
+    new HeaderFileDrop(edit.headerLabel(column), [&edit, &session, column](const QString &path) {
+      importContactsInteractively(&edit, session.currentDataFolder, path, session.columnGroups[column - 1],
+                                  [&edit] { edit.LoadColumns(); });
+    });
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();

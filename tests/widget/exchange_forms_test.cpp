@@ -75,3 +75,42 @@ TEST(ImportReportWindow, ShowsWhatWasImportedSkippedAndChanged) {
 }
 
 } // namespace
+
+#include "exchange/header_file_drop.h"
+
+#include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+TEST(HeaderFileDropTest, TakesOneFileOfContactsAndNothingElse) {
+  QLabel header;
+  QString got;
+  new HeaderFileDrop(&header, [&got](const QString &path) { got = path; });
+  EXPECT_TRUE(header.acceptDrops());
+  struct Case {
+    QList<QUrl> urls;
+    QString taken;
+  } cases[] = {
+      {{QUrl::fromLocalFile("/home/u/Contacts.VCF")}, "/home/u/Contacts.VCF"},
+      {{QUrl::fromLocalFile("/home/u/list.csv")}, "/home/u/list.csv"},
+      {{QUrl::fromLocalFile("/home/u/photo.jpg")}, ""},
+      {{QUrl("https://example.org/a.vcf")}, ""},
+      {{QUrl::fromLocalFile("/a.vcf"), QUrl::fromLocalFile("/b.vcf")}, ""},
+  };
+  for (const Case &c : cases) {
+    got.clear();
+    QMimeData data;
+    data.setUrls(c.urls);
+    QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&header, &enter);
+    EXPECT_EQ(enter.isAccepted(), !c.taken.isEmpty()) << c.taken.toStdString();
+    QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&header, &drop);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(got, c.taken);
+  }
+}
+
+} // namespace
