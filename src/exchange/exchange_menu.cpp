@@ -7,14 +7,14 @@
 
 void addExchangeItems(QMenu *menu, QWidget *parent, std::function<QString()> dataFolder,
                       std::function<void()> shown) {
-  QAction *first = menu->actions().value(0);
+  // After the menu's own items: Close stays the first, where the keyboard finds it.
+  menu->addSeparator();
   auto *importItem = new QAction(QStringLiteral("Import contacts…"), menu);
   importItem->setObjectName(QStringLiteral("mnuImport"));
   auto *exportItem = new QAction(QStringLiteral("Export contacts…"), menu);
   exportItem->setObjectName(QStringLiteral("mnuExport"));
-  menu->insertAction(first, importItem);
-  menu->insertAction(first, exportItem);
-  menu->insertSeparator(first);
+  menu->addAction(importItem);
+  menu->addAction(exportItem);
   QObject::connect(importItem, &QAction::triggered, menu, [parent, dataFolder, shown] {
     importContactsInteractively(parent, dataFolder(), QString(), std::nullopt, shown);
   });

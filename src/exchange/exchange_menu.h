@@ -1,6 +1,6 @@
 #pragma once
-// The tray menu's items "Import contacts…" and "Export contacts…", put in
-// front of the menu's own items.
+// The tray menu's items "Import contacts…" and "Export contacts…", put
+// after the menu's own items.
 
 #include <QString>
 
