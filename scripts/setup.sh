@@ -16,6 +16,7 @@ PACKAGES=(
   dpkg-dev librsvg2-bin desktop-file-utils appstream
   xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon
   lintian
+  python3-vobject abook
 )
 
 missing_packages() {

@@ -1,6 +1,7 @@
 #include "startup/command_answers.h"
 
 #include "startup/autostart.h"
+#include "startup/exchange_answers.h"
 
 #include <QFile>
 
@@ -25,6 +26,9 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
     }
     return 0;
   }
+  case CommandLine::Action::Export:
+  case CommandLine::Action::Import:
+    return answerExchange(command);
   case CommandLine::Action::Run:
   case CommandLine::Action::Dial:
     break;

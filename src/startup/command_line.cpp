@@ -29,6 +29,42 @@ std::size_t optionWithValue(const std::vector<std::string> &arguments, const std
   return 0;
 }
 
+// A group as the group picker numbers it (1-100), or nothing.
+std::optional<int> groupNumber(const std::string &text) {
+  if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+  const int shown = std::stoi(text);
+  if (shown < 1 || shown > 100) return std::nullopt;
+  return shown - 1;
+}
+
+// --export FILE [--group N ...] [--vcard-3] and --import FILE [--group N].
+CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine::Action action,
+                          const std::string &file) {
+  const bool exporting = action == CommandLine::Action::Export;
+  const std::string option = exporting ? "--export" : "--import";
+  if (file.empty() || file.rfind("--", 0) == 0) return wrong(option + " takes a file name");
+  CommandLine c;
+  c.action = action;
+  c.exchangeFile = file;
+  for (std::size_t i = 0; i < arguments.size();) {
+    std::vector<std::string> rest(arguments.begin() + std::ptrdiff_t(i), arguments.end());
+    std::optional<std::string> value;
+    if (const std::size_t used = optionWithValue(rest, "--group", value)) {
+      const std::optional<int> group = value ? groupNumber(*value) : std::nullopt;
+      if (!group) return wrong("--group takes a group number from 1 to 100");
+      if (!exporting && !c.groups.empty()) return wrong("--import takes one --group");
+      c.groups.push_back(*group);
+      i += used;
+    } else if (exporting && rest.front() == "--vcard-3") {
+      c.vcard3 = true;
+      ++i;
+    } else {
+      return wrong("unexpected argument " + rest.front());
+    }
+  }
+  return c;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
@@ -49,6 +85,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
     if (!value) return wrong("--dial takes a phone number");
     c.action = CommandLine::Action::Dial;
     c.dialArgument = *value;
+  } else if ((used = optionWithValue(arguments, "--export", value)) != 0 ||
+             (used = optionWithValue(arguments, "--import", value)) != 0) {
+    const auto action = first.rfind("--export", 0) == 0 ? CommandLine::Action::Export : CommandLine::Action::Import;
+    return parseExchange(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()), action,
+                         value.value_or(std::string()));
   } else if (isPhoneLink(first)) {
     used = 1;
     c.action = CommandLine::Action::Dial;
@@ -68,6 +109,8 @@ bool needsDisplay(const CommandLine &command) {
   case CommandLine::Action::Help:
   case CommandLine::Action::Version:
   case CommandLine::Action::Autostart:
+  case CommandLine::Action::Export:
+  case CommandLine::Action::Import:
   case CommandLine::Action::Wrong: return false;
   }
   return true;
@@ -84,5 +127,13 @@ std::string usageText() {
          "  --dial NUMBER        let the running copy dial NUMBER (starting it hidden\n"
          "                       when none runs); a leading + dials the international\n"
          "                       access prefix\n"
-         "  tel:NUMBER           the same for a phone link of a browser or mail program\n";
+         "  tel:NUMBER           the same for a phone link of a browser or mail program\n"
+         "  --export FILE [--group N ...] [--vcard-3]\n"
+         "                       write the contacts of the data set in use (or of the\n"
+         "                       groups N, numbered 1-100 as the group picker shows\n"
+         "                       them) to FILE as vCard 4.0, or 3.0 for older programs\n"
+         "  --import FILE [--group N]\n"
+         "                       bring the contacts of a vCard or CSV file into the\n"
+         "                       empty slots of group N (and the groups after it);\n"
+         "                       a running copy shows them at once\n";
 }

@@ -6,11 +6,14 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Action { Run, Help, Version, Autostart, Dial, Wrong };
+  enum class Action { Run, Help, Version, Autostart, Dial, Export, Import, Wrong };
   Action action = Action::Run;
   bool autostartOn = false;  // Autostart: on or off
   std::string dialArgument;  // Dial: the number or the tel:/callto: link
   bool dialIsLink = false;   // Dial: dialArgument is a link
+  std::string exchangeFile;  // Export, Import: the vCard or CSV file
+  std::vector<int> groups;   // Export: the groups (0-99), none for all; Import: the first group
+  bool vcard3 = false;       // Export: vCard 3.0 for older programs
   std::string error;         // Wrong: what was wrong
 };
 

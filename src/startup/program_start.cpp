@@ -10,6 +10,11 @@
 #include "mainwindow/edit.h"
 #include "options/settings_form.h"
 #include "platform/dial_channel.h"
+#include "platform/reload_channel.h"
+#include "exchange/exchange_dialogs.h"
+#include "exchange/exchange_menu.h"
+#include "exchange/header_file_drop.h"
+#include "ui/pointer_label.h"
 #include "platform/key_grab.h"
 #include "platform/end_signals.h"
 #include "platform/restore_listener.h"
@@ -228,10 +233,19 @@ int runProgram(QApplication &app, const CommandLine &command) {
   platform::DialListener dialListener(platform::dialSocketPath(), [&edit, &session](const QString &line) {
     const PhoneParse parse =
         parsePhoneNumber(line.toStdString(), InternationalPrefix(session.folders.privateData));
+    if (line == platform::reloadRequestLine()) {
+      edit.LoadColumns(); // an import from the command line changed the files
+      return platform::DialAnswer::Taken;
+    }
     if (!parse.ok()) return platform::DialAnswer::Refused;
     return edit.takeHandedOverNumber(QString::fromStdString(parse.dial)) ? platform::DialAnswer::Taken
                                                                          : platform::DialAnswer::Busy;
   });
+  for (int column = 1; column <= 3; ++column)
+    new HeaderFileDrop(edit.headerLabel(column), [&edit, &session, column](const QString &path) {
+      importContactsInteractively(&edit, session.currentDataFolder, path, session.columnGroups[column - 1],
+                                  [&edit] { edit.LoadColumns(); });
+    });
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();
@@ -250,6 +264,8 @@ int runProgram(QApplication &app, const CommandLine &command) {
   windows->flush();
   auto keys = platform::createX11KeyGrab();
   Activation activation(edit, session, *windows, *keys);
+  addExchangeItems(activation.trayIcon().menu(), &edit, [&session] { return session.currentDataFolder; },
+                   [&edit] { edit.LoadColumns(); });
 
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.

@@ -1,0 +1,157 @@
+// Export and import of 3,000 contacts (a full data set, every seventh with
+// notes) against a floor measured in the same run: reading and writing the
+// same bytes (the import's floor writes every file through the same
+// temporary file, fsync and rename). abook converting the same vCard file
+// is measured beside them as a peer.
+
+#include "paired.h"
+
+#include "exchange/contact_export.h"
+#include "exchange/contact_import.h"
+#include "exchange/contacts_file.h"
+#include "store/ansi_text.h"
+#include "store/group_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray readAll(const QString &path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void safeWrite(const QString &path, const QByteArray &bytes) {
+  const QByteArray target = QFile::encodeName(path);
+  const QByteArray temporary = target + ".floor";
+  const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
+  if (fd < 0) return;
+  if (::write(fd, bytes.constData(), size_t(bytes.size())) < 0) benchmark::DoNotOptimize(fd);
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temporary.constData(), target.constData());
+}
+
+void syncFolder(const QString &folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::fsync(fd);
+  ::close(fd);
+}
+
+class FullDataSet {
+public:
+  FullDataSet() {
+    for (int g = 0; g < kGroupCount; ++g) {
+      QByteArray bytes;
+      for (int s = 0; s < kSlotsPerGroup; ++s) {
+        const int n = g * kSlotsPerGroup + s;
+        ContactRecord r = BlankContactRecord();
+        r.main = {kHighlightPalette[n % 15], QStringLiteral("Contact %1 M\u00FCller").arg(n),
+                  QStringLiteral("+49 30 %1").arg(n), QStringLiteral("c%1@example.org").arg(n)};
+        for (int k = 0; k < n % 4; ++k)
+          r.extra[k] = {kWhite, QStringLiteral("Entry %1").arg(k), QStringLiteral("555 %1").arg(k), {}};
+        bytes += r.encode();
+        if (n % 7 == 0) {
+          QFile notes(notesFilePath(folder(), g, s));
+          if (notes.open(QIODevice::WriteOnly)) notes.write("Notes of this contact\r\nsecond line \x80\r\n");
+        }
+      }
+      QFile f(groupFilePath(folder(), g));
+      if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+    }
+  }
+  QString folder() const { return dir_.path() + "/"; }
+
+private:
+  QTemporaryDir dir_;
+};
+
+// Seconds abook takes to convert `in` from one format to another.
+double abookSeconds(const QString &in, const QString &inFormat, const QString &outFormat) {
+  return paired::seconds([&] {
+    QProcess p;
+    p.start(QStringLiteral("abook"), {"--convert", "--informat", inFormat, "--infile", in, "--outformat", outFormat,
+                                      "--outfile", in + ".peer"});
+    p.waitForFinished(60000);
+  });
+}
+
+void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
+  FullDataSet data;
+  QTemporaryDir out;
+  const QString vcf = out.filePath("all.vcf");
+  const QByteArray sample = exportContacts(data.folder(), {}, VCardVersion::V4).bytes;
+  {
+    QFile f(vcf);
+    if (f.open(QIODevice::WriteOnly)) f.write(sample);
+  }
+  const QString book = out.filePath("addressbook");
+  QProcess::execute(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile", vcf, "--outformat",
+                                              "abook", "--outfile", book});
+  paired::Pairs pairs, peers;
+  for (auto _ : state) {
+    const double s = paired::seconds([&] {
+      QFile f(vcf);
+      if (f.open(QIODevice::WriteOnly)) f.write(exportContacts(data.folder(), {}, VCardVersion::V4).bytes);
+    });
+    const double floor = paired::seconds([&] {
+      for (const QString &name : QDir(data.folder()).entryList(QDir::Files))
+        benchmark::DoNotOptimize(readAll(data.folder() + name).size());
+      QFile f(vcf + ".floor");
+      if (f.open(QIODevice::WriteOnly)) f.write(sample);
+    });
+    state.SetIterationTime(s);
+    pairs.add(s * 1e3, floor * 1e3);
+    // abook's export: its own address book of the same contacts written as vCards.
+    peers.add(s * 1e3, abookSeconds(book, QStringLiteral("abook"), QStringLiteral("vcard")) * 1e3);
+  }
+  pairs.report(state, "ms", 3.0);
+  peers.reportAs(state, "subject_again", "abook");
+}
+
+void BM_Import3000_vs_RawReadAndSafeWrite(benchmark::State &state) {
+  FullDataSet data;
+  QTemporaryDir out;
+  const QString vcf = out.filePath("all.vcf");
+  {
+    QFile f(vcf);
+    if (f.open(QIODevice::WriteOnly)) f.write(exportContacts(data.folder(), {}, VCardVersion::V4).bytes);
+  }
+  std::vector<std::pair<QString, QByteArray>> files;
+  for (const QString &name : QDir(data.folder()).entryList(QDir::Files))
+    files.emplace_back(name, readAll(data.folder() + name));
+  paired::Pairs pairs, peers;
+  for (auto _ : state) {
+    QTemporaryDir target, floorTarget;
+    const QString into = target.path() + "/";
+    const double s = paired::seconds([&] {
+      auto read = readContactsFile(vcf);
+      const FittedFile fitted = fitContactsFile(std::get<0>(read), {});
+      const ImportReport report = importContacts(into, fitted.contacts, std::nullopt);
+      if (report.imported != kGroupCount * kSlotsPerGroup) state.SkipWithError("not every contact was imported");
+    });
+    const double floor = paired::seconds([&] {
+      benchmark::DoNotOptimize(readAll(vcf).size());
+      for (const auto &[name, bytes] : files) safeWrite(floorTarget.path() + "/" + name, bytes);
+      syncFolder(floorTarget.path());
+    });
+    state.SetIterationTime(s);
+    pairs.add(s * 1e3, floor * 1e3);
+    peers.add(s * 1e3, abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook")) * 1e3);
+  }
+  pairs.report(state, "ms", 3.0);
+  peers.reportAs(state, "subject_again", "abook");
+}
+
+} // namespace
+
+BENCHMARK(BM_Export3000_vs_RawReadAndWrite)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import3000_vs_RawReadAndSafeWrite)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+
+BENCHMARK_MAIN();

@@ -1,0 +1,164 @@
+#include "exchange/contact_import.h"
+
+#include "store/ansi_text.h"
+#include "store/atomic_file.h"
+#include "store/data_file.h"
+#include "store/group_files.h"
+#include "store/notes_file.h"
+
+#include <QFileInfo>
+
+#include <array>
+#include <map>
+#include <set>
+
+namespace {
+
+using Slots = std::array<bool, kSlotsPerGroup>;
+
+// Slots beyond the end of a short or missing file are empty.
+Slots filledSlots(const QByteArray &file) {
+  Slots filled{};
+  for (int s = 0; s < kSlotsPerGroup; ++s) {
+    const qsizetype at = qsizetype(s) * ContactRecord::kSize;
+    if (at + ContactRecord::kSize > file.size()) break;
+    filled[s] = !isEmptySlot(ContactRecord::decode(file.mid(at, ContactRecord::kSize)));
+  }
+  return filled;
+}
+
+QString duplicateKey(const ContactRecord &r) {
+  return ansi::trimRight(r.main.name.toString()) + QChar(0x1F) + ansi::trimRight(r.main.number.toString());
+}
+
+QByteArray groupFile(const QString &folder, int group) {
+  return readDataFileIfPresent(groupFilePath(folder, group)).value_or(QByteArray());
+}
+
+// A whole group file with `records` put into their slots; slots the file
+// does not reach are blank.
+QByteArray withRecords(QByteArray file, const std::map<int, const FittedContact *> &records) {
+  if (file.size() < kGroupFileSize) {
+    const QByteArray blank = BlankContactRecord().encode();
+    file.truncate(file.size() - file.size() % ContactRecord::kSize);
+    while (file.size() < kGroupFileSize) file += blank;
+  }
+  for (const auto &[slot, contact] : records)
+    file.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, contact->record.encode());
+  return file;
+}
+
+// Gives groups that have no name the name their contacts were exported
+// with, in one whole-file replace.
+void nameGroups(const QString &folder, const std::map<int, QString> &names) {
+  if (names.empty()) return;
+  const QString path = groupNamesPath(folder);
+  QByteArray file = readDataFileIfPresent(path).value_or(QByteArray());
+  const QByteArray blank = BlankGroupNameRecord().encode();
+  file.truncate(file.size() - file.size() % GroupNameRecord::kSize);
+  while (file.size() < kGroupNamesFileSize) file += blank;
+  bool changed = false;
+  for (const auto &[group, name] : names) {
+    const qsizetype at = qsizetype(group) * GroupNameRecord::kSize;
+    GroupNameRecord record = GroupNameRecord::decode(file.mid(at, GroupNameRecord::kSize));
+    if (!ansi::trimRight(record.name).isEmpty()) continue;
+    record.name = ansi::padded(name);
+    file.replace(at, GroupNameRecord::kSize, record.encode());
+    changed = true;
+  }
+  if (changed) replaceFileAtomically(path, file);
+}
+
+} // namespace
+
+ImportReport importContacts(const QString &folder, const std::vector<FittedContact> &contacts,
+                            std::optional<int> firstGroup, const ImportProgress &progress) {
+  // Whole-file passes of several copies are to be kept apart by an advisory
+  // lock on the data folder, taken here around the reading and the writing.
+  ImportReport report;
+  std::array<Slots, kGroupCount> filled{};
+  std::set<QString> known;
+  for (int g = 0; g < kGroupCount; ++g) {
+    const QByteArray file = groupFile(folder, g);
+    filled[g] = filledSlots(file);
+    for (int s = 0; s < kSlotsPerGroup; ++s)
+      if (filled[g][s])
+        known.insert(duplicateKey(ContactRecord::decode(file.mid(qsizetype(s) * ContactRecord::kSize, ContactRecord::kSize))));
+  }
+
+  // A card repeated in the file is a duplicate too, unless the two were
+  // exported from different slots: copies of one contact in two groups
+  // come back as two.
+  std::set<QString> inFile;
+  std::vector<const FittedContact *> fresh;
+  for (const FittedContact &c : contacts) {
+    const QString key = duplicateKey(c.record);
+    const QString place = c.group && c.slot ? QStringLiteral("%1.%2").arg(*c.group).arg(*c.slot) : QString();
+    if (known.count(key) || !inFile.insert(key + QChar(0x1F) + place).second) ++report.duplicates;
+    else fresh.push_back(&c);
+  }
+
+  std::map<int, std::map<int, const FittedContact *>> plan; // group → slot → contact
+  std::map<int, QString> groupNames;
+  std::vector<const FittedContact *> toFill;
+  for (const FittedContact *c : fresh) {
+    if (!firstGroup && c->group && c->slot && !filled[*c->group][*c->slot]) {
+      filled[*c->group][*c->slot] = true;
+      plan[*c->group][*c->slot] = c;
+      if (!c->groupName.trimmed().isEmpty()) groupNames.emplace(*c->group, c->groupName);
+    } else {
+      toFill.push_back(c);
+    }
+  }
+  int group = firstGroup.value_or(0);
+  int slot = 0;
+  int groupsTried = 0;
+  for (const FittedContact *c : toFill) {
+    while (groupsTried < kGroupCount && filled[group][slot]) {
+      if (++slot == kSlotsPerGroup) {
+        slot = 0;
+        group = (group + 1) % kGroupCount;
+        ++groupsTried;
+      }
+    }
+    if (groupsTried == kGroupCount) {
+      ++report.noRoom;
+      continue;
+    }
+    filled[group][slot] = true;
+    plan[group][slot] = c;
+  }
+
+  int total = 0;
+  for (const auto &[g, records] : plan) total += int(records.size());
+  for (const auto &[g, records] : plan) {
+    if (progress && !progress(report.imported, total)) {
+      report.cancelled = true;
+      break;
+    }
+    // Read again: another copy may have filled a slot since.
+    const QByteArray file = groupFile(folder, g);
+    const Slots nowFilled = filledSlots(file);
+    std::map<int, const FittedContact *> writable;
+    for (const auto &[s, c] : records) {
+      if (nowFilled[s]) ++report.noRoom;
+      else writable.emplace(s, c);
+    }
+    // Notes first: until the group file names the contact, its notes file
+    // belongs to an empty slot, which the next contact put there replaces.
+    for (const auto &[s, c] : writable) {
+      const QString notesPath = notesFilePath(folder, g, s);
+      if (c->notes) writeNotesAtomically(notesPath, *c->notes);
+      else if (QFileInfo(notesPath).isSymLink() || QFileInfo::exists(notesPath)) deleteDataFile(notesPath);
+    }
+    replaceFileAtomically(groupFilePath(folder, g), withRecords(file, writable));
+    report.imported += int(writable.size());
+    for (const auto &[s, c] : writable)
+      if (!c->changes.isEmpty())
+        report.changed.append(ansi::trimRight(c->record.main.name.toString()) + QStringLiteral(": ") +
+                              c->changes.join(QStringLiteral(", ")));
+  }
+  if (!report.cancelled) nameGroups(folder, groupNames);
+  if (progress && !report.cancelled) progress(report.imported, total);
+  return report;
+}

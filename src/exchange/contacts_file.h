@@ -1,0 +1,36 @@
+#pragma once
+// Opening a file of contacts to import: a vCard file or a CSV file,
+// told apart by their contents.
+
+#include "exchange/csv_contacts.h"
+#include "exchange/fit_record.h"
+#include "exchange/vcard_reader.h"
+
+#include <QString>
+
+#include <variant>
+
+struct ContactsFile {
+  bool isCsv = false;
+  ReadContacts vcards; // a vCard file's contacts
+  CsvFile csv;         // a CSV file, its columns still to be chosen
+};
+
+// The largest file taken: far beyond any address book, short of what would
+// exhaust the memory.
+constexpr qint64 kContactsFileLimit = 256LL * 1024 * 1024;
+
+// The file's contents, or the text of why it cannot be read. Only a regular
+// file is opened (a FIFO or a device would block or never end).
+std::variant<ContactsFile, QString> readContactsFile(const QString &path);
+
+// The contacts of a file fitted to records, with the lines of the broken ones.
+struct FittedFile {
+  std::vector<FittedContact> contacts;
+  std::vector<int> brokenLines;
+};
+FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> &csvRoles);
+
+// The report an import ends with.
+struct ImportReport;
+QString importReportText(const ImportReport &report);

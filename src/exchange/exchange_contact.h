@@ -1,0 +1,39 @@
+#pragma once
+// A contact as it travels in or out of a vCard or CSV file: plain text of
+// any length and any character, before it is fitted to a record.
+
+#include "store/records.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct ExchangeEntry {
+  QString name;
+  QString number;
+  QString email;
+  Colour colour = kWhite;
+  // Where the entry stood in the record's 25, when the file says so.
+  std::optional<int> index;
+};
+
+struct ExchangeContact {
+  int line = 0; // the file line the contact starts on
+  QString name;
+  QString number;
+  QString email;
+  Colour colour = kWhite;
+  // Lines separated by CR LF; nothing when the contact has no notes file.
+  std::optional<QString> notes;
+  // The notes file's exact bytes, when the file carries them.
+  std::optional<QByteArray> exactNotes;
+  QString groupName;
+  // The group and slot the contact was exported from.
+  std::optional<int> group;
+  std::optional<int> slot;
+  std::vector<ExchangeEntry> extra;
+  // Entries the file held beyond the record's room.
+  int droppedEntries = 0;
+};

@@ -1,0 +1,102 @@
+#include "exchange/exchange_dialogs.h"
+
+#include "exchange/contact_export.h"
+#include "exchange/contact_import.h"
+#include "exchange/contacts_file.h"
+#include "exchange/csv_columns_form.h"
+#include "startup/caption_clock.h"
+#include "store/data_file.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QProgressDialog>
+#include <QSaveFile>
+
+#include <cstring>
+
+namespace {
+
+constexpr int kProgressAfterMs = 500;
+
+void tell(QWidget *parent, const QString &text, bool failed) {
+  QMessageBox box(failed ? QMessageBox::Warning : QMessageBox::Information, ProgramTitle, text, QMessageBox::Ok,
+                  parent);
+  box.setObjectName(QStringLiteral("ExchangeReport"));
+  box.exec();
+}
+
+QString failureText(const DataFileError &e) {
+  return QStringLiteral("%1 could not be written: %2.").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error)));
+}
+
+} // namespace
+
+void importContactsInteractively(QWidget *parent, const QString &dataFolder, QString path,
+                                 std::optional<int> group, const std::function<void()> &shown) {
+  if (path.isEmpty())
+    path = QFileDialog::getOpenFileName(parent, ProgramTitle + QStringLiteral(" - Import contacts"), QDir::homePath(),
+                                        QStringLiteral("Contacts (*.vcf *.vcard *.csv);;All files (*)"));
+  if (path.isEmpty()) return;
+  auto read = readContactsFile(path);
+  if (read.index() == 1) return tell(parent, std::get<1>(read), true);
+  const ContactsFile &file = std::get<0>(read);
+  std::vector<CsvRole> roles = file.csv.roles;
+  if (file.isCsv) {
+    CsvColumnsForm columns(file.csv, parent);
+    if (columns.exec() != QDialog::Accepted) return;
+    roles = columns.roles();
+  }
+  if (!group) {
+    bool ok = false;
+    const int shownNumber = QInputDialog::getInt(parent, ProgramTitle,
+                                                 QStringLiteral("Put the contacts into the empty places of group:"),
+                                                 1, 1, 100, 1, &ok);
+    if (!ok) return;
+    group = shownNumber - 1;
+  }
+  const FittedFile fitted = fitContactsFile(file, roles);
+
+  QProgressDialog progress(QStringLiteral("Importing contacts…"), QStringLiteral("Cancel"), 0,
+                           int(fitted.contacts.size()), parent);
+  progress.setObjectName(QStringLiteral("ImportProgress"));
+  progress.setWindowTitle(ProgramTitle);
+  progress.setWindowModality(Qt::WindowModal);
+  progress.setMinimumDuration(kProgressAfterMs);
+  ImportReport report;
+  try {
+    report = importContacts(dataFolder, fitted.contacts, group, [&progress](int done, int total) {
+      progress.setMaximum(total);
+      progress.setValue(done);
+      QApplication::processEvents();
+      return !progress.wasCanceled();
+    });
+  } catch (const DataFileError &e) {
+    progress.reset();
+    if (shown) shown();
+    return tell(parent, failureText(e), true);
+  }
+  progress.reset();
+  report.brokenLines = fitted.brokenLines;
+  if (shown) shown();
+  tell(parent, importReportText(report), false);
+}
+
+void exportContactsInteractively(QWidget *parent, const QString &dataFolder, const std::vector<int> &groups) {
+  const QString path = QFileDialog::getSaveFileName(parent, ProgramTitle + QStringLiteral(" - Export contacts"),
+                                                    QDir::homePath() + QStringLiteral("/contacts.vcf"),
+                                                    QStringLiteral("vCard files (*.vcf)"));
+  if (path.isEmpty()) return;
+  ExportResult result;
+  try {
+    result = exportContacts(dataFolder, groups, VCardVersion::V4);
+  } catch (const DataFileError &e) {
+    return tell(parent, failureText(e), true);
+  }
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size() || !file.commit())
+    return tell(parent, QStringLiteral("%1 could not be written: %2.").arg(path, file.errorString()), true);
+  tell(parent, QStringLiteral("Exported: %1").arg(result.contacts), false);
+}

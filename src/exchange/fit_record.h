@@ -1,0 +1,23 @@
+#pragma once
+// Turns a contact read from a file into what a slot holds: a record and
+// its notes, with every change made to fit listed for the report.
+
+#include "exchange/exchange_contact.h"
+#include "store/records.h"
+
+#include <QByteArray>
+#include <QStringList>
+
+#include <optional>
+
+struct FittedContact {
+  int line = 0;
+  ContactRecord record;
+  std::optional<QByteArray> notes;
+  QString groupName;
+  std::optional<int> group;
+  std::optional<int> slot;
+  QStringList changes; // what was changed to fit, for the report
+};
+
+FittedContact fitContact(const ExchangeContact &contact);

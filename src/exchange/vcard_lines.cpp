@@ -1,0 +1,258 @@
+#include "exchange/vcard_lines.h"
+
+#include "store/ansi_text.h"
+
+#include <QStringDecoder>
+
+namespace vcard {
+namespace {
+
+constexpr int kFoldOctets = 75;
+
+bool headerSaysQuotedPrintable(const QByteArray &logical) {
+  const qsizetype colon = logical.indexOf(':');
+  const QByteArray header = colon < 0 ? logical : logical.left(colon);
+  return header.toUpper().contains("QUOTED-PRINTABLE");
+}
+
+// Splits at `separator` outside double quotes.
+QByteArrayList splitOutsideQuotes(const QByteArray &text, char separator) {
+  QByteArrayList parts;
+  QByteArray current;
+  bool quoted = false;
+  for (const char c : text) {
+    if (c == '"') quoted = !quoted;
+    if (c == separator && !quoted) {
+      parts.append(current);
+      current.clear();
+    } else {
+      current.append(c);
+    }
+  }
+  parts.append(current);
+  return parts;
+}
+
+qsizetype colonOutsideQuotes(const QByteArray &text) {
+  bool quoted = false;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    else if (text[i] == ':' && !quoted) return i;
+  }
+  return -1;
+}
+
+QByteArray unquoted(const QByteArray &value) {
+  if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) return value.mid(1, value.size() - 2);
+  return value;
+}
+
+PropertyLine parseLogical(const QByteArray &logical, int lineNumber) {
+  PropertyLine p;
+  p.line = lineNumber;
+  const qsizetype colon = colonOutsideQuotes(logical);
+  if (colon < 0) return p; // no name: not a property
+  p.value = logical.mid(colon + 1);
+  const QByteArrayList header = splitOutsideQuotes(logical.left(colon), ';');
+  QByteArray name = header.front().trimmed().toUpper();
+  if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
+    p.group = name.left(dot);
+    name = name.mid(dot + 1);
+  }
+  p.name = name;
+  for (qsizetype i = 1; i < header.size(); ++i) {
+    const QByteArray param = header[i].trimmed();
+    if (param.isEmpty()) continue;
+    const qsizetype eq = param.indexOf('=');
+    if (eq < 0) {
+      // 2.1 writes a parameter's value alone: TEL;CELL;PREF or NOTE;QUOTED-PRINTABLE.
+      const QByteArray bare = param.toUpper();
+      const bool encoding = bare == "QUOTED-PRINTABLE" || bare == "BASE64" || bare == "8BIT" || bare == "7BIT";
+      p.params.append({encoding ? QByteArray("ENCODING") : QByteArray("TYPE"), bare});
+    } else {
+      p.params.append({param.left(eq).trimmed().toUpper(), unquoted(param.mid(eq + 1).trimmed())});
+    }
+  }
+  return p;
+}
+
+QString decodeWithCharset(const QByteArray &bytes, const QByteArray &charset) {
+  const QByteArray name = charset.toUpper();
+  if (name == "WINDOWS-1252" || name == "CP1252" || name == "ISO-8859-1" || name == "US-ASCII" || name == "LATIN1")
+    return ansi::decode(bytes);
+  if (!name.isEmpty() && name != "UTF-8" && name != "UTF8") {
+    QStringDecoder decoder(name.constData());
+    if (decoder.isValid()) {
+      QString text = decoder(bytes);
+      if (!decoder.hasError()) return text;
+    }
+  }
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  QString text = utf8(bytes);
+  return utf8.hasError() ? ansi::decode(bytes) : text;
+}
+
+int hexDigit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  return -1;
+}
+
+} // namespace
+
+QByteArrayList PropertyLine::paramValues(const QByteArray &paramName) const {
+  QByteArrayList values;
+  for (const auto &[n, v] : params)
+    if (n == paramName)
+      for (const QByteArray &part : splitOutsideQuotes(v, ',')) values.append(unquoted(part.trimmed()).toUpper());
+  return values;
+}
+
+bool PropertyLine::hasType(const QByteArray &type) const { return paramValues("TYPE").contains(type); }
+
+bool PropertyLine::isQuotedPrintable() const { return paramValues("ENCODING").contains("QUOTED-PRINTABLE"); }
+
+bool PropertyLine::isBase64() const {
+  const QByteArrayList encodings = paramValues("ENCODING");
+  return encodings.contains("B") || encodings.contains("BASE64");
+}
+
+QList<PropertyLine> splitLines(const QByteArray &file) {
+  QList<PropertyLine> lines;
+  QByteArray logical;
+  int logicalStart = 0;
+  bool logicalIsQp = false;
+  const auto flush = [&] {
+    if (!logical.trimmed().isEmpty()) lines.append(parseLogical(logical, logicalStart));
+    logical.clear();
+  };
+  qsizetype at = file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
+  int number = 0;
+  while (at < file.size()) {
+    qsizetype end = file.indexOf('\n', at);
+    if (end < 0) end = file.size();
+    QByteArray physical = file.mid(at, end - at);
+    at = end + 1;
+    ++number;
+    if (physical.endsWith('\r')) physical.chop(1);
+    if (!logical.isEmpty() && logicalIsQp && logical.endsWith('=')) {
+      logical.chop(1); // a soft line break
+      logical.append(physical);
+    } else if (!logical.isEmpty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
+      logical.append(physical.mid(1));
+    } else {
+      flush();
+      logical = physical;
+      logicalStart = number;
+      logicalIsQp = headerSaysQuotedPrintable(logical);
+    }
+  }
+  flush();
+  return lines;
+}
+
+QByteArray decodeQuotedPrintable(const QByteArray &bytes) {
+  QByteArray out;
+  out.reserve(bytes.size());
+  for (qsizetype i = 0; i < bytes.size(); ++i) {
+    const char c = bytes[i];
+    if (c == '=' && i + 2 < bytes.size()) {
+      const int high = hexDigit(bytes[i + 1]);
+      const int low = hexDigit(bytes[i + 2]);
+      if (high >= 0 && low >= 0) {
+        out.append(char(high * 16 + low));
+        i += 2;
+        continue;
+      }
+    }
+    if (c == '=' && i == bytes.size() - 1) break; // a soft break left at the very end
+    out.append(c);
+  }
+  return out;
+}
+
+QString decodedValue(const PropertyLine &line) {
+  QByteArray bytes = line.value;
+  if (line.isQuotedPrintable()) bytes = decodeQuotedPrintable(bytes);
+  else if (line.isBase64()) bytes = QByteArray::fromBase64(bytes);
+  const QByteArrayList charsets = line.paramValues("CHARSET");
+  return decodeWithCharset(bytes, charsets.isEmpty() ? QByteArray() : charsets.front());
+}
+
+QString escapeText(const QString &text) {
+  QString out;
+  out.reserve(text.size() + 8);
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    switch (c.unicode()) {
+    case '\\': out += QLatin1String("\\\\"); break;
+    case ',': out += QLatin1String("\\,"); break;
+    case ';': out += QLatin1String("\\;"); break;
+    case '\r':
+      if (i + 1 < text.size() && text[i + 1] == QLatin1Char('\n')) ++i;
+      out += QLatin1String("\\n");
+      break;
+    case '\n': out += QLatin1String("\\n"); break;
+    default: out += c;
+    }
+  }
+  return out;
+}
+
+QString unescapeText(const QString &text) {
+  QString out;
+  out.reserve(text.size());
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+      const QChar next = text[++i];
+      if (next == QLatin1Char('n') || next == QLatin1Char('N')) out += QLatin1Char('\n');
+      else out += next;
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
+QStringList splitUnescaped(const QString &text, QChar separator) {
+  QStringList parts;
+  QString current;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == QLatin1Char('\\') && i + 1 < text.size()) {
+      current += c;
+      current += text[++i];
+    } else if (c == separator) {
+      parts.append(unescapeText(current));
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  parts.append(unescapeText(current));
+  return parts;
+}
+
+QByteArray foldedLine(const QString &line) {
+  const QByteArray utf8 = line.toUtf8();
+  QByteArray out;
+  out.reserve(utf8.size() + utf8.size() / 37 + 2);
+  qsizetype at = 0;
+  int room = kFoldOctets;
+  while (true) {
+    qsizetype take = std::min<qsizetype>(room, utf8.size() - at);
+    // Never cut between the bytes of one character.
+    while (at + take < utf8.size() && take > 0 && (uchar(utf8[at + take]) & 0xC0) == 0x80) --take;
+    out.append(utf8.constData() + at, take);
+    at += take;
+    out.append("\r\n");
+    if (at >= utf8.size()) break;
+    out.append(' ');
+    room = kFoldOctets - 1;
+  }
+  return out;
+}
+
+} // namespace vcard

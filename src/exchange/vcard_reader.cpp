@@ -1,0 +1,263 @@
+#include "exchange/vcard_reader.h"
+
+#include "exchange/vcard_lines.h"
+#include "exchange/vcard_names.h"
+#include "exchange/vcard_notes.h"
+#include "store/ansi_text.h"
+
+#include <algorithm>
+#include <climits>
+#include <map>
+
+namespace {
+
+using vcard::PropertyLine;
+
+QString textValue(const PropertyLine &line) { return vcard::unescapeText(vcard::decodedValue(line)); }
+
+// A TEL of 4.0 may be a tel: link; the number is what follows, without its parameters.
+QString numberValue(const PropertyLine &line) {
+  QString number = textValue(line).trimmed();
+  if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive)) {
+    number = number.mid(4);
+    if (const qsizetype semicolon = number.indexOf(QLatin1Char(';')); semicolon >= 0) number.truncate(semicolon);
+  }
+  return number;
+}
+
+QString emailValue(const PropertyLine &line) {
+  QString email = textValue(line).trimmed();
+  if (email.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) email = email.mid(7);
+  return email;
+}
+
+// Lower is preferred: PREF=1 of 4.0 first, a 3.0 or 2.1 PREF type next, then the rest.
+int preference(const PropertyLine &line) {
+  const QByteArrayList pref = line.paramValues("PREF");
+  if (!pref.isEmpty()) {
+    bool ok = false;
+    const int rank = pref.front().toInt(&ok);
+    return ok ? std::clamp(rank, 1, 100) : 1;
+  }
+  return line.hasType("PREF") ? 1 : 101;
+}
+
+QString labelOfTypes(const PropertyLine &line, const QString &fallback) {
+  static const std::pair<const char *, const char *> kLabels[] = {
+      {"CELL", "Mobile"}, {"FAX", "Fax"}, {"PAGER", "Pager"}, {"WORK", "Work"}, {"HOME", "Home"}};
+  for (const auto &[type, label] : kLabels)
+    if (line.hasType(type)) return QString::fromLatin1(label);
+  return fallback;
+}
+
+std::optional<Colour> colourValue(const QString &text) {
+  bool ok = false;
+  const uint value = text.trimmed().toUInt(&ok, 16);
+  return ok ? std::optional<Colour>(Colour(value)) : std::nullopt;
+}
+
+QString nameFromN(const QString &value) {
+  const QStringList parts = vcard::splitUnescaped(value, QLatin1Char(';'));
+  // family;given;additional;prefix;suffix, shown as prefix given additional family suffix
+  const int order[] = {3, 1, 2, 0, 4};
+  QStringList shown;
+  for (const int i : order)
+    if (i < parts.size() && !parts[i].trimmed().isEmpty()) shown.append(parts[i].trimmed());
+  return shown.join(QLatin1Char(' '));
+}
+
+struct Candidate {
+  const PropertyLine *line;
+  QString value;
+  bool taken = false;
+};
+
+struct ItemGroup {
+  QString label;
+  std::optional<int> index;
+  Colour colour = kWhite;
+  std::vector<Candidate *> tels;
+  std::vector<Candidate *> emails;
+};
+
+// Takes the preferred candidate: the lowest preference, ungrouped before
+// grouped, then the first in the file.
+Candidate *takePreferred(std::vector<Candidate> &candidates, bool ungroupedOnly) {
+  Candidate *best = nullptr;
+  int bestRank = INT_MAX;
+  for (Candidate &c : candidates) {
+    if (ungroupedOnly && !c.line->group.isEmpty()) continue;
+    const int rank = preference(*c.line) * 2 + (c.line->group.isEmpty() ? 0 : 1);
+    if (rank < bestRank) {
+      best = &c;
+      bestRank = rank;
+    }
+  }
+  if (best) best->taken = true;
+  return best;
+}
+
+std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, int startLine) {
+  ExchangeContact contact;
+  contact.line = startLine;
+  QString fullName, structuredName, organisation;
+  std::vector<Candidate> tels, emails;
+  std::map<QByteArray, ItemGroup> groups;
+  std::vector<QByteArray> groupOrder;
+  std::optional<QString> note;
+  std::optional<QByteArray> exactNotes;
+  bool ours = false;
+  const auto groupOf = [&](const QByteArray &name) -> ItemGroup & {
+    if (!groups.count(name)) groupOrder.push_back(name);
+    return groups[name];
+  };
+  tels.reserve(lines.size());
+  emails.reserve(lines.size());
+  for (const PropertyLine &line : lines) {
+    const QByteArray &n = line.name;
+    if (n == "FN") {
+      if (fullName.isEmpty()) fullName = textValue(line);
+    } else if (n == "N") {
+      if (structuredName.isEmpty()) structuredName = nameFromN(vcard::decodedValue(line));
+    } else if (n == "ORG") {
+      if (organisation.isEmpty())
+        organisation = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(';')).value(0).trimmed();
+    } else if (n == "TEL") {
+      if (QString v = numberValue(line); !v.isEmpty()) tels.push_back({&line, v});
+    } else if (n == "EMAIL") {
+      if (QString v = emailValue(line); !v.isEmpty()) emails.push_back({&line, v});
+    } else if (n == "NOTE") {
+      const QString text = textValue(line);
+      note = note ? *note + QLatin1Char('\n') + text : text;
+    } else if (n == "CATEGORIES") {
+      if (contact.groupName.isEmpty())
+        contact.groupName = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(',')).value(0);
+    } else if (n == vcard::kLabelProperty) {
+      if (!line.group.isEmpty()) groupOf(line.group).label = textValue(line);
+    } else if (n == vcard::kColourProperty) {
+      if (auto colour = colourValue(textValue(line))) contact.colour = *colour;
+    } else if (n == vcard::kPlaceProperty) {
+      const QStringList parts = textValue(line).split(QLatin1Char(';'));
+      bool okGroup = false, okSlot = false;
+      const int group = parts.value(0).toInt(&okGroup);
+      const int slot = parts.value(1).toInt(&okSlot);
+      if (okGroup && okSlot && group >= 0 && group < kGroupCount && slot >= 0 && slot < kSlotsPerGroup) {
+        contact.group = group;
+        contact.slot = slot;
+        ours = true;
+      }
+    } else if (n == vcard::kEntryProperty) {
+      if (line.group.isEmpty()) continue;
+      const QStringList parts = textValue(line).split(QLatin1Char(';'));
+      bool ok = false;
+      const int index = parts.value(0).toInt(&ok);
+      ItemGroup &g = groupOf(line.group);
+      if (ok && index >= 0 && index < ContactRecord::kExtraCount) g.index = index;
+      if (auto colour = colourValue(parts.value(1))) g.colour = *colour;
+    } else if (n == vcard::kNotesProperty) {
+      exactNotes = QByteArray::fromBase64(line.value.trimmed());
+    }
+  }
+  contact.name = !fullName.trimmed().isEmpty() ? fullName
+                 : !structuredName.isEmpty()   ? structuredName
+                 : !organisation.isEmpty()     ? organisation
+                 : !emails.empty()             ? emails.front().value
+                                               : QString();
+  if (contact.name.trimmed().isEmpty()) return std::nullopt;
+
+  // A card of this program keeps its main entry ungrouped, so that a blank
+  // main number never takes an additional entry's.
+  if (Candidate *t = takePreferred(tels, ours)) contact.number = t->value;
+  if (Candidate *e = takePreferred(emails, ours)) contact.email = e->value;
+
+  for (Candidate &c : tels)
+    if (!c.taken && !c.line->group.isEmpty()) groupOf(c.line->group).tels.push_back(&c);
+  for (Candidate &c : emails)
+    if (!c.taken && !c.line->group.isEmpty()) groupOf(c.line->group).emails.push_back(&c);
+  for (const QByteArray &name : groupOrder) {
+    ItemGroup &g = groups[name];
+    if (g.tels.empty() && g.emails.empty() && !g.index) continue;
+    // An entry of this program's own keeps a blank name blank.
+    const std::size_t count = std::max<std::size_t>({g.tels.size(), g.emails.size(), 1});
+    for (std::size_t i = 0; i < count; ++i) {
+      ExchangeEntry entry;
+      entry.name = g.label;
+      if (i < g.tels.size()) {
+        entry.number = g.tels[i]->value;
+        if (entry.name.isEmpty() && !g.index) entry.name = labelOfTypes(*g.tels[i]->line, QStringLiteral("Phone"));
+      }
+      if (i < g.emails.size()) {
+        entry.email = g.emails[i]->value;
+        if (entry.name.isEmpty() && !g.index) entry.name = labelOfTypes(*g.emails[i]->line, QStringLiteral("Email"));
+      }
+      if (i == 0) {
+        entry.index = g.index;
+        entry.colour = g.colour;
+      }
+      contact.extra.push_back(entry);
+    }
+  }
+  for (Candidate &c : tels)
+    if (!c.taken && c.line->group.isEmpty())
+      contact.extra.push_back({labelOfTypes(*c.line, QStringLiteral("Phone")), c.value, {}, kWhite, {}});
+  for (Candidate &c : emails)
+    if (!c.taken && c.line->group.isEmpty())
+      contact.extra.push_back({labelOfTypes(*c.line, QStringLiteral("Email")), {}, c.value, kWhite, {}});
+
+  if (note) {
+    contact.notes = vcard::notesFromShown(*note);
+    // The exact bytes hold only while they still say what the NOTE says: a
+    // NOTE changed by another program wins.
+    if (exactNotes && vcard::shownNotes(ansi::decode(*exactNotes)) == vcard::shownNotes(*note))
+      contact.exactNotes = exactNotes;
+  }
+  return contact;
+}
+
+} // namespace
+
+ReadContacts readVCards(const QByteArray &file) {
+  ReadContacts result;
+  const QList<PropertyLine> lines = vcard::splitLines(file);
+  std::vector<PropertyLine> card;
+  int start = 0;
+  int depth = 0; // cards nested in a card (a 2.1 AGENT) are skipped
+  bool inCard = false;
+  for (const PropertyLine &line : lines) {
+    const bool begin = line.name == "BEGIN" && line.value.trimmed().toUpper() == "VCARD";
+    const bool end = line.name == "END" && line.value.trimmed().toUpper() == "VCARD";
+    if (!inCard) {
+      if (begin) {
+        inCard = true;
+        start = line.line;
+        card.clear();
+      }
+      continue;
+    }
+    if (begin && line.group.isEmpty() && line.params.isEmpty() && depth == 0 && !card.empty() &&
+        card.back().name != "AGENT") {
+      // A card that never ended: the next one begins here.
+      result.brokenLines.push_back(start);
+      start = line.line;
+      card.clear();
+      continue;
+    }
+    if (begin) {
+      ++depth;
+      continue;
+    }
+    if (end) {
+      if (depth > 0) {
+        --depth;
+        continue;
+      }
+      if (auto contact = mapCard(card, start)) result.contacts.push_back(std::move(*contact));
+      else result.brokenLines.push_back(start);
+      inCard = false;
+      continue;
+    }
+    if (depth == 0) card.push_back(line);
+  }
+  if (inCard) result.brokenLines.push_back(start);
+  return result;
+}

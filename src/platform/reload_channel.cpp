@@ -1,0 +1,14 @@
+#include "platform/reload_channel.h"
+
+#include "platform/dial_channel.h"
+
+namespace platform {
+
+QString reloadRequestLine() { return QStringLiteral("reload-columns"); }
+
+bool askRunningCopyToReload() {
+  const QString path = dialSocketPath();
+  return !path.isEmpty() && handToRunningCopy(path, reloadRequestLine()) == HandOver::Taken;
+}
+
+} // namespace platform

@@ -1,0 +1,86 @@
+#include "startup/exchange_answers.h"
+
+#include "exchange/contact_export.h"
+#include "exchange/contact_import.h"
+#include "exchange/contacts_file.h"
+#include "platform/reload_channel.h"
+#include "store/data_file.h"
+#include "store/session.h"
+#include "store/settings.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+QString programFolder() {
+  return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
+int refuse(const QString &why) {
+  std::fprintf(stderr, "telvarin: %s\n", qPrintable(why));
+  return kExitRefused;
+}
+
+int exportContacts(const CommandLine &command, const QString &folder) {
+  const std::vector<int> groups(command.groups.begin(), command.groups.end());
+  const ExportResult result =
+      exportContacts(folder, groups, command.vcard3 ? VCardVersion::V3 : VCardVersion::V4);
+  const QString path = QString::fromLocal8Bit(command.exchangeFile.c_str());
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size() || !file.commit())
+    return refuse(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+  std::printf("Exported: %d\n", result.contacts);
+  return 0;
+}
+
+int importContacts(const CommandLine &command, const Folders &folders, const QString &folder) {
+  const QString path = QString::fromLocal8Bit(command.exchangeFile.c_str());
+  auto read = readContactsFile(path);
+  if (read.index() == 1) return refuse(std::get<1>(read));
+  const ContactsFile &file = std::get<0>(read);
+  if (file.isCsv && !file.csv.hasNameColumn())
+    return refuse(QStringLiteral("No column of names was found in the header row of %1.").arg(path));
+  const FittedFile fitted = fitContactsFile(file, file.csv.roles);
+  const std::optional<int> firstGroup =
+      command.groups.empty() ? std::nullopt : std::optional<int>(command.groups.front());
+  ImportReport report = ::importContacts(folder, fitted.contacts, firstGroup);
+  report.brokenLines = fitted.brokenLines;
+  std::printf("%s\n", qPrintable(importReportText(report)));
+  if (report.imported > 0) platform::askRunningCopyToReload();
+  return 0;
+}
+
+} // namespace
+
+QString dataFolderInUse(const Folders &folders) {
+  Session session;
+  session.folders = folders;
+  const std::optional<QByteArray> settings = readDataFileIfPresent(settingsPath(folders.privateData));
+  if (settings && settings->size() >= SettingsRecord::kSize) session.settings = SettingsRecord::decode(*settings);
+  if (session.settings.DataLocation != 0) session.settings.DataLocation = 1;
+  // As at start-up: who cannot write the common data set uses the private one.
+  if (session.settings.DataLocation == 1 && !probeCommonDataSet(folders.common)) session.settings.DataLocation = 0;
+  session.selectDataSet();
+  return session.currentDataFolder;
+}
+
+int answerExchange(const CommandLine &command) {
+  int argc = 1;
+  char name[] = "telvarin";
+  char *argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv); // for the local socket; no display is needed
+  try {
+    const Folders folders = resolveFolders(programFolder());
+    const QString folder = dataFolderInUse(folders);
+    return command.action == CommandLine::Action::Export ? exportContacts(command, folder)
+                                                         : importContacts(command, folders, folder);
+  } catch (const DataFileError &e) {
+    return refuse(QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error))));
+  }
+}

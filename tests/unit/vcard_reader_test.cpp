@@ -1,0 +1,136 @@
+// Reading vCards as phones, mail programs and address books write them.
+
+#include "exchange/vcard_reader.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const ExchangeContact &only(const ReadContacts &read) {
+  EXPECT_EQ(read.contacts.size(), 1u);
+  EXPECT_TRUE(read.brokenLines.empty());
+  return read.contacts.front();
+}
+
+TEST(VCardReader, ReadsAPhonesVersion21Card) {
+  const ReadContacts read = readVCards("BEGIN:VCARD\r\n"
+                                       "VERSION:2.1\r\n"
+                                       "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;\r\n"
+                                       "TEL;WORK:030 1234\r\n"
+                                       "TEL;CELL;PREF:+49 170 1234567\r\n"
+                                       "EMAIL;INTERNET:j@example.org\r\n"
+                                       "NOTE;ENCODING=QUOTED-PRINTABLE:first=0D=0Asecond line, broken s=\r\n"
+                                       "oftly\r\n"
+                                       "PHOTO;ENCODING=BASE64;TYPE=JPEG:/9j/4AAQSkZJRgABAQ\r\n"
+                                       " AAAQABAAD\r\n"
+                                       "\r\n"
+                                       "END:VCARD\r\n");
+  const ExchangeContact &c = only(read);
+  EXPECT_EQ(c.name, QStringLiteral("Jürgen Müller"));
+  EXPECT_EQ(c.number, QStringLiteral("+49 170 1234567"));
+  EXPECT_EQ(c.email, QStringLiteral("j@example.org"));
+  ASSERT_EQ(c.extra.size(), 1u);
+  EXPECT_EQ(c.extra[0].name, QStringLiteral("Work"));
+  EXPECT_EQ(c.extra[0].number, QStringLiteral("030 1234"));
+  EXPECT_EQ(c.notes, QStringLiteral("first\r\nsecond line, broken softly"));
+}
+
+TEST(VCardReader, ReadsItemGroupsWithLabelsAndThePreferredNumber) {
+  const ReadContacts read = readVCards("BEGIN:VCARD\n"
+                                       "VERSION:3.0\n"
+                                       "N:Doe;Jane;;;\n"
+                                       "FN:Jane Doe\n"
+                                       "item1.TEL:555-1234\n"
+                                       "item1.X-ABLabel:Boat\n"
+                                       "item2.EMAIL;type=INTERNET:boat@example.com\n"
+                                       "item2.X-ABLabel:_$!<Other>!$_\n"
+                                       "TEL;type=CELL;type=pref:555-9999\n"
+                                       "EMAIL;TYPE=INTERNET,HOME:jane@example.com\n"
+                                       "EMAIL;TYPE=INTERNET,WORK:jane@work.example.com\n"
+                                       "CATEGORIES:Friends\\, old,Work\n"
+                                       "X-UNKNOWN;FOO=bar:whatever\n"
+                                       "END:VCARD\n");
+  const ExchangeContact &c = only(read);
+  EXPECT_EQ(c.name, QStringLiteral("Jane Doe"));
+  EXPECT_EQ(c.number, QStringLiteral("555-9999"));
+  EXPECT_EQ(c.email, QStringLiteral("jane@example.com"));
+  EXPECT_EQ(c.groupName, QStringLiteral("Friends, old"));
+  ASSERT_EQ(c.extra.size(), 3u);
+  EXPECT_EQ(c.extra[0].name, QStringLiteral("Boat"));
+  EXPECT_EQ(c.extra[0].number, QStringLiteral("555-1234"));
+  EXPECT_EQ(c.extra[1].email, QStringLiteral("boat@example.com"));
+  EXPECT_EQ(c.extra[2].name, QStringLiteral("Work"));
+  EXPECT_EQ(c.extra[2].email, QStringLiteral("jane@work.example.com"));
+}
+
+TEST(VCardReader, ReadsVersion4WithTelLinksAndPreferenceNumbers) {
+  const ReadContacts read = readVCards("BEGIN:VCARD\r\n"
+                                       "VERSION:4.0\r\n"
+                                       "FN:Ann Example\r\n"
+                                       "TEL;VALUE=uri;TYPE=work;PREF=2:tel:+1-555-0100;ext=12\r\n"
+                                       "TEL;VALUE=uri;PREF=1:tel:+1-555-0199\r\n"
+                                       "EMAIL:mailto:ann@example.com\r\n"
+                                       "NOTE:Line one\\nLine two\\, with comma\r\n"
+                                       "END:VCARD\r\n");
+  const ExchangeContact &c = only(read);
+  EXPECT_EQ(c.number, QStringLiteral("+1-555-0199"));
+  EXPECT_EQ(c.email, QStringLiteral("ann@example.com"));
+  ASSERT_EQ(c.extra.size(), 1u);
+  EXPECT_EQ(c.extra[0].number, QStringLiteral("+1-555-0100"));
+  EXPECT_EQ(c.notes, QStringLiteral("Line one\r\nLine two, with comma"));
+}
+
+TEST(VCardReader, NamesACardByWhatItHas) {
+  struct Case {
+    const char *properties;
+    const char *name;
+  } cases[] = {
+      {"FN:Full\nN:Fam;Giv;;;\n", "Full"},
+      {"N:Fam;Giv;Mid;Dr.;Jr.\n", "Dr. Giv Mid Fam Jr."},
+      {"ORG:Acme Inc.;Sales\n", "Acme Inc."},
+      {"EMAIL:only@example.com\n", "only@example.com"},
+  };
+  for (const Case &c : cases) {
+    const ReadContacts read =
+        readVCards(QByteArray("BEGIN:VCARD\nVERSION:3.0\n") + c.properties + "END:VCARD\n");
+    ASSERT_EQ(read.contacts.size(), 1u) << c.properties;
+    EXPECT_EQ(read.contacts[0].name, QString::fromUtf8(c.name));
+  }
+}
+
+TEST(VCardReader, SkipsBrokenCardsAndCountsThemByLine) {
+  const ReadContacts read = readVCards("BEGIN:VCARD\n"          // 1: fine
+                                       "FN:First\n"
+                                       "END:VCARD\n"
+                                       "BEGIN:VCARD\n"          // 4: no name at all
+                                       "TEL:123\n"
+                                       "END:VCARD\n"
+                                       "BEGIN:VCARD\n"          // 7: never ends
+                                       "FN:Unended\n"
+                                       "BEGIN:VCARD\n"          // 9: fine, with an agent inside
+                                       "FN:Second\n"
+                                       "AGENT:\n"
+                                       "BEGIN:VCARD\n"
+                                       "FN:Agent\n"
+                                       "END:VCARD\n"
+                                       "END:VCARD\n"
+                                       "garbage between cards\n"
+                                       "BEGIN:VCARD\n"          // 17: cut off at the end
+                                       "FN:Cut");
+  ASSERT_EQ(read.contacts.size(), 2u);
+  EXPECT_EQ(read.contacts[0].name, QStringLiteral("First"));
+  EXPECT_EQ(read.contacts[1].name, QStringLiteral("Second"));
+  EXPECT_EQ(read.contacts[1].line, 9);
+  EXPECT_EQ(read.brokenLines, (std::vector<int>{4, 7, 17}));
+}
+
+TEST(VCardReader, SurvivesAnyBytes) {
+  QByteArray noise;
+  for (int i = 0; i < 4096; ++i) noise.append(char((i * 7919) % 256));
+  for (const QByteArray &file : {noise, "BEGIN:VCARD\n" + noise, QByteArray("BEGIN:VCARD\nFN;=\"::\n")}) {
+    const ReadContacts read = readVCards(file);
+    EXPECT_LE(read.contacts.size() + read.brokenLines.size(), 1u);
+  }
+}
+
+} // namespace
