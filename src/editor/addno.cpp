@@ -24,6 +24,9 @@
 #include "store/data_file.h"
 #include "store/notes_file.h"
 #include "store/save_failure.h"
+#include "store/data_set_lock.h"
+#include "editor/save_place.h"
+#include "store/unsaved_contact.h"
 #include "startup/caption_clock.h"
 
 #include <QApplication>
@@ -49,16 +52,6 @@ void fitCheckCaption(QCheckBox *box) {
   while (f.pointSizeF() > 6.0 && box->sizeHint().width() > box->width()) {
     f.setPointSizeF(f.pointSizeF() - 0.5);
     box->setFont(f);
-  }
-}
-
-
-// Notes that cannot be read count as empty, as they were shown.
-QByteArray notesOnDisk(const QString &folder, int group, int slot) {
-  try {
-    return readDataFileIfPresent(notesFilePath(folder, group, slot)).value_or(QByteArray());
-  } catch (const DataFileError &) {
-    return {};
   }
 }
 
@@ -198,23 +191,41 @@ void AddNo::load() {
   }
 
   const QString folder = session_.currentDataFolder;
+  workingRecord_ = readContact(folder, group_, slot_);
+  savedRecord_ = workingRecord_;
   // A notes file that cannot be read (a link, a folder, a device where it
   // should be) shows as empty and is only replaced when the user types notes.
-  try {
-    savedNotes_ = OpenDataFile(notesFilePath(folder, group_, slot_)).readAll();
-  } catch (const DataFileError &) {
-    savedNotes_.clear();
+  // Notes under a blank record are what an interrupted move left behind
+  // (the contact and its notes are whole where it went): a new contact in
+  // the slot never takes them, and its save replaces them.
+  savedNotes_.clear();
+  if (!shownContactName(workingRecord_).isEmpty()) {
+    try {
+      savedNotes_ = openNotesForEditing(notesFilePath(folder, group_, slot_));
+    } catch (const DataFileError &e) {
+      if (isAccessRefusal(e)) {
+        const QString why = saveFailureMessage(e, QString());
+        QTimer::singleShot(0, this, [this, why] {
+          QMessageBox::warning(this, ProgramTitle,
+                               QStringLiteral("The notes of this contact cannot be opened.\n\n%1"
+                                              "The contact is shown without them; they are only replaced if you "
+                                              "type notes.")
+                                   .arg(why));
+        });
+      }
+    }
   }
   savedNotesText_ = notesTextOf(savedNotes_);
   notesBox()->setNotes(savedNotesText_.text);
   shownNotes_ = savedNotesText_.text;
-
-  workingRecord_ = readContact(folder, group_, slot_);
-  savedRecord_ = workingRecord_;
   entries_->load();
 
   edit_.editorOpen = true;
   edit_.closeOpenEditor = [this] { closeEditor(); };
+  edit_.rescueOpenEditor = [this] {
+    keepUnsavedContact(session_.folders.privateData,
+                       {contact_->text(), number_->text(), email_->text(), boxText()});
+  };
   edit_.clearEditorHighlight = [this] { entries_->clearHighlight(); };
   // A new contact starts with its name; a known one with its notes.
   if (caption.isEmpty())
@@ -235,6 +246,7 @@ void AddNo::finishUnload() {
   timer1_->stop();
   edit_.editorOpen = false;
   edit_.closeOpenEditor = nullptr;
+  edit_.rescueOpenEditor = nullptr;
   edit_.clearEditorHighlight = nullptr;
 }
 
@@ -273,49 +285,56 @@ bool AddNo::Savit() {
   const bool notesChanged = typed != shownNotes_;
 
   // Another copy of the program on the same data set may have saved this
-  // slot since it was loaded.
-  const bool changedElsewhere =
-      readContact(folder, group_, slot_) != savedRecord_ || notesOnDisk(folder, group_, slot_) != savedNotes_;
-  if (changedElsewhere) {
-    const std::optional<int> free = nextEmptySlot(folder, group_, slot_);
-    if (!free) {
-      QMessageBox::warning(this, ProgramTitle,
-                           QStringLiteral("Another copy of the program changed this contact while you were "
-                                          "editing it, and its group has no empty slot left.\n\n"
-                                          "Your edit was not saved; the editor stays open with your text."));
-      return false;
+  // slot, or moved or cleared its group, since it was loaded. The check and
+  // the writes are one step for the other copies; the user is told after.
+  std::optional<SavePlace> place;
+  const int from = slot_;
+  {
+    DataSetLock lock(folder, LockMode::Exclusive);
+    place = placeForSave(folder, group_, slot_, savedRecord_, savedNotes_);
+    if (place) {
+      const bool elsewhere = place->why != SavePlace::Why::AsLoaded;
+      const bool newContact = shownContactName(savedRecord_).isEmpty(); // leftover notes go
+      // The notes go first: a kill between the two writes leaves the old
+      // record with the new notes, never a record whose notes are torn.
+      if (notesChanged || elsewhere || newContact) {
+        const QByteArray notes = editedNotesBytes(savedNotes_, savedNotesText_, typed);
+        writeNotesAtomically(notesFilePath(folder, place->group, place->slot), notes);
+        savedNotes_ = notes;
+        savedNotesText_ = notesTextOf(notes);
+        shownNotes_ = typed;
+      }
+      writeContact(folder, place->group, place->slot, workingRecord_);
+      savedRecord_ = workingRecord_;
     }
-    const QByteArray notes = editedNotesBytes(savedNotes_, savedNotesText_, typed);
-    writeNotesAtomically(notesFilePath(folder, group_, *free), notes);
-    writeContact(folder, group_, *free, workingRecord_);
-    const int from = slot_;
-    slot_ = *free;
-    savedRecord_ = workingRecord_;
-    savedNotes_ = notes;
-    savedNotesText_ = notesTextOf(notes);
-    shownNotes_ = typed;
+  }
+  if (!place) {
+    QMessageBox::warning(this, ProgramTitle,
+                         QStringLiteral("Another copy of the program changed this contact while you were "
+                                        "editing it, and its group has no empty slot left.\n\n"
+                                        "Your edit was not saved; the editor stays open with your text."));
+    return false;
+  }
+  if (place->why != SavePlace::Why::AsLoaded) {
+    const int fromGroup = group_;
+    group_ = place->group;
+    slot_ = place->slot;
     edit_.LoadColumns();
-    QMessageBox::information(this, ProgramTitle,
-                             QStringLiteral("Another copy of the program changed \"%1\" (row %2) while you were "
-                                            "editing it. Its change was kept.\n\n"
-                                            "Your edit was saved as a new contact in row %3 of the same group.")
-                                 .arg(shownContactName(readContact(folder, group_, from)))
-                                 .arg(from + 1)
-                                 .arg(*free + 1));
+    QString text;
+    if (place->why == SavePlace::Why::ChangedElsewhere)
+      text = QStringLiteral("Another copy of the program changed \"%1\" (row %2) while you were "
+                            "editing it. Its change was kept.\n\n"
+                            "Your edit was saved as a new contact in %3.")
+                 .arg(shownContactName(readContact(folder, fromGroup, from)))
+                 .arg(from + 1)
+                 .arg(describePlace(folder, *place));
+    else
+      text = QStringLiteral("Another copy of the program moved or cleared the group of this contact while "
+                            "you were editing it.\n\nYour edit was saved in %1.")
+                 .arg(describePlace(folder, *place));
+    QMessageBox::information(this, ProgramTitle, text);
     return true;
   }
-
-  // The notes go first: a kill between the two writes leaves the old record
-  // with the new notes, never a record whose notes are torn.
-  if (notesChanged) {
-    const QByteArray notes = editedNotesBytes(savedNotes_, savedNotesText_, typed);
-    writeNotesAtomically(notesFilePath(folder, group_, slot_), notes);
-    savedNotes_ = notes;
-    savedNotesText_ = notesTextOf(notes);
-    shownNotes_ = typed;
-  }
-  writeContact(folder, group_, slot_, workingRecord_);
-  savedRecord_ = workingRecord_;
 
   SlotLabel *slotLabel = edit_.slotLabel(column_, slot_);
   slotLabel->setText(name);
@@ -377,7 +396,7 @@ void AddNo::refresh() {
 void AddNo::saveAndContinue() {
   holdFocus_->setFocus();
   setCursor(Qt::WaitCursor);
-  Savit();
+  saveChecked(); // a failure is told and the editor stays open with the text
   unsetCursor();
 }
 

@@ -16,6 +16,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // True when any file of group `group` holds something a user entered: a
 // contact with any text in its group file, or a notes file that is not
@@ -26,17 +27,35 @@ bool groupHoldsData(const QString &folder, int group);
 enum class MoveOutcome {
   Moved,
   TargetHoldsData, // refused: nothing changed
+  SourceChanged,   // refused: the source no longer holds what was shown
+  TargetTaken,     // refused: another copy named the target meanwhile
 };
 
 // Moves group s to number t in the data set in use and remembers the
 // columns' groups in the settings. An empty leftover of t (files without any
 // contact or notes) is removed first; a t that still holds data refuses.
+// With `shownSource`, the move is made only while s's name record on disk
+// is still the one the user saw. The checks and the move hold the data set's
+// exclusive lock, so two copies never move onto or from one group at once.
 // `beforeStep`, when given, runs before each step that changes a file; tests
 // stop the move there as a kill would.
-MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep = {});
+MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep = {},
+                      const std::optional<GroupNameRecord> &shownSource = std::nullopt);
+
+struct JournalOutcome {
+  enum class Kind { None, Finished, SetAside };
+  Kind kind = Kind::None;
+  QString setAsidePath; // where a journal that did not fit the files now lies
+};
 
 // Finishes a move that was cut short in the data set in use, if there was
-// one. Called whenever a data set is made current, before it is shown.
-void finishInterruptedMove(Session &session);
+// one. Called whenever a data set is made current, before it is shown. A
+// journal that does not fit the files (its groups hold other names, or its
+// target has contacts of its own) is never carried out: it is renamed with
+// the date and the caller tells the user.
+JournalOutcome finishInterruptedMove(Session &session);
+
+// What the user is told about a journal that was set aside.
+QString setAsideJournalMessage(const QString &setAsidePath);
 
 QString moveJournalPath(const QString &folder);

@@ -35,29 +35,51 @@ SlotView slotViewOf(const char *storedRecord) {
 
 SlotView slotViewOf(const ContactRecord &record) { return slotViewOf(record.encode().constData()); }
 
-std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups) {
+namespace {
+
+// Fills an empty file with its blank records. On a full disk the file is
+// left empty again (to be filled when next shown) rather than cut short,
+// and the blank records are shown all the same.
+void fillEmpty(DataFile &file, const QByteArray &blank, std::optional<DataFileError> &failure) {
+  try {
+    file.write(0, blank);
+  } catch (const DataFileError &e) {
+    try {
+      file.truncate(0);
+    } catch (const DataFileError &) {
+    }
+    if (!failure) failure = e;
+  }
+}
+
+} // namespace
+
+std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups,
+                                      std::optional<DataFileError> *fillFailure) {
+  std::optional<DataFileError> failure;
   std::array<ColumnView, 3> columns;
   {
     DataFile names = OpenDataFile(groupNamesPath(folder));
     if (names.length() == 0) {
       QByteArray blank;
       for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
-      names.write(0, blank);
+      fillEmpty(names, blank, failure);
     }
     for (int c = 0; c < 3; ++c)
-      columns[c].header = headerViewOf(GroupNameRecord::decode(
-          names.read(qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
+      columns[c].header = headerViewOf(names.length() == 0
+                                           ? BlankGroupNameRecord()
+                                           : GroupNameRecord::decode(names.read(
+                                                 qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
   }
   for (int c = 0; c < 3; ++c) {
     DataFile file = OpenDataFile(groupFilePath(folder, groups[c]));
-    if (file.length() == 0) {
-      QByteArray blank;
-      for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
-      file.write(0, blank);
-    }
-    const QByteArray all = file.read(0, kGroupFileSize);
+    QByteArray blank;
+    for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
+    if (file.length() == 0) fillEmpty(file, blank, failure);
+    const QByteArray all = file.length() == 0 ? blank : file.read(0, kGroupFileSize);
     for (int i = 0; i < kSlotsPerGroup; ++i)
       columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
   }
+  if (fillFailure) *fillFailure = failure;
   return columns;
 }

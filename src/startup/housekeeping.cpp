@@ -6,7 +6,10 @@ Housekeeping::Housekeeping(HousekeepingHost &host, Clock clock) : host_(host), c
 
 void Housekeeping::tick() {
   if (host_.closeRequested()) {
-    host_.closeEditorIfOpen();
+    if (!host_.closeEditorIfOpen()) {
+      host_.cancelClose(); // the user's text is still only in the editor
+      return;
+    }
     host_.endProgramAtOnce();
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "store/ansi_text.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,7 +38,15 @@ ContactRecord readContact(const QString &folder, int group, int slot) {
 }
 
 void writeContact(const QString &folder, int group, int slot, const ContactRecord &record) {
+  DataSetLock lock(folder, LockMode::Shared);
   DataFile file = OpenDataFile(groupFilePath(folder, group));
+  // A record written into a new file would leave a file of the wrong size,
+  // with zeros for the records before it: the file gets its 30 first.
+  if (file.length() == 0) {
+    QByteArray blank;
+    for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
+    file.write(0, blank);
+  }
   file.write(qint64(slot) * ContactRecord::kSize, record.encode());
 }
 
@@ -47,6 +56,7 @@ GroupNameRecord readGroupName(const QString &folder, int group) {
 }
 
 void writeGroupName(const QString &folder, int group, const GroupNameRecord &record) {
+  DataSetLock lock(folder, LockMode::Shared);
   DataFile file = OpenDataFile(groupNamesPath(folder));
   file.write(qint64(group) * GroupNameRecord::kSize, record.encode());
 }

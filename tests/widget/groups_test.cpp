@@ -413,16 +413,32 @@ TEST_F(Headers, ALeftClickOpensTheNameEditorOverTheColumnAndStoresItsResult) {
   EXPECT_EQ(slot(2, 0)->text(), "Bob");
 }
 
-TEST_F(Headers, ClosingTheEditorStillStoresWhatTheHeaderShows) {
+TEST_F(Headers, ClosingTheEditorUnchangedWritesNothing) {
   for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, BlankGroupNameRecord());
   writeGroupName(folder(), 0, named("   Padded   ", 0, 0, 0x00123456));
   open();
   EXPECT_EQ(header(1)->palette().color(QPalette::Window), toQColor(kMagenta));
   EXPECT_TRUE(whileModal<GroupNameForm>([&] { click(header(1)); }, [](GroupNameForm &) {}));
-  EXPECT_EQ(readGroupName(folder(), 0), named("Padded", 0, 0, kMagenta));
-  // A blank name comes back as the caption the header shows.
+  EXPECT_EQ(readGroupName(folder(), 0), named("   Padded   ", 0, 0, 0x00123456));
   EXPECT_TRUE(whileModal<GroupNameForm>([&] { click(header(3)); }, [](GroupNameForm &) {}));
-  EXPECT_EQ(readGroupName(folder(), 2), named("Untitled Group", 0, 0, kWhite));
+  EXPECT_EQ(readGroupName(folder(), 2), BlankGroupNameRecord());
+}
+
+TEST_F(Headers, ANameAnotherCopyChangedMeanwhileIsNotWrittenOver) {
+  nameGroups();
+  open();
+  writeGroupName(folder(), 0, named("Renamed by B", 0, 0, kWhite)); // another copy
+  const QString text = answerMessageBox([&] {
+    whileModal<GroupNameForm>([&] { click(header(1)); }, [&](GroupNameForm &form) {
+      auto *name = form.findChild<QLineEdit *>("Text1");
+      name->clear();
+      QTest::keyClicks(name, "Renamed by A");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+  });
+  EXPECT_TRUE(text.contains("Another copy of the program changed")) << text.toStdString();
+  EXPECT_EQ(readGroupName(folder(), 0), named("Renamed by B", 0, 0, kWhite));
+  EXPECT_EQ(header(1)->text(), "Renamed by B");
 }
 
 TEST_F(Headers, ARightClickShowsThePickerWithTheWindowHiddenAndShowsTheChosenGroup) {
@@ -443,12 +459,14 @@ TEST_F(Headers, ARightClickShowsThePickerWithTheWindowHiddenAndShowsTheChosenGro
   EXPECT_EQ(LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{7, 1, 2}));
 }
 
-TEST_F(Headers, ThePickerClosedWithoutAChoiceChangesOnlyTheNameRecord) {
-  open(); // group 0 has a blank name
+TEST_F(Headers, OpeningThePickerWritesNoName) {
+  nameGroups();
+  open();
+  writeGroupName(folder(), 0, named("Renamed by B", 0, 0, kWhite)); // another copy
   EXPECT_TRUE(whileModal<PickGroup>([&] { click(header(1), Qt::MiddleButton); }, [](PickGroup &) {}));
   EXPECT_TRUE(edit->isVisible());
   EXPECT_EQ(session.columnGroups, (ColumnGroups{0, 1, 2}));
-  EXPECT_EQ(readGroupName(folder(), 0), named("Untitled Group", 0, 0, kWhite));
+  EXPECT_EQ(readGroupName(folder(), 0), named("Renamed by B", 0, 0, kWhite));
 }
 
 TEST_F(Headers, AHeaderDroppedOnAnotherExchangesTheColumns) {
