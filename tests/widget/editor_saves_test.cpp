@@ -189,19 +189,17 @@ TEST_F(EditorSaves, SaveAndContinueOnAFullDiskKeepsTheEditorAndTheText) {
   EXPECT_TRUE(messages[0].contains("The disk is full.")) << messages[0].toStdString();
 }
 
-TEST_F(EditorSaves, ACloseRequestOnAFullDiskLeavesTheProgramRunningWithTheEditor) {
+TEST_F(EditorSaves, AnEditorThatCannotSaveAtCloseKeepsItsTextAndCanKeepItAside) {
   put(0, 0, "Ann");
   open();
   answerMessages();
   openEditorOn(1, 0);
   typeAtEnd("typed before Close");
-  edit->closeRequestedFlag = true;
   {
     DiskFullFor full;
-    EXPECT_FALSE(edit->closeEditorIfOpen());
+    edit->closeOpenEditor(); // as the tick after the tray menu's Close does
   }
-  edit->cancelClose();
-  EXPECT_FALSE(edit->closeRequestedFlag);
+  EXPECT_TRUE(edit->editorOpen) << "the tick sees the editor still open and drops the request";
   EXPECT_TRUE(editor->isVisible());
   EXPECT_EQ(editor->notesBox()->toPlainText(), "typed before Close");
 
@@ -237,7 +235,9 @@ TEST_F(EditorSaves, AGroupMovedAwayUnderTheEditorGetsTheSaveWhereItWent) {
   EXPECT_EQ(notes(5, 0), "Ann's notes, edited");
   for (int g = 0; g < kGroupCount; ++g) {
     const QFileInfo file(groupFilePath(folder(), g));
-    if (file.exists()) EXPECT_TRUE(file.size() == 0 || file.size() == kGroupFileSize) << g;
+    if (file.exists()) {
+      EXPECT_TRUE(file.size() == 0 || file.size() == kGroupFileSize) << g;
+    }
   }
   ASSERT_EQ(messages.size(), 1);
   EXPECT_TRUE(messages[0].contains("row 1 of the group \"Family\"")) << messages[0].toStdString();
