@@ -199,20 +199,19 @@ void AddNo::load() {
   // (the contact and its notes are whole where it went): a new contact in
   // the slot never takes them, and its save replaces them.
   savedNotes_.clear();
-  if (!shownContactName(workingRecord_).isEmpty()) {
-    try {
-      savedNotes_ = openNotesForEditing(notesFilePath(folder, group_, slot_));
-    } catch (const DataFileError &e) {
-      if (isAccessRefusal(e)) {
-        const QString why = saveFailureMessage(e, QString());
-        QTimer::singleShot(0, this, [this, why] {
-          QMessageBox::warning(this, ProgramTitle,
-                               QStringLiteral("The notes of this contact cannot be opened.\n\n%1"
-                                              "The contact is shown without them; they are only replaced if you "
-                                              "type notes.")
-                                   .arg(why));
-        });
-      }
+  try {
+    const QByteArray onDisk = openNotesForEditing(notesFilePath(folder, group_, slot_));
+    if (!shownContactName(workingRecord_).isEmpty()) savedNotes_ = onDisk;
+  } catch (const DataFileError &e) {
+    if (isAccessRefusal(e)) {
+      const QString why = saveFailureMessage(e, QString());
+      QTimer::singleShot(0, this, [this, why] {
+        QMessageBox::warning(this, ProgramTitle,
+                             QStringLiteral("The notes of this contact cannot be opened.\n\n%1"
+                                            "The contact is shown without them; they are only replaced if you "
+                                            "type notes.")
+                                 .arg(why));
+      });
     }
   }
   savedNotesText_ = notesTextOf(savedNotes_);

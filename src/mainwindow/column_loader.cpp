@@ -1,5 +1,8 @@
 #include "mainwindow/column_loader.h"
 
+#include "store/atomic_file.h"
+#include "store/data_set_lock.h"
+
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
@@ -37,17 +40,19 @@ SlotView slotViewOf(const ContactRecord &record) { return slotViewOf(record.enco
 
 namespace {
 
-// Fills an empty file with its blank records. On a full disk the file is
-// left empty again (to be filled when next shown) rather than cut short,
-// and the blank records are shown all the same.
-void fillEmpty(DataFile &file, const QByteArray &blank, std::optional<DataFileError> &failure) {
+// Fills an empty file with its blank records in one step that no kill cuts
+// short, under the data set's lock so that a record another copy writes
+// into the new file meanwhile is not replaced. On a full disk the file is
+// left empty (to be filled when next shown) and the blank records are shown
+// all the same.
+void fillIfEmpty(const QString &folder, const QString &path, const QByteArray &blank,
+                 std::optional<DataFileError> &failure) {
   try {
-    file.write(0, blank);
+    if (OpenDataFile(path).length() != 0) return;
+    DataSetLock lock(folder, LockMode::Exclusive);
+    if (OpenDataFile(path).length() != 0) return;
+    replaceFileAtomically(path, blank);
   } catch (const DataFileError &e) {
-    try {
-      file.truncate(0);
-    } catch (const DataFileError &) {
-    }
     if (!failure) failure = e;
   }
 }
@@ -59,23 +64,22 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
   std::optional<DataFileError> failure;
   std::array<ColumnView, 3> columns;
   {
-    DataFile names = OpenDataFile(groupNamesPath(folder));
-    if (names.length() == 0) {
-      QByteArray blank;
-      for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
-      fillEmpty(names, blank, failure);
-    }
-    for (int c = 0; c < 3; ++c)
-      columns[c].header = headerViewOf(names.length() == 0
-                                           ? BlankGroupNameRecord()
-                                           : GroupNameRecord::decode(names.read(
-                                                 qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
-  }
-  for (int c = 0; c < 3; ++c) {
-    DataFile file = OpenDataFile(groupFilePath(folder, groups[c]));
     QByteArray blank;
-    for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
-    if (file.length() == 0) fillEmpty(file, blank, failure);
+    for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
+    fillIfEmpty(folder, groupNamesPath(folder), blank, failure);
+    DataFile names = OpenDataFile(groupNamesPath(folder));
+    const bool empty = names.length() == 0;
+    for (int c = 0; c < 3; ++c)
+      columns[c].header = headerViewOf(empty ? BlankGroupNameRecord()
+                                             : GroupNameRecord::decode(names.read(
+                                                   qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
+  }
+  QByteArray blank;
+  for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
+  for (int c = 0; c < 3; ++c) {
+    const QString path = groupFilePath(folder, groups[c]);
+    fillIfEmpty(folder, path, blank, failure);
+    DataFile file = OpenDataFile(path);
     const QByteArray all = file.length() == 0 ? blank : file.read(0, kGroupFileSize);
     for (int i = 0; i < kSlotsPerGroup; ++i)
       columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
