@@ -118,12 +118,14 @@ private:
   }
 
   // What the contact editor's save does with a contact loaded a moment ago.
-  void save(Slot at, const ContactRecord &loaded, const QByteArray &loadedNotes, const ContactRecord &edited) {
+  // False when there was no room for it.
+  bool save(Slot at, const ContactRecord &loaded, const QByteArray &loadedNotes, const ContactRecord &edited) {
     DataSetLock lock(folder_, LockMode::Exclusive);
     const std::optional<SavePlace> place = placeForSave(folder_, at.group, at.slot, loaded, loadedNotes);
-    if (!place) return;
+    if (!place) return false;
     writeNotesAtomically(notesFilePath(folder_, place->group, place->slot), notesFor(nameOf(edited)));
     writeContact(folder_, place->group, place->slot, edited);
+    return true;
   }
 
   void editOne() {
@@ -141,8 +143,7 @@ private:
     const auto at = findSlot(false);
     if (!at) return;
     const QString name = QStringLiteral("N%1_%2").arg(::getpid()).arg(step);
-    save(*at, BlankContactRecord(), {}, contactNamed(name));
-    logLine(log_, "saved " + name);
+    if (save(*at, BlankContactRecord(), {}, contactNamed(name))) logLine(log_, "saved " + name);
   }
 
   void deleteOne() {
@@ -229,12 +230,14 @@ TEST_F(KillTwoCopies, EveryContactSurvivesWholeWithItsOwnNotes) {
     reopen();
 
     // What must be there: what existed and what was saved, less what a
-    // copy set out to delete.
+    // copy set out to delete (a delete may be logged before the save of the
+    // same contact is: the saver logs only once its save returned).
     std::set<QString> expected = initial;
-    for (const QString &line : logLines(log())) {
+    const QStringList lines = logLines(log());
+    for (const QString &line : lines)
       if (line.startsWith("saved ")) expected.insert(line.mid(6));
+    for (const QString &line : lines)
       if (line.startsWith("deleting ")) expected.erase(line.mid(9));
-    }
     std::map<QString, int> found;
     for (int g = 0; g < kGroupCount; ++g) {
       const std::optional<QByteArray> bytes = readDataFileIfPresent(groupFilePath(common(), g));
