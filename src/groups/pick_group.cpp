@@ -184,6 +184,14 @@ void PickGroup::MoveGroup(int target) {
   if (!items_[target]->text().isEmpty()) return; // a named item, the dragged one included
   MoveOutcome outcome;
   try {
+    // A move another copy left unfinished goes first; one that does not fit
+    // the files is set aside, and the user is told before anything moves.
+    const JournalOutcome journal = finishInterruptedMove(session_);
+    if (journal.kind == JournalOutcome::Kind::SetAside) {
+      QMessageBox::warning(this, ProgramTitle, setAsideJournalMessage(journal.setAsidePath));
+      load();
+      return;
+    }
     outcome = moveGroup(session_, source, target, {}, shownRecords_[source]);
   } catch (const DataFileError &e) {
     PlayAsteriskSound();

@@ -345,6 +345,45 @@ TEST_F(Picker, DraggingANamedGroupOntoAFreeItemMovesItFilesAndAll) {
   EXPECT_EQ(readGroupName(folder(), 4), BlankGroupNameRecord());
 }
 
+TEST_F(Picker, AMoveRefusesWhenAnotherCopyChangedTheGroupsMeanwhile) {
+  struct Case {
+    const char *what;
+    std::function<void()> meanwhile;
+    const char *told;
+  };
+  const Case cases[] = {
+      {"the source was renamed",
+       [this] { writeGroupName(folder(), 4, named("Kin", 0, 0, kWhite)); }, "changed group 5"},
+      {"the target was named",
+       [this] { writeGroupName(folder(), 17, named("Friends", 0, 0, kWhite)); }, "changed group 18"},
+      {"a dead copy's move onto a group with contacts",
+       [this] {
+         ContactRecord tom = BlankContactRecord();
+         tom.main.name = ansi::padded("Tom");
+         writeContact(folder(), 30, 0, tom);
+         QByteArray journal("\x04\x00\x1E\x00", 4);
+         journal.append(named("Family", 1, 1, 0x00123456).encode());
+         QFile f(moveJournalPath(folder()));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write(journal);
+       },
+       "could not be finished"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    writeGroupName(folder(), 4, named("Family", 1, 1, 0x00123456));
+    writeGroupName(folder(), 17, BlankGroupNameRecord());
+    open(2);
+    c.meanwhile();
+    const QString text = answerMessageBox([&] { drag(item(4), item(17)); });
+    EXPECT_TRUE(text.contains(c.told)) << text.toStdString();
+    EXPECT_EQ(readContact(folder(), 4, 0).main.name, ansi::padded("Ann"));
+    EXPECT_FALSE(QFile::exists(groupFilePath(folder(), 17)));
+    picker->close();
+  }
+}
+
 TEST_F(Picker, DropsOnNamedItemsAndDragsOfFreeItemsDoNothing) {
   open(1);
   const QByteArray names = readAll(groupNamesPath(folder()));
