@@ -3,6 +3,7 @@
 #include "store/ansi_text.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
 #include "store/group_files.h"
 #include "store/records.h"
 
@@ -52,7 +53,24 @@ QString trimSpaces(const QString &text, bool leading, bool trailing) {
 struct PendingFile {
   QString path;
   QByteArray bytes;
+  int replaced = 0;
+  struct stat stamp {};
 };
+
+// What tells one version of a file from the next: a write changes the
+// modification and change times, a replace the inode. The entry itself
+// is looked at: a link put in a file's place is a change too.
+struct stat stampOf(const QString &path) {
+  struct stat st{};
+  if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st = {};
+  return st;
+}
+
+bool sameStamp(const struct stat &a, const struct stat &b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
+         a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
+         a.st_ctim.tv_sec == b.st_ctim.tv_sec && a.st_ctim.tv_nsec == b.st_ctim.tv_nsec;
+}
 
 // Whether the replace of `path` can go through: a temporary file in its
 // folder and a rename over it. A file the user owns and has only made
@@ -149,13 +167,25 @@ int ChangeRule::apply(QByteArray &groupBytes) const {
   return count;
 }
 
-ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule) {
+ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, const ChangeHooks &hooks) {
   ChangeOutcome outcome;
+  // The whole pass is one step for the other copies of the program: none
+  // of their saves lands between reading a file and replacing it.
+  std::optional<DataSetLock> lock;
+  try {
+    lock.emplace(folder, LockMode::Exclusive);
+  } catch (const DataFileError &e) {
+    outcome.failedPath = e.path;
+    outcome.error = e.error;
+    return outcome;
+  }
   int count = 0;
   std::vector<PendingFile> pending;
   qint64 pendingBytes = 0;
   for (int group = 0; group < kGroupCount; ++group) {
     const QString path = groupFilePath(folder, group);
+    // Taken before reading, so that any write after it shows as a change.
+    const struct stat stamp = stampOf(path);
     // Read as every data file is: never through a link, never waiting on a
     // FIFO. A missing file is passed over (nor is one created).
     std::optional<QByteArray> old;
@@ -175,8 +205,9 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule) {
     count += replaced;
     if (replaced == 0 || changed == *old) continue;
     pendingBytes += changed.size();
-    pending.push_back({path, std::move(changed)});
+    pending.push_back({path, std::move(changed), replaced, stamp});
   }
+  if (hooks.afterReading) hooks.afterReading();
 
   for (const PendingFile &file : pending) {
     if (const int error = writeRefusal(file.path)) {
@@ -193,18 +224,50 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule) {
     }
   }
 
-  for (const PendingFile &file : pending) {
+  for (PendingFile &file : pending) {
+    // A program that writes without taking the lock (an older copy) may
+    // still have written meanwhile: a file is never replaced by contents
+    // older than its latest write, so a changed one is worked out again.
+    bool skip = false;
+    for (struct stat now = stampOf(file.path); !sameStamp(now, file.stamp); now = stampOf(file.path)) {
+      // Read again by the same rule; a file gone meanwhile is not made
+      // again from what the pass read before.
+      std::optional<QByteArray> fresh;
+      int error = ENOENT;
+      try {
+        fresh = readDataFileIfPresent(file.path);
+      } catch (const DataFileError &e) {
+        error = e.error;
+      }
+      if (!fresh) {
+        outcome.failedPath = file.path;
+        outcome.failedReading = true;
+        outcome.error = error;
+        return outcome;
+      }
+      QByteArray changed = *fresh;
+      const int replaced = rule.apply(changed);
+      count += replaced - file.replaced;
+      file.replaced = replaced;
+      file.stamp = now;
+      skip = replaced == 0 || changed == *fresh;
+      file.bytes = std::move(changed);
+    }
+    if (skip) continue;
     try {
-      replaceFileAtomically(file.path, file.bytes);
+      replaceFileAtomically(file.path, file.bytes, sharingOfFolder(folder), {}, FolderSync::ByCaller);
     } catch (const DataFileError &e) {
       // Checked beforehand, so only a change from outside gets here: the
       // files replaced so far stay replaced, each whole.
+      syncFolder(folder);
       outcome.failedPath = file.path;
       outcome.error = e.error;
       return outcome;
     }
     ++outcome.filesWritten;
   }
+  // One forcing of the folder makes every rename of the pass last.
+  if (outcome.filesWritten > 0) syncFolder(folder);
   outcome.count = count;
   return outcome;
 }

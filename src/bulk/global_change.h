@@ -12,6 +12,7 @@
 #include <QByteArray>
 #include <QString>
 
+#include <functional>
 #include <optional>
 
 // The characters of `text` that a modem dials ("1234567890,#*"), in order.
@@ -54,8 +55,15 @@ struct ChangeOutcome {
   bool completed() const { return failedPath.isEmpty(); }
 };
 
-// The whole pass over the group files in `folder`.
-ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule);
+// Points of a pass where tests stand in for another copy of the program.
+struct ChangeHooks {
+  std::function<void()> afterReading; // every file read, nothing written yet
+};
+
+// The whole pass over the group files in `folder`, under the data set's
+// exclusive lock. A file written by anyone since the pass read it is read
+// and worked out again before it is replaced.
+ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, const ChangeHooks &hooks = {});
 
 // The message that tells the user how a pass went.
 QString changeReport(const ChangeOutcome &outcome);

@@ -25,6 +25,9 @@
 #include "store/data_file.h"
 #include "store/notes_file.h"
 #include "store/save_failure.h"
+#include "store/data_set_lock.h"
+#include "editor/save_place.h"
+#include "store/unsaved_contact.h"
 #include "startup/caption_clock.h"
 #include "ui/window_frame.h"
 
@@ -53,7 +56,6 @@ void fitCheckCaption(QCheckBox *box) {
     box->setFont(f);
   }
 }
-
 
 } // namespace
 
@@ -191,19 +193,35 @@ void AddNo::load() {
   }
 
   const QString folder = session_.currentDataFolder;
+  workingRecord_ = readContact(folder, group_, slot_);
+  savedRecord_ = workingRecord_;
   // A notes file that cannot be read (a link, a folder, a device where it
-  // should be) shows as empty and is only replaced when the user types notes.
+  // should be, another member's file the user may not read) shows as empty
+  // and is only replaced when the user types notes. Notes under a blank
+  // record are what an interrupted move left behind (the contact and its
+  // notes are whole where it went): a new contact in the slot never takes
+  // them, and its save replaces them. The editor keeps only a fingerprint of
+  // what it showed; the box holds the text.
   {
     const QString path = notesFilePath(folder, group_, slot_);
     QByteArray bytes;
-    FileVersion stamp;
+    FileVersion stamp = fileVersionAt(path);
     try {
-      const DataFile file = OpenDataFile(path);
-      stamp = fileVersionAt(path);
-      bytes = file.readAll();
-    } catch (const DataFileError &) {
+      bytes = openNotesForEditing(path);
+    } catch (const DataFileError &e) {
       bytes.clear();
+      if (isAccessRefusal(e)) {
+        const QString why = saveFailureMessage(e, QString());
+        QTimer::singleShot(0, this, [this, why] {
+          QMessageBox::warning(this, ProgramTitle,
+                               QStringLiteral("The notes of this contact cannot be opened.\n\n%1"
+                                              "The contact is shown without them; they are only replaced if you "
+                                              "type notes.")
+                                   .arg(why));
+        });
+      }
     }
+    if (shownContactName(workingRecord_).isEmpty()) bytes.clear();
     // A file replaced or written while it was read has no stamp of its bytes.
     if (stamp.size != bytes.size() || fileVersionAt(path) != stamp) stamp = {};
     savedNotes_ = fingerprintOf(bytes, stamp);
@@ -211,13 +229,14 @@ void AddNo::load() {
     bytes = QByteArray();
     notesBox()->setNotes(text);
   }
-
-  workingRecord_ = readContact(folder, group_, slot_);
-  savedRecord_ = workingRecord_;
   entries_->load();
 
   edit_.editorOpen = true;
   edit_.closeOpenEditor = [this] { closeEditor(); };
+  edit_.rescueOpenEditor = [this] {
+    keepUnsavedContact(session_.folders.privateData,
+                       {contact_->text(), number_->text(), email_->text(), boxText()});
+  };
   edit_.clearEditorHighlight = [this] { entries_->clearHighlight(); };
   // A new contact starts with its name; a known one with its notes.
   if (caption.isEmpty())
@@ -238,6 +257,7 @@ void AddNo::finishUnload() {
   timer1_->stop();
   edit_.editorOpen = false;
   edit_.closeOpenEditor = nullptr;
+  edit_.rescueOpenEditor = nullptr;
   edit_.clearEditorHighlight = nullptr;
 }
 
@@ -272,72 +292,88 @@ bool AddNo::Savit() {
 
   edit_.ClearHighlight();
   const QString folder = session_.currentDataFolder;
-  const QString notesPath = notesFilePath(folder, group_, slot_);
   // Notes the user left alone are neither read out of the box nor compared;
   // changed ones are laid over the file as loaded, read again.
   const bool notesTouched = notesBox()->isModified();
   const QString typed = notesTouched ? boxText() : QString();
-  QByteArray original;
-  bool notesStill = false; // the notes file is as it was loaded
-  if (notesTouched) {
-    original = notesFileBytesAt(notesPath);
-    notesStill = holdsSameBytes(savedNotes_, original);
-  } else {
-    notesStill = notesFileUnchanged(notesPath, savedNotes_);
-  }
-  NotesText loaded;
-  if (notesTouched && notesStill) loaded = notesTextOf(original);
-  const bool notesChanged = notesTouched && (!notesStill || loaded.text != typed);
+  const bool newContact = shownContactName(savedRecord_).isEmpty(); // leftover notes go
 
   // Another copy of the program on the same data set may have saved this
-  // slot since it was loaded.
-  const bool changedElsewhere = readContact(folder, group_, slot_) != savedRecord_ || !notesStill;
-  if (changedElsewhere) {
-    const std::optional<int> free = nextEmptySlot(folder, group_, slot_);
-    if (!free) {
-      QMessageBox::warning(this, ProgramTitle,
-                           QStringLiteral("Another copy of the program changed this contact while you were "
-                                          "editing it, and its group has no empty slot left.\n\n"
-                                          "Your edit was not saved; the editor stays open with your text."));
-      return false;
+  // slot, or moved or cleared its group, since it was loaded. The check and
+  // the writes are one step for the other copies; the user is told after.
+  std::optional<SavePlace> place;
+  const int from = slot_;
+  {
+    DataSetLock lock(folder, LockMode::Exclusive);
+    place = placeForSave(folder, group_, slot_, savedRecord_, savedNotes_);
+    if (place) {
+      const bool elsewhere = place->why != SavePlace::Why::AsLoaded;
+      std::optional<QByteArray> notes; // nothing: the file stays as it is
+      if (newContact) {
+        notes = notesFileBytes(typed);
+      } else {
+        // The loaded notes now lie under the contact's new number when its
+        // group was moved, else where they were loaded.
+        const QString loadedPath = place->why == SavePlace::Why::GroupMoved
+                                       ? notesFilePath(folder, place->group, place->slot)
+                                       : notesFilePath(folder, group_, slot_);
+        if (notesTouched || elsewhere) {
+          QByteArray original = notesFileBytesAt(loadedPath);
+          if (holdsSameBytes(savedNotes_, original)) {
+            // The bytes the user did not touch are kept as they were.
+            if (!notesTouched) {
+              notes = std::move(original);
+            } else {
+              const NotesText loaded = notesTextOf(original);
+              if (elsewhere || loaded.text != typed) notes = editedNotesBytes(original, loaded, typed);
+            }
+          } else {
+            // Another copy changed the file: the notes as shown, every line
+            // break CR LF, go where the contact is saved.
+            notes = notesFileBytes(notesTouched ? typed : boxText());
+          }
+        }
+      }
+      // The notes go first: a kill between the two writes leaves the old
+      // record with the new notes, never a record whose notes are torn.
+      if (notes) {
+        writeNotesAtomically(notesFilePath(folder, place->group, place->slot), *notes);
+        savedNotes_ = fingerprintOf(*notes);
+        notesBox()->markSaved();
+      } else if (notesTouched) {
+        notesBox()->markSaved(); // typed and taken back: the file holds the box's text
+      }
+      writeContact(folder, place->group, place->slot, workingRecord_);
+      savedRecord_ = workingRecord_;
     }
-    // The notes as shown: the loaded bytes where the file still holds them,
-    // else the box's text, every line break CR LF.
-    QByteArray notes;
-    if (notesStill)
-      notes = notesTouched ? editedNotesBytes(original, loaded, typed) : notesFileBytesAt(notesPath);
-    else
-      notes = notesFileBytes(notesTouched ? typed : boxText());
-    writeNotesAtomically(notesFilePath(folder, group_, *free), notes);
-    writeContact(folder, group_, *free, workingRecord_);
-    const int from = slot_;
-    slot_ = *free;
-    savedRecord_ = workingRecord_;
-    savedNotes_ = fingerprintOf(notes);
-    notesBox()->markSaved();
+  }
+  if (!place) {
+    QMessageBox::warning(this, ProgramTitle,
+                         QStringLiteral("Another copy of the program changed this contact while you were "
+                                        "editing it, and its group has no empty slot left.\n\n"
+                                        "Your edit was not saved; the editor stays open with your text."));
+    return false;
+  }
+  if (place->why != SavePlace::Why::AsLoaded) {
+    const int fromGroup = group_;
+    group_ = place->group;
+    slot_ = place->slot;
     edit_.LoadColumns();
-    QMessageBox::information(this, ProgramTitle,
-                             QStringLiteral("Another copy of the program changed \"%1\" (row %2) while you were "
-                                            "editing it. Its change was kept.\n\n"
-                                            "Your edit was saved as a new contact in row %3 of the same group.")
-                                 .arg(shownContactName(readContact(folder, group_, from)))
-                                 .arg(from + 1)
-                                 .arg(*free + 1));
+    QString text;
+    if (place->why == SavePlace::Why::ChangedElsewhere)
+      text = QStringLiteral("Another copy of the program changed \"%1\" (row %2) while you were "
+                            "editing it. Its change was kept.\n\n"
+                            "Your edit was saved as a new contact in %3.")
+                 .arg(shownContactName(readContact(folder, fromGroup, from)))
+                 .arg(from + 1)
+                 .arg(describePlace(folder, *place));
+    else
+      text = QStringLiteral("Another copy of the program moved or cleared the group of this contact while "
+                            "you were editing it.\n\nYour edit was saved in %1.")
+                 .arg(describePlace(folder, *place));
+    QMessageBox::information(this, ProgramTitle, text);
     return true;
   }
-
-  // The notes go first: a kill between the two writes leaves the old record
-  // with the new notes, never a record whose notes are torn.
-  if (notesChanged) {
-    const QByteArray notes = editedNotesBytes(original, loaded, typed);
-    original = QByteArray();
-    loaded = NotesText();
-    writeNotesAtomically(notesPath, notes);
-    savedNotes_ = fingerprintOf(notes);
-  }
-  if (notesTouched) notesBox()->markSaved();
-  writeContact(folder, group_, slot_, workingRecord_);
-  savedRecord_ = workingRecord_;
 
   SlotLabel *slotLabel = edit_.slotLabel(column_, slot_);
   slotLabel->setText(name);
@@ -399,7 +435,7 @@ void AddNo::refresh() {
 void AddNo::saveAndContinue() {
   holdFocus_->setFocus();
   setCursor(Qt::WaitCursor);
-  Savit();
+  saveChecked(); // a failure is told and the editor stays open with the text
   unsetCursor();
 }
 

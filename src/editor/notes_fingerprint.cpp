@@ -36,7 +36,9 @@ QByteArray notesFileBytesAt(const QString &path) {
 bool notesFileUnchanged(const QString &path, const NotesFingerprint &loaded) {
   const FileVersion now = fileVersionAt(path);
   if (now.known()) {
-    if (now.size != loaded.size) return false;
+    // A file that showed no notes may be one the user cannot read (another
+    // member's), which still shows none: its bytes decide.
+    if (now.size != loaded.size && loaded.size != 0) return false;
     if (loaded.stamp.known() && now == loaded.stamp) return true;
   } else if (loaded.size == 0) {
     return true; // nothing there, or nothing readable: no notes, as shown

@@ -3,9 +3,13 @@
 #include "groups/whole_group.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
 #include "store/group_files.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 
 #include <algorithm>
@@ -112,13 +116,19 @@ std::optional<Journal> readJournal(const DataFile &file) {
 // move: it is never followed or carried out, and is renamed out of the way
 // (the entry itself, never what a link names) so that the next move can
 // write its journal.
-QString setAsideJournal(const QString &path, int error) {
+JournalOutcome setAsideJournal(const QString &path, int error) {
   const QString aside = path + QStringLiteral(".set-aside");
   const bool moved = ::renameat2(AT_FDCWD, nativePath(path).constData(), AT_FDCWD, nativePath(aside).constData(),
                                  RENAME_NOREPLACE) == 0;
   QString text = QStringLiteral("The group move journal %1 was not used: %2.").arg(path, dataFileRefusalText(error));
   if (moved) text += QStringLiteral(" It was set aside as %1.").arg(aside);
-  return text;
+  return {JournalOutcome::Kind::NotAFile, moved ? aside : QString(), text};
+}
+
+// Whether anything at all lies under `path`, a dangling link included.
+bool entryExists(const QString &path) {
+  struct stat st{};
+  return ::lstat(nativePath(path).constData(), &st) == 0;
 }
 
 // Every step can be done again: a finishing run after a kill repeats
@@ -140,6 +150,69 @@ void carryOut(Session &session, const Journal &j, const std::function<void()> &s
   QFile::remove(moveJournalPath(folder));
 }
 
+// Whether a group's file is there and holds contacts; nothing is created.
+bool groupFileOnDiskHoldsContacts(const QString &folder, int group) {
+  const std::optional<QByteArray> bytes = readDataFileIfPresent(groupFilePath(folder, group));
+  if (!bytes) return false;
+  for (qsizetype at = 0; at < bytes->size(); at += ContactRecord::kSize)
+    if (holdsText(ContactRecord::decode(bytes->mid(at, ContactRecord::kSize)))) return true;
+  return false;
+}
+
+// A journal fits the files when they are in one of the states its own move
+// passes through: each of the two name records blank or the moved one, and
+// while the source's group file is still there, no contacts under the
+// target's number (they would be the target's own, and the move would give
+// their slots the source's notes).
+bool journalFits(const QString &folder, const Journal &j) {
+  const GroupNameRecord blank = BlankGroupNameRecord();
+  for (const int g : {j.s, j.t}) {
+    const GroupNameRecord name = readGroupName(folder, g);
+    if (name != j.record && name != blank) return false;
+  }
+  const QString source = groupFilePath(folder, j.s), target = groupFilePath(folder, j.t);
+  if (!QFileInfo::exists(source)) return true;
+  // One file under both names: the move's link was made, the old name not yet removed.
+  return sameFile(nativePath(source), nativePath(target)) || !groupFileOnDiskHoldsContacts(folder, j.t);
+}
+
+QString setAsidePath(const QString &folder) {
+  const QString stamp = QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  QString path = folder + QStringLiteral("Groupmove-%1.dat").arg(stamp);
+  for (int n = 2; QFileInfo::exists(path); ++n) path = folder + QStringLiteral("Groupmove-%1-%2.dat").arg(stamp).arg(n);
+  return path;
+}
+
+// Carries out, or sets aside, the journal of the data set in use. The
+// caller holds the data set's exclusive lock.
+JournalOutcome finishJournal(Session &session) {
+  const QString &folder = session.currentDataFolder;
+  const QString path = moveJournalPath(folder);
+  std::optional<Journal> journal;
+  try {
+    const std::optional<DataFile> file = openDataFileForReading(path);
+    if (!file) return {}; // another copy finished it meanwhile
+    journal = readJournal(*file);
+  } catch (const DataFileError &e) {
+    return setAsideJournal(path, e.error);
+  }
+  if (!journal) {
+    QFile::remove(path); // not a journal this program wrote whole: nothing to finish
+    return {};
+  }
+  if (!journalFits(folder, *journal)) {
+    const QString aside = setAsidePath(folder);
+    if (::rename(nativePath(path).constData(), nativePath(aside).constData()) != 0) throw DataFileError(path, errno);
+    return {JournalOutcome::Kind::SetAside, aside};
+  }
+  // An empty group file that a stale window made under the target's number
+  // meanwhile would stop the source's file from taking its name.
+  if (QFileInfo::exists(groupFilePath(folder, journal->s)) && QFileInfo::exists(groupFilePath(folder, journal->t)))
+    deleteDataFile(groupFilePath(folder, journal->t));
+  carryOut(session, *journal, [] {});
+  return {JournalOutcome::Kind::Finished, {}};
+}
+
 } // namespace
 
 QString moveJournalPath(const QString &folder) { return folder + QStringLiteral("Groupmove.dat"); }
@@ -147,21 +220,28 @@ QString moveJournalPath(const QString &folder) { return folder + QStringLiteral(
 bool groupHoldsData(const QString &folder, int group) {
   const QString dat = QStringLiteral("Group%1.dat").arg(group);
   for (const QString &name : groupFileNames(folder, group)) {
-    DataFile file = OpenDataFile(folder + name);
+    // Only looked at: a file another member left without the group's write
+    // right is data all the same.
     if (name != dat) {
-      if (file.length() > 0) return true;
+      struct stat st{};
+      if (::lstat(nativePath(folder + name).constData(), &st) != 0 || st.st_size > 0) return true;
       continue;
     }
-    const qint64 length = file.length();
-    for (qint64 at = 0; at < length; at += ContactRecord::kSize)
-      if (holdsText(ContactRecord::decode(file.read(at, ContactRecord::kSize)))) return true;
+    if (groupFileOnDiskHoldsContacts(folder, group)) return true;
   }
   return false;
 }
 
-MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep) {
+MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep,
+                      const std::optional<GroupNameRecord> &shownSource) {
   const std::function<void()> step = beforeStep ? beforeStep : [] {};
   const QString &folder = session.currentDataFolder;
+  DataSetLock lock(folder, LockMode::Exclusive);
+  // A move another copy left unfinished is finished (or set aside) first:
+  // its journal is the one this move is about to write.
+  if (entryExists(moveJournalPath(folder))) finishJournal(session);
+  if (shownSource && readGroupName(folder, s) != *shownSource) return MoveOutcome::SourceChanged;
+  if (hasText(readGroupName(folder, t).name)) return MoveOutcome::TargetTaken;
   if (groupHoldsData(folder, t)) return MoveOutcome::TargetHoldsData;
   step();
   deleteGroupFiles(folder, t); // an empty leftover: after this no rename meets a name of t
@@ -172,23 +252,25 @@ MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()
   return MoveOutcome::Moved;
 }
 
-std::optional<QString> finishInterruptedMove(Session &session) {
-  const QString path = moveJournalPath(session.currentDataFolder);
-  bool present = false;
-  std::optional<Journal> journal;
-  try {
-    if (const std::optional<DataFile> file = openDataFileForReading(path)) {
-      present = true;
-      journal = readJournal(*file);
-    }
-  } catch (const DataFileError &e) {
-    return setAsideJournal(path, e.error);
-  }
-  if (!present) return std::nullopt;
-  if (journal) {
-    carryOut(session, *journal, [] {});
-  } else {
-    QFile::remove(path); // not a journal this program wrote whole: nothing to finish
+JournalOutcome finishInterruptedMove(Session &session) {
+  if (!entryExists(moveJournalPath(session.currentDataFolder))) return {};
+  DataSetLock lock(session.currentDataFolder, LockMode::Exclusive);
+  return finishJournal(session);
+}
+
+QString setAsideJournalMessage(const QString &setAsidePath) {
+  return QStringLiteral("A group move that was cut short could not be finished: the groups it names now hold "
+                        "other names or contacts of their own.    \r\n\r\n"
+                        "Nothing was changed. The record of that move was kept as %1.    ")
+      .arg(QDir::toNativeSeparators(setAsidePath));
+}
+
+std::optional<QString> journalOutcomeMessage(const JournalOutcome &outcome) {
+  switch (outcome.kind) {
+  case JournalOutcome::Kind::SetAside: return setAsideJournalMessage(outcome.setAsidePath);
+  case JournalOutcome::Kind::NotAFile: return outcome.notAFileText;
+  case JournalOutcome::Kind::None:
+  case JournalOutcome::Kind::Finished: break;
   }
   return std::nullopt;
 }

@@ -27,19 +27,47 @@ bool groupHoldsData(const QString &folder, int group);
 enum class MoveOutcome {
   Moved,
   TargetHoldsData, // refused: nothing changed
+  SourceChanged,   // refused: the source no longer holds what was shown
+  TargetTaken,     // refused: another copy named the target meanwhile
 };
 
 // Moves group s to number t in the data set in use and remembers the
 // columns' groups in the settings. An empty leftover of t (files without any
 // contact or notes) is removed first; a t that still holds data refuses.
+// With `shownSource`, the move is made only while s's name record on disk
+// is still the one the user saw. The checks and the move hold the data set's
+// exclusive lock, so two copies never move onto or from one group at once.
 // `beforeStep`, when given, runs before each step that changes a file; tests
 // stop the move there as a kill would.
-MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep = {});
+MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep = {},
+                      const std::optional<GroupNameRecord> &shownSource = std::nullopt);
+
+struct JournalOutcome {
+  enum class Kind {
+    None,     // no journal, or one that was not written whole: nothing to finish
+    Finished, // the cut-short move was carried out
+    SetAside, // it does not fit the files: renamed with the date, not carried out
+    NotAFile, // a link, a FIFO or a folder under its name: set aside unread
+  };
+  Kind kind = Kind::None;
+  QString setAsidePath; // where the journal now lies (SetAside; NotAFile when it could be moved)
+  QString notAFileText; // NotAFile: which entry, why it was not used, where it went
+};
 
 // Finishes a move that was cut short in the data set in use, if there was
 // one. Called whenever a data set is made current, before it is shown. A
-// journal that is not a regular file is set aside unread; the text then
-// tells the user so.
-std::optional<QString> finishInterruptedMove(Session &session);
+// journal that is not a regular file is set aside unread. A journal that
+// does not fit the files (its groups hold other names, or its target has
+// contacts of its own) is never carried out: it is renamed with the date.
+// Either way the caller tells the user (`journalOutcomeMessage`).
+JournalOutcome finishInterruptedMove(Session &session);
+
+// What the user is told about a journal that was set aside for not fitting
+// the files.
+QString setAsideJournalMessage(const QString &setAsidePath);
+
+// What the user is told about `outcome`, if anything: a journal set aside
+// of either kind.
+std::optional<QString> journalOutcomeMessage(const JournalOutcome &outcome);
 
 QString moveJournalPath(const QString &folder);

@@ -1,5 +1,8 @@
 #include "groups/header_record.h"
 
+#include "store/data_set_lock.h"
+#include "store/group_files.h"
+
 #include "store/ansi_text.h"
 
 GroupNameRecord headerRecord(const HeaderView &shown) {
@@ -18,4 +21,12 @@ HeaderView headerAfterEdit(const GroupNameRecord &record) {
   h.bold = record.bold != 0;
   h.italic = record.italic != 0;
   return h;
+}
+
+HeaderWrite writeShownGroupName(const QString &folder, int group, const HeaderView &shown,
+                                const GroupNameRecord &edited) {
+  DataSetLock lock(folder, LockMode::Exclusive);
+  if (headerViewOf(readGroupName(folder, group)) != shown) return HeaderWrite::ChangedOnDisk;
+  writeGroupName(folder, group, edited);
+  return HeaderWrite::Written;
 }

@@ -15,3 +15,11 @@ GroupNameRecord headerRecord(const HeaderView &shown);
 // trailing spaces (possibly empty), the colour as it is, bold and italic for
 // any field that is not 0.
 HeaderView headerAfterEdit(const GroupNameRecord &record);
+
+enum class HeaderWrite { Written, ChangedOnDisk };
+
+// Writes `edited` as group `group`'s name record only while the record on
+// disk still shows as `shown` (another copy may have renamed the group since
+// the header was drawn), under the data set's exclusive lock.
+HeaderWrite writeShownGroupName(const QString &folder, int group, const HeaderView &shown,
+                                const GroupNameRecord &edited);

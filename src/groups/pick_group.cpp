@@ -9,6 +9,7 @@
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
+#include "store/save_failure.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
@@ -107,6 +108,7 @@ void PickGroup::load() {
   for (int i = 0; i < kGroupCount; ++i) {
     const GroupNameRecord r =
         GroupNameRecord::decode(names.mid(i * GroupNameRecord::kSize, GroupNameRecord::kSize));
+    shownRecords_[i] = r;
     showItem(i, ansi::trimRight(ansi::shownText(r.name)), r.colour, r.bold != 0, r.italic != 0);
   }
   for (int k = 0; k < 3; ++k) {
@@ -183,7 +185,36 @@ void PickGroup::itemDropped(int i, QWidget *source) {
 void PickGroup::MoveGroup(int target) {
   const int source = drag_.slot;
   if (!items_[target]->text().isEmpty()) return; // a named item, the dragged one included
-  if (moveGroup(session_, source, target) == MoveOutcome::TargetHoldsData) {
+  MoveOutcome outcome;
+  try {
+    // A move another copy left unfinished goes first; one that does not fit
+    // the files is set aside, and the user is told before anything moves.
+    const JournalOutcome journal = finishInterruptedMove(session_);
+    if (const std::optional<QString> told = journalOutcomeMessage(journal)) {
+      QMessageBox box(QMessageBox::Warning, ProgramTitle, *told, QMessageBox::Ok, this);
+      box.setTextFormat(Qt::PlainText); // a path is outside text, never markup
+      box.exec();
+      load();
+      return;
+    }
+    outcome = moveGroup(session_, source, target, {}, shownRecords_[source]);
+  } catch (const DataFileError &e) {
+    PlayAsteriskSound();
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The group was not moved.")));
+    load();
+    return;
+  }
+  if (outcome == MoveOutcome::SourceChanged || outcome == MoveOutcome::TargetTaken) {
+    PlayAsteriskSound();
+    QMessageBox::warning(this, ProgramTitle,
+                         QStringLiteral("Another copy of the program changed group %1 while this list was open.  "
+                                        "  \r\n\r\nNothing was moved. The list now shows the groups as they "
+                                        "are saved.    ")
+                             .arg((outcome == MoveOutcome::SourceChanged ? source : target) + 1));
+    load();
+    return;
+  }
+  if (outcome == MoveOutcome::TargetHoldsData) {
     PlayAsteriskSound();
     QMessageBox::warning(this, ProgramTitle,
                          QStringLiteral("Group %1 has no name but still holds contacts or notes.    \r\n\r\n"

@@ -49,6 +49,8 @@ private:
 
   std::array<PointerLabel *, kGroupCount> items_{};
   std::array<Colour, kGroupCount> itemColour_{}; // each item's own background
+  // The name records as read when the list was shown: a move checks them.
+  std::array<GroupNameRecord, kGroupCount> shownRecords_{};
   std::array<QLabel *, 3> hands_{};
   QLabel *help_ = nullptr;
   QFrame *holdFocus_ = nullptr;

@@ -3,6 +3,7 @@
 #include "store/group_files.h"
 
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
 
 #include <QFile>
 
@@ -29,6 +30,7 @@ void deleteGroupFiles(const QString &folder, int group) {
 }
 
 void clearGroup(const QString &folder, int group) {
+  DataSetLock lock(folder, LockMode::Exclusive);
   writeGroupName(folder, group, BlankGroupNameRecord());
   deleteGroupFiles(folder, group);
 }

@@ -1,5 +1,8 @@
 #include "mainwindow/column_loader.h"
 
+#include "store/atomic_file.h"
+#include "store/data_set_lock.h"
+
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
@@ -35,29 +38,52 @@ SlotView slotViewOf(const char *storedRecord) {
 
 SlotView slotViewOf(const ContactRecord &record) { return slotViewOf(record.encode().constData()); }
 
-std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups) {
+namespace {
+
+// Fills an empty file with its blank records in one step that no kill cuts
+// short, under the data set's lock so that a record another copy writes
+// into the new file meanwhile is not replaced. On a full disk the file is
+// left empty (to be filled when next shown) and the blank records are shown
+// all the same.
+void fillIfEmpty(const QString &folder, const QString &path, const QByteArray &blank,
+                 std::optional<DataFileError> &failure) {
+  try {
+    if (OpenDataFile(path).length() != 0) return;
+    DataSetLock lock(folder, LockMode::Exclusive);
+    if (OpenDataFile(path).length() != 0) return;
+    replaceFileAtomically(path, blank);
+  } catch (const DataFileError &e) {
+    if (!failure) failure = e;
+  }
+}
+
+} // namespace
+
+std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups,
+                                      std::optional<DataFileError> *fillFailure) {
+  std::optional<DataFileError> failure;
   std::array<ColumnView, 3> columns;
   {
+    QByteArray blank;
+    for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
+    fillIfEmpty(folder, groupNamesPath(folder), blank, failure);
     DataFile names = OpenDataFile(groupNamesPath(folder));
-    if (names.length() == 0) {
-      QByteArray blank;
-      for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
-      names.write(0, blank);
-    }
+    const bool empty = names.length() == 0;
     for (int c = 0; c < 3; ++c)
-      columns[c].header = headerViewOf(GroupNameRecord::decode(
-          names.read(qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
+      columns[c].header = headerViewOf(empty ? BlankGroupNameRecord()
+                                             : GroupNameRecord::decode(names.read(
+                                                   qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
   }
+  QByteArray blank;
+  for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
   for (int c = 0; c < 3; ++c) {
-    DataFile file = OpenDataFile(groupFilePath(folder, groups[c]));
-    if (file.length() == 0) {
-      QByteArray blank;
-      for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
-      file.write(0, blank);
-    }
-    const QByteArray all = file.read(0, kGroupFileSize);
+    const QString path = groupFilePath(folder, groups[c]);
+    fillIfEmpty(folder, path, blank, failure);
+    DataFile file = OpenDataFile(path);
+    const QByteArray all = file.length() == 0 ? blank : file.read(0, kGroupFileSize);
     for (int i = 0; i < kSlotsPerGroup; ++i)
       columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
   }
+  if (fillFailure) *fillFailure = failure;
   return columns;
 }

@@ -2,24 +2,28 @@
 // What the three columns show, read from the data set. Missing files are
 // created and filled with blank records on the way.
 
+#include "store/data_file.h"
 #include "store/records.h"
 #include "store/session.h"
 
 #include <QString>
 
 #include <array>
+#include <optional>
 
 struct HeaderView {
   QString caption;
   Colour colour = kWhite;
   bool bold = false;
   bool italic = false;
+  bool operator==(const HeaderView &) const = default;
 };
 
 struct SlotView {
   QString caption; // the name, trailing spaces removed; empty for an empty slot
   QString details; // number, a character 0, email (trailing spaces removed)
   Colour colour = kWhite;
+  bool operator==(const SlotView &) const = default;
 };
 
 struct ColumnView {
@@ -34,4 +38,7 @@ SlotView slotViewOf(const ContactRecord &record);
 SlotView slotViewOf(const char *storedRecord);
 
 // Reads the three columns' header records and group files from `folder`.
-std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups);
+// A file that cannot be filled (a full disk) is shown blank and left empty;
+// the first such failure is given in `fillFailure`.
+std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups,
+                                      std::optional<DataFileError> *fillFailure = nullptr);

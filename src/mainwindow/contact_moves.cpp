@@ -2,6 +2,7 @@
 
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
 #include "store/group_files.h"
 
 namespace {
@@ -38,6 +39,26 @@ void deleteContact(const QString &folder, SlotAddress at, const BetweenSteps &be
   step(between);
   deleteDataFile(notesFilePath(folder, at.group, at.slot));
   step(between);
+}
+
+ShownStep deleteShownContact(const QString &folder, SlotAddress at, const SlotView &shown,
+                             const BetweenSteps &between) {
+  DataSetLock lock(folder, LockMode::Exclusive);
+  if (slotViewOf(readContact(folder, at.group, at.slot)) != shown) return ShownStep::ChangedOnDisk;
+  deleteContact(folder, at, between);
+  return ShownStep::Done;
+}
+
+ShownStep moveShownContact(const QString &folder, SlotAddress from, SlotAddress to, const SlotView &shown,
+                           bool copy, const BetweenSteps &between) {
+  DataSetLock lock(folder, LockMode::Exclusive);
+  if (slotViewOf(readContact(folder, from.group, from.slot)) != shown) return ShownStep::ChangedOnDisk;
+  if (!shownContactName(readContact(folder, to.group, to.slot)).isEmpty()) return ShownStep::ChangedOnDisk;
+  if (copy)
+    copyContact(folder, from, to, between);
+  else
+    moveContact(folder, from, to, between);
+  return ShownStep::Done;
 }
 
 ContactEntry mainEntryOf(const QString &folder, SlotAddress at) {

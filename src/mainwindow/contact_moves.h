@@ -7,6 +7,7 @@
 // target's notes are replaced whole first, then the target record is
 // written, and only then is the source blanked and its notes removed.
 
+#include "mainwindow/column_loader.h"
 #include "store/records.h"
 
 #include <QString>
@@ -34,6 +35,20 @@ void moveContact(const QString &folder, SlotAddress from, SlotAddress to, const 
 
 // Blanks the slot's record and deletes its notes file.
 void deleteContact(const QString &folder, SlotAddress at, const BetweenSteps &between = {});
+
+// What a window that may be stale asks for: the step is taken only while
+// the disk still holds what the window shows, checked and done under the
+// data set's exclusive lock so that no other copy writes in between.
+enum class ShownStep { Done, ChangedOnDisk };
+
+// Deletes the contact at `at` only when the slot on disk shows `shown`.
+ShownStep deleteShownContact(const QString &folder, SlotAddress at, const SlotView &shown,
+                             const BetweenSteps &between = {});
+
+// Moves or copies the contact at `from` only when the source on disk shows
+// `shown` and the target slot is still empty.
+ShownStep moveShownContact(const QString &folder, SlotAddress from, SlotAddress to, const SlotView &shown,
+                           bool copy, const BetweenSteps &between = {});
 
 // The main entry of a slot as stored (space padded), for the entry clipboard.
 ContactEntry mainEntryOf(const QString &folder, SlotAddress at);

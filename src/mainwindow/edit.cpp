@@ -17,12 +17,15 @@
 #include "platform/run_time_files.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
+#include "store/save_failure.h"
 #include "store/settings.h"
+#include "store/unsaved_contact.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMessageBox>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
@@ -227,19 +230,29 @@ void Edit::blankSlots() {
 
 void Edit::SelectDataSet() {
   session_.selectDataSet();
-  if (const std::optional<QString> setAside = finishInterruptedMove(session_)) {
-    QMessageBox box(QMessageBox::Warning, ProgramTitle, *setAside, QMessageBox::Ok, this);
+  const JournalOutcome journal = finishInterruptedMove(session_);
+  highlight_ = HighlightState{};
+  LoadColumns();
+  if (const std::optional<QString> told = journalOutcomeMessage(journal)) {
+    QMessageBox box(QMessageBox::Warning, ProgramTitle, *told, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText); // a path is outside text, never markup
     box.exec();
   }
-  highlight_ = HighlightState{};
-  LoadColumns();
 }
 
 void Edit::LoadColumns() {
   ClearHighlight();
-  showColumns(readColumns(session_.currentDataFolder, session_.columnGroups));
+  std::optional<DataFileError> failure;
+  try {
+    showColumns(readColumns(session_.currentDataFolder, session_.columnGroups, &failure));
+  } catch (const DataFileError &e) {
+    failure = e;
+  }
   session_.storeColumnGroups();
+  if (failure)
+    QMessageBox::warning(this, ProgramTitle,
+                         saveFailureMessage(*failure, QStringLiteral("A group could not be prepared for showing; "
+                                                                     "nothing saved was changed.")));
 }
 
 void Edit::showColumns(const std::array<ColumnView, 3> &columns) {
@@ -329,6 +342,15 @@ void Edit::hideEvent(QHideEvent *event) {
   wakeHousekeeping();
 }
 
+void Edit::endSession() {
+  timer1_->stop();
+  const bool rescued = editorOpen && rescueOpenEditor;
+  if (rescued) rescueOpenEditor();
+  closeRequestedFlag = true;
+  if (closeEditorIfOpen() && rescued) dropUnsavedContact(session_.folders.privateData);
+  endProgramAtOnce();
+}
+
 void Edit::closeEvent(QCloseEvent *event) {
   // The close box and Alt+F4 only put the window away in the tray; a close
   // from anywhere else (the session ending) ends the program.
@@ -353,8 +375,15 @@ void Edit::changeEvent(QEvent *event) {
 
 // --- housekeeping host -------------------------------------------------------
 
-void Edit::closeEditorIfOpen() {
+bool Edit::closeEditorIfOpen() {
   if (editorOpen && closeOpenEditor) closeOpenEditor();
+  return !editorOpen;
+}
+
+void Edit::cancelClose() {
+  closeRequestedFlag = false;
+  // The tray menu's Close took the icon away; the program stays, so does its icon.
+  if (activation_ && !activation_->trayIcon().isShown()) activation_->trayIcon().show();
 }
 
 void Edit::endProgramAtOnce() {

@@ -73,6 +73,10 @@ public:
   void tickHousekeeping();
   // Runs the round within `ms` milliseconds, or sooner if it is due sooner.
   void wakeHousekeeping(int ms = 0);
+  // A logout or shutdown: ends as the tray menu's Close does, but whatever
+  // the open editor cannot save is kept in the recovery file first, since
+  // the session will not wait for the user.
+  void endSession();
   Housekeeping &housekeeping() { return *housekeeping_; }
 
   // The activation key, the tray icon and the screen-edge button.
@@ -145,6 +149,9 @@ public:
   bool closeRequestedFlag = false; // set by the tray menu's Close
   bool editorOpen = false;
   std::function<void()> closeOpenEditor; // set by the open contact editor
+  // The open editor's unsaved text to the recovery file, for an end that
+  // cannot wait for the user (the session going away).
+  std::function<void()> rescueOpenEditor;
   std::function<void()> clearEditorHighlight; // the open editor's entries: un-highlight, hide its buttons
 
 protected:
@@ -168,6 +175,14 @@ private:
   void hookHelp();
   void emailShownContact();
   void blankSlotLabel(int column, int index);
+  // What a slot shows now, to be compared with the disk before a step.
+  SlotView shownView(int column, int index) const;
+  // Another copy changed what the window shows: reload and tell the user.
+  void staleColumns(const QString &whatWasKept);
+  // Whether the column's header and slots show what its group holds on disk.
+  bool columnMatchesDisk(int column) const;
+  // A left click on a header: the name editor, and a checked write.
+  void editHeader(int column);
   void dialShownContact();
   void dialAsDialButton(const QString &shownNumber, const CallOrigin &origin);
 
@@ -186,7 +201,8 @@ private:
 
   // HousekeepingHost
   bool closeRequested() const override { return closeRequestedFlag; }
-  void closeEditorIfOpen() override;
+  bool closeEditorIfOpen() override;
+  void cancelClose() override;
   void endProgramAtOnce() override;
   bool isNormalState() const override;
   bool isMinimized() const override;

@@ -9,13 +9,17 @@
 #include "groups/whole_group.h"
 #include "mainwindow/edit.h"
 #include "platform/twips.h"
+#include "startup/caption_clock.h"
+#include "store/data_set_lock.h"
 #include "store/group_files.h"
+#include "store/save_failure.h"
 #include "ui/colours.h"
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
 #include "ui/window_frame.h"
 
 #include <QFrame>
+#include <QMessageBox>
 
 void Edit::showHeader(int column, const HeaderView &h) {
   PointerLabel *head = headers_[column - 1];
@@ -41,25 +45,43 @@ HeaderView Edit::shownHeader(int column) const {
 }
 
 void Edit::headerReleased(int column, int button) {
-  const int group = session_.columnGroups[column - 1];
-  GroupNameRecord working = headerRecord(shownHeader(column));
   if (button == Qt::LeftButton) {
-    GroupNameForm form(working, this);
-    // Over the column, level with the window's top, frames counted.
-    windowframe::moveOuterTo(form,
-                             windowframe::outerTopLeft(*this) +
-                                 Twips::toPixels(QPoint(layout_.columnFrame[column - 1].left(), 0)),
-                             windowframe::likelyOf(*this));
-    form.exec();
-    showHeader(column, headerAfterEdit(working));
+    editHeader(column);
+    return;
   }
-  writeGroupName(session_.currentDataFolder, group, working);
-  if (button == Qt::LeftButton) return;
   const std::optional<int> picked = OpenPicker(column);
   if (!picked) return;
   session_.columnGroups[column - 1] = std::int16_t(*picked);
   ClearHighlight();
   LoadColumns();
+}
+
+void Edit::editHeader(int column) {
+  const HeaderView shown = shownHeader(column);
+  GroupNameRecord working = headerRecord(shown);
+  const GroupNameRecord before = working;
+  GroupNameForm form(working, this);
+  // Over the column, level with the window's top, frames counted.
+  windowframe::moveOuterTo(form,
+                           windowframe::outerTopLeft(*this) +
+                               Twips::toPixels(QPoint(layout_.columnFrame[column - 1].left(), 0)),
+                           windowframe::likelyOf(*this));
+  form.exec();
+  // Only what the user changed is written: a look at the editor must not
+  // write an old name over another copy's new one.
+  if (working == before) return;
+  try {
+    if (writeShownGroupName(session_.currentDataFolder, session_.columnGroups[column - 1], shown, working) ==
+        HeaderWrite::ChangedOnDisk) {
+      staleColumns(QStringLiteral("The group's name was not changed."));
+      return;
+    }
+  } catch (const DataFileError &e) {
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The group's name was not changed.")));
+    LoadColumns();
+    return;
+  }
+  showHeader(column, headerAfterEdit(working));
 }
 
 std::optional<int> Edit::OpenPicker(int column) {
@@ -83,7 +105,30 @@ void Edit::SwapColumns(int column) {
 
 void Edit::ClearGroup(int column) {
   ClearHighlight();
-  showHeader(column, HeaderView{QStringLiteral("Untitled Group"), kWhite, false, false});
-  clearGroup(session_.currentDataFolder, session_.columnGroups[column - 1]);
+  const QString folder = session_.currentDataFolder;
+  const int group = session_.columnGroups[column - 1];
+  try {
+    bool stale = false;
+    {
+      // Clearing what the column no longer shows would delete another copy's work.
+      DataSetLock lock(folder, LockMode::Exclusive);
+      stale = !columnMatchesDisk(column);
+      if (!stale) clearGroup(folder, group);
+    }
+    if (stale) {
+      staleColumns(QStringLiteral("The group was not cleared."));
+      return;
+    }
+  } catch (const DataFileError &e) {
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The group was not cleared.")));
+  }
   LoadColumns();
+}
+
+bool Edit::columnMatchesDisk(int column) const {
+  const std::array<ColumnView, 3> disk = readColumns(session_.currentDataFolder, session_.columnGroups);
+  if (disk[column - 1].header != shownHeader(column)) return false;
+  for (int i = 0; i < kSlotsPerGroup; ++i)
+    if (disk[column - 1].rows[i] != shownView(column, i)) return false;
+  return true;
 }

@@ -76,7 +76,11 @@ void Edit::showDetails(SlotLabel *slot) {
   hoverSlot_ = SlotRef{std::int16_t(column), std::int16_t(index)};
 
   // The notes are only read, and only as much of them as the box can show.
-  cNote_->setText(notesPreview(notesFilePath(session_.currentDataFolder, session_.columnGroups[column - 1], index)));
+  // Notes under an empty slot belong to no contact (a move cut short left
+  // them behind) and are never shown.
+  cNote_->setText(slot->isEmptySlot() ? QString()
+                                      : notesPreview(notesFilePath(session_.currentDataFolder,
+                                                                   session_.columnGroups[column - 1], index)));
   placeQuickButtons(column, index);
 }
 
@@ -132,16 +136,12 @@ void Edit::MoveIt() {
   const bool copy = drag_.button == Qt::RightButton;
   const QString folder = session_.currentDataFolder;
   try {
-    // Another copy of the program on the common data set may have filled
-    // the slot since it was shown: that contact is never written over.
-    if (!shownContactName(readContact(folder, to.group, to.slot)).isEmpty()) {
-      LoadColumns();
+    // Another copy of the program on the common data set may have changed
+    // the source or filled the target since they were shown.
+    if (moveShownContact(folder, from, to, shownView(drag_.kind, drag_.slot), copy) == ShownStep::ChangedOnDisk) {
+      staleColumns(copy ? QStringLiteral("The contact was not copied.") : QStringLiteral("The contact was not moved."));
       return;
     }
-    if (copy)
-      copyContact(folder, from, to);
-    else
-      moveContact(folder, from, to);
   } catch (const DataFileError &e) {
     QMessageBox::warning(this, ProgramTitle,
                          saveFailureMessage(e, copy ? QStringLiteral("The contact was not copied.")
@@ -167,7 +167,11 @@ void Edit::TrashDrop() {
   if (drag_.kind < 1 || drag_.kind > 3) return;
   const int group = session_.columnGroups[drag_.kind - 1];
   try {
-    deleteContact(session_.currentDataFolder, {group, drag_.slot});
+    if (deleteShownContact(session_.currentDataFolder, {group, drag_.slot}, shownView(drag_.kind, drag_.slot)) ==
+        ShownStep::ChangedOnDisk) {
+      staleColumns(QStringLiteral("Nothing was deleted."));
+      return;
+    }
   } catch (const DataFileError &e) {
     QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The contact was not deleted.")));
     LoadColumns();
@@ -175,6 +179,18 @@ void Edit::TrashDrop() {
   }
   ClearHighlight();
   blankSlotLabel(drag_.kind, drag_.slot);
+}
+
+SlotView Edit::shownView(int column, int index) const {
+  const SlotLabel *slot = slotLabel(column, index);
+  return SlotView{slot->text(), slot->tag(), slot->background()};
+}
+
+void Edit::staleColumns(const QString &whatWasKept) {
+  LoadColumns();
+  QMessageBox::information(this, ProgramTitle,
+                           QStringLiteral("Another copy of the program changed this group since it was shown.\n\n") +
+                               whatWasKept + QStringLiteral(" The columns now show what is saved."));
 }
 
 void Edit::blankSlotLabel(int column, int index) {

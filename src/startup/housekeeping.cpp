@@ -17,7 +17,7 @@ Housekeeping::Housekeeping(HousekeepingHost &host, Clock clock) : host_(host), c
 void Housekeeping::tick() {
   if (endIfRequested()) return;
   savePosition();
-  // The clock is looked at every sixth tick.
+  // The clock is looked at every sixth tick and written only when it changed.
   if (++ticks_ > 5) {
     ticks_ = 0;
     refreshClock();
@@ -37,7 +37,10 @@ bool Housekeeping::round() {
 
 bool Housekeeping::endIfRequested() {
   if (!host_.closeRequested()) return false;
-  host_.closeEditorIfOpen();
+  if (!host_.closeEditorIfOpen()) {
+    host_.cancelClose(); // the user's text is still only in the editor
+    return false;
+  }
   host_.endProgramAtOnce();
   return true;
 }

@@ -16,7 +16,11 @@ class HousekeepingHost {
 public:
   virtual ~HousekeepingHost() = default;
   virtual bool closeRequested() const = 0;
-  virtual void closeEditorIfOpen() = 0; // the editor saves as it closes
+  // The editor saves as it closes. False when it stays open because its
+  // save failed (a full disk): the program must not end under it.
+  virtual bool closeEditorIfOpen() = 0;
+  // The close request is dropped: the program goes on as before it came.
+  virtual void cancelClose() = 0;
   virtual void endProgramAtOnce() = 0;
   virtual bool isNormalState() const = 0; // shown, neither minimised nor maximised
   virtual bool isMinimized() const = 0;

@@ -29,6 +29,7 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/settings.h"
+#include "store/unsaved_contact.h"
 #include "ui/window_frame.h"
 
 #include <QApplication>
@@ -273,14 +274,23 @@ int runProgram(QApplication &app, const CommandLine &command) {
     for (const QString &folder : {session.folders.common, session.folders.privateData})
       removeStalePendingFiles(folder);
   });
+  // A contact the editor could not save when the program last had to end.
+  QTimer::singleShot(0, &app, [&session, &edit] {
+    const std::optional<KeptContact> kept = takeUnsavedContact(session.folders.privateData);
+    if (!kept) return;
+    QMessageBox box(QMessageBox::Information, ProgramTitle,
+                    QStringLiteral("When the program last ended, a contact could not be saved. What was typed "
+                                   "is kept in %1.")
+                        .arg(kept->path),
+                    QMessageBox::Ok, &edit);
+    box.setDetailedText(kept->text);
+    box.exec();
+  });
 
   platform::RestoreListener restore([&edit] { edit.restoreAndActivate(); });
   // A logout or shutdown ends the program as the tray menu's Close does:
-  // an open contact editor saves, then the program ends.
-  platform::EndSignals endSignals([&edit] {
-    edit.closeRequestedFlag = true;
-    edit.tickHousekeeping();
-  });
+  // an open contact editor saves (or keeps its text aside), then the program ends.
+  platform::EndSignals endSignals([&edit] { edit.endSession(); });
   edit.ArmHook();
   edit.startHousekeeping();
   if (tellMovedToPrivate) QTimer::singleShot(0, &app, [&session] {

@@ -33,16 +33,16 @@ void writeWhole(int fd, const QByteArray &bytes, const QString &path) {
   }
 }
 
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+} // namespace
+
 void syncFolder(const QString &folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return; // the file is replaced already; only its lasting is less sure
   ::fsync(fd);
   ::close(fd);
 }
-
-bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
-
-} // namespace
 
 FileSharing sharingOfFolder(const QString &folder) {
   struct stat st{};
@@ -68,7 +68,7 @@ void replaceFileAtomically(const QString &path, const QByteArray &bytes) {
 }
 
 void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSharing sharing,
-                           const ReplaceStepHook &beforeStep) {
+                           const ReplaceStepHook &beforeStep, FolderSync folderSync) {
   auto step = [&](ReplaceStep s) {
     if (beforeStep) beforeStep(s);
   };
@@ -100,7 +100,7 @@ void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSha
     throw;
   }
   step(ReplaceStep::SyncFolder);
-  syncFolder(folder);
+  if (folderSync == FolderSync::Now) syncFolder(folder);
   step(ReplaceStep::Done);
 }
 

@@ -41,11 +41,20 @@ void giveFolderGroup(int fd, const QString &folder);
 enum class ReplaceStep { CreateTemporary, Write, Sync, Rename, SyncFolder, Done };
 using ReplaceStepHook = std::function<void(ReplaceStep)>;
 
+// Whether step 4 is done by the replace itself, or left to a caller that
+// replaces many files of one folder and forces the folder once at the end
+// (each file is whole or absent after a kill either way; only what lasts
+// through a power loss waits for that one step).
+enum class FolderSync { Now, ByCaller };
+
 // Replaces the file at `path` by `bytes` as described above. A shared file
 // gets the folder's group and is group-writable; a private one is 0600.
 // `beforeStep`, when given, runs before each step and once when done.
 void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSharing sharing,
-                           const ReplaceStepHook &beforeStep = {});
+                           const ReplaceStepHook &beforeStep = {}, FolderSync folderSync = FolderSync::Now);
+
+// Forces a folder's entries (the renames made in it) to the disk.
+void syncFolder(const QString &folder);
 
 // The same, with the sharing taken from the target's folder.
 void replaceFileAtomically(const QString &path, const QByteArray &bytes);

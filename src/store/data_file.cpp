@@ -2,6 +2,7 @@
 
 #include "store/atomic_file.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
@@ -41,6 +42,8 @@ QString dataFileAccessMessage() {
                         "Windows file locking system.    \r\n\r\n"
                         "Please restart your computer.    ");
 }
+
+bool isAccessRefusal(const DataFileError &error) { return isAccessRefused(error.error); }
 
 void setAccessErrorHandler(AccessErrorHandler handler) { accessHandler() = std::move(handler); }
 
@@ -206,5 +209,16 @@ void DataFile::write(qint64 offset, const QByteArray &bytes) {
 void DataFile::truncate(qint64 size) {
   while (::ftruncate(fd_, size) != 0) {
     if (errno != EINTR) throw DataFileError(path_, errno);
+  }
+}
+
+void mendSharedFileModes(const QString &folder) {
+  if (sharingOfFolder(folder) != FileSharing::Shared) return;
+  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
+  for (const QString &name : names) {
+    const int fd = openNoFollow(QFile::encodeName(QDir(folder).filePath(name)), O_RDONLY);
+    if (fd < 0) continue;
+    mendMode(fd, FileSharing::Shared); // owned regular files only
+    ::close(fd);
   }
 }

@@ -70,6 +70,14 @@ QString dataFileRefusalText(int error);
 // file is mended first, as OpenDataFile would); nothing is created or written.
 bool canWriteDataFile(const QString &path);
 
+// Gives every file of a shared folder that the user owns the group's read
+// and write rights (files copied in keep the modes they had). Links and
+// other users' files are left alone.
+void mendSharedFileModes(const QString &folder);
+
+// True when a failure is the refusal of access that OpenDataFile reports.
+bool isAccessRefusal(const DataFileError &error);
+
 // The handler for refused access. The window layer installs one that shows
 // the message box; the default writes the message to stderr and ends.
 using AccessErrorHandler = std::function<void(const QString &path)>;

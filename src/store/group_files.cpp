@@ -1,7 +1,9 @@
 #include "store/group_files.h"
 
 #include "store/ansi_text.h"
+#include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,8 +39,26 @@ ContactRecord readContact(const QString &folder, int group, int slot) {
 }
 
 void writeContact(const QString &folder, int group, int slot, const ContactRecord &record) {
-  DataFile file = OpenDataFile(groupFilePath(folder, group));
-  file.write(qint64(slot) * ContactRecord::kSize, record.encode());
+  const QString path = groupFilePath(folder, group);
+  {
+    DataSetLock lock(folder, LockMode::Shared);
+    DataFile file = OpenDataFile(path);
+    if (file.length() != 0) {
+      file.write(qint64(slot) * ContactRecord::kSize, record.encode());
+      return;
+    }
+  }
+  // A record written into a new file would leave a file of the wrong size,
+  // with zeros for the records before it: the file is made whole, with its
+  // 30 records, in one step that no kill can cut short.
+  DataSetLock lock(folder, LockMode::Exclusive);
+  if (OpenDataFile(path).length() != 0) {
+    OpenDataFile(path).write(qint64(slot) * ContactRecord::kSize, record.encode());
+    return;
+  }
+  QByteArray whole;
+  for (int i = 0; i < kSlotsPerGroup; ++i) whole.append(i == slot ? record.encode() : BlankContactRecord().encode());
+  replaceFileAtomically(path, whole);
 }
 
 GroupNameRecord readGroupName(const QString &folder, int group) {
@@ -47,6 +67,7 @@ GroupNameRecord readGroupName(const QString &folder, int group) {
 }
 
 void writeGroupName(const QString &folder, int group, const GroupNameRecord &record) {
+  DataSetLock lock(folder, LockMode::Shared);
   DataFile file = OpenDataFile(groupNamesPath(folder));
   file.write(qint64(group) * GroupNameRecord::kSize, record.encode());
 }

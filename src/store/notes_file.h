@@ -15,3 +15,10 @@
 // DataFileError and leave the old notes as they were.
 void writeNotesAtomically(const QString &notesPath, const QByteArray &bytes,
                           const ReplaceStepHook &beforeStep = {});
+
+// The notes of a slot as the contact editor opens them. Only reading is
+// needed, so a file that another member of the group copied in without
+// the group's write right is still shown (the save replaces it whole). A
+// missing file is created empty. Failures (a link, a device, a file the user
+// may not read) throw DataFileError; none ends the program.
+QByteArray openNotesForEditing(const QString &notesPath);

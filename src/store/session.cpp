@@ -8,17 +8,33 @@
 #include <QDir>
 #include <QFile>
 
+#include <cstdio>
 #include <cstdlib>
 
 #include <fcntl.h>
 #include <unistd.h>
 
-void Session::saveSettings() const { SaveSettings(folders.privateData, settings); }
+bool Session::saveSettings() const {
+  try {
+    SaveSettings(folders.privateData, settings);
+    return true;
+  } catch (const DataFileError &e) {
+    // The settings stay in memory and go with the next save that can be
+    // made; a window place saved every second must not end the program.
+    static bool told = false;
+    if (!told) std::fprintf(stderr, "Telvarin: the settings could not be saved: %s\n", e.what());
+    told = true;
+    return false;
+  }
+}
 
 void Session::selectDataSet() {
   if (settings.DataLocation == 1) {
     currentDataFolder = folders.common;
     columnGroups = settings.CommonColumnGroups;
+    // Files this user copied in (or saved with an older version) keep modes
+    // that shut the rest of the group out.
+    mendSharedFileModes(currentDataFolder);
   } else {
     currentDataFolder = folders.privateData;
     columnGroups = settings.PrivateColumnGroups;

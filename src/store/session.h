@@ -20,7 +20,8 @@ struct Session {
   ContactEntry entryClipboard; // a name of 60 spaces: nothing to paste
   int captionHeight = 0;       // twips, measured at start-up
 
-  void saveSettings() const;
+  // False, the settings kept in memory, when Dial.ini cannot be written.
+  bool saveSettings() const;
   // Makes the data set named by DataLocation current (its folder and its
   // remembered column groups). Loading the columns is the window's part.
   void selectDataSet();

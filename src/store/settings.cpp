@@ -1,5 +1,6 @@
 #include "store/settings.h"
 
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 
 #include <algorithm>
@@ -62,30 +63,48 @@ bool correctWindowPosition(SettingsRecord &s, QSize screenTwips) {
 
 LoadedSettings LoadSettings(const QString &folder, QSize screenTwips) {
   LoadedSettings loaded;
-  {
-    DataFile file = OpenDataFile(settingsPath(folder));
-    const qint64 length = file.length();
-    if (length != 0) {
-      // A file cut short keeps the fields it has; the missing ones take the
-      // values of a new file (not zeros, which would switch the data set and
-      // the columns), and the file is made whole again.
-      QByteArray bytes = SettingsRecord{}.encode();
-      const qint64 kept = std::min<qint64>(length, SettingsRecord::kSize);
-      bytes.replace(0, kept, file.read(0, kept));
-      loaded.record = SettingsRecord::decode(bytes);
-      if (length < SettingsRecord::kSize) file.write(0, loaded.record.encode());
-    } else {
-      loaded.firstRun = true;
-      loaded.record = SettingsRecord{};
-      file.write(0, loaded.record.encode());
+  const std::optional<QByteArray> stored = readDataFileIfPresent(settingsPath(folder));
+  const qint64 length = stored ? stored->size() : 0;
+  bool save = false;
+  if (length != 0) {
+    // A file cut short keeps the fields it has; the missing ones take the
+    // values of a new file (not zeros, which would switch the data set and
+    // the columns), and the file is made whole again.
+    QByteArray bytes = SettingsRecord{}.encode();
+    const qint64 kept = std::min<qint64>(length, SettingsRecord::kSize);
+    bytes.replace(0, kept, stored->left(kept));
+    loaded.record = SettingsRecord::decode(bytes);
+    save = length < SettingsRecord::kSize;
+  } else {
+    loaded.firstRun = true;
+    loaded.record = SettingsRecord{};
+    save = true;
+  }
+  if (save) {
+    // A disk too full for the file leaves none (never an empty one): the
+    // program runs on the values in memory and saves them when it can.
+    try {
+      SaveSettings(folder, loaded.record);
+    } catch (const DataFileError &) {
     }
   }
   validateSettings(loaded.record);
-  if (correctWindowPosition(loaded.record, screenTwips)) SaveSettings(folder, loaded.record);
+  if (correctWindowPosition(loaded.record, screenTwips)) {
+    try {
+      SaveSettings(folder, loaded.record);
+    } catch (const DataFileError &) {
+    }
+  }
   return loaded;
 }
 
 void SaveSettings(const QString &folder, const SettingsRecord &settings) {
-  DataFile file = OpenDataFile(settingsPath(folder));
-  file.write(0, settings.encode());
+  // Replaced whole like every other file: a kill or a full disk leaves the
+  // old settings or the new ones. Longer files keep their tail, as a write
+  // in place would have left it.
+  QByteArray bytes = settings.encode();
+  if (const std::optional<QByteArray> old = readDataFileIfPresent(settingsPath(folder));
+      old && old->size() > bytes.size())
+    bytes.append(old->mid(bytes.size()));
+  replaceFileAtomically(settingsPath(folder), bytes, FileSharing::Private);
 }

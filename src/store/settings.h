@@ -24,7 +24,9 @@ struct LoadedSettings {
   bool firstRun = false;
 };
 
-// Reads Dial.ini, creating it with the defaults when it is empty, then
-// validates it against a screen of the given size in twips.
+// Reads Dial.ini, creating it with the defaults when it is missing or
+// empty, then validates it against a screen of the given size in twips. A
+// file that cannot be written (a full disk) is left as it was, never empty.
 LoadedSettings LoadSettings(const QString &privateDataFolder, QSize screenTwips);
+// Replaces Dial.ini whole (atomic replace). Failures throw DataFileError.
 void SaveSettings(const QString &privateDataFolder, const SettingsRecord &settings);

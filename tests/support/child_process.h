@@ -61,3 +61,52 @@ inline pid_t endedProcessId() {
   ::waitpid(pid, &status, 0);
   return pid;
 }
+
+// The same without waiting: the child runs beside the test, which collects
+// it with waitForChild.
+inline pid_t startChild(const std::function<int()> &body) {
+  const pid_t pid = ::fork();
+  if (pid == 0) {
+    int code = 99;
+    try {
+      code = body();
+    } catch (...) {
+    }
+    ::_exit(code);
+  }
+  return pid;
+}
+
+inline ChildEnd waitForChild(pid_t pid) {
+  int status = 0;
+  while (::waitpid(pid, &status, 0) < 0) {
+  }
+  ChildEnd end;
+  end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
+  if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
+  return end;
+}
+
+// A one-way signal between two processes: one says "now", the other waits
+// for it. Made before the fork so that both ends are shared.
+class Gate {
+public:
+  Gate() {
+    if (::pipe(ends_) != 0) ends_[0] = ends_[1] = -1;
+  }
+  ~Gate() {
+    ::close(ends_[0]);
+    ::close(ends_[1]);
+  }
+  void open() const {
+    const char byte = 1;
+    (void)!::write(ends_[1], &byte, 1);
+  }
+  void waitOpen() const {
+    char byte = 0;
+    (void)!::read(ends_[0], &byte, 1);
+  }
+
+private:
+  int ends_[2];
+};

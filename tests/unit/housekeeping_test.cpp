@@ -12,7 +12,7 @@ namespace {
 
 class FakeHost : public HousekeepingHost {
 public:
-  bool closeFlag = false, editorClosed = false, ended = false;
+  bool closeFlag = false, editorClosed = false, ended = false, editorSaves = true;
   bool normal = true, minimized = false;
   QPoint pos{0, 0}, saved{0, 0};
   int saves = 0;
@@ -23,7 +23,11 @@ public:
   QStringList captionsSearched;
 
   bool closeRequested() const override { return closeFlag; }
-  void closeEditorIfOpen() override { editorClosed = true; }
+  bool closeEditorIfOpen() override {
+    editorClosed = true;
+    return editorSaves;
+  }
+  void cancelClose() override { closeFlag = false; }
   void endProgramAtOnce() override { ended = true; }
   bool isNormalState() const override { return normal; }
   bool isMinimized() const override { return minimized; }
@@ -148,6 +152,16 @@ TEST(Housekeeping, CloseRequestClosesTheEditorAndEndsFirst) {
   EXPECT_TRUE(f.host.editorClosed);
   EXPECT_TRUE(f.host.ended);
   EXPECT_EQ(f.host.saves, 0);
+}
+
+TEST(Housekeeping, AnEditorThatCannotSaveKeepsTheProgramRunning) {
+  Fixture f;
+  f.host.closeFlag = true;
+  f.host.editorSaves = false;
+  f.keeper.tick();
+  EXPECT_TRUE(f.host.editorClosed);
+  EXPECT_FALSE(f.host.ended);
+  EXPECT_FALSE(f.host.closeFlag) << "the request is dropped, not tried again every second";
 }
 
 TEST(Housekeeping, EdgeButtonWatchesOnlyWhileAnotherProgramHasTheFocusOrWeAreHidden) {

@@ -2,7 +2,7 @@
 // meets them: the probe looks where the data lives, shared files stay
 // group-writable, and the private data set is its user's alone.
 
-#include "../support/child_process.h"
+#include "../support/second_user.h"
 #include "store/data_file.h"
 #include "store/folders.h"
 #include "store/group_files.h"
@@ -20,25 +20,10 @@
 
 namespace {
 
-constexpr uid_t kSecondUser = 4242;
-constexpr gid_t kAdminGroup = 4343;
-
 mode_t modeOf(const QString &p) {
   struct stat st{};
   ::stat(QFile::encodeName(p).constData(), &st);
   return st.st_mode & 07777;
-}
-
-// Runs `body` as another user who is a member of the administrators' group.
-ChildEnd asSecondAdministrator(const std::function<int()> &body) {
-  return runInChild([&] {
-    const gid_t groups[] = {kAdminGroup};
-    if (::setgroups(1, groups) != 0 || ::setresgid(kAdminGroup, kAdminGroup, kAdminGroup) != 0 ||
-        ::setresuid(kSecondUser, kSecondUser, kSecondUser) != 0)
-      return 90;
-    ::umask(022);
-    return body();
-  });
 }
 
 class CommonDataSet : public ::testing::Test {
@@ -47,11 +32,9 @@ protected:
   QString common() const { return dir.path() + "/Data/"; }
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
-    ::chmod(QFile::encodeName(dir.path()).constData(), 0755);
     // The first administrator, umask 022, sets the data set up.
+    prepareCommonFolder(dir.path(), common());
     const mode_t old = ::umask(022);
-    prepareSharedFolder(common());
-    ::chown(QFile::encodeName(common()).constData(), uid_t(-1), kAdminGroup);
     { DataFile f = OpenDataFile(groupNamesPath(common())); f.write(0, BlankGroupNameRecord().encode()); }
     { DataFile f = OpenDataFile(groupFilePath(common(), 0)); f.write(0, BlankContactRecord().encode()); }
     writeNotesAtomically(notesFilePath(common(), 0, 0), "first notes");

@@ -167,9 +167,9 @@ TEST(GroupFiles, RecordsAreWrittenAtTheirOffsets) {
   QFile f(groupFilePath(folder, 4));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   const QByteArray all = f.readAll();
-  ASSERT_EQ(all.size(), 3 * 4784);
+  ASSERT_EQ(all.size(), 30 * 4784); // a new file gets its 30 records, never a hole of zeros
   EXPECT_EQ(all.mid(2 * 4784 + 4, 4), QByteArray("Zo\xEB "));
-  EXPECT_EQ(all.left(2 * 4784), QByteArray(2 * 4784, '\0')); // a hole, never filled here
+  EXPECT_EQ(all.left(4784), BlankContactRecord().encode());
   EXPECT_EQ(readContact(folder, 4, 2), r);
 }
 

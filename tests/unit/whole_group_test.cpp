@@ -357,7 +357,9 @@ TEST_F(WholeGroup, AJournalThatIsNoRegularFileIsSetAsideUnreadAndNothingMoves) {
     SCOPED_TRACE(c.what);
     ASSERT_TRUE(c.plant(journal));
     const ChildEnd end = runInChildWithin(5, [&] {
-      const std::optional<QString> told = finishInterruptedMove(session);
+      const JournalOutcome outcome = finishInterruptedMove(session);
+      const std::optional<QString> told = journalOutcomeMessage(outcome);
+      if (outcome.kind != JournalOutcome::Kind::NotAFile) return 2;
       if (!told || !told->contains(journal) || !told->contains(c.reason) || !told->contains(aside)) return 1;
       return 0;
     });
@@ -370,5 +372,5 @@ TEST_F(WholeGroup, AJournalThatIsNoRegularFileIsSetAsideUnreadAndNothingMoves) {
     EXPECT_TRUE(QFile::remove(aside) || QDir().rmdir(aside));
   }
   EXPECT_TRUE(QFileInfo(elsewhere + "journal").isFile()) << "what the link named was touched";
-  EXPECT_EQ(finishInterruptedMove(session), std::nullopt) << "no journal, nothing to tell";
+  EXPECT_EQ(journalOutcomeMessage(finishInterruptedMove(session)), std::nullopt) << "no journal, nothing to tell";
 }

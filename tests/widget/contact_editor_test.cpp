@@ -386,6 +386,7 @@ TEST_F(ContactEditor, SaveAndContinueSavesAndStaysOpen) {
 }
 
 TEST_F(ContactEditor, TheLargeFontSwitchKeepsTheNotesAndIsSavedAtOnce) {
+  put(0, 0, "Ann");
   putNotes(0, 0, "some notes");
   open();
   openEditor(1, 0);

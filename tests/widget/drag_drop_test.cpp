@@ -7,7 +7,10 @@
 #include "ui/label_drag.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -131,6 +134,38 @@ TEST_F(DragDrop, TheTrashDeletesWithEitherButton) {
     EXPECT_FALSE(hasNotes(0, i));
     EXPECT_EQ(slot(1, i)->text(), "");
   }
+}
+
+TEST_F(DragDrop, TheTrashDeletesNothingWhenAnotherCopyChangedTheSlot) {
+  put(0, 6, "Ann");
+  putNotes(0, 6, "Ann's notes");
+  open();
+  // Another copy moves Ann away and Bob into row 7.
+  writeContact(folder(), 0, 6, BlankContactRecord());
+  QFile::remove(notesFilePath(folder(), 0, 6));
+  put(0, 6, "Bob");
+  putNotes(0, 6, "Bob's notes");
+  QString told;
+  QTimer answer;
+  QObject::connect(&answer, &QTimer::timeout, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  answer.start(20);
+  drag(slot(1, 6), control("Trash"), Qt::LeftButton);
+  EXPECT_TRUE(told.contains("Nothing was deleted.")) << told.toStdString();
+  EXPECT_EQ(readContact(folder(), 0, 6).main.name, ansi::padded("Bob"));
+  EXPECT_EQ(notes(0, 6), "Bob's notes");
+  EXPECT_EQ(slot(1, 6)->text(), "Bob") << "the columns show what is saved";
+}
+
+TEST_F(DragDrop, NotesUnderAnEmptySlotAreNeverShown) {
+  putNotes(0, 4, "left behind by a move cut short");
+  open();
+  point(1, 4);
+  EXPECT_EQ(control<QLabel>("CNote")->text(), "");
 }
 
 TEST_F(DragDrop, AHeaderDroppedOnASlotDoesNothing) {

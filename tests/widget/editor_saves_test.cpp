@@ -6,11 +6,14 @@
 #include "support/contact_editor_fixture.h"
 
 #include "editor/addno.h"
+#include "groups/group_move.h"
+#include "store/unsaved_contact.h"
 #include "platform/end_signals.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QTimer>
@@ -145,6 +148,112 @@ TEST_F(EditorSaves, AFullDiskKeepsTheEditorOpenWithTheTextAndTheOldNotes) {
   editor->closeEditor();
   EXPECT_FALSE(editor->isVisible());
   EXPECT_TRUE(notes(0, 0).endsWith(QByteArray(20000, 'x')));
+}
+
+namespace {
+
+// A file-size limit stands for the disk filling up during a save.
+class DiskFullFor {
+public:
+  DiskFullFor() {
+    ::signal(SIGXFSZ, SIG_IGN);
+    ::getrlimit(RLIMIT_FSIZE, &old_);
+    const rlimit small{16, old_.rlim_max};
+    ::setrlimit(RLIMIT_FSIZE, &small);
+  }
+  ~DiskFullFor() { ::setrlimit(RLIMIT_FSIZE, &old_); }
+
+private:
+  rlimit old_{};
+};
+
+} // namespace
+
+TEST_F(EditorSaves, SaveAndContinueOnAFullDiskKeepsTheEditorAndTheText) {
+  put(0, 0, "Ann");
+  putNotes(0, 0, "old notes");
+  open();
+  answerMessages();
+  openEditorOn(1, 0);
+  typeAtEnd(" and new ones");
+  auto *saveAndContinue = editor->findChild<QWidget *>("SaveCBtn");
+  {
+    DiskFullFor full;
+    send(saveAndContinue, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+    send(saveAndContinue, QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton);
+  }
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->notesBox()->toPlainText(), "old notes and new ones");
+  EXPECT_EQ(notes(0, 0), "old notes");
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("The disk is full.")) << messages[0].toStdString();
+}
+
+TEST_F(EditorSaves, AnEditorThatCannotSaveAtCloseKeepsItsTextAndCanKeepItAside) {
+  put(0, 0, "Ann");
+  open();
+  answerMessages();
+  openEditorOn(1, 0);
+  typeAtEnd("typed before Close");
+  {
+    DiskFullFor full;
+    edit->closeOpenEditor(); // as the tick after the tray menu's Close does
+  }
+  EXPECT_TRUE(edit->editorOpen) << "the tick sees the editor still open and drops the request";
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->notesBox()->toPlainText(), "typed before Close");
+
+  // Where the program must end all the same, the text is kept aside.
+  ASSERT_TRUE(edit->rescueOpenEditor);
+  edit->rescueOpenEditor();
+  const QByteArray kept = readFileBytes(unsavedContactPath(session.folders.privateData));
+  EXPECT_TRUE(kept.contains("Name: Ann")) << kept.constData();
+  EXPECT_TRUE(kept.contains("typed before Close")) << kept.constData();
+}
+
+TEST_F(EditorSaves, AGroupMovedAwayUnderTheEditorGetsTheSaveWhereItWent) {
+  writeGroupName(folder(), 1, [] {
+    GroupNameRecord r = BlankGroupNameRecord();
+    r.name = ansi::padded("Family");
+    return r;
+  }());
+  put(1, 0, "Ann");
+  putNotes(1, 0, "Ann's notes");
+  open();
+  answerMessages();
+  openEditorOn(2, 0);
+  typeAtEnd(", edited");
+  // Another copy moves group 2 (number 1) to number 5.
+  Session other = session;
+  other.folders.privateData = folder() + "other/";
+  QDir().mkpath(other.folders.privateData);
+  ASSERT_EQ(moveGroup(other, 1, 5), MoveOutcome::Moved);
+
+  editor->closeEditor();
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(stored(5, 0).main.name, ansi::padded("Ann"));
+  EXPECT_EQ(notes(5, 0), "Ann's notes, edited");
+  for (int g = 0; g < kGroupCount; ++g) {
+    const QFileInfo file(groupFilePath(folder(), g));
+    if (file.exists()) {
+      EXPECT_TRUE(file.size() == 0 || file.size() == kGroupFileSize) << g;
+    }
+  }
+  ASSERT_EQ(messages.size(), 1);
+  EXPECT_TRUE(messages[0].contains("row 1 of the group \"Family\"")) << messages[0].toStdString();
+}
+
+TEST_F(EditorSaves, ANewContactNeverTakesNotesLeftUnderItsEmptySlot) {
+  putNotes(0, 7, "left behind by a move cut short");
+  open();
+  answerMessages();
+  openEditorOn(1, 7);
+  EXPECT_EQ(editor->notesBox()->toPlainText(), "");
+  QTest::keyClicks(editor->findChild<QLineEdit *>("Contact"), "Newcomer");
+  editor->closeEditor();
+  EXPECT_EQ(stored(0, 7).main.name, ansi::padded("Newcomer"));
+  EXPECT_EQ(notes(0, 7), "");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 }
 
 TEST_F(EditorSaves, SigtermSavesTheOpenEditorBeforeTheProgramEnds) {

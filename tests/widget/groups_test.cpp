@@ -345,6 +345,45 @@ TEST_F(Picker, DraggingANamedGroupOntoAFreeItemMovesItFilesAndAll) {
   EXPECT_EQ(readGroupName(folder(), 4), BlankGroupNameRecord());
 }
 
+TEST_F(Picker, AMoveRefusesWhenAnotherCopyChangedTheGroupsMeanwhile) {
+  struct Case {
+    const char *what;
+    std::function<void()> meanwhile;
+    const char *told;
+  };
+  const Case cases[] = {
+      {"the source was renamed",
+       [this] { writeGroupName(folder(), 4, named("Kin", 0, 0, kWhite)); }, "changed group 5"},
+      {"the target was named",
+       [this] { writeGroupName(folder(), 17, named("Friends", 0, 0, kWhite)); }, "changed group 18"},
+      {"a dead copy's move onto a group with contacts",
+       [this] {
+         ContactRecord tom = BlankContactRecord();
+         tom.main.name = ansi::padded("Tom");
+         writeContact(folder(), 30, 0, tom);
+         QByteArray journal("\x04\x00\x1E\x00", 4);
+         journal.append(named("Family", 1, 1, 0x00123456).encode());
+         QFile f(moveJournalPath(folder()));
+         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+         f.write(journal);
+       },
+       "could not be finished"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SetUp();
+    writeGroupName(folder(), 4, named("Family", 1, 1, 0x00123456));
+    writeGroupName(folder(), 17, BlankGroupNameRecord());
+    open(2);
+    c.meanwhile();
+    const QString text = answerMessageBox([&] { drag(item(4), item(17)); });
+    EXPECT_TRUE(text.contains(c.told)) << text.toStdString();
+    EXPECT_EQ(readContact(folder(), 4, 0).main.name, ansi::padded("Ann"));
+    EXPECT_FALSE(QFile::exists(groupFilePath(folder(), 17)));
+    picker->close();
+  }
+}
+
 TEST_F(Picker, DropsOnNamedItemsAndDragsOfFreeItemsDoNothing) {
   open(1);
   const QByteArray names = readAll(groupNamesPath(folder()));
@@ -413,16 +452,32 @@ TEST_F(Headers, ALeftClickOpensTheNameEditorOverTheColumnAndStoresItsResult) {
   EXPECT_EQ(slot(2, 0)->text(), "Bob");
 }
 
-TEST_F(Headers, ClosingTheEditorStillStoresWhatTheHeaderShows) {
+TEST_F(Headers, ClosingTheEditorUnchangedWritesNothing) {
   for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, BlankGroupNameRecord());
   writeGroupName(folder(), 0, named("   Padded   ", 0, 0, 0x00123456));
   open();
   EXPECT_EQ(header(1)->palette().color(QPalette::Window), toQColor(kMagenta));
   EXPECT_TRUE(whileModal<GroupNameForm>([&] { click(header(1)); }, [](GroupNameForm &) {}));
-  EXPECT_EQ(readGroupName(folder(), 0), named("Padded", 0, 0, kMagenta));
-  // A blank name comes back as the caption the header shows.
+  EXPECT_EQ(readGroupName(folder(), 0), named("   Padded   ", 0, 0, 0x00123456));
   EXPECT_TRUE(whileModal<GroupNameForm>([&] { click(header(3)); }, [](GroupNameForm &) {}));
-  EXPECT_EQ(readGroupName(folder(), 2), named("Untitled Group", 0, 0, kWhite));
+  EXPECT_EQ(readGroupName(folder(), 2), BlankGroupNameRecord());
+}
+
+TEST_F(Headers, ANameAnotherCopyChangedMeanwhileIsNotWrittenOver) {
+  nameGroups();
+  open();
+  writeGroupName(folder(), 0, named("Renamed by B", 0, 0, kWhite)); // another copy
+  const QString text = answerMessageBox([&] {
+    whileModal<GroupNameForm>([&] { click(header(1)); }, [&](GroupNameForm &form) {
+      auto *name = form.findChild<QLineEdit *>("Text1");
+      name->clear();
+      QTest::keyClicks(name, "Renamed by A");
+      QTest::keyClick(name, Qt::Key_Return);
+    });
+  });
+  EXPECT_TRUE(text.contains("Another copy of the program changed")) << text.toStdString();
+  EXPECT_EQ(readGroupName(folder(), 0), named("Renamed by B", 0, 0, kWhite));
+  EXPECT_EQ(header(1)->text(), "Renamed by B");
 }
 
 TEST_F(Headers, ARightClickShowsThePickerWithTheWindowHiddenAndShowsTheChosenGroup) {
@@ -443,12 +498,14 @@ TEST_F(Headers, ARightClickShowsThePickerWithTheWindowHiddenAndShowsTheChosenGro
   EXPECT_EQ(LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{7, 1, 2}));
 }
 
-TEST_F(Headers, ThePickerClosedWithoutAChoiceChangesOnlyTheNameRecord) {
-  open(); // group 0 has a blank name
+TEST_F(Headers, OpeningThePickerWritesNoName) {
+  nameGroups();
+  open();
+  writeGroupName(folder(), 0, named("Renamed by B", 0, 0, kWhite)); // another copy
   EXPECT_TRUE(whileModal<PickGroup>([&] { click(header(1), Qt::MiddleButton); }, [](PickGroup &) {}));
   EXPECT_TRUE(edit->isVisible());
   EXPECT_EQ(session.columnGroups, (ColumnGroups{0, 1, 2}));
-  EXPECT_EQ(readGroupName(folder(), 0), named("Untitled Group", 0, 0, kWhite));
+  EXPECT_EQ(readGroupName(folder(), 0), named("Renamed by B", 0, 0, kWhite));
 }
 
 TEST_F(Headers, AHeaderDroppedOnAnotherExchangesTheColumns) {

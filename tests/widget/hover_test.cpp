@@ -44,7 +44,8 @@ TEST_F(Hover, PointingHighlightsTheSlotAndShowsItsDetailsAndNotes) {
   EXPECT_EQ(edit->highlightState().list, 1);
   EXPECT_EQ(edit->highlightState().saved, 0x0080FFFF);
 
-  // An empty slot: the previous highlight and details go; its notes show.
+  // An empty slot: the previous highlight and details go; notes left under
+  // it (by a move cut short) belong to no contact and are not shown.
   point(1, 1);
   EXPECT_FALSE(highlighted(1, 0));
   EXPECT_EQ(background(1, 0), toQColor(0x0080FFFF));
@@ -52,7 +53,7 @@ TEST_F(Hover, PointingHighlightsTheSlotAndShowsItsDetailsAndNotes) {
   EXPECT_FALSE(highlighted(1, 1));
   EXPECT_EQ(text("CName"), "");
   EXPECT_EQ(text("CPhone"), "");
-  EXPECT_EQ(text("CNote"), "notes of an empty slot");
+  EXPECT_EQ(text("CNote"), "");
   EXPECT_FALSE(control("DialButton")->isVisible());
   EXPECT_FALSE(control("EmailButton")->isVisible());
   EXPECT_EQ(edit->highlightState().list, 0);

@@ -1,0 +1,38 @@
+#pragma once
+// Where the contact editor's save goes. The editor keeps what the slot held
+// when it was loaded; another copy of the program may have changed the
+// contact, or moved or cleared its whole group, while the editor was open.
+// Nothing another copy saved is written over, and no group file of a size
+// other than its 30 records is ever made.
+
+#include "editor/notes_fingerprint.h"
+#include "store/records.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <optional>
+
+struct SavePlace {
+  enum class Why {
+    AsLoaded,         // the slot still holds what was loaded
+    ChangedElsewhere, // the contact was changed: the next empty slot of its group
+    GroupMoved,       // the group now has another number: the contact's slot there
+    GroupGone,        // the group was cleared: the first group with room
+  };
+  Why why = Why::AsLoaded;
+  int group = 0;
+  int slot = 0;
+};
+
+// Decides under the data set's lock, which the caller holds until it has
+// written. Nothing when the contact's group (or, for a group gone, every
+// group) has no empty slot left.
+std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot, const ContactRecord &loaded,
+                                      const NotesFingerprint &loadedNotes);
+// The same, for a caller that holds the loaded notes themselves.
+std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot, const ContactRecord &loaded,
+                                      const QByteArray &loadedNotes);
+
+// Names the place for the user: row and group, with the group's name.
+QString describePlace(const QString &folder, const SavePlace &place);

@@ -1,0 +1,133 @@
+#include "store/data_set_lock.h"
+
+#include "store/atomic_file.h"
+#include "store/data_file.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <map>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+namespace {
+
+struct Hold {
+  pid_t owner = 0; // a child made by fork inherits the table, not the lock
+  int fd = -1;
+  LockMode mode = LockMode::Shared;
+  int depth = 0;
+};
+
+std::map<QString, Hold> &holds() {
+  static std::map<QString, Hold> map;
+  return map;
+}
+
+std::chrono::milliseconds &patience() {
+  static std::chrono::milliseconds value{5000};
+  return value;
+}
+
+QString keyOf(const QString &folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
+
+int openLockFile(const QString &folder) {
+  const QString path = dataSetLockPath(folder);
+  const QByteArray native = QFile::encodeName(path);
+  const FileSharing sharing = sharingOfFolder(folder);
+  int fd = ::open(native.constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, dataFileMode(sharing));
+  if (fd >= 0) {
+    // Whoever creates it, every member of the group must be able to lock it.
+    (void)::fchmod(fd, dataFileMode(sharing));
+    if (sharing == FileSharing::Shared) giveFolderGroup(fd, folder);
+    return fd;
+  }
+  if (errno != EEXIST) throw DataFileError(path, errno);
+  fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw DataFileError(path, errno);
+  struct stat st{};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    throw DataFileError(path, EINVAL);
+  }
+  return fd;
+}
+
+// False when the file system keeps no locks at all (a network folder
+// mounted without a lock service): the copies then write as they always did.
+bool lockWithPatience(int fd, LockMode mode, const QString &folder) {
+  struct flock request{};
+  request.l_type = mode == LockMode::Exclusive ? F_WRLCK : F_RDLCK;
+  request.l_whence = SEEK_SET;
+  request.l_start = 0;
+  request.l_len = 0;
+  const auto giveUp = std::chrono::steady_clock::now() + patience();
+  auto pause = std::chrono::milliseconds(1);
+  for (;;) {
+    if (::fcntl(fd, F_SETLK, &request) == 0) return true;
+    const int error = errno;
+    if (error == EINTR) continue;
+    if (error == ENOLCK || error == ENOSYS || error == EOPNOTSUPP) return false;
+    if (error != EAGAIN && error != EACCES) throw DataFileError(dataSetLockPath(folder), error);
+    if (std::chrono::steady_clock::now() >= giveUp) throw DataFileError(dataSetLockPath(folder), EWOULDBLOCK);
+    std::this_thread::sleep_for(pause);
+    pause = std::min(pause * 2, std::chrono::milliseconds(20));
+  }
+}
+
+void downgrade(int fd) {
+  struct flock request{};
+  request.l_type = F_RDLCK;
+  request.l_whence = SEEK_SET;
+  // Going from exclusive to shared never has to wait.
+  (void)::fcntl(fd, F_SETLK, &request);
+}
+
+} // namespace
+
+QString dataSetLockPath(const QString &folder) { return QDir(folder).filePath(QStringLiteral(".Data.lock")); }
+
+void DataSetLock::setPatience(std::chrono::milliseconds value) { patience() = value; }
+
+DataSetLock::DataSetLock(const QString &folder, LockMode mode) : key_(keyOf(folder)) {
+  auto found = holds().find(key_);
+  if (found != holds().end() && found->second.owner != ::getpid()) {
+    ::close(found->second.fd);
+    holds().erase(found);
+    found = holds().end();
+  }
+  if (found != holds().end()) {
+    Hold &hold = found->second;
+    if (mode == LockMode::Exclusive && hold.mode == LockMode::Shared) {
+      lockWithPatience(hold.fd, LockMode::Exclusive, folder);
+      hold.mode = LockMode::Exclusive;
+      upgraded_ = true;
+    }
+    ++hold.depth;
+    return;
+  }
+  const int fd = openLockFile(folder);
+  try {
+    lockWithPatience(fd, mode, folder);
+  } catch (...) {
+    ::close(fd);
+    throw;
+  }
+  holds()[key_] = Hold{::getpid(), fd, mode, 1};
+}
+
+DataSetLock::~DataSetLock() {
+  auto found = holds().find(key_);
+  if (found == holds().end() || found->second.owner != ::getpid()) return;
+  Hold &hold = found->second;
+  if (upgraded_) {
+    downgrade(hold.fd);
+    hold.mode = LockMode::Shared;
+  }
+  if (--hold.depth > 0) return;
+  ::close(hold.fd); // closing gives the lock back
+  holds().erase(found);
+}
