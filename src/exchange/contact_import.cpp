@@ -3,6 +3,7 @@
 #include "store/ansi_text.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
 #include "store/group_files.h"
 #include "store/notes_file.h"
 
@@ -73,8 +74,6 @@ void nameGroups(const QString &folder, const std::map<int, QString> &names) {
 
 ImportReport importContacts(const QString &folder, const std::vector<FittedContact> &contacts,
                             std::optional<int> firstGroup, const ImportProgress &progress) {
-  // Whole-file passes of several copies are to be kept apart by an advisory
-  // lock on the data folder, taken here around the reading and the writing.
   ImportReport report;
   std::array<Slots, kGroupCount> filled{};
   std::set<QString> known;
@@ -136,6 +135,10 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
       report.cancelled = true;
       break;
     }
+    // Each group file is checked and replaced under the data set's exclusive
+    // lock, held for that one file only: another copy's save either comes
+    // before (and its slot is seen filled) or after (and goes into the new file).
+    DataSetLock lock(folder, LockMode::Exclusive);
     // Read again: another copy may have filled a slot since.
     const QByteArray file = groupFile(folder, g);
     const Slots nowFilled = filledSlots(file);
@@ -158,7 +161,10 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
         report.changed.append(ansi::trimRight(c->record.main.name.toString()) + QStringLiteral(": ") +
                               c->changes.join(QStringLiteral(", ")));
   }
-  if (!report.cancelled) nameGroups(folder, groupNames);
+  if (!report.cancelled) {
+    DataSetLock lock(folder, LockMode::Exclusive);
+    nameGroups(folder, groupNames);
+  }
   if (progress && !report.cancelled) progress(report.imported, total);
   return report;
 }

@@ -23,6 +23,7 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QFrame>
 #include <QLabel>
 #include <QMessageBox>
@@ -55,6 +56,10 @@ QLabel *detailLabel(QWidget *parent, const QString &name, const QRect &twips) {
 constexpr int kClockMarginMs = 20;
 // A round woken while the housekeeping is paused is tried again this much later.
 constexpr int kHousekeepingRetryMs = 250;
+// A window just mapped may still be where the window manager first put it,
+// before the place the program asked for takes effect: its place is not
+// saved until this long after it was shown.
+constexpr int kPlacingMs = 700;
 } // namespace
 
 Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
@@ -334,7 +339,9 @@ void Edit::moveEvent(QMoveEvent *event) {
 
 void Edit::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
+  shownFor_.start();
   wakeHousekeeping();
+  QTimer::singleShot(kPlacingMs, this, [this] { wakeHousekeeping(); });
 }
 
 void Edit::hideEvent(QHideEvent *event) {
@@ -393,6 +400,7 @@ void Edit::endProgramAtOnce() {
 }
 
 bool Edit::isNormalState() const {
+  if (shownFor_.isValid() && shownFor_.elapsed() < kPlacingMs) return false;
   return isVisible() && !(windowState() & (Qt::WindowMinimized | Qt::WindowMaximized));
 }
 

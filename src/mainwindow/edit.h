@@ -12,6 +12,7 @@
 #include "store/session.h"
 
 #include <QSet>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <array>
@@ -248,6 +249,7 @@ private:
   std::function<void()> callsOpener_;
   QTimer *timer1_ = nullptr;
   QTimer *housekeepingWake_ = nullptr;
+  QElapsedTimer shownFor_; // since the window was last shown
   bool housekeepingStarted_ = false;
   bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer

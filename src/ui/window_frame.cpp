@@ -30,7 +30,14 @@ QMargins of(const QWidget &shown) {
 
 QMargins likelyOf(const QWidget &window) {
   const QMargins frame = of(window);
-  return frame.isNull() ? lastSeen() : frame;
+  if (!frame.isNull()) return frame;
+  if (!lastSeen().isNull()) return lastSeen();
+  // No window manager told of a frame: the toolkit's own, where the platform
+  // draws one itself.
+  if (!window.isVisible()) return {};
+  const QRect outer = window.frameGeometry(), client = window.geometry();
+  return QMargins(client.left() - outer.left(), client.top() - outer.top(), outer.right() - client.right(),
+                  outer.bottom() - client.bottom());
 }
 
 void remember(const QMargins &frame) {
