@@ -154,6 +154,9 @@ QStringList busDaemonsFor(const QString &display) {
 } // namespace
 
 TEST_F(Startup, TheProgramRunsOnTheTestsOwnSessionBusAndLeavesNoBusBehind) {
+  // A display number is used again by later tests: a bus some earlier
+  // program left behind for it is not this program's.
+  const QStringList before = busDaemonsFor(x.display());
   const QString window = startAndWaitForWindow();
   ASSERT_FALSE(window.isEmpty());
   QProcess *copy = program.processes().front();
@@ -164,5 +167,7 @@ TEST_F(Startup, TheProgramRunsOnTheTestsOwnSessionBusAndLeavesNoBusBehind) {
       << "no session bus: the test is not run under dbus-run-session";
   copy->kill();
   copy->waitForFinished(5000);
-  EXPECT_EQ(busDaemonsFor(x.display()).join(QLatin1Char(',')).toStdString(), "");
+  QStringList left = busDaemonsFor(x.display());
+  for (const QString &pid : before) left.removeAll(pid);
+  EXPECT_EQ(left.join(QLatin1Char(',')).toStdString(), "");
 }

@@ -72,9 +72,11 @@ XSession::XSession(WindowManager wm) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("DISPLAY", display_);
   env.insert("HOME", home_.path());
-  env.remove("DBUS_SESSION_BUS_ADDRESS");
+  // The window manager shares the test's own session bus, which ends with
+  // the test; run without one, xfwm4 (which reads its settings over a bus)
+  // gets a bus of its own, which a terminated dbus-run-session leaves behind.
+  const bool ownBus = env.contains("DBUS_SESSION_BUS_ADDRESS");
   wm_->setProcessEnvironment(env);
-  // xfwm4 reads its settings over a session bus: it gets one of its own.
   // Its warnings about a missing session manager are no test's business.
   wm_->setProcessChannelMode(wm == WindowManager::Xfwm4 ? QProcess::SeparateChannels
                                                         : QProcess::ForwardedErrorChannel);
@@ -83,7 +85,10 @@ XSession::XSession(WindowManager wm) {
   switch (wm) {
   case WindowManager::Icewm: wm_->start("icewm", {}); break;
   case WindowManager::Openbox: wm_->start("openbox", {}); break;
-  case WindowManager::Xfwm4: wm_->start("dbus-run-session", {"--", "xfwm4", "--compositor=off"}); break;
+  case WindowManager::Xfwm4:
+    if (ownBus) wm_->start("xfwm4", {"--compositor=off"});
+    else wm_->start("dbus-run-session", {"--", "xfwm4", "--compositor=off"});
+    break;
   }
   const bool ready = waitUntil(
       [this] { return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); },
