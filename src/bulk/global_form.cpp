@@ -9,6 +9,7 @@
 #include "startup/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/session.h"
+#include "ui/form_controls.h"
 #include "ui/ansi_input.h"
 #include "ui/fonts.h"
 #include "ui/mouse_up_button.h"
@@ -52,29 +53,34 @@ GlobalForm::GlobalForm(Session &session, Edit &edit)
   resize(Twips::toPixels(kClientSize));
 
   QGroupBox *numbers = frame(this, QStringLiteral("Frame1"), QStringLiteral(" Change Phone Number "), kFrame1);
-  caption(numbers, QStringLiteral("label1_0"), QStringLiteral("Old Number"), kOldNumberLabel);
+  QLabel *oldNLabel = caption(numbers, QStringLiteral("label1_0"), QStringLiteral("Old Number"), kOldNumberLabel);
   oldN_ = field(numbers, QStringLiteral("OldN"), kOldN);
-  caption(numbers, QStringLiteral("label1_1"), QStringLiteral("New Number"), kNewNumberLabel);
+  oldNLabel->setBuddy(oldN_); // its name for a screen reader
+  QLabel *newNLabel = caption(numbers, QStringLiteral("label1_1"), QStringLiteral("New Number"), kNewNumberLabel);
   newN_ = field(numbers, QStringLiteral("NewN"), kNewN);
+  newNLabel->setBuddy(newN_); // its name for a screen reader
   auto *okN = placed(new MouseUpButton(QStringLiteral("OK"), numbers), QStringLiteral("OKN"), kOKN);
   okN->setAutoDefault(false);
+  okN->setAccessibleDescription(QStringLiteral("Change the phone number everywhere"));
   connect(okN, &MouseUpButton::mouseUp, this, &GlobalForm::changeNumber);
   for (EntryField *f : {oldN_, newN_}) installNumberFilter(f);
 
   QGroupBox *addresses = frame(this, QStringLiteral("Frame2"), QStringLiteral(" Change Email Address"), kFrame2);
-  caption(addresses, QStringLiteral("label1_3"), QStringLiteral("Old Address"), kOldAddressLabel);
+  QLabel *oldALabel = caption(addresses, QStringLiteral("label1_3"), QStringLiteral("Old Address"), kOldAddressLabel);
   oldA_ = field(addresses, QStringLiteral("OldA"), kOldA);
-  caption(addresses, QStringLiteral("label1_2"), QStringLiteral("New Address"), kNewAddressLabel);
+  oldALabel->setBuddy(oldA_); // its name for a screen reader
+  QLabel *newALabel = caption(addresses, QStringLiteral("label1_2"), QStringLiteral("New Address"), kNewAddressLabel);
   newA_ = field(addresses, QStringLiteral("NewA"), kNewA);
+  newALabel->setBuddy(newA_); // its name for a screen reader
   // This OK also answers the keyboard: Space, or Enter while it has the
   // focus. Enter in a field is a focus move and clicks no button.
   okE_ = placed(new QPushButton(QStringLiteral("OK"), addresses), QStringLiteral("OKE"), kOKE);
   okE_->setAutoDefault(false);
+  okE_->setAccessibleDescription(QStringLiteral("Change the email address everywhere"));
   okE_->installEventFilter(this);
   connect(okE_, &QPushButton::clicked, this, &GlobalForm::changeAddress);
 
-  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
-  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  holdFocus_ = holdFocusPanel(this, kHoldfocus);
   for (EntryField *f : {oldN_, newN_, oldA_, newA_}) f->installEventFilter(this);
 
   // Centred on the screen with the caption the window manager adds.

@@ -89,7 +89,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   connect(exportBtn, &MouseUpButton::mouseUp, this, &CallsForm::exportShown);
   connect(clear, &MouseUpButton::mouseUp, this, &CallsForm::clearLog);
   connect(close, &MouseUpButton::mouseUp, this, &QWidget::close);
-  for (MouseUpButton *b : {redial, exportBtn, clear, close}) b->setFocusPolicy(Qt::NoFocus);
+  for (MouseUpButton *b : {redial, exportBtn, clear, close}) b->setFocusPolicy(Qt::TabFocus);
 
   help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, callsHelp(), kHelpHeading, kHelpBody);
   help_->hook(help_, QStringLiteral("help"));

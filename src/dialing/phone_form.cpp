@@ -49,6 +49,8 @@ PhoneForm::PhoneForm(const QString &dialingNumber, DialClock &clock, int caption
   holdfocus_->setObjectName(QStringLiteral("holdfocus"));
   holdfocus_->setFocusPolicy(Qt::StrongFocus);
   holdfocus_->setGeometry(-20, -20, 1, 1);
+  // It has the focus while the window is up: a screen reader reads it.
+  holdfocus_->setAccessibleName(QStringLiteral("Dialing ") + dialingNumber);
 
   const QSize screen = Twips::screenSize();
   const QPoint leftTop((screen.width() - kOuterSize.width()) / 2, (screen.height() - kOuterSize.height()) / 2);

@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPushButton>
 
 #include <tuple>
@@ -55,19 +56,22 @@ AddExtra::AddExtra(ContactEntry &entry, SlotLabel &label, QWidget &editor, const
 AddExtra::~AddExtra() { qApp->removeEventFilter(this); }
 
 void AddExtra::buildControls() {
-  fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
+  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
   contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
-  fieldLabel(this, QStringLiteral("NumberLabel"), QStringLiteral("Phone Number"), kNumberLabel);
+  contactLabel->setBuddy(contact_); // the field's name for a screen reader
+  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"), QStringLiteral("Phone Number"), kNumberLabel);
   number_ = placed(new EntryField(QStringLiteral("Number"), kNumberLimit, this), QStringLiteral("Number"), kNumber);
+  numberLabel->setBuddy(number_);
   installNumberFilter(number_);
-  fieldLabel(this, QStringLiteral("EmailLabel"), QStringLiteral("Email"), kEmailLabel);
+  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"), QStringLiteral("Email"), kEmailLabel);
   email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
+  emailLabel->setBuddy(email_);
   fieldLabel(this, QStringLiteral("ColorLabel_0"), QStringLiteral("Highlight Color"), kColorLabel);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
 
   auto *ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKBtn"), kOKBtn);
   ok->setAutoDefault(false);
-  ok->setFocusPolicy(Qt::NoFocus);
+  ok->setFocusPolicy(Qt::TabFocus);
   connect(ok, &QPushButton::clicked, this, &AddExtra::confirm);
 }
 

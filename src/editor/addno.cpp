@@ -4,6 +4,7 @@
 #include "dialing/links.h"
 #include "dialing/number_filter.h"
 #include "editor/addno_layout.h"
+#include "ui/accessible.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 #include "ui/colour_options.h"
@@ -40,6 +41,7 @@
 #include <QTimer>
 
 #include <tuple>
+#include <vector>
 #include <utility>
 
 using namespace addnolayout;
@@ -72,8 +74,8 @@ AddNo::AddNo(Session &session, Edit &edit, Dialer dial)
   buildFields();
   buildNotes();
   buildEntriesArea();
-  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
-  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  holdFocus_ = holdFocusPanel(this, kHoldfocus);
+  orderTabs();
   hookHelp();
   for (QPushButton *b : findChildren<QPushButton *>()) {
     b->setAutoDefault(false);
@@ -104,24 +106,29 @@ AddNo::~AddNo() {
 void AddNo::buildFields() {
   help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, editorHelp(), kHelpLabel0, kHelpLabel1);
 
-  fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
+  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
   contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
-  fieldLabel(this, QStringLiteral("NumberLabel"), QStringLiteral("Phone Number"), kNumberLabel);
+  contactLabel->setBuddy(contact_); // the field's name for a screen reader
+  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"), QStringLiteral("Phone Number"), kNumberLabel);
   number_ = placed(new EntryField(QStringLiteral("Number"), kNumberLimit, this), QStringLiteral("Number"), kNumber);
+  numberLabel->setBuddy(number_);
   installNumberFilter(number_);
   dialButtonM_ = placed(new MouseUpButton(QStringLiteral("Dial"), this), QStringLiteral("DialButtonM"), kDialButtonM);
   connect(dialButtonM_, &MouseUpButton::mouseUp, this, &AddNo::dialMainNumber);
-  fieldLabel(this, QStringLiteral("EmailLabel"), QStringLiteral("Email"), kEmailLabel);
+  dialButtonM_->setAccessibleDescription(QStringLiteral("Dial the phone number"));
+  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"), QStringLiteral("Email"), kEmailLabel);
   email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
+  emailLabel->setBuddy(email_);
   emailButtonM_ =
       placed(new MouseUpButton(QStringLiteral("Email"), this), QStringLiteral("EmailButtonM"), kEmailButtonM);
   connect(emailButtonM_, &MouseUpButton::mouseUp, this, &AddNo::emailMainAddress);
+  emailButtonM_->setAccessibleDescription(QStringLiteral("Write an email to the address"));
 
   fieldLabel(this, QStringLiteral("ColorLabel_0"), QStringLiteral("Highlight Color"), kColorLabel);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
 
   auto *save = placed(new QPushButton(QStringLiteral("Save and Exit"), this), QStringLiteral("SaveBtn"), kSaveBtn);
-  save->setFocusPolicy(Qt::NoFocus);
+  save->setFocusPolicy(Qt::TabFocus);
   connect(save, &QPushButton::clicked, this, &AddNo::closeEditor);
   auto *saveC = placed(new MouseUpButton(QStringLiteral("Save and Continue"), this), QStringLiteral("SaveCBtn"),
                        kSaveCBtn);
@@ -129,6 +136,8 @@ void AddNo::buildFields() {
   printBtn_ = placed(new MouseUpButton(QStringLiteral("P     Print     L"), this), QStringLiteral("PrintBtn"),
                      printBtnPlace(Twips::perPixel()));
   connect(printBtn_, &MouseUpButton::mouseUpAt, this, [this](int, QPointF at) { printReleased(at); });
+  // Its caption shows where to release it; said, it needs words.
+  accessible::describe(printBtn_, QStringLiteral("Print the notes (P: portrait, L: landscape)"));
   for (QPushButton *b : {static_cast<QPushButton *>(saveC), static_cast<QPushButton *>(dialButtonM_),
                          static_cast<QPushButton *>(emailButtonM_), static_cast<QPushButton *>(printBtn_)})
     fitCaption(b);
@@ -138,18 +147,28 @@ void AddNo::buildNotes() {
   auto *frame = placed(new QFrame(this), QStringLiteral("BoldFrame"), kBoldFrame);
   boldCheck_ = placed(new QCheckBox(QStringLiteral("Use large font in freehand notes area"), frame),
                       QStringLiteral("BoldCheck"), kBoldCheck);
-  boldCheck_->setFocusPolicy(Qt::NoFocus);
+  boldCheck_->setFocusPolicy(Qt::TabFocus);
   fitCheckCaption(boldCheck_);
   connect(boldCheck_, &QCheckBox::clicked, this, &AddNo::switchNotesBox);
 
   for (int i = 0; i < 2; ++i) {
     notes_[i] = placed(new NotesBox(this), QStringLiteral("Text1_%1").arg(i), kNotes);
+    accessible::describe(notes_[i], QStringLiteral("Notes"));
     if (i == 1) {
       QFont large = dialogFont();
       large.setPointSizeF(9.6);
       notes_[i]->setFont(large);
     }
   }
+}
+
+void AddNo::orderTabs() {
+  // Down the fields and the colours, into the notes, then along the bottom row.
+  std::vector<QWidget *> order{contact_, number_, dialButtonM_, email_, emailButtonM_};
+  for (int i = 0; i < 15; ++i) order.push_back(colours_->button(i));
+  for (const char *name : {"Text1_0", "Text1_1", "BoldCheck", "PrintBtn", "SaveCBtn", "SaveBtn"})
+    order.push_back(findChild<QWidget *>(QString::fromLatin1(name)));
+  for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void AddNo::buildEntriesArea() {
@@ -492,6 +511,11 @@ bool AddNo::eventFilter(QObject *watched, QEvent *event) {
 }
 
 bool AddNo::keyPressed(QWidget *target, int key) {
+  // On the print button P and L print as a release over its two ends does.
+  if (target == printBtn_ && (key == Qt::Key_P || key == Qt::Key_L)) {
+    printReleased(QPointF(key == Qt::Key_P ? 0.0 : Twips::fromPixels(double(printBtn_->width())), 0.0));
+    return true;
+  }
   // Escape and Enter in the one-line fields act when the key comes up; on
   // the way down they must not reach the dialog's own handling.
   if (key == Qt::Key_Escape) {

@@ -67,6 +67,7 @@ private:
   void buildFields();
   void buildNotes();
   void buildEntriesArea();
+  void orderTabs();
   void hookHelp();
   void load();
   // Saves and leaves the main window as it was before the editor opened;

@@ -2,6 +2,8 @@
 
 #include "groups/group_name_layout.h"
 #include "store/ansi_text.h"
+#include "ui/accessible.h"
+#include "ui/form_controls.h"
 #include "ui/ansi_input.h"
 #include "ui/colour_options.h"
 #include "ui/fonts.h"
@@ -32,13 +34,14 @@ GroupNameForm::GroupNameForm(GroupNameRecord &working, QWidget *parent)
   // No caption text; an empty title would make the window system show the
   // program's file name instead.
   setWindowTitle(QStringLiteral(" "));
+  accessible::describe(this, QStringLiteral("Group name and style"));
 
   text1_ = placed(new EntryField(QStringLiteral("Text1"), ansi::kFieldWidth, this), QStringLiteral("Text1"), kText1);
   bold_ = placed(new QCheckBox(QStringLiteral(" Bold"), this), QStringLiteral("BoldCheck"), kBoldCheck);
   italic_ = placed(new QCheckBox(QStringLiteral("Italic"), this), QStringLiteral("ItalicCheck"), kItalicCheck);
   placed(new QLabel(QStringLiteral("Background Color"), this), QStringLiteral("Label1"), kLabel1);
-  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
-  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  accessible::describe(text1_, QStringLiteral("Group name"));
+  holdFocus_ = holdFocusPanel(this, kHoldfocus);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { holdFocus_->setFocus(); });
   auto *ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKBtn"), kOKBtn);
   ok->setAutoDefault(false);

@@ -10,6 +10,7 @@
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/save_failure.h"
+#include "ui/accessible.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
@@ -91,8 +92,7 @@ PickGroup::PickGroup(Session &session, DragSource &drag, int column, QPoint topL
   auto *close = placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("CancelBtn"), kCancelBtn);
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
-  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
-  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  holdFocus_ = holdFocusPanel(this, kHoldfocus);
   holdFocus_->setFocus();
 
   load();
@@ -132,6 +132,8 @@ void PickGroup::showItem(int i, const QString &caption, Colour colour, bool bold
   item->setFont(f);
   itemColour_[i] = colour;
   setColours(item, toQColor(colour), Qt::black);
+  accessible::describe(item, caption.isEmpty() ? QStringLiteral("Group %1, free").arg(i + 1)
+                                               : QStringLiteral("Group %1: %2").arg(i + 1).arg(caption));
 }
 
 void PickGroup::placeHand(int hand, int group) {

@@ -32,6 +32,11 @@ public:
 
   PointerLabel *item(int i) const { return items_[i]; }
 
+protected:
+  // The arrow keys move over the items as the pointer does; Enter or Space
+  // chooses the item as a click does.
+  void keyPressEvent(QKeyEvent *event) override;
+
 private:
   void load();
   void placeHand(int hand, int group);

@@ -2,6 +2,8 @@
 #include "mainwindow/header_label.h"
 #include "activation/activation.h"
 #include "groups/group_move.h"
+#include "ui/accessible.h"
+#include "ui/form_controls.h"
 #include "ui/placed.h"
 
 #include "ui/colours.h"
@@ -85,9 +87,11 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   connectCallsKey();
   hookHelp();
 
-  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"),
-                      QRect(editlayout::kHoldfocus, QSize(15, 15)));
-  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  holdFocus_ = holdFocusPanel(this, QRect(editlayout::kHoldfocus, QSize(15, 15)));
+  holdFocus_->setFocus(); // not the first button: Space and Enter are the window's
+  // The caption carries the clock; a screen reader is told the program's name.
+  accessible::installRoles();
+  setAccessibleName(QStringLiteral("Telvarin"));
 
   timer1_ = new QTimer(this);
   timer1_->setObjectName(QStringLiteral("Timer1"));

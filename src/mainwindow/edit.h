@@ -162,6 +162,8 @@ protected:
   void moveEvent(QMoveEvent *event) override;
   void showEvent(QShowEvent *event) override;
   void hideEvent(QHideEvent *event) override;
+  // The keyboard's road beside the pointer's (edit_keys.cpp).
+  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void buildColumns(const editlayout::Adjusted &layout);
@@ -169,6 +171,13 @@ private:
   void buildFinderPanel();
   // The window's key-up handling, seen before any of its controls.
   void keyReleased(int key);
+  // Enter or F2 going up over the window: the editor on the keyboard's slot.
+  void keyboardKeyUp(int key);
+  // The keyboard's slot, shown as pointing at it shows it.
+  void keyboardTo(int column, int index);
+  SlotLabel *keyboardSlot() const;
+  // Ctrl+Shift+arrow: a move to the next slot that way, as a drag makes it.
+  void keyboardMove(int key);
   void showColumns(const std::array<ColumnView, 3> &columns);
   void connectPointer();
   void connectButtons();

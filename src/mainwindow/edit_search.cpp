@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
 #include <QDir>
@@ -31,6 +32,7 @@ int keyCode(int qtKey) {
   case Qt::Key_Escape: return 27;
   case Qt::Key_Space: return 32;
   case Qt::Key_F1: return 112;
+  case Qt::Key_F2: return 113;
   default: return 0;
   }
 }
@@ -123,6 +125,8 @@ bool Edit::eventFilter(QObject *watched, QEvent *event) {
   const int code = keyCode(key->key());
   if (code == 0) return false;
   if (event->type() == QEvent::KeyPress) {
+    // A button reached with Tab takes its own Space and Enter.
+    if ((code == 32 || code == 13) && qobject_cast<QAbstractButton *>(QApplication::focusWidget())) return false;
     keysDown_.insert(code);
     return false;
   }
@@ -144,7 +148,7 @@ void Edit::keyReleased(int key) {
     ClearHighlight();
     FindNext(search_, session_.currentDataFolder, finderText_->text(), *this);
     break;
-  case SearchKey::None: break;
+  case SearchKey::None: keyboardKeyUp(key); break;
   }
 }
 

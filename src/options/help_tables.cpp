@@ -31,6 +31,11 @@ const HelpTable &mainWindowHelp() {
        QStringLiteral("Choose a hot key or screen edge button to activate.\r\n\r\nSet auto-minimize and select modem comport.")},
       {QStringLiteral("u"), QStringLiteral("Upgrades"),
        QStringLiteral("Click here to check you have the latest version.\r\n\r\n")},
+      // Shown while the keyboard moves over the names.
+      {QStringLiteral("keys"), QStringLiteral("Keyboard"),
+       QStringLiteral("Arrows, Home, End, Page Up/Down: move.\r\nEnter or F2: add or edit.\r\n"
+                      "Ctrl+D: dial.  Ctrl+E: email.\r\nCtrl+C: copy.  Delete: delete.\r\n"
+                      "Ctrl+Shift+Arrow: move the contact.\r\nSpace: name search.")},
   };
   return table;
 }

@@ -50,13 +50,13 @@ SettingsForm::SettingsForm(Session &session, Edit &edit)
 
   buildOptions();
   buildEdges();
+  describeChoices();
   buildHelpPanel();
 
   auto *close = placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("OKBtn"), kOKBtn);
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
-  holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"), kHoldfocus);
-  holdFocus_->setFocusPolicy(Qt::StrongFocus);
+  holdFocus_ = holdFocusPanel(this, kHoldfocus);
   hookHelp();
 
   // The window sees every key before the control that has the focus, so
@@ -100,6 +100,21 @@ void SettingsForm::buildOptions() {
   for (int n = 1; n <= 7; ++n) ports << QStringLiteral("Com %1").arg(n);
   modem_ = new OptionButtons(modem, QStringLiteral("ModemOption"), fourToARowOptions(ports),
                              [this](int i) { modemReleased(i); });
+}
+
+void SettingsForm::describeChoices() {
+  // "On", "F5" or "Top" alone does not say what is chosen: each button of a
+  // row is described by the row's heading.
+  const std::pair<OptionButtons *, const char *> rows[] = {
+      {helpOnOff_, "Quick Help"},
+      {autoMinimize_, "Minimize after dialing"},
+      {function_, "Activation by function key"},
+      {dataOption_, "Contact data location"},
+      {modem_, "Modem port"}};
+  for (const auto &[row, heading] : rows)
+    for (MouseUpButton *b : row->buttons()) b->setAccessibleDescription(QString::fromLatin1(heading));
+  for (MouseUpButton *b : {top_, left_, right_, bottom_})
+    b->setAccessibleDescription(QStringLiteral("Activation by screen edge button"));
 }
 
 void SettingsForm::buildEdges() {

@@ -33,6 +33,7 @@ protected:
 private:
   void buildOptions();
   void buildEdges();
+  void describeChoices();
   void buildHelpPanel();
   void load();
   void hookHelp();

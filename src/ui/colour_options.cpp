@@ -1,5 +1,6 @@
 #include "ui/colour_options.h"
 
+#include "ui/accessible.h"
 #include "ui/form_controls.h"
 #include "ui/colours.h"
 #include "ui/mouse_up_button.h"
@@ -30,6 +31,10 @@ ColourOptions::ColourOptions(QWidget *parent, const std::array<QPoint, 15> &plac
     option->setAutoDefault(false);
     option->setStyleSheet(colourSheet(kHighlightPalette[i]));
     group_->addButton(option, i);
+    // The colour is the whole meaning of the button: it is said in words.
+    accessible::describe(option, accessible::paletteColourName(i), accessible::colourChoice(i, false));
+    connect(option, &QAbstractButton::toggled, option,
+            [option, i](bool chosen) { option->setAccessibleDescription(accessible::colourChoice(i, chosen)); });
     connect(option, &MouseUpButton::mouseUp, this, [this, i, released] {
       select(i);
       if (released) released(i);

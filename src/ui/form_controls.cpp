@@ -3,6 +3,7 @@
 #include "ui/colours.h"
 #include "ui/fonts.h"
 
+#include <QFrame>
 #include <QLabel>
 
 QFont fieldLabelFont() {
@@ -24,4 +25,11 @@ void setBackground(QWidget *w, Colour colour) {
   p.setColor(QPalette::WindowText, Qt::black);
   w->setPalette(p);
   w->setAutoFillBackground(true);
+}
+
+QFrame *holdFocusPanel(QWidget *parent, const QRect &twips) {
+  auto *panel = placed(new QFrame(parent), QStringLiteral("Holdfocus"), twips);
+  // Given the focus from code only: out of the Tab chain.
+  panel->setFocusPolicy(Qt::NoFocus);
+  return panel;
 }

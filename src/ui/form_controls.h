@@ -11,6 +11,7 @@
 #include <QString>
 #include <QWidget>
 
+class QFrame;
 class QLabel;
 
 // The bold caption font of the field labels.
@@ -18,3 +19,7 @@ QFont fieldLabelFont();
 QLabel *fieldLabel(QWidget *parent, const QString &name, const QString &caption, const QRect &twips);
 // A filled background in `colour` with black text.
 void setBackground(QWidget *w, Colour colour);
+// The window's invisible focus holder, Holdfocus, placed outside what is
+// seen: a button that acted hands it the focus so that no focus frame stays.
+// Tab passes it by, and a screen reader never lands on it.
+QFrame *holdFocusPanel(QWidget *parent, const QRect &twips);

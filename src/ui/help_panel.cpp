@@ -2,12 +2,19 @@
 
 #include "ui/form_controls.h"
 
-#include <QEvent>
+#include <QFocusEvent>
 #include <QLabel>
 
 namespace {
 
 constexpr Colour kLightYellow = 0x00C0FFFF;
+
+// Tabbing onto a control shows its help as pointing at it does.
+bool tabbedInto(const QEvent *event) {
+  if (event->type() != QEvent::FocusIn) return false;
+  const Qt::FocusReason why = static_cast<const QFocusEvent *>(event)->reason();
+  return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason;
+}
 
 } // namespace
 
@@ -42,7 +49,7 @@ void HelpPanel::hook(QWidget *control, const QString &key) {
 }
 
 bool HelpPanel::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseMove) {
+  if (event->type() == QEvent::MouseMove || tabbedInto(event)) {
     const QString key = keys_.value(watched);
     if (!key.isEmpty()) QHelp(key);
   }

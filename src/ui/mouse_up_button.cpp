@@ -2,11 +2,12 @@
 
 #include "platform/twips.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 MouseUpButton::MouseUpButton(const QString &caption, QWidget *parent) : QPushButton(caption, parent) {
   setMouseTracking(true);
-  setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::TabFocus);
 }
 
 void MouseUpButton::mousePressEvent(QMouseEvent *e) {
@@ -21,4 +22,33 @@ void MouseUpButton::mouseReleaseEvent(QMouseEvent *e) {
   if (!rect().contains(e->position().toPoint())) return;
   emit mouseUp(int(e->button()));
   emit mouseUpAt(int(e->button()), Twips::fromPixels(e->position()));
+}
+
+void MouseUpButton::keyPressEvent(QKeyEvent *e) {
+  switch (e->key()) {
+  case Qt::Key_Space:
+    if (!e->isAutoRepeat()) setDown(true);
+    return;
+  case Qt::Key_Return:
+  case Qt::Key_Enter:
+    if (!e->isAutoRepeat()) actFromKeyboard();
+    return;
+  default: QPushButton::keyPressEvent(e);
+  }
+}
+
+void MouseUpButton::keyReleaseEvent(QKeyEvent *e) {
+  if (e->key() != Qt::Key_Space || e->isAutoRepeat()) {
+    QPushButton::keyReleaseEvent(e);
+    return;
+  }
+  if (!isDown()) return;
+  setDown(false);
+  actFromKeyboard();
+}
+
+void MouseUpButton::actFromKeyboard() {
+  if (!isEnabled()) return;
+  emit mouseUp(int(Qt::LeftButton));
+  emit mouseUpAt(int(Qt::LeftButton), Twips::fromPixels(QPointF(0, height() / 2.0)));
 }

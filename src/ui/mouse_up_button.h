@@ -1,6 +1,9 @@
 #pragma once
 // A push button that acts on the release of any mouse button over it, and
 // reports presses and moves in twips so that a drag can start from it.
+// From the keyboard it is reached with Tab (a click does not give it the
+// focus, so that no focus frame stays behind) and acts on Space or Enter as
+// a left-button release at its left edge.
 
 #include <QPointF>
 #include <QPushButton>
@@ -21,4 +24,9 @@ protected:
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+  void keyPressEvent(QKeyEvent *event) override;
+  void keyReleaseEvent(QKeyEvent *event) override;
+
+private:
+  void actFromKeyboard();
 };

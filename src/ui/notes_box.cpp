@@ -172,6 +172,12 @@ QString NotesBox::textBetween(int from, int to) const {
 }
 
 void NotesBox::keyPressEvent(QKeyEvent *event) {
+  // Tab types a tab into the notes; Ctrl+Tab (with Shift: backwards) leaves them.
+  if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
+    // The box's own focusNextPrevChild refuses while Tab types into it.
+    QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    return;
+  }
   if (!ansi::canEncode(event->text())) {
     PlayAsteriskSound();
     return;

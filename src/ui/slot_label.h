@@ -22,10 +22,14 @@ public:
   void setBackground(Colour colour);
   // Shows the slot in the system's highlight colours, or plain again.
   void setHighlighted(bool on);
+  // Whether the keyboard is on this slot (a screen reader reads it as focused).
+  bool isKeyboardCurrent() const { return keyboardCurrent_; }
+  void setKeyboardCurrent(bool on) { keyboardCurrent_ = on; }
 
 private:
   int column_;
   int index_;
   QString tag_;
   Colour background_ = kWhite;
+  bool keyboardCurrent_ = false;
 };

@@ -50,6 +50,7 @@ TEST(HelpTables, TheMainWindowsTableHoldsEveryItem) {
       {"g", "Number/Address Change", "If a number or address changes and it is listed more than once in the program, change it here to update all entries. ¶ "},
       {"o", "Options", "Choose a hot key or screen edge button to activate. ¶ Set auto-minimize and select modem comport."},
       {"u", "Upgrades", "Click here to check you have the latest version. ¶ "},
+      {"keys", "Keyboard", "Arrows, Home, End, Page Up/Down: move. ↵ Enter or F2: add or edit. ↵ Ctrl+D: dial.  Ctrl+E: email. ↵ Ctrl+C: copy.  Delete: delete. ↵ Ctrl+Shift+Arrow: move the contact. ↵ Space: name search."},
   });
 }
 

@@ -84,6 +84,22 @@ TEST_F(PrintButton, TheLeftHalfPrintsPortraitAndTheRightHalfFromExactlyTheMiddle
   EXPECT_TRUE(messageShown.isEmpty());
 }
 
+TEST_F(PrintButton, FromTheKeyboardSpacePrintsPortraitAndPAndLChooseThePage) {
+  openEditorWithNotes(QStringLiteral("notes"));
+  const struct {
+    Qt::Key key;
+    const char *orientation;
+  } cases[] = {{Qt::Key_Space, "orientation 1"}, {Qt::Key_P, "orientation 1"}, {Qt::Key_L, "orientation 2"}};
+  for (const auto &c : cases) {
+    printBtn()->setFocus();
+    QTest::keyClick(printBtn(), c.key);
+    ASSERT_NE(lastPrinter, nullptr) << c.orientation;
+    EXPECT_TRUE(lastPrinter->calls.contains(c.orientation)) << c.orientation;
+    EXPECT_EQ(lastPrinter->calls.last(), "end");
+    lastPrinter = nullptr;
+  }
+}
+
 TEST_F(PrintButton, EmptyNotesStartNoJob) {
   openEditorWithNotes(QString());
   releaseAt(5);

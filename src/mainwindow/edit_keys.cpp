@@ -1,0 +1,113 @@
+// The main window from the keyboard: the arrow keys move over the slots as
+// the pointer does (the same details, quick buttons and highlight), and keys
+// do what the pointer's clicks, buttons and drags do to the slot they are on.
+
+#include "dialing/alert_sound.h"
+#include "mainwindow/edit.h"
+#include "ui/accessible.h"
+#include "ui/grid_keys.h"
+#include "ui/mouse_up_button.h"
+#include "ui/slot_label.h"
+
+#include <QKeyEvent>
+
+namespace {
+
+constexpr GridShape kColumns{editlayout::kRows, 3};
+constexpr int kEnter = 13, kF2 = 113;
+
+} // namespace
+
+SlotLabel *Edit::keyboardSlot() const {
+  if (hoverSlot_.list < 1 || hoverSlot_.list > 3) return nullptr;
+  return slotLabel(hoverSlot_.list, hoverSlot_.index);
+}
+
+void Edit::keyboardTo(int column, int index) {
+  SlotLabel *slot = slotLabel(column, index);
+  for (const auto &list : slots_)
+    for (SlotLabel *each : list) each->setKeyboardCurrent(each == slot);
+  QHelp(QStringLiteral("keys"));
+  showDetails(slot);
+  accessible::announceFocus(slot);
+}
+
+void Edit::keyPressEvent(QKeyEvent *event) {
+  const int key = event->key();
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  SlotLabel *slot = keyboardSlot();
+  const int at = slot ? (slot->column() - 1) * editlayout::kRows + slot->index() : -1;
+
+  if (modifiers == Qt::NoModifier) {
+    if (const std::optional<int> to = gridStep(kColumns, at, key)) {
+      keyboardTo(*to / editlayout::kRows + 1, *to % editlayout::kRows);
+      return;
+    }
+    if (key == Qt::Key_Delete && slot && !slot->isEmptySlot()) {
+      // As the contact dropped on the Trash.
+      drag_.kind = std::int16_t(slot->column());
+      drag_.slot = std::int16_t(slot->index());
+      drag_.button = std::int16_t(Qt::LeftButton);
+      TrashDrop();
+      keyboardTo(slot->column(), slot->index());
+      return;
+    }
+  }
+  if (modifiers == (Qt::ControlModifier | Qt::ShiftModifier)) {
+    if (key == Qt::Key_Up || key == Qt::Key_Down || key == Qt::Key_Left || key == Qt::Key_Right) {
+      keyboardMove(key);
+      return;
+    }
+  }
+  if (modifiers == Qt::ControlModifier && slot && !slot->isEmptySlot()) {
+    // As the floating buttons and the pop-up menu do; a contact without a
+    // number or an address has no such button, and the key is refused.
+    switch (key) {
+    case Qt::Key_D:
+      if (dialButton_->isVisible()) dialShownContact();
+      else PlayAsteriskSound();
+      return;
+    case Qt::Key_E:
+      if (emailButton_->isVisible()) emailShownContact();
+      else PlayAsteriskSound();
+      return;
+    case Qt::Key_C: copyHoveredContact(); return;
+    default: break;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+void Edit::keyboardKeyUp(int key) {
+  // On the way up, as the window's other keys: the release of a key that
+  // opened the editor must not reach the editor.
+  if (key != kEnter && key != kF2) return;
+  SlotLabel *slot = keyboardSlot();
+  if (!slot) return;
+  slotReleased(slot, Qt::LeftButton);
+}
+
+void Edit::keyboardMove(int key) {
+  SlotLabel *slot = keyboardSlot();
+  if (!slot || slot->isEmptySlot()) {
+    PlayAsteriskSound();
+    return;
+  }
+  const int at = (slot->column() - 1) * editlayout::kRows + slot->index();
+  const std::optional<int> to = gridStep(kColumns, at, key);
+  const int column = *to / editlayout::kRows + 1;
+  const int index = *to % editlayout::kRows;
+  // A filled slot, or the edge of the window, refuses the move as it
+  // refuses a drop.
+  if (*to == at || !slotLabel(column, index)->isEmptySlot()) {
+    PlayAsteriskSound();
+    return;
+  }
+  drag_.kind = std::int16_t(slot->column());
+  drag_.slot = std::int16_t(slot->index());
+  drag_.button = std::int16_t(Qt::LeftButton);
+  drag_.targetColumn = std::int16_t(column);
+  drag_.targetSlot = std::int16_t(index);
+  MoveIt();
+  keyboardTo(column, index);
+}

@@ -1,0 +1,100 @@
+#include "ui/accessible.h"
+
+#include "ui/slot_label.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QWidget>
+
+#include <array>
+
+namespace {
+
+// A name slot reads as an item of its column: the contact's name, then its
+// row, number and email, which the slot shows only while pointed at.
+class SlotAccessible : public QAccessibleWidget {
+public:
+  explicit SlotAccessible(SlotLabel *slot) : QAccessibleWidget(slot, QAccessible::ListItem) {}
+
+  QString text(QAccessible::Text t) const override {
+    const auto *slot = static_cast<const SlotLabel *>(widget());
+    if (t == QAccessible::Name) {
+      if (!slot->accessibleName().isEmpty()) return slot->accessibleName();
+      return slot->isEmptySlot() ? QStringLiteral("Empty") : slot->text();
+    }
+    if (t == QAccessible::Description) return slotDescription(*slot);
+    return QAccessibleWidget::text(t);
+  }
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    const auto *slot = static_cast<const SlotLabel *>(widget());
+    s.selectable = true;
+    s.focusable = true;
+    s.selected = slot->isKeyboardCurrent();
+    s.focused = slot->isKeyboardCurrent() && slot->window()->isActiveWindow();
+    return s;
+  }
+
+private:
+  static QString slotDescription(const SlotLabel &slot) {
+    // Lists 1 to 3 are the main window's columns; the editor's entries are another list.
+    QString text = slot.column() <= 3 ? QStringLiteral("Column %1, row %2").arg(slot.column()).arg(slot.index() + 1)
+                                      : QStringLiteral("Entry %1").arg(slot.index() + 1);
+    if (slot.isEmptySlot()) return text;
+    const QString tag = slot.tag();
+    const qsizetype zero = tag.indexOf(QChar(0));
+    const QString number = zero < 0 ? tag : tag.left(zero);
+    const QString email = zero < 0 ? QString() : tag.mid(zero + 1);
+    text += number.isEmpty() ? QStringLiteral(", no number") : QStringLiteral(", number %1").arg(number);
+    text += email.isEmpty() ? QStringLiteral(", no email") : QStringLiteral(", email %1").arg(email);
+    return text;
+  }
+};
+
+// The main window is a plain top-level widget, which reads as a "filler"
+// panel unless it is told to be a window; dialogs have their role already.
+QAccessibleInterface *programRoles(const QString &className, QObject *object) {
+  auto *widget = qobject_cast<QWidget *>(object);
+  if (!widget) return nullptr;
+  if (className == QLatin1String("SlotLabel")) return new SlotAccessible(static_cast<SlotLabel *>(widget));
+  if (className == QLatin1String("QWidget") && widget->isWindow())
+    return new QAccessibleWidget(widget, QAccessible::Window);
+  return nullptr;
+}
+
+} // namespace
+
+namespace accessible {
+
+void installRoles() {
+  // A factory installed later is asked first; asked again, it stays where it is.
+  QAccessible::removeFactory(programRoles);
+  QAccessible::installFactory(programRoles);
+}
+
+void describe(QWidget *control, const QString &name, const QString &description) {
+  control->setAccessibleName(name);
+  if (!description.isNull()) control->setAccessibleDescription(description);
+}
+
+QString paletteColourName(int index) {
+  static const std::array<const char *, 15> names = {
+      "white", "light red", "light orange", "light green", "light grey", "salmon red", "light yellow", "green",
+      "grey",  "red",       "yellow",       "bright green", "light cyan", "light blue", "blue"};
+  return index >= 0 && index < int(names.size()) ? QString::fromLatin1(names[index]) : QString();
+}
+
+QString colourChoice(int index, bool chosen) {
+  QString text = QStringLiteral("Colour: %1").arg(paletteColourName(index));
+  if (chosen) text += QStringLiteral(", chosen");
+  return text;
+}
+
+void announceFocus(QWidget *control) {
+  if (!QAccessible::isActive()) return;
+  QAccessibleEvent focus(control, QAccessible::Focus);
+  QAccessible::updateAccessibility(&focus);
+}
+
+} // namespace accessible

@@ -1,0 +1,159 @@
+// Every window as a screen reader sees it: the windows are shown on a
+// private display with the accessibility bus of a private session bus, and
+// a walker over AT-SPI (pyatspi) lists what it finds. No window may lack a
+// role or a name, no control that takes the focus may lack a name.
+
+#include "support/main_window_fixture.h"
+#include "support/x_session.h"
+
+#include "bulk/global_form.h"
+#include "dialing/pause.h"
+#include "dialing/phone_form.h"
+#include "editor/addextra.h"
+#include "editor/addno.h"
+#include "groups/group_name_form.h"
+#include "groups/pick_group.h"
+#include "options/settings_form.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTimer>
+
+#include <iostream>
+
+namespace {
+
+class AccessibilityWalk : public MainWindowFixture {
+protected:
+  void SetUp() override {
+    qputenv("DISPLAY", x.display().toLocal8Bit());
+    qputenv("QT_QPA_PLATFORM", "xcb");
+    // Qt joins the accessibility bus without waiting for a screen reader.
+    qputenv("QT_LINUX_ACCESSIBILITY_ALWAYS_ON", "1");
+    app = std::make_unique<QApplication>(argc, argv);
+    Twips::setPerPixel(15.0);
+    session.folders.program = folder();
+    put(0, 0, "Ada Lovelace", "555 0101", "ada@example.org", kHighlightPalette[13]);
+    put(0, 1, "Charles Babbage", "555 0102");
+    put(1, 0, "Grace Hopper", QString(), "grace@example.org");
+    open();
+  }
+  void TearDown() override {
+    edit.reset();
+    app.reset();
+  }
+
+  // Shows `window` until it is on the screen, walks the program, and checks
+  // the walk; returns what the walker listed.
+  QString walkWith(QWidget &window) {
+    window.show();
+    window.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    return walk(window.objectName());
+  }
+
+  QString walk(const QString &what) {
+    QProcess walker;
+    walker.setProcessChannelMode(QProcess::MergedChannels);
+    QEventLoop loop;
+    QObject::connect(&walker, &QProcess::finished, &loop, &QEventLoop::quit);
+    QObject::connect(&walker, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
+    QTimer::singleShot(90000, &loop, &QEventLoop::quit);
+    // The program answers the walker from its event loop, which runs here.
+    walker.start(QStringLiteral("/usr/bin/python3"),
+                 {QStringLiteral(ATSPI_WALK), QString::number(QCoreApplication::applicationPid())});
+    loop.exec();
+    const QString listed = QString::fromUtf8(walker.readAll());
+    std::cout << "--- " << qPrintable(what) << " as a screen reader finds it:\n" << qPrintable(listed) << std::flush;
+    EXPECT_EQ(walker.state(), QProcess::NotRunning) << "the walk did not end";
+    EXPECT_EQ(walker.exitCode(), 0) << qPrintable(listed.section(QStringLiteral("FAULT:"), 1));
+    return listed;
+  }
+
+  e2e::XSession x;
+  std::unique_ptr<QApplication> app;
+  int argc = 1;
+  char programName[24] = "accessibility_walk";
+  char *argv[2] = {programName, nullptr};
+};
+
+// One line of the walk for a role and a name, as the walker prints it.
+bool lists(const QString &walk, const QString &role, const QString &name, const QString &description = {}) {
+  const QString start = role + QStringLiteral(" | ") + name + QStringLiteral(" | ") + description;
+  for (const QString &line : walk.split('\n'))
+    if (line.trimmed().startsWith(start)) return true;
+  return false;
+}
+
+} // namespace
+
+TEST_F(AccessibilityWalk, TheMainWindowIsAFrameAndItsSlotsReadNameNumberAndEmail) {
+  const QString listed = walk(QStringLiteral("the main window"));
+  EXPECT_TRUE(listed.startsWith(QStringLiteral("frame | "))) << "the main window reads as a frame, not a filler";
+  EXPECT_TRUE(lists(listed, QStringLiteral("list item"), QStringLiteral("Ada Lovelace"),
+                    QStringLiteral("Column 1, row 1, number 555 0101, email ada@example.org")));
+  EXPECT_TRUE(lists(listed, QStringLiteral("list item"), QStringLiteral("Grace Hopper"),
+                    QStringLiteral("Column 2, row 1, no number, email grace@example.org")));
+  EXPECT_TRUE(lists(listed, QStringLiteral("list item"), QStringLiteral("Empty"), QStringLiteral("Column 3, row 30")));
+}
+
+TEST_F(AccessibilityWalk, TheContactEditorNamesItsFieldsColoursAndPrintButton) {
+  edit->editorSlot() = SlotRef{1, 0};
+  AddNo editor(session, *edit);
+  const QString listed = walkWith(editor);
+  EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("^dialog \\| +Contact"),
+                                                 QRegularExpression::MultilineOption)));
+  for (const char *field : {"Name", "Phone Number", "Email", "Notes"})
+    EXPECT_TRUE(lists(listed, QStringLiteral("text"), QString::fromLatin1(field))) << field;
+  EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QStringLiteral("Print the notes (P: portrait, L: landscape)")));
+  // The colours are push buttons that stay down: they read as check boxes.
+  EXPECT_TRUE(lists(listed, QStringLiteral("check box"), QStringLiteral("light blue"),
+                    QStringLiteral("Colour: light blue, chosen")));
+  EXPECT_TRUE(lists(listed, QStringLiteral("check box"), QStringLiteral("white"), QStringLiteral("Colour: white |")));
+  editor.closeEditor();
+}
+
+TEST_F(AccessibilityWalk, TheEntryEditorNamesItsFields) {
+  edit->editorSlot() = SlotRef{1, 0};
+  AddNo editor(session, *edit);
+  editor.show();
+  ContactEntry entry;
+  auto *label = editor.findChild<SlotLabel *>(QStringLiteral("ShowName_0"));
+  ASSERT_NE(label, nullptr);
+  AddExtra entryEditor(entry, *label, editor, *edit);
+  const QString listed = walkWith(entryEditor);
+  for (const char *field : {"Name", "Phone Number", "Email"})
+    EXPECT_TRUE(lists(listed, QStringLiteral("text"), QString::fromLatin1(field))) << field;
+  entryEditor.close();
+  editor.closeEditor();
+}
+
+TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
+  GroupNameRecord record;
+  record.name = ansi::padded("Family");
+  GroupNameForm names(record, edit.get());
+  EXPECT_TRUE(lists(walkWith(names), QStringLiteral("text"), QStringLiteral("Group name")));
+  names.close();
+
+  PickGroup picker(session, edit->dragSource(), 1, QPoint(0, 0), edit.get());
+  EXPECT_TRUE(lists(walkWith(picker), QStringLiteral("label"), QStringLiteral("Group 4, free")));
+  picker.close();
+
+  SettingsForm options(session, *edit);
+  EXPECT_TRUE(lists(walkWith(options), QStringLiteral("check box"), QStringLiteral("On"),
+                    QStringLiteral("Quick Help")));
+  options.close();
+
+  GlobalForm change(session, *edit);
+  EXPECT_TRUE(lists(walkWith(change), QStringLiteral("text"), QStringLiteral("Old Number")));
+  change.close();
+
+  QtDialClock clock;
+  PhoneForm dialing(QStringLiteral("5550101"), clock, 300, edit.get());
+  dialing.setObjectName(QStringLiteral("PhoneForm"));
+  EXPECT_TRUE(lists(walkWith(dialing), QStringLiteral("filler"), QStringLiteral("Dialing 5550101")));
+  dialing.hide();
+}
