@@ -113,7 +113,8 @@ public:
   void SwapColumns(int column);
   void ClearGroup(int column);
 
-  // The contact editor, shown modally for EditorSlot while this window is hidden.
+  // What a click on a slot opens: a window shown modally for the pointing
+  // state's EditorSlot while this one is hidden.
   void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
   // The options window, shown modally over this one by OptionsBtn.
   void setOptionsOpener(std::function<void()> opener) { optionsOpener_ = std::move(opener); }
