@@ -17,6 +17,7 @@
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
 #include "ui/modal_registry.h"
+#include "ui/pointing_state.h"
 #include "ui/mouse_up_button.h"
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
