@@ -19,8 +19,9 @@ constexpr int kEnter = 13, kF2 = 113;
 } // namespace
 
 SlotLabel *Edit::keyboardSlot() const {
-  if (hoverSlot_.list < 1 || hoverSlot_.list > 3) return nullptr;
-  return slotLabel(hoverSlot_.list, hoverSlot_.index);
+  const SlotRef &hovered = pointing_.hovered();
+  if (hovered.list < 1 || hovered.list > 3) return nullptr;
+  return slotLabel(hovered.list, hovered.index);
 }
 
 void Edit::keyboardTo(int column, int index) {

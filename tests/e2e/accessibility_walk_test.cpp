@@ -101,8 +101,8 @@ TEST_F(AccessibilityWalk, TheMainWindowIsAFrameAndItsSlotsReadNameNumberAndEmail
 }
 
 TEST_F(AccessibilityWalk, TheContactEditorNamesItsFieldsColoursAndPrintButton) {
-  edit->editorSlot() = SlotRef{1, 0};
-  AddNo editor(session, *edit);
+  pointing.setEditorSlot(SlotRef{1, 0});
+  AddNo editor(session, *edit, pointing, modals);
   const QString listed = walkWith(editor);
   EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("^dialog \\| +Contact"),
                                                  QRegularExpression::MultilineOption)));
@@ -117,8 +117,8 @@ TEST_F(AccessibilityWalk, TheContactEditorNamesItsFieldsColoursAndPrintButton) {
 }
 
 TEST_F(AccessibilityWalk, TheEntryEditorNamesItsFields) {
-  edit->editorSlot() = SlotRef{1, 0};
-  AddNo editor(session, *edit);
+  pointing.setEditorSlot(SlotRef{1, 0});
+  AddNo editor(session, *edit, pointing, modals);
   editor.show();
   ContactEntry entry;
   auto *label = editor.findChild<SlotLabel *>(QStringLiteral("ShowName_0"));
@@ -138,7 +138,7 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   EXPECT_TRUE(lists(walkWith(names), QStringLiteral("text"), QStringLiteral("Group name")));
   names.close();
 
-  PickGroup picker(session, edit->dragSource(), 1, QPoint(0, 0), edit.get());
+  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
   EXPECT_TRUE(lists(walkWith(picker), QStringLiteral("label"), QStringLiteral("Group 4, free")));
   picker.close();
 

@@ -100,8 +100,8 @@ TEST_P(Scaling, TheMainWindowGrowsAsAWholeAndCutsNoCaption) {
 }
 
 TEST_P(Scaling, TheContactEditorGrowsAsAWholeAndCutsNoCaption) {
-  edit->editorSlot() = SlotRef{1, 0};
-  AddNo editor(session, *edit);
+  pointing.setEditorSlot(SlotRef{1, 0});
+  AddNo editor(session, *edit, pointing, modals);
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
   EXPECT_EQ(editor.size(), Twips::toPixels(addnolayout::kClientSize));

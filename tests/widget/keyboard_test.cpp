@@ -25,7 +25,7 @@ protected:
     QTest::keyRelease(window(), k, modifiers);
   }
   QString shownName() const { return control<QLabel>("CName")->text(); }
-  SlotRef hovered() const { return edit->hoverSlot(); }
+  SlotRef hovered() const { return pointing.hovered(); }
 };
 
 } // namespace
@@ -41,7 +41,7 @@ TEST_F(MainWindowKeys, ArrowsShowEachSlotAsPointingAtItDoes) {
   EXPECT_EQ(shownName(), "Ann");
   EXPECT_TRUE(control("DialButton")->isVisible());
   EXPECT_TRUE(control("EmailButton")->isVisible());
-  EXPECT_EQ(edit->highlightState().list, 1);
+  EXPECT_EQ(pointing.highlighted().list, 1);
   EXPECT_TRUE(slot(1, 0)->isKeyboardCurrent());
 
   key(Qt::Key_Down);
@@ -57,7 +57,7 @@ TEST_F(MainWindowKeys, ArrowsShowEachSlotAsPointingAtItDoes) {
   key(Qt::Key_End);
   EXPECT_EQ(hovered(), (SlotRef{2, 29}));
   EXPECT_EQ(shownName(), "");
-  EXPECT_EQ(edit->highlightState().list, 0) << "an empty slot is not highlighted";
+  EXPECT_EQ(pointing.highlighted().list, 0) << "an empty slot is not highlighted";
   EXPECT_EQ(edit->helpPanel()->heading()->text(), "Keyboard") << "quick help lists the keys";
 }
 
@@ -65,7 +65,7 @@ TEST_F(MainWindowKeys, EnterAndF2OpenTheEditorOnTheSlotAsAClickDoes) {
   put(0, 0, "Ann");
   open();
   std::vector<SlotRef> opened;
-  edit->setEditorOpener([&] { opened.push_back(edit->editorSlot()); });
+  edit->setEditorOpener([&] { opened.push_back(pointing.editorSlot()); });
   key(Qt::Key_Return);
   EXPECT_TRUE(opened.empty()) << "no slot chosen yet";
   key(Qt::Key_Down);
@@ -88,7 +88,7 @@ TEST_F(MainWindowKeys, TheSearchKeepsItsKeysWhileItsPanelIsOpen) {
   EXPECT_EQ(hovered(), (SlotRef{1, 4}));
   key(Qt::Key_F2); // the found contact, from the keyboard
   EXPECT_EQ(opened, 1);
-  EXPECT_EQ(edit->editorSlot(), (SlotRef{1, 4}));
+  EXPECT_EQ(pointing.editorSlot(), (SlotRef{1, 4}));
 }
 
 TEST_F(MainWindowKeys, DeleteDropsTheContactOnTheTrash) {
@@ -233,7 +233,7 @@ class PickerKeys : public MainWindowFixture {};
 
 TEST_F(PickerKeys, ArrowsMoveOverTheGroupsAndEnterChoosesOne) {
   open();
-  PickGroup picker(session, edit->dragSource(), 1, QPoint(0, 0));
+  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0));
   picker.show();
   QTest::keyClick(&picker, Qt::Key_Down); // lands on the column's own group
   QTest::keyClick(&picker, Qt::Key_Down);
@@ -245,7 +245,7 @@ TEST_F(PickerKeys, ArrowsMoveOverTheGroupsAndEnterChoosesOne) {
 
 TEST_F(PickerKeys, AGroupAnotherColumnShowsIsRefused) {
   open();
-  PickGroup picker(session, edit->dragSource(), 1, QPoint(0, 0));
+  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0));
   picker.show();
   QTest::keyClick(&picker, Qt::Key_Down); // group 1 (this column's)
   QTest::keyClick(&picker, Qt::Key_Down); // group 2, shown by column 2
