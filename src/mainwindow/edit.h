@@ -160,7 +160,8 @@ private:
   void keyboardKeyUp(int key);
   // The keyboard's slot, shown as pointing at it shows it.
   void keyboardTo(int column, int index);
-  SlotLabel *keyboardSlot() const;
+  SlotLabel *keyboardSlot();
+  void markKeyboardOn(SlotLabel *slot);
   // Ctrl+Shift+arrow: a move to the next slot that way, as a drag makes it.
   void keyboardMove(int key);
   void showColumns(const std::array<ColumnView, 3> &columns);

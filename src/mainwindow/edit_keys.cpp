@@ -18,16 +18,33 @@ constexpr int kEnter = 13, kF2 = 113;
 
 } // namespace
 
-SlotLabel *Edit::keyboardSlot() const {
+SlotLabel *Edit::keyboardSlot() {
+  // The slot pointed at, by the pointer or the keyboard; when a step has
+  // cleared it (the editor closed, a dial), the one the keyboard was on,
+  // shown again so that its buttons are there to act.
   const SlotRef &hovered = pointing_.hovered();
-  if (hovered.list < 1 || hovered.list > 3) return nullptr;
-  return slotLabel(hovered.list, hovered.index);
+  if (hovered.list >= 1 && hovered.list <= 3) {
+    SlotLabel *slot = slotLabel(hovered.list, hovered.index);
+    markKeyboardOn(slot);
+    return slot;
+  }
+  for (const auto &list : slots_)
+    for (SlotLabel *slot : list)
+      if (slot->isKeyboardCurrent()) {
+        showDetails(slot);
+        return slot;
+      }
+  return nullptr;
+}
+
+void Edit::markKeyboardOn(SlotLabel *slot) {
+  for (const auto &list : slots_)
+    for (SlotLabel *each : list) each->setKeyboardCurrent(each == slot);
 }
 
 void Edit::keyboardTo(int column, int index) {
   SlotLabel *slot = slotLabel(column, index);
-  for (const auto &list : slots_)
-    for (SlotLabel *each : list) each->setKeyboardCurrent(each == slot);
+  markKeyboardOn(slot);
   QHelp(QStringLiteral("keys"));
   showDetails(slot);
   accessible::announceFocus(slot);
@@ -36,6 +53,12 @@ void Edit::keyboardTo(int column, int index) {
 void Edit::keyPressEvent(QKeyEvent *event) {
   const int key = event->key();
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const bool ours = gridStep(kColumns, 0, key) || key == Qt::Key_Delete || key == Qt::Key_D || key == Qt::Key_E ||
+                    key == Qt::Key_C;
+  if (!ours) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
   SlotLabel *slot = keyboardSlot();
   const int at = slot ? (slot->column() - 1) * editlayout::kRows + slot->index() : -1;
 

@@ -121,6 +121,13 @@ bool Edit::eventFilter(QObject *watched, QEvent *event) {
   if (watched != windowHandle()) return QWidget::eventFilter(watched, event);
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   const auto *key = static_cast<QKeyEvent *>(event);
+  // Ctrl+D and Ctrl+E dial and email the contact shown even from the search
+  // field, which would take them as editing keys.
+  if (event->type() == QEvent::KeyPress && key->modifiers() == Qt::ControlModifier &&
+      (key->key() == Qt::Key_D || key->key() == Qt::Key_E) && QApplication::focusWidget() == finderText_) {
+    keyPressEvent(const_cast<QKeyEvent *>(key));
+    return true;
+  }
   if (key->isAutoRepeat()) return false;
   const int code = keyCode(key->key());
   if (code == 0) return false;

@@ -102,6 +102,7 @@ TEST_F(KeyboardOnly, FindOpenChangeSaveDialMoveAndDeleteAContact) {
   keys({"Escape"}); // every way of closing the editor saves
   ASSERT_TRUE(waitUntil([&] { return numberIn(0, 5) == "555 0199"; })) << numberIn(0, 5).toStdString();
   ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  keys({"Escape"}); // the search panel closes; the keyboard stays on the contact
 
   // Ctrl+D dials it as its floating Dial button does.
   keys({"ctrl+d"});

@@ -120,10 +120,11 @@ TEST_F(MainWindowKeys, CtrlShiftArrowsMoveTheContactAsADragDoes) {
   EXPECT_EQ(slot(1, 1)->text(), "Ann");
 }
 
-TEST_F(MainWindowKeys, CtrlCCopiesTheContactAsThePopUpMenuDoes) {
+TEST_F(MainWindowKeys, CtrlCCopiesTheKeyboardsContactEvenAfterTheHighlightWasCleared) {
   put(0, 0, "Ann", "555 1", "ann@x.org");
   open();
   key(Qt::Key_Down);
+  edit->ClearHighlight(); // as the editor does when it closes
   key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(ansi::trimRight(ansi::shownText(session.entryClipboard.name)), "Ann");
   EXPECT_EQ(ansi::trimRight(ansi::shownText(session.entryClipboard.number)), "555 1");
