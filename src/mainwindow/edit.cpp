@@ -83,6 +83,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   connectPointer();
   connectButtons();
   connectCallsKey();
+  connectUndoKey();
   hookHelp();
 
   holdFocus_ = placed(new QFrame(this), QStringLiteral("Holdfocus"),

@@ -124,6 +124,9 @@ public:
   // The Calls window, opened by the tray menu and by Ctrl+L over this one.
   void setCallsOpener(std::function<void()> opener) { callsOpener_ = std::move(opener); }
   void openCalls();
+  // Ctrl+Z: puts back the contacts of this run's latest delete, cut, group
+  // clear or global change that is still kept, newest first.
+  void undoLastStep();
   // Brings the window up with group `group` in a column (column 3 unless
   // it is shown already) and the pointer on slot `slot`, as the name
   // search shows a contact it found.
@@ -173,6 +176,7 @@ private:
   void connectPointer();
   void connectButtons();
   void connectCallsKey();
+  void connectUndoKey();
   void hookHelp();
   void emailShownContact();
   void blankSlotLabel(int column, int index);
