@@ -1,6 +1,7 @@
 #include "recovery/keeping.h"
 
 #include "platform/user_info.h"
+#include "recovery/background_sync.h"
 #include "recovery/data_subfolder.h"
 #include "recovery/undo_list.h"
 #include "store/atomic_file.h"
@@ -50,7 +51,7 @@ QString newStepFolder(const QString &dataFolder, QString &id) {
 // where the file system allows it: a notes file is only ever replaced whole
 // (a new file under the old name), never changed in place, so the kept name
 // goes on holding the notes as they were, at no cost for large notes.
-bool keepNotes(const QString &notesPath, const QString &keptPath, FileSharing sharing) {
+bool keepNotes(const QString &notesPath, const QString &keptPath, FileSharing sharing, QStringList &toSync) {
   const QByteArray from = QFile::encodeName(notesPath);
   struct stat st{};
   if (::lstat(from.constData(), &st) != 0) {
@@ -62,14 +63,9 @@ bool keepNotes(const QString &notesPath, const QString &keptPath, FileSharing sh
   if (::link(from.constData(), QFile::encodeName(keptPath).constData()) == 0) return true;
   const std::optional<QByteArray> bytes = readDataFileIfPresent(notesPath);
   if (!bytes) return false;
-  replaceFileAtomically(keptPath, *bytes, sharing, {}, FolderSync::ByCaller);
+  replaceFileAtomically(keptPath, *bytes, sharing, {}, FolderSync::ByCaller, FileSync::ByCaller);
+  toSync.append(keptPath);
   return true;
-}
-
-QByteArray recordAt(const QByteArray &file, qsizetype index, int size) {
-  QByteArray bytes = file.mid(index * size, size);
-  if (bytes.size() < size) bytes.append(QByteArray(size - bytes.size(), '\0'));
-  return bytes;
 }
 
 // Pruning reads every step's head; it is done now and then, not on every delete.
@@ -92,48 +88,62 @@ QString keptNotesPath(const QString &dataFolder, const QString &id, int number) 
 
 std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
                                     const KeepSteps &between) {
-  std::map<int, QByteArray> groupFiles;
-  std::optional<QByteArray> names;
+  std::map<int, std::optional<DataFile>> groupFiles;
+  std::optional<DataFile> names;
+  bool namesOpened = false;
   KeptAction action;
   action.why = why;
   action.when = QDateTime::currentDateTimeUtc();
-  action.user = platform::loginName();
+  static const QString user = platform::loginName(); // a look-up in the user database: once
+  action.user = user;
   const QByteArray blank = BlankContactRecord().encode();
+  // Only the records asked for are read: a drop on the Trash reads one.
   for (const SlotToKeep &s : places) {
     auto found = groupFiles.find(s.group);
     if (found == groupFiles.end())
-      found = groupFiles.emplace(s.group, readDataFileIfPresent(groupFilePath(dataFolder, s.group)).value_or(QByteArray())).first;
-    QByteArray record = recordAt(found->second, s.slot, ContactRecord::kSize);
+      found = groupFiles.emplace(s.group, openDataFileForReading(groupFilePath(dataFolder, s.group))).first;
+    if (!found->second) continue; // no group file: nothing in its rows
+    QByteArray record = found->second->read(qint64(s.slot) * ContactRecord::kSize, ContactRecord::kSize);
     if (shownContactName(ContactRecord::decode(record)).isEmpty()) continue;
-    if (!names) names = readDataFileIfPresent(groupNamesPath(dataFolder)).value_or(QByteArray());
+    if (!namesOpened) {
+      if (std::optional<DataFile> file = openDataFileForReading(groupNamesPath(dataFolder)))
+        names.emplace(std::move(*file));
+      namesOpened = true;
+    }
     KeptContact c;
     c.number = int(action.contacts.size());
     c.group = s.group;
     c.slot = s.slot;
-    c.groupName = recordAt(*names, s.group, GroupNameRecord::kSize);
+    c.groupName = names ? names->read(qint64(s.group) * GroupNameRecord::kSize, GroupNameRecord::kSize)
+                        : BlankGroupNameRecord().encode();
     c.record = std::move(record);
     c.left = s.left.value_or(blank);
     action.contacts.push_back(std::move(c));
   }
+  groupFiles.clear();
+  names.reset();
   if (action.contacts.empty()) return std::nullopt;
 
   makeDataSubfolder(dataFolder, deletedFolder(dataFolder));
   const FileSharing sharing = sharingOfFolder(dataFolder);
   const QString folder = newStepFolder(dataFolder, action.id);
+  QStringList toSync;
   try {
     step(between);
     for (KeptContact &c : action.contacts) {
       c.hasNotes = keepNotes(notesFilePath(dataFolder, c.group, c.slot), keptNotesPath(dataFolder, action.id, c.number),
-                             sharing);
+                             sharing, toSync);
       step(between);
     }
-    replaceFileAtomically(folder + kIndexName, encodeIndex(action), sharing,
-                          [&](ReplaceStep) { step(between); }, FolderSync::Now);
+    replaceFileAtomically(folder + kIndexName, encodeIndex(action), sharing, [&](ReplaceStep) { step(between); },
+                          FolderSync::ByCaller, FileSync::ByCaller);
     step(between);
   } catch (const DataFileError &) {
     removeFolderTree(folder);
     throw;
   }
+  // The index, then the names made in the step's folder and in Deleted/.
+  syncInBackground(toSync << folder + kIndexName << folder << deletedFolder(dataFolder));
   rememberStep(dataFolder, action.id);
   pruneNowAndThen(dataFolder, action.id);
   return action.id;

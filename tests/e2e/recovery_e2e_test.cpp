@@ -33,6 +33,27 @@ QPoint panelPoint(int left, int top, int width, int height) {
   return QPoint((8172 + left + width / 2) / 15, (36 + top + height / 2) / 15);
 }
 
+struct Answer {
+  int exitCode;
+  QString out, err;
+};
+
+// A start that only answers its command line, without a display, as a
+// terminal or a script would run it.
+Answer answer(const Program &program, const QStringList &arguments) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("XDG_DATA_HOME");
+  env.insert("HOME", program.home());
+  env.insert("XDG_RUNTIME_DIR", QDir(program.programFolder() + "..").absolutePath());
+  QProcess p;
+  p.setProcessEnvironment(env);
+  p.start(program.programFolder() + "telvarin", arguments);
+  p.waitForFinished(60000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
 class Recovery : public ::testing::Test {
 protected:
   XSession x;
@@ -194,10 +215,9 @@ TEST_F(Recovery, ASnapshotIsRestoredByTheCommandLineWhileACopyRuns) {
   ASSERT_TRUE(waitUntil([&] { return nameIn(0, 0).isEmpty(); }));
   ASSERT_TRUE(QFile::exists(folder() + "Snapshots/" + today + "/Group0.dat"));
 
-  QProcess *restore = program.startWith({"--restore-snapshot", today});
-  ASSERT_TRUE(restore->waitForFinished(15000));
-  EXPECT_EQ(restore->exitCode(), 0) << restore->readAllStandardError().toStdString();
-  EXPECT_TRUE(restore->readAllStandardOutput().contains(today.toUtf8()));
+  const Answer restored = answer(program, {"--restore-snapshot", today});
+  EXPECT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+  EXPECT_TRUE(restored.out.contains(today)) << restored.out.toStdString();
   EXPECT_EQ(nameIn(0, 0), "Ann Archer");
   EXPECT_EQ(notes(0, 0), "Ann's notes\r\nline two");
   const QStringList snapshots = QDir(folder() + "Snapshots").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
@@ -209,8 +229,8 @@ TEST_F(Recovery, ASnapshotIsRestoredByTheCommandLineWhileACopyRuns) {
   x.drag(window, slotPoint(1, 0), kTrash, 1);
   EXPECT_TRUE(waitUntil([&] { return nameIn(0, 0).isEmpty(); })) << "the running copy did not reload";
 
-  QProcess *wrong = program.startWith({"--restore-snapshot", "1999-01-01"});
-  ASSERT_TRUE(wrong->waitForFinished(15000));
-  EXPECT_NE(wrong->exitCode(), 0);
-  EXPECT_TRUE(wrong->readAllStandardError().contains(today.toUtf8())) << "the known snapshots are named";
+  const Answer wrong = answer(program, {"--restore-snapshot", "1999-01-01"});
+  EXPECT_EQ(wrong.exitCode, 1);
+  EXPECT_TRUE(wrong.err.contains(today)) << "the known snapshots are named: " << wrong.err.toStdString();
+  EXPECT_EQ(answer(program, {"--restore-snapshot"}).exitCode, 2);
 }
