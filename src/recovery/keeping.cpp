@@ -78,6 +78,17 @@ void pruneNowAndThen(const QString &dataFolder, const QString &spare) {
   pruneKept(dataFolder, now, spare);
 }
 
+// A look-up in the user database, made once for the user the process runs as.
+QString userName() {
+  static uid_t cachedFor = uid_t(-1);
+  static QString name;
+  if (cachedFor != ::geteuid()) {
+    cachedFor = ::geteuid();
+    name = platform::loginName();
+  }
+  return name;
+}
+
 } // namespace
 
 QString deletedFolder(const QString &dataFolder) { return dataFolder + QStringLiteral("Deleted/"); }
@@ -94,8 +105,7 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
   KeptAction action;
   action.why = why;
   action.when = QDateTime::currentDateTimeUtc();
-  static const QString user = platform::loginName(); // a look-up in the user database: once
-  action.user = user;
+  action.user = userName();
   const QByteArray blank = BlankContactRecord().encode();
   // Only the records asked for are read: a drop on the Trash reads one.
   for (const SlotToKeep &s : places) {

@@ -3,6 +3,8 @@
 // next empty row of the group, else not at all.
 
 #include "../support/child_process.h"
+#include "../support/second_user.h"
+#include "platform/user_info.h"
 #include "bulk/global_change.h"
 #include "groups/whole_group.h"
 #include "mainwindow/contact_moves.h"
@@ -407,6 +409,58 @@ TEST(KeptRows, SearchFindsEveryWordInNameNumberGroupOrTime) {
   } cases[] = {{"", true},           {"ada", true},        {"LOVELACE ada", true}, {"0101", true},
                {"family ada", true}, {"2026-12-13", true}, {"ada bob", false},     {"work", false}};
   for (const Case &c : cases) EXPECT_EQ(rowMatches(row, c.search), c.matches) << c.search;
+}
+
+} // namespace
+
+namespace {
+
+// Two administrators on the common data set: each sees what the other
+// deleted, and what one restores is in the files the other's columns load.
+class CommonKeeping : public Keeping {
+protected:
+  QString common() const { return dir.path() + "/Data/"; }
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
+    prepareCommonFolder(dir.path(), common());
+    QByteArray blank;
+    for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+    replaceFileAtomically(groupFilePath(common(), 0), blank);
+    writeContact(common(), 0, 0, contactNamed("Ada"));
+    replaceFileAtomically(notesFilePath(common(), 0, 0), "ada's notes");
+    writeContact(common(), 0, 1, contactNamed("Bob"));
+    forgetSteps();
+  }
+};
+
+TEST_F(CommonKeeping, EachAdministratorSeesAndRestoresWhatTheOtherDeleted) {
+  ASSERT_EQ(deleteShownContact(common(), {0, 0}, slotViewOf(readContact(common(), 0, 0))), ShownStep::Done);
+
+  const ChildEnd second = asSecondAdministrator([&] {
+    const std::vector<KeptAction> kept = listKept(common());
+    if (kept.size() != 1 || kept[0].contacts.size() != 1) return 10;
+    // The first one's step: restored, and let go of, by the second.
+    const auto restored = restoreKept(common(), kept[0].id);
+    if (restored.size() != 1 || !allInPlace(restored)) return 11;
+    if (!listKept(common()).empty()) return 12;
+    // And one of its own.
+    if (deleteShownContact(common(), {0, 1}, slotViewOf(readContact(common(), 0, 1))) != ShownStep::Done) return 13;
+    return 0;
+  });
+  ASSERT_EQ(second.exitCode, 0);
+
+  EXPECT_EQ(shownContactName(readContact(common(), 0, 0)), "Ada");
+  EXPECT_EQ(readDataFileIfPresent(notesFilePath(common(), 0, 0)), QByteArray("ada's notes"));
+  const std::vector<KeptAction> kept = listKept(common());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(ContactRecord::decode(kept[0].contacts[0].record), contactNamed("Bob"));
+  EXPECT_NE(kept[0].user, platform::loginName()) << "the list says who deleted it";
+  struct stat st{};
+  ASSERT_EQ(::stat(QFile::encodeName(deletedFolder(common()) + kept[0].id).constData(), &st), 0);
+  EXPECT_EQ(st.st_gid, kAdminGroup);
+  EXPECT_EQ(st.st_mode & 07777, 02770u);
+  EXPECT_EQ(restoreKept(common(), kept[0].id).size(), 1u);
+  EXPECT_EQ(shownContactName(readContact(common(), 0, 1)), "Bob");
 }
 
 } // namespace
