@@ -147,8 +147,11 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
   if (!isSnapshotName(name))
     return {false, QStringLiteral("\"%1\" is not a snapshot's name: give its day as yyyy-mm-dd.").arg(name)};
   const QString from = snapshotsFolder(dataFolder) + name + '/';
-  struct stat st{};
-  if (::lstat(QFile::encodeName(nativeFolder(from)).constData(), &st) != 0 || !S_ISDIR(st.st_mode)) {
+  // Neither the snapshots' folder nor the day's may be a link to files from elsewhere.
+  struct stat parent{}, st{};
+  if (::lstat(QFile::encodeName(nativeFolder(snapshotsFolder(dataFolder))).constData(), &parent) != 0 ||
+      !S_ISDIR(parent.st_mode) || ::lstat(QFile::encodeName(nativeFolder(from)).constData(), &st) != 0 ||
+      !S_ISDIR(st.st_mode)) {
     const QStringList known = listSnapshots(dataFolder);
     return {false, QStringLiteral("There is no snapshot of %1 in %2.%3")
                        .arg(name, snapshotsFolder(dataFolder),

@@ -22,6 +22,7 @@ int answerSnapshotRestore(const CommandLine &command) {
   try {
     const QString program = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
     const QString folder = dataFolderInUse(resolveFolders(program));
+    takeDailySnapshotsHere(); // the day's first snapshot, if this is the day's first write
     const recovery::SnapshotRestore result =
         recovery::restoreSnapshot(folder, QString::fromLocal8Bit(command.snapshot.c_str()), QDateTime::currentDateTime());
     std::fprintf(result.ok ? stdout : stderr, "%s%s\n", result.ok ? "" : "telvarin: ", qPrintable(result.text));
