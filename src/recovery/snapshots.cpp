@@ -1,5 +1,6 @@
 #include "recovery/snapshots.h"
 
+#include "recovery/background_sync.h"
 #include "recovery/data_subfolder.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
@@ -49,7 +50,6 @@ void writeNewFile(const QString &path, const QByteArray &bytes, FileSharing shar
     }
     done += n;
   }
-  if (error == 0 && ::fsync(fd) != 0) error = errno;
   ::close(fd);
   if (error != 0) throw DataFileError(path, error);
 }
@@ -58,6 +58,13 @@ void writeNewFile(const QString &path, const QByteArray &bytes, FileSharing shar
 int fileOrder(const QString &name) {
   if (name == QStringLiteral("Groupnames.dat")) return 2;
   return name.endsWith(QStringLiteral(".dat")) ? 1 : 0;
+}
+
+void syncFileSystemOf(const QString &folder) {
+  const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::syncfs(fd);
+  ::close(fd);
 }
 
 QString nativeFolder(const QString &path) {
@@ -93,6 +100,7 @@ bool takeSnapshot(const QString &dataFolder, const QString &name) {
   removeFolderTree(partial); // a leftover of this pid, from a run long gone
   makeDataSubfolder(dataFolder, partial);
   const FileSharing sharing = sharingOfFolder(dataFolder);
+  QStringList written;
   try {
     for (const QString &file : names) {
       std::optional<QByteArray> bytes;
@@ -102,17 +110,23 @@ bool takeSnapshot(const QString &dataFolder, const QString &name) {
         if (e.error == ELOOP || e.error == EINVAL || e.error == EACCES) continue; // no data file: nothing of the user's to keep
         throw;
       }
-      if (bytes) writeNewFile(partial + file, *bytes, sharing);
+      if (bytes) {
+        writeNewFile(partial + file, *bytes, sharing);
+        written.append(folder + name + '/' + file);
+      }
     }
-    syncFolder(partial);
     if (::rename(QFile::encodeName(nativeFolder(partial)).constData(),
                  QFile::encodeName(folder + name).constData()) != 0)
       throw DataFileError(folder + name, errno);
-    syncFolder(folder);
   } catch (const DataFileError &) {
     removeFolderTree(partial);
     throw;
   }
+  // Forcing thousands of notes files to the disk one by one takes seconds:
+  // the write that asked for the snapshot does not wait for it. A kill
+  // leaves the snapshot whole as it is; only a power cut in the next moments
+  // could cost it, never the data set.
+  syncInBackground(written << folder + name << folder);
   return true;
 }
 
@@ -167,7 +181,7 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
     const FileSharing sharing = sharingOfFolder(dataFolder);
     for (const QString &file : names) {
       const std::optional<QByteArray> bytes = readDataFileIfPresent(from + file);
-      if (bytes) replaceFileAtomically(dataFolder + file, *bytes, sharing, {}, FolderSync::ByCaller);
+      if (bytes) replaceFileAtomically(dataFolder + file, *bytes, sharing, {}, FolderSync::ByCaller, FileSync::ByCaller);
     }
     // Files the day did not have: group files first, so no contact is left
     // without its notes.
@@ -176,6 +190,8 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
       if (!names.contains(file)) extra.append(file);
     std::sort(extra.begin(), extra.end(), [](const QString &a, const QString &b) { return fileOrder(a) > fileOrder(b); });
     for (const QString &file : extra) deleteDataFile(dataFolder + file);
+    // Every file put back, forced to the disk in one go, the renames after.
+    syncFileSystemOf(dataFolder);
     syncFolder(dataFolder);
   } catch (const DataFileError &e) {
     return {false, saveFailureMessage(e, QStringLiteral("The snapshot was not restored completely; the files as they "
