@@ -8,6 +8,7 @@
 #include "ui/program_icon.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -20,7 +21,10 @@
 namespace {
 
 enum Column { Time, Group, Name, Number, Why };
-constexpr int kRowRole = Qt::UserRole;
+// A row names its kept contact by its step and number, which stay the same
+// when the list is read again.
+constexpr int kIdRole = Qt::UserRole;
+constexpr int kNumberRole = Qt::UserRole + 1;
 
 } // namespace
 
@@ -81,20 +85,30 @@ void RecentlyDeletedForm::showEvent(QShowEvent *event) {
   reload();
 }
 
+void RecentlyDeletedForm::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) reload();
+}
+
 void RecentlyDeletedForm::reload() {
   rows_ = recovery::keptRows(recovery::listKept(dataFolder_()));
   showRows();
 }
 
 void RecentlyDeletedForm::showRows() {
+  // The row chosen before stays chosen when it is still there.
+  const QTreeWidgetItem *current = list_->currentItem();
+  const QString chosenId = current ? current->data(Time, kIdRole).toString() : QString();
+  const int chosenNumber = current ? current->data(Time, kNumberRole).toInt() : -1;
   list_->clear();
-  for (std::size_t i = 0; i < rows_.size(); ++i) {
-    const recovery::KeptRow &row = rows_[i];
+  for (const recovery::KeptRow &row : rows_) {
     if (!recovery::rowMatches(row, search_->text())) continue;
     auto *item = new QTreeWidgetItem(list_, {row.time, row.group, row.name, row.phone, row.why});
-    item->setData(Time, kRowRole, int(i));
+    item->setData(Time, kIdRole, row.id);
+    item->setData(Time, kNumberRole, row.number);
+    if (row.id == chosenId && row.number == chosenNumber) list_->setCurrentItem(item);
   }
-  if (list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+  if (!list_->currentItem() && list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
   restoreButton_->setEnabled(chosenRow() != nullptr);
   restoreActionButton_->setEnabled(chosenRow() != nullptr);
 }
@@ -102,8 +116,11 @@ void RecentlyDeletedForm::showRows() {
 const recovery::KeptRow *RecentlyDeletedForm::chosenRow() const {
   const QTreeWidgetItem *item = list_->currentItem();
   if (!item) return nullptr;
-  const int i = item->data(Time, kRowRole).toInt();
-  return i >= 0 && std::size_t(i) < rows_.size() ? &rows_[std::size_t(i)] : nullptr;
+  const QString id = item->data(Time, kIdRole).toString();
+  const int number = item->data(Time, kNumberRole).toInt();
+  for (const recovery::KeptRow &row : rows_)
+    if (row.id == id && row.number == number) return &row;
+  return nullptr;
 }
 
 void RecentlyDeletedForm::restoreChosen() {

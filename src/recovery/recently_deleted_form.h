@@ -34,6 +34,9 @@ public:
 
 protected:
   void showEvent(QShowEvent *event) override;
+  // Coming back to the window reads the list again: another user of the
+  // common data set may have deleted or restored meanwhile.
+  void changeEvent(QEvent *event) override;
 
 private:
   void showRows();
