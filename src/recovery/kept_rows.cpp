@@ -10,7 +10,7 @@ std::vector<KeptRow> keptRows(const std::vector<KeptAction> &steps) {
   for (const KeptAction &step : steps) {
     for (const KeptContact &c : step.contacts) {
       const ContactRecord record = ContactRecord::decode(c.record);
-      const QString groupName = ansi::trimRight(GroupNameRecord::decode(c.groupName).name).trimmed();
+      const QString groupName = ansi::shownText(GroupNameRecord::decode(c.groupName).name).trimmed();
       KeptRow row;
       row.id = step.id;
       row.number = c.number;

@@ -14,6 +14,9 @@
 namespace recovery {
 namespace {
 
+// A group's name as its header shows it, empty for a group without one.
+QString shownGroupName(const GroupNameRecord &record) { return ansi::shownText(record.name).trimmed(); }
+
 void step(const KeepSteps &between) {
   if (between) between();
 }
@@ -47,9 +50,14 @@ void putBack(const QString &dataFolder, const QString &id, const KeptContact &c,
   step(between);
   writeContact(dataFolder, c.group, slot, ContactRecord::decode(c.record));
   step(between);
-  const GroupNameRecord name = readGroupName(dataFolder, c.group);
+  // A names file that is missing or short is filled by the columns, never
+  // by one record written into it here.
+  const std::optional<QByteArray> names = readDataFileIfPresent(groupNamesPath(dataFolder));
+  if (!names || names->size() < kGroupNamesFileSize) return;
+  const GroupNameRecord name =
+      GroupNameRecord::decode(names->mid(qsizetype(c.group) * GroupNameRecord::kSize, GroupNameRecord::kSize));
   const GroupNameRecord keptName = GroupNameRecord::decode(c.groupName);
-  if (ansi::trimRight(name.name).trimmed().isEmpty() && !ansi::trimRight(keptName.name).trimmed().isEmpty())
+  if (shownGroupName(name).isEmpty() && !shownGroupName(keptName).isEmpty())
     writeGroupName(dataFolder, c.group, keptName);
 }
 
@@ -104,14 +112,16 @@ bool allInPlace(const std::vector<RestoredContact> &restored) {
 QString restoredText(const QString &dataFolder, const std::vector<RestoredContact> &restored) {
   QStringList lines;
   for (const RestoredContact &r : restored) {
-    QString group;
+    // Read without creating anything: this only tells.
+    QString name;
     try {
-      const QString name = ansi::trimRight(readGroupName(dataFolder, r.group).name).trimmed();
-      group = name.isEmpty() ? QStringLiteral("the unnamed group %1").arg(r.group + 1)
-                             : QStringLiteral("the group \"%1\"").arg(name);
+      if (std::optional<DataFile> names = openDataFileForReading(groupNamesPath(dataFolder)))
+        name = shownGroupName(
+            GroupNameRecord::decode(names->read(qint64(r.group) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
     } catch (const DataFileError &) {
-      group = QStringLiteral("group %1").arg(r.group + 1);
     }
+    const QString group = name.isEmpty() ? QStringLiteral("the unnamed group %1").arg(r.group + 1)
+                                         : QStringLiteral("the group \"%1\"").arg(name);
     if (!r.toSlot)
       lines << QStringLiteral("\"%1\" was not restored: %2 has no empty row. It stays in \"Recently deleted…\".")
                    .arg(r.name, group);

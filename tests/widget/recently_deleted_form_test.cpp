@@ -85,7 +85,7 @@ TEST_F(RecentlyDeleted, ListsNewestFirstSearchesAndRestoresTheChosenRowOrItsWhol
 
   form->findChild<QPushButton *>("RestoreBtn")->click();
   EXPECT_EQ(nameAt(1), "Bob");
-  EXPECT_EQ(form->result()->text(), "\"Bob\" is back in row 2 of the unnamed group 1.");
+  EXPECT_EQ(form->result()->text().toStdString(), "\"Bob\" is back in row 2 of the unnamed group 1.");
   EXPECT_EQ(names(), (QStringList{"Cy", "Ada"}));
   EXPECT_EQ(restoredCalls, 1);
 
