@@ -50,10 +50,10 @@ void putBack(const QString &dataFolder, const QString &id, const KeptContact &c,
   step(between);
   writeContact(dataFolder, c.group, slot, ContactRecord::decode(c.record));
   step(between);
-  // A names file that is missing or short is filled by the columns, never
-  // by one record written into it here.
+  // A names file that is missing or ends before the group's record is
+  // filled by the columns, never by one record written into it here.
   const std::optional<QByteArray> names = readDataFileIfPresent(groupNamesPath(dataFolder));
-  if (!names || names->size() < kGroupNamesFileSize) return;
+  if (!names || names->size() < qsizetype(c.group + 1) * GroupNameRecord::kSize) return;
   const GroupNameRecord name =
       GroupNameRecord::decode(names->mid(qsizetype(c.group) * GroupNameRecord::kSize, GroupNameRecord::kSize));
   const GroupNameRecord keptName = GroupNameRecord::decode(c.groupName);

@@ -154,6 +154,7 @@ TEST_F(Recovery, AGroupClearedByItsHeaderComesBackWholeFromTheRecentlyDeletedWin
   x.run("xdotool", {"mousemove", "--window", icon, "8", "8"});
   x.run("xdotool", {"click", "3"});
   QThread::msleep(500);
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu_recently_deleted.png"));
   key("Up");
   key("Up");
   key("Return");

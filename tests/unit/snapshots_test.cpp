@@ -2,6 +2,7 @@
 // real copies (record writes change files in place), the last 14 days
 // kept, a full disk never stopping the save, and a day put back.
 
+#include "../support/child_process.h"
 #include "../support/small_disk.h"
 #include "recovery/snapshots.h"
 #include "store/atomic_file.h"
@@ -163,6 +164,23 @@ TEST_F(Snapshots, SharedDataSetSnapshotsStayGroupWritable) {
   EXPECT_EQ(st.st_mode & 07777, 02770u);
   ASSERT_EQ(::stat(QFile::encodeName(snapshotsFolder(folder()) + "2026-12-14/Group3.dat").constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0660u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Snapshots, ASnapshotCutShortByAKillIsNeverListedAndIsClearedAwayLater) {
+  // What a copy killed while copying leaves: a folder under its own pid.
+  const QString dead = snapshotsFolder(folder()) + "2026-12-14.partial-" + QString::number(endedProcessId());
+  QDir().mkpath(dead);
+  QFile::copy(groupFilePath(folder(), 3), dead + "/Group3.dat");
+  EXPECT_TRUE(listSnapshots(folder()).isEmpty());
+  EXPECT_FALSE(restoreSnapshot(folder(), "2026-12-14", QDateTime::currentDateTime()).ok);
+
+  ASSERT_TRUE(snapshotIfDue(folder(), monday));
+  EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"});
+  EXPECT_FALSE(QDir(dead).exists()) << "the dead copy's half snapshot is gone";
 }
 
 } // namespace
