@@ -8,12 +8,16 @@ std::optional<KeptWhy> lossOnSave(const ContactRecord &loaded, const ContactReco
                                   const ContactEntry &clipboard) {
   if (shownContactName(loaded).isEmpty()) return std::nullopt;
   if (nameEmptied) return KeptWhy::EditorEmptied;
-  if (ansi::trimRight(clipboard.name.toString()).isEmpty()) return std::nullopt;
-  const auto holds = [&](const ContactRecord &r) {
-    return std::find(r.extra.begin(), r.extra.end(), clipboard) != r.extra.end();
-  };
-  if (holds(loaded) && !holds(saving)) return KeptWhy::EntryCut;
-  return std::nullopt;
+  std::optional<KeptWhy> loss;
+  for (int k = 0; k < ContactRecord::kExtraCount; ++k) {
+    const ContactEntry &was = loaded.extra[k];
+    if (ansi::trimRight(was.name.toString()).isEmpty()) continue;
+    if (!ansi::trimRight(saving.extra[k].name.toString()).isEmpty()) continue; // changed, not gone
+    if (std::find(saving.extra.begin(), saving.extra.end(), was) != saving.extra.end()) continue; // moved
+    if (was == clipboard) return KeptWhy::EntryCut;
+    loss = KeptWhy::EntryDeleted;
+  }
+  return loss;
 }
 
 } // namespace recovery

@@ -10,9 +10,11 @@
 namespace recovery {
 
 // EditorEmptied when the user took the name of a named contact away (the
-// save stores "Untitled"); EntryCut when an additional entry that was cut
-// into the clipboard is nowhere in the record any more (cut, never pasted);
-// nothing otherwise. A new contact loses nothing.
+// save stores "Untitled"); when an additional entry's row was emptied and
+// the entry is nowhere else in the record, EntryCut if the clipboard holds
+// it (cut, never pasted), else EntryDeleted (dropped on the Trash); nothing
+// otherwise: an entry changed or moved to another row is not lost. A new
+// contact loses nothing.
 std::optional<KeptWhy> lossOnSave(const ContactRecord &loaded, const ContactRecord &saving, bool nameEmptied,
                                   const ContactEntry &clipboard);
 

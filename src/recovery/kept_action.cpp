@@ -82,6 +82,7 @@ QString whyText(KeptWhy why) {
   case KeptWhy::EntryCut: return QStringLiteral("Entry cut in the editor");
   case KeptWhy::GroupCleared: return QStringLiteral("Group cleared");
   case KeptWhy::GlobalChange: return QStringLiteral("Global change");
+  case KeptWhy::EntryDeleted: return QStringLiteral("Entry deleted in the editor");
   }
   return QStringLiteral("Deleted");
 }

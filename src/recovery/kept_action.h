@@ -29,6 +29,7 @@ enum class KeptWhy : std::int32_t {
   EntryCut = 3,      // an additional entry cut in the editor and never pasted
   GroupCleared = 4,  // a column header dropped on the Trash
   GlobalChange = 5,  // a number or address replaced everywhere
+  EntryDeleted = 6,  // an additional entry dropped on the editor's Trash
 };
 
 struct KeptContact {

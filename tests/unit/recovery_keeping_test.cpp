@@ -374,12 +374,14 @@ TEST_F(Keeping, AFailedKeepStopsTheDeleteAndLeavesTheContactInItsRow) {
 }
 
 // What the editor's save would take away of the contact it loaded.
-TEST(EditorLosses, TellAnEmptiedContactAndACutEntryNeverPasted) {
+TEST(EditorLosses, TellAnEmptiedContactAndAnEntryCutOrDeletedButNotOneChangedOrMoved) {
   const ContactRecord loaded = contactNamed("Ada");
   ContactRecord cut = loaded;
   cut.extra[3] = ContactEntry{};
   ContactRecord pastedElsewhere = cut;
   pastedElsewhere.extra[9] = loaded.extra[3];
+  ContactRecord changedInItsRow = loaded;
+  changedInItsRow.extra[3].number = ansi::padded("999");
   const ContactEntry office = loaded.extra[3];
   const ContactEntry nothing{};
   struct Case {
@@ -395,7 +397,8 @@ TEST(EditorLosses, TellAnEmptiedContactAndACutEntryNeverPasted) {
       {"entry cut, never pasted", loaded, cut, false, office, KeptWhy::EntryCut},
       {"entry cut and pasted into another row", loaded, pastedElsewhere, false, office, std::nullopt},
       {"entry copied, nothing removed", loaded, loaded, false, office, std::nullopt},
-      {"an entry blanked that the clipboard does not hold", loaded, cut, false, nothing, std::nullopt},
+      {"an entry dropped on the editor's Trash", loaded, cut, false, nothing, KeptWhy::EntryDeleted},
+      {"an entry changed in its row", loaded, changedInItsRow, false, nothing, std::nullopt},
   };
   for (const Case &c : cases)
     EXPECT_EQ(lossOnSave(c.loaded, c.saving, c.nameEmptied, c.clipboard), c.expected) << c.what;

@@ -1,7 +1,8 @@
 // What the contact editor's save takes away of the contact it loaded is
 // kept first, to be put back: a named contact whose name was taken away,
-// and an additional entry cut and never pasted. What it only changes or
-// moves is not.
+// and an additional entry cut and never pasted (the rules for entries
+// dropped on the editor's Trash are the unit tests'). What it only changes
+// or moves is not.
 
 #include "entry_editor_fixture.h"
 
