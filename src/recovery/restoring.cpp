@@ -1,5 +1,6 @@
 #include "recovery/restoring.h"
 
+#include "recovery/background_sync.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
@@ -71,9 +72,13 @@ void letGo(const QString &dataFolder, KeptAction &action, int number) {
     removeKept(dataFolder, action.id);
     return;
   }
+  // Not waited for on the disk: a power cut right after could at worst list
+  // the contact once more, never lose it.
   const QString folder = deletedFolder(dataFolder) + action.id + '/';
-  replaceFileAtomically(folder + QStringLiteral("kept"), encodeIndex(action), sharingOfFolder(dataFolder));
+  replaceFileAtomically(folder + QStringLiteral("kept"), encodeIndex(action), sharingOfFolder(dataFolder), {},
+                        FolderSync::ByCaller, FileSync::ByCaller);
   deleteDataFile(keptNotesPath(dataFolder, action.id, number));
+  syncInBackground({folder + QStringLiteral("kept"), folder});
 }
 
 } // namespace

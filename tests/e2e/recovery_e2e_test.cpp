@@ -171,7 +171,8 @@ TEST_F(Recovery, AGroupClearedByItsHeaderComesBackWholeFromTheRecentlyDeletedWin
   key("Tab");   // Restore all of this action
   key("space");
   ASSERT_TRUE(waitUntil([&] { return nameIn(1, 4) == "Cy Cole"; })) << "the action was not restored";
-  EXPECT_EQ(ansi::trimRight(readGroupName(folder(), 1).name), "Work") << "the group's name came back";
+  EXPECT_TRUE(waitUntil([&] { return ansi::trimRight(readGroupName(folder(), 1).name) == "Work"; }))
+      << "the group's name did not come back";
   EXPECT_TRUE(nameIn(0, 1).isEmpty()) << "only that action was restored";
   QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/recently_deleted_restored.png"));
@@ -201,9 +202,11 @@ TEST_F(Recovery, AGlobalChangeIsUndoneByCtrlZ) {
 
   activate(window);
   key("ctrl+z");
-  ASSERT_TRUE(waitUntil([&] { return readContact(folder(), 0, 0).main.number == ansi::padded("(234) 234-2345"); }))
+  // Both contacts of the change, one after the other.
+  EXPECT_TRUE(waitUntil([&] { return readContact(folder(), 0, 0).main.number == ansi::padded("(234) 234-2345"); }))
       << "Ctrl+Z did not undo the change";
-  EXPECT_EQ(readContact(folder(), 1, 4).main.number, ansi::padded("234 234 2345"));
+  ASSERT_TRUE(waitUntil([&] { return readContact(folder(), 1, 4).main.number == ansi::padded("234 234 2345"); }))
+      << readContact(folder(), 1, 4).main.number.toString().toStdString();
   EXPECT_EQ(notes(0, 0), "Ann's notes\r\nline two");
   EXPECT_EQ(nameIn(0, 2), QString()) << "undone in place, no copies";
 }
