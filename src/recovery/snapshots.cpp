@@ -19,6 +19,7 @@
 #include <fcntl.h>
 #include <map>
 #include <set>
+#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -179,10 +180,13 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
     QStringList names = dataSetFileNames(from);
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return fileOrder(a) < fileOrder(b); });
     const FileSharing sharing = sharingOfFolder(dataFolder);
-    for (const QString &file : names) {
-      const std::optional<QByteArray> bytes = readDataFileIfPresent(from + file);
-      if (bytes) replaceFileAtomically(dataFolder + file, *bytes, sharing, {}, FolderSync::ByCaller, FileSync::ByCaller);
-    }
+    // Every file of the day is read before the first is put back: one that
+    // cannot be read (a link, a FIFO) stops the restore with nothing changed.
+    std::vector<std::pair<QString, QByteArray>> day;
+    for (const QString &file : names)
+      if (std::optional<QByteArray> bytes = readDataFileIfPresent(from + file)) day.emplace_back(file, std::move(*bytes));
+    for (const auto &[file, bytes] : day)
+      replaceFileAtomically(dataFolder + file, bytes, sharing, {}, FolderSync::ByCaller, FileSync::ByCaller);
     // Files the day did not have: group files first, so no contact is left
     // without its notes.
     QStringList extra;

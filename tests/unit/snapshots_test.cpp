@@ -131,6 +131,15 @@ TEST_F(Snapshots, ARestoreOfAnUnknownOrBadNameChangesNothingAndSaysWhatThereIs) 
   }
   EXPECT_TRUE(restoreSnapshot(folder(), "2026-12-01", QDateTime::currentDateTime()).text.contains("2026-12-14"));
   EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"}) << "a refused restore keeps no extra snapshot";
+
+  // A FIFO planted among the day's files (as its names file, which goes
+  // back last) is never waited on, and nothing at all is put back.
+  const QString day = snapshotsFolder(folder()) + "2026-12-14/";
+  ASSERT_TRUE(QFile::rename(day + "Groupnames.dat", day + "names.aside"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(day + "Groupnames.dat").constData(), 0600), 0);
+  const SnapshotRestore planted = restoreSnapshot(folder(), "2026-12-14", QDateTime({2026, 12, 15}, {8, 0}));
+  EXPECT_FALSE(planted.ok);
+  EXPECT_EQ(nameAt(folder(), 0), "Changed");
 }
 
 TEST_F(Snapshots, AFullDiskSkipsTheSnapshotWithOneMessageAndNeverStopsTheSave) {
