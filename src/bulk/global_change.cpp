@@ -1,5 +1,7 @@
 #include "bulk/global_change.h"
 
+#include "recovery/keeping.h"
+
 #include "store/ansi_text.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
@@ -51,11 +53,26 @@ QString trimSpaces(const QString &text, bool leading, bool trailing) {
 }
 
 struct PendingFile {
+  int group = 0;
   QString path;
   QByteArray bytes;
   int replaced = 0;
   struct stat stamp {};
 };
+
+// The slots whose records the pass changes, each with its new record.
+std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile> &pending) {
+  std::vector<recovery::SlotToKeep> places;
+  for (const PendingFile &file : pending) {
+    const QByteArray old = readDataFileIfPresent(file.path).value_or(QByteArray());
+    for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
+      const qsizetype at = qsizetype(slot) * ContactRecord::kSize;
+      const QByteArray now = file.bytes.mid(at, ContactRecord::kSize);
+      if (old.mid(at, ContactRecord::kSize) != now) places.push_back({file.group, slot, now});
+    }
+  }
+  return places;
+}
 
 // What tells one version of a file from the next: a write changes the
 // modification and change times, a replace the inode. The entry itself
@@ -205,7 +222,7 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
     count += replaced;
     if (replaced == 0 || changed == *old) continue;
     pendingBytes += changed.size();
-    pending.push_back({path, std::move(changed), replaced, stamp});
+    pending.push_back({group, path, std::move(changed), replaced, stamp});
   }
   if (hooks.afterReading) hooks.afterReading();
 
@@ -220,6 +237,18 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
     if (const int error = spaceRefusal(folder, pendingBytes)) {
       outcome.failedPath = pending.front().path;
       outcome.error = error;
+      return outcome;
+    }
+  }
+
+  // The contacts about to change are kept first, as they are now, with what
+  // the pass will leave in their slots, so that the change can be undone.
+  if (!pending.empty()) {
+    try {
+      recovery::keepContacts(folder, recovery::KeptWhy::GlobalChange, changedSlots(pending));
+    } catch (const DataFileError &e) {
+      outcome.failedPath = e.path;
+      outcome.error = e.error;
       return outcome;
     }
   }

@@ -1,5 +1,8 @@
 #include "editor/addno.h"
 
+#include "recovery/editor_losses.h"
+#include "recovery/keeping.h"
+
 #include "calls/call_record.h"
 #include "dialing/links.h"
 #include "dialing/number_filter.h"
@@ -300,6 +303,7 @@ bool AddNo::saveChecked() {
 }
 
 bool AddNo::Savit() {
+  const bool nameEmptied = contact_->text().trimmed().isEmpty();
   const QString name = savedName(contact_->text());
   contact_->setText(name);
   const Colour colour = chosenColour(colours_->selected());
@@ -353,6 +357,11 @@ bool AddNo::Savit() {
           }
         }
       }
+      // What the save takes away of the contact as loaded (its name, an
+      // entry cut and never pasted) can be had back: it is kept first.
+      if (place->why != SavePlace::Why::ChangedElsewhere)
+        if (const auto why = recovery::lossOnSave(savedRecord_, workingRecord_, nameEmptied, session_.entryClipboard))
+          recovery::keepContacts(folder, *why, {{place->group, place->slot, workingRecord_.encode()}});
       // The notes go first: a kill between the two writes leaves the old
       // record with the new notes, never a record whose notes are torn.
       if (notes) {

@@ -2,6 +2,8 @@
 
 #include "store/group_files.h"
 
+#include "recovery/keeping.h"
+
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
 
@@ -31,6 +33,9 @@ void deleteGroupFiles(const QString &folder, int group) {
 
 void clearGroup(const QString &folder, int group) {
   DataSetLock lock(folder, LockMode::Exclusive);
+  std::vector<recovery::SlotToKeep> places;
+  for (int slot = 0; slot < kSlotsPerGroup; ++slot) places.push_back({group, slot, std::nullopt});
+  recovery::keepContacts(folder, recovery::KeptWhy::GroupCleared, places);
   writeGroupName(folder, group, BlankGroupNameRecord());
   deleteGroupFiles(folder, group);
 }

@@ -14,7 +14,8 @@ bool swapColumns(ColumnGroups &groups, int column, int draggedKind);
 // group file and all its notes files, never those of group 10 for group 1).
 // The notes go first and the group file last, so that a clear cut short
 // never leaves notes under slots whose contacts are gone: a stale notes
-// file would come back with the next contact entered there.
+// file would come back with the next contact entered there. The group's
+// contacts are kept first, so that the clear can be undone.
 void clearGroup(const QString &folder, int group);
 
 // Deletes every file of a group, the group file last.

@@ -1,5 +1,6 @@
 #include "mainwindow/contact_moves.h"
 
+#include "recovery/keeping.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
@@ -45,6 +46,7 @@ ShownStep deleteShownContact(const QString &folder, SlotAddress at, const SlotVi
                              const BetweenSteps &between) {
   DataSetLock lock(folder, LockMode::Exclusive);
   if (slotViewOf(readContact(folder, at.group, at.slot)) != shown) return ShownStep::ChangedOnDisk;
+  recovery::keepContacts(folder, recovery::KeptWhy::Trash, {{at.group, at.slot, std::nullopt}}, between);
   deleteContact(folder, at, between);
   return ShownStep::Done;
 }

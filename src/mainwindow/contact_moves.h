@@ -41,7 +41,8 @@ void deleteContact(const QString &folder, SlotAddress at, const BetweenSteps &be
 // data set's exclusive lock so that no other copy writes in between.
 enum class ShownStep { Done, ChangedOnDisk };
 
-// Deletes the contact at `at` only when the slot on disk shows `shown`.
+// Deletes the contact at `at` only when the slot on disk shows `shown`,
+// keeping it first among the recently deleted.
 ShownStep deleteShownContact(const QString &folder, SlotAddress at, const SlotView &shown,
                              const BetweenSteps &between = {});
 

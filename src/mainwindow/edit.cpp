@@ -88,6 +88,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
   connect(&pointing_, &PointingState::highlightCleared, this, &Edit::highlightCleared);
   connectButtons();
   connectCallsKey();
+  connectUndoKey();
   hookHelp();
 
   holdFocus_ = holdFocusPanel(this, QRect(editlayout::kHoldfocus, QSize(15, 15)));

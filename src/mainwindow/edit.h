@@ -121,6 +121,9 @@ public:
   // The Calls window, opened by the tray menu and by Ctrl+L over this one.
   void setCallsOpener(std::function<void()> opener) { callsOpener_ = std::move(opener); }
   void openCalls() override;
+  // Ctrl+Z: puts back the contacts of this run's latest delete, cut, group
+  // clear or global change that is still kept, newest first.
+  void undoLastStep();
   // Brings the window up with group `group` in a column (column 3 unless
   // it is shown already) and the pointer on slot `slot`, as the name
   // search shows a contact it found.
@@ -170,6 +173,7 @@ private:
   void highlightCleared(const HighlightState &was);
   void connectButtons();
   void connectCallsKey();
+  void connectUndoKey();
   void hookHelp();
   void emailShownContact();
   void blankSlotLabel(int column, int index);

@@ -2,6 +2,7 @@
 
 #include "startup/autostart.h"
 #include "startup/exchange_answers.h"
+#include "startup/snapshot_answer.h"
 
 #include <QFile>
 
@@ -29,6 +30,8 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
   case CommandLine::Action::Export:
   case CommandLine::Action::Import:
     return answerExchange(command);
+  case CommandLine::Action::RestoreSnapshot:
+    return answerSnapshotRestore(command);
   case CommandLine::Action::Run:
   case CommandLine::Action::Dial:
     break;

@@ -90,6 +90,10 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
     const auto action = first.rfind("--export", 0) == 0 ? CommandLine::Action::Export : CommandLine::Action::Import;
     return parseExchange(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()), action,
                          value.value_or(std::string()));
+  } else if ((used = optionWithValue(arguments, "--restore-snapshot", value)) != 0) {
+    if (!value || value->empty() || value->rfind("--", 0) == 0) return wrong("--restore-snapshot takes a day (yyyy-mm-dd)");
+    c.action = CommandLine::Action::RestoreSnapshot;
+    c.snapshot = *value;
   } else if (isPhoneLink(first)) {
     used = 1;
     c.action = CommandLine::Action::Dial;
@@ -111,6 +115,7 @@ bool needsDisplay(const CommandLine &command) {
   case CommandLine::Action::Autostart:
   case CommandLine::Action::Export:
   case CommandLine::Action::Import:
+  case CommandLine::Action::RestoreSnapshot:
   case CommandLine::Action::Wrong: return false;
   }
   return true;
@@ -135,5 +140,10 @@ std::string usageText() {
          "  --import FILE [--group N]\n"
          "                       bring the contacts of a vCard or CSV file into the\n"
          "                       empty slots of group N (and the groups after it);\n"
-         "                       a running copy shows them at once\n";
+         "                       a running copy shows them at once\n"
+         "  --restore-snapshot DAY\n"
+         "                       put back the contacts of the data set in use as they\n"
+         "                       were on DAY (yyyy-mm-dd), from its Snapshots folder;\n"
+         "                       the files of now are kept as one more snapshot, and\n"
+         "                       a running copy shows the restored contacts at once\n";
 }

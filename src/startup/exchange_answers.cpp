@@ -4,11 +4,13 @@
 #include "exchange/contact_import.h"
 #include "exchange/contacts_file.h"
 #include "platform/reload_channel.h"
+#include "recovery/snapshots.h"
 #include "store/data_file.h"
 #include "store/session.h"
 #include "store/settings.h"
 
 #include <QCoreApplication>
+#include <QDate>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -58,6 +60,11 @@ int importContacts(const CommandLine &command, const Folders &folders, const QSt
 
 } // namespace
 
+void takeDailySnapshotsHere() {
+  recovery::takeDailySnapshots([] { return QDate::currentDate(); },
+                               [](const QString &text) { std::fprintf(stderr, "telvarin: %s\n", qPrintable(text)); });
+}
+
 QString dataFolderInUse(const Folders &folders) {
   Session session;
   session.folders = folders;
@@ -78,6 +85,7 @@ int answerExchange(const CommandLine &command) {
   try {
     const Folders folders = resolveFolders(programFolder());
     const QString folder = dataFolderInUse(folders);
+    takeDailySnapshotsHere();
     return command.action == CommandLine::Action::Export ? exportContacts(command, folder)
                                                          : importContacts(command, folders, folder);
   } catch (const DataFileError &e) {

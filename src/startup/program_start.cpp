@@ -24,6 +24,9 @@
 #include "platform/twips.h"
 #include "platform/user_info.h"
 #include "platform/window_system.h"
+#include "recovery/keeping.h"
+#include "recovery/recently_deleted_form.h"
+#include "recovery/snapshots.h"
 #include "startup/caption_clock.h"
 #include "startup/caption_height.h"
 #include "startup/command_line.h"
@@ -97,11 +100,11 @@ CallOrigin startOrigin(const CommandLine &command) {
   return origin;
 }
 
-// Told without waiting for the user: the log's trouble must not hold up the
-// dial that found it, nor the program's timers.
-void showCallLogNotice(const QString &text) {
+// Told without waiting for the user: trouble with the log or a snapshot must
+// not hold up the dial or the save that found it, nor the program's timers.
+void showNotice(const QString &text, const QString &name) {
   auto *box = new QMessageBox(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok);
-  box->setObjectName(QStringLiteral("CallLogNotice"));
+  box->setObjectName(name);
   box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setModal(false);
@@ -190,6 +193,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // message would otherwise find no running copy to hand over to.
   const bool tellMovedToPrivate = ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun;
 
+  // The first write of a day to a data set takes the day's snapshot first;
+  // a full disk stops the snapshot, never the write, and is told once.
+  recovery::takeDailySnapshots([] { return QDate::currentDate(); }, [](const QString &text) {
+    QTimer::singleShot(0, [text] { showNotice(text, QStringLiteral("SnapshotNotice")); });
+  });
   // What the windows share: where the pointer is, and the modal window open
   // over the main one.
   PointingState pointing;
@@ -212,7 +220,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     options.exec();
   });
   QPointer<CallsForm> calls;
-  setCallLogNotice(showCallLogNotice);
+  setCallLogNotice([](const QString &text) { showNotice(text, QStringLiteral("CallLogNotice")); });
   setCallRecordedHandler([&calls] {
     if (calls) calls->reload();
   });
@@ -273,12 +281,24 @@ int runProgram(QApplication &app, const CommandLine &command) {
   Activation activation(edit, session, *windows, *keys);
   addExchangeItems(activation.trayIcon().menu(), &edit, [&session] { return session.currentDataFolder; },
                    [&edit] { edit.LoadColumns(); });
+  QPointer<RecentlyDeletedForm> recentlyDeleted;
+  addRecentlyDeletedItem(activation.trayIcon().menu(), [&] {
+    if (!recentlyDeleted) {
+      recentlyDeleted =
+          new RecentlyDeletedForm([&session] { return session.currentDataFolder; }, [&edit] { edit.LoadColumns(); });
+      recentlyDeleted->setAttribute(Qt::WA_DeleteOnClose);
+    }
+    recentlyDeleted->show();
+    recentlyDeleted->raise();
+    recentlyDeleted->activateWindow();
+  });
 
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
   QTimer::singleShot(0, &app, [&session] {
     for (const QString &folder : {session.folders.common, session.folders.privateData})
       removeStalePendingFiles(folder);
+    recovery::pruneKept(session.currentDataFolder, QDateTime::currentDateTimeUtc());
   });
   // A contact the editor could not save when the program last had to end.
   QTimer::singleShot(0, &app, [&session, &edit] {
@@ -305,6 +325,8 @@ int runProgram(QApplication &app, const CommandLine &command) {
   if (toDial) edit.takeHandedOverNumber(*toDial, startOrigin(command));
   const int exitCode = app.exec();
   delete calls;
+  delete recentlyDeleted;
+  recovery::takeDailySnapshots({}, {});
   setCallRecordedHandler({});
   resetCallLogs();
   return exitCode;

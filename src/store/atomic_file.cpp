@@ -68,7 +68,7 @@ void replaceFileAtomically(const QString &path, const QByteArray &bytes) {
 }
 
 void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSharing sharing,
-                           const ReplaceStepHook &beforeStep, FolderSync folderSync) {
+                           const ReplaceStepHook &beforeStep, FolderSync folderSync, FileSync fileSync) {
   auto step = [&](ReplaceStep s) {
     if (beforeStep) beforeStep(s);
   };
@@ -89,7 +89,7 @@ void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSha
     step(ReplaceStep::Write);
     writeWhole(fd, bytes, temporaryPath);
     step(ReplaceStep::Sync);
-    if (::fsync(fd) != 0) throw DataFileError(temporaryPath, errno);
+    if (fileSync == FileSync::Now && ::fsync(fd) != 0) throw DataFileError(temporaryPath, errno);
     open = false;
     if (::close(fd) != 0) throw DataFileError(temporaryPath, errno);
     step(ReplaceStep::Rename);

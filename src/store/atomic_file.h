@@ -47,11 +47,17 @@ using ReplaceStepHook = std::function<void(ReplaceStep)>;
 // through a power loss waits for that one step).
 enum class FolderSync { Now, ByCaller };
 
+// Whether step 2 forces the new bytes to the disk before the rename, or a
+// caller that must not wait for the disk forces them right after, off the
+// user's path (the file is whole or absent after a kill either way).
+enum class FileSync { Now, ByCaller };
+
 // Replaces the file at `path` by `bytes` as described above. A shared file
 // gets the folder's group and is group-writable; a private one is 0600.
 // `beforeStep`, when given, runs before each step and once when done.
 void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSharing sharing,
-                           const ReplaceStepHook &beforeStep = {}, FolderSync folderSync = FolderSync::Now);
+                           const ReplaceStepHook &beforeStep = {}, FolderSync folderSync = FolderSync::Now,
+                           FileSync fileSync = FileSync::Now);
 
 // Forces a folder's entries (the renames made in it) to the disk.
 void syncFolder(const QString &folder);

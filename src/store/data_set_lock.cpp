@@ -2,6 +2,7 @@
 
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/folders.h"
 
 #include <QDir>
 #include <QFile>
@@ -30,6 +31,16 @@ std::map<QString, Hold> &holds() {
 std::chrono::milliseconds &patience() {
   static std::chrono::milliseconds value{5000};
   return value;
+}
+
+struct FirstWriteOfDay {
+  std::function<bool(const QString &)> due;
+  std::function<void(const QString &)> take;
+};
+
+FirstWriteOfDay &firstWriteOfDay() {
+  static FirstWriteOfDay hooks;
+  return hooks;
 }
 
 QString keyOf(const QString &folder) { return QDir::cleanPath(QDir(folder).absolutePath()); }
@@ -92,6 +103,11 @@ QString dataSetLockPath(const QString &folder) { return QDir(folder).filePath(QS
 
 void DataSetLock::setPatience(std::chrono::milliseconds value) { patience() = value; }
 
+void DataSetLock::setFirstWriteOfDay(std::function<bool(const QString &)> due,
+                                     std::function<void(const QString &)> take) {
+  firstWriteOfDay() = {std::move(due), std::move(take)};
+}
+
 DataSetLock::DataSetLock(const QString &folder, LockMode mode) : key_(keyOf(folder)) {
   auto found = holds().find(key_);
   if (found != holds().end() && found->second.owner != ::getpid()) {
@@ -110,13 +126,23 @@ DataSetLock::DataSetLock(const QString &folder, LockMode mode) : key_(keyOf(fold
     return;
   }
   const int fd = openLockFile(folder);
+  const FirstWriteOfDay &daily = firstWriteOfDay();
+  const QString dataFolder = withTrailingSlash(key_);
+  const bool dailyDue = daily.due && daily.take && daily.due(dataFolder);
   try {
-    lockWithPatience(fd, mode, folder);
+    lockWithPatience(fd, dailyDue ? LockMode::Exclusive : mode, folder);
   } catch (...) {
     ::close(fd);
     throw;
   }
-  holds()[key_] = Hold{::getpid(), fd, mode, 1};
+  holds()[key_] = Hold{::getpid(), fd, dailyDue ? LockMode::Exclusive : mode, 1};
+  if (dailyDue) {
+    daily.take(dataFolder);
+    if (mode == LockMode::Shared) {
+      downgrade(fd);
+      holds()[key_].mode = LockMode::Shared;
+    }
+  }
 }
 
 DataSetLock::~DataSetLock() {

@@ -32,6 +32,7 @@
 #include <QString>
 
 #include <chrono>
+#include <functional>
 
 enum class LockMode { Shared, Exclusive };
 
@@ -45,6 +46,13 @@ public:
 
   // How long a lock waits for another copy before it gives up.
   static void setPatience(std::chrono::milliseconds patience);
+
+  // Work that must come before the first write of a day to a data set (its
+  // daily snapshot): when `due` says so as a lock is first taken, `take`
+  // runs under the exclusive lock before the holder goes on. `take` must
+  // not fail; none of it runs when nothing is set.
+  static void setFirstWriteOfDay(std::function<bool(const QString &folder)> due = {},
+                                 std::function<void(const QString &folder)> take = {});
 
 private:
   QString key_;

@@ -1,0 +1,43 @@
+// Ctrl+Z in the main window: the latest step of this run that took contacts
+// away is undone, each contact back in its own row when that row is as the
+// step left it, else in the next empty row of its group.
+
+#include "mainwindow/edit.h"
+
+#include "dialing/alert_sound.h"
+#include "recovery/restoring.h"
+#include "recovery/undo_list.h"
+#include "store/save_failure.h"
+#include "startup/caption_clock.h"
+
+#include <QMessageBox>
+#include <QShortcut>
+
+void Edit::connectUndoKey() {
+  auto *key = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z), this);
+  key->setObjectName(QStringLiteral("UndoKey"));
+  connect(key, &QShortcut::activated, this, &Edit::undoLastStep);
+}
+
+void Edit::undoLastStep() {
+  const QString folder = session_.currentDataFolder;
+  ClearHighlight();
+  // A step restored from the "Recently deleted…" window, here or by another
+  // copy, is gone already: the one before it is undone instead.
+  while (const std::optional<QString> id = recovery::takeLastStep(folder)) {
+    try {
+      const std::vector<recovery::RestoredContact> restored = recovery::restoreKept(folder, *id);
+      if (restored.empty()) continue;
+      LoadColumns();
+      if (!recovery::allInPlace(restored))
+        QMessageBox::information(this, ProgramTitle, recovery::restoredText(folder, restored));
+    } catch (const DataFileError &e) {
+      LoadColumns();
+      QMessageBox::warning(this, ProgramTitle,
+                           saveFailureMessage(e, QStringLiteral("Not every contact was put back; what was not "
+                                                                "is still in \"Recently deleted…\".")));
+    }
+    return;
+  }
+  PlayAsteriskSound(); // nothing left to undo
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Keeping contacts before a step deletes or rewrites them, so that they can
+// be put back: the Trash, a group clear, a global change, the editor.
+//
+// The caller holds the data set's exclusive lock and calls keepContacts
+// before it writes anything. A kill at any instant then leaves each contact
+// whole in its slot or whole in Deleted/ (at worst in both), never in
+// neither: the notes are linked (or copied) into the step's folder first,
+// the index naming them is written through the atomic replace after, and
+// only then does the caller delete.
+
+#include "recovery/kept_action.h"
+
+#include <QDateTime>
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+namespace recovery {
+
+constexpr int kKeptDays = 30;
+constexpr int kKeptContacts = 2000;
+
+// "<data folder>Deleted/"
+QString deletedFolder(const QString &dataFolder);
+
+struct SlotToKeep {
+  int group = 0;
+  int slot = 0;
+  // What the step will leave in the slot; nothing for a delete (a blank record).
+  std::optional<QByteArray> left;
+};
+
+// Runs between the steps of a keep; tests kill a child process there.
+using KeepSteps = std::function<void()>;
+
+// Keeps the slots among `places` that hold a contact, as the disk holds them
+// now, as one step of the data set, and remembers it as this run's latest
+// step. The id of the step, or nothing when no slot held a contact.
+// Failures throw DataFileError with nothing kept; the caller then does not
+// delete.
+std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
+                                    const KeepSteps &between = {});
+
+// Every whole kept step of the data set, newest first. Steps that cannot be
+// read are passed over.
+std::vector<KeptAction> listKept(const QString &dataFolder);
+std::optional<KeptAction> readKept(const QString &dataFolder, const QString &id);
+
+// The notes kept for contact `number` of step `id`.
+QString keptNotesPath(const QString &dataFolder, const QString &id, int number);
+
+// Lets go of the steps kept before `now` − 30 days, then of the oldest
+// steps while more than 2,000 contacts are kept; the step `spare` (the one
+// just kept) always stays whole. Steps cut short by a kill a day ago or
+// more are cleared away too.
+void pruneKept(const QString &dataFolder, const QDateTime &now, const QString &spare = {});
+
+// Removes a whole step (its index first, so that it is gone at once).
+void removeKept(const QString &dataFolder, const QString &id);
+
+} // namespace recovery

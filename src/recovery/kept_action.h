@@ -1,0 +1,69 @@
+#pragma once
+// What is kept of one destructive step (a delete, a group clear, a global
+// change): the contacts as they were just before it, each with its record,
+// its notes, its group and slot, and the group's name record.
+//
+// Each step is kept in a folder of its own under the data set's "Deleted/":
+//
+//   Deleted/<id>/kept          the index: this file's encoding below
+//   Deleted/<id>/<n>.notes     the notes of kept contact n, if it had any
+//
+// The index is written last, through the atomic replace, so a step whose
+// index is missing was cut short and holds nothing; one whose index is there
+// holds every contact it names, whole.
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+namespace recovery {
+
+// Why contacts were kept; the numbers are stored.
+enum class KeptWhy : std::int32_t {
+  Trash = 1,         // dropped on the Trash
+  EditorEmptied = 2, // the contact editor closed with the name taken away
+  EntryCut = 3,      // an additional entry cut in the editor and never pasted
+  GroupCleared = 4,  // a column header dropped on the Trash
+  GlobalChange = 5,  // a number or address replaced everywhere
+  EntryDeleted = 6,  // an additional entry dropped on the editor's Trash
+};
+
+struct KeptContact {
+  int number = 0;        // stable within its step, also after others are restored
+  int group = 0;
+  int slot = 0;
+  QByteArray groupName;  // the group's GroupNameRecord, as stored
+  QByteArray record;     // the ContactRecord as it was
+  QByteArray left;       // the record the step left in the slot (blank for a delete)
+  bool hasNotes = false;
+};
+
+struct KeptAction {
+  QString id;            // the step's folder name under Deleted/
+  KeptWhy why = KeptWhy::Trash;
+  QDateTime when;        // UTC
+  QString user;          // who took the step
+  std::vector<KeptContact> contacts;
+};
+
+// The index file's bytes, and back. Decoding bytes that are not a whole
+// index gives nothing.
+QByteArray encodeIndex(const KeptAction &action);
+std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id);
+
+// Only the time and the number of contacts, from the first bytes.
+struct IndexHead {
+  QDateTime when;
+  int count = 0;
+};
+std::optional<IndexHead> decodeIndexHead(const QByteArray &firstBytes);
+constexpr int kIndexHeadSize = 64;
+
+// The user's word for why a step was kept ("Trash", "Group cleared", ...).
+QString whyText(KeptWhy why);
+
+} // namespace recovery

@@ -1,0 +1,154 @@
+#include "recovery/recently_deleted_form.h"
+
+#include "recovery/keeping.h"
+#include "recovery/restoring.h"
+#include "startup/caption_clock.h"
+#include "store/data_file.h"
+#include "store/save_failure.h"
+#include "ui/program_icon.h"
+
+#include <QAction>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { Time, Group, Name, Number, Why };
+// A row names its kept contact by its step and number, which stay the same
+// when the list is read again.
+constexpr int kIdRole = Qt::UserRole;
+constexpr int kNumberRole = Qt::UserRole + 1;
+
+} // namespace
+
+RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, std::function<void()> restored,
+                                         QWidget *parent)
+    : QWidget(parent, Qt::Window), dataFolder_(std::move(dataFolder)), restored_(std::move(restored)) {
+  setObjectName(QStringLiteral("RecentlyDeleted"));
+  setWindowTitle(ProgramTitle + QStringLiteral(" - Recently deleted"));
+  setWindowIcon(programIcon());
+
+  search_ = new QLineEdit(this);
+  search_->setObjectName(QStringLiteral("KeptSearch"));
+  search_->setPlaceholderText(QStringLiteral("Search names, numbers and groups"));
+  search_->setClearButtonEnabled(true);
+  connect(search_, &QLineEdit::textChanged, this, &RecentlyDeletedForm::showRows);
+
+  list_ = new QTreeWidget(this);
+  list_->setObjectName(QStringLiteral("KeptList"));
+  list_->setRootIsDecorated(false);
+  list_->setAllColumnsShowFocus(true);
+  list_->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Group"), QStringLiteral("Name"),
+                          QStringLiteral("Number"), QStringLiteral("How")});
+  list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  list_->header()->setStretchLastSection(true);
+  connect(list_, &QTreeWidget::itemDoubleClicked, this, &RecentlyDeletedForm::restoreChosen);
+
+  restoreButton_ = new QPushButton(QStringLiteral("Restore"), this);
+  restoreButton_->setObjectName(QStringLiteral("RestoreBtn"));
+  restoreActionButton_ = new QPushButton(QStringLiteral("Restore all of this action"), this);
+  restoreActionButton_->setObjectName(QStringLiteral("RestoreActionBtn"));
+  connect(restoreButton_, &QPushButton::clicked, this, &RecentlyDeletedForm::restoreChosen);
+  connect(restoreActionButton_, &QPushButton::clicked, this, &RecentlyDeletedForm::restoreChosenAction);
+  connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
+    const bool chosen = chosenRow() != nullptr;
+    restoreButton_->setEnabled(chosen);
+    restoreActionButton_->setEnabled(chosen);
+  });
+
+  result_ = new QLabel(this);
+  result_->setObjectName(QStringLiteral("RestoreResult"));
+  result_->setWordWrap(true);
+  result_->setTextFormat(Qt::PlainText); // names are the user's text, never markup
+
+  auto *buttons = new QHBoxLayout;
+  buttons->addWidget(restoreButton_);
+  buttons->addWidget(restoreActionButton_);
+  buttons->addStretch();
+  auto *layout = new QVBoxLayout(this);
+  layout->addWidget(search_);
+  layout->addWidget(list_, 1);
+  layout->addLayout(buttons);
+  layout->addWidget(result_);
+  resize(720, 420);
+}
+
+void RecentlyDeletedForm::showEvent(QShowEvent *event) {
+  QWidget::showEvent(event);
+  reload();
+}
+
+void RecentlyDeletedForm::changeEvent(QEvent *event) {
+  QWidget::changeEvent(event);
+  if (event->type() == QEvent::ActivationChange && isActiveWindow()) reload();
+}
+
+void RecentlyDeletedForm::reload() {
+  rows_ = recovery::keptRows(recovery::listKept(dataFolder_()));
+  showRows();
+}
+
+void RecentlyDeletedForm::showRows() {
+  // The row chosen before stays chosen when it is still there.
+  const QTreeWidgetItem *current = list_->currentItem();
+  const QString chosenId = current ? current->data(Time, kIdRole).toString() : QString();
+  const int chosenNumber = current ? current->data(Time, kNumberRole).toInt() : -1;
+  list_->clear();
+  for (const recovery::KeptRow &row : rows_) {
+    if (!recovery::rowMatches(row, search_->text())) continue;
+    auto *item = new QTreeWidgetItem(list_, {row.time, row.group, row.name, row.phone, row.why});
+    item->setData(Time, kIdRole, row.id);
+    item->setData(Time, kNumberRole, row.number);
+    if (row.id == chosenId && row.number == chosenNumber) list_->setCurrentItem(item);
+  }
+  if (!list_->currentItem() && list_->topLevelItemCount() > 0) list_->setCurrentItem(list_->topLevelItem(0));
+  restoreButton_->setEnabled(chosenRow() != nullptr);
+  restoreActionButton_->setEnabled(chosenRow() != nullptr);
+}
+
+const recovery::KeptRow *RecentlyDeletedForm::chosenRow() const {
+  const QTreeWidgetItem *item = list_->currentItem();
+  if (!item) return nullptr;
+  const QString id = item->data(Time, kIdRole).toString();
+  const int number = item->data(Time, kNumberRole).toInt();
+  for (const recovery::KeptRow &row : rows_)
+    if (row.id == id && row.number == number) return &row;
+  return nullptr;
+}
+
+void RecentlyDeletedForm::restoreChosen() {
+  if (const recovery::KeptRow *row = chosenRow()) restore(row->id, {row->number});
+}
+
+void RecentlyDeletedForm::restoreChosenAction() {
+  if (const recovery::KeptRow *row = chosenRow()) restore(row->id, {});
+}
+
+void RecentlyDeletedForm::restore(const QString &id, const std::vector<int> &numbers) {
+  const QString folder = dataFolder_();
+  try {
+    const std::vector<recovery::RestoredContact> restored = recovery::restoreKept(folder, id, numbers);
+    result_->setText(recovery::restoredText(folder, restored));
+  } catch (const DataFileError &e) {
+    result_->setText(saveFailureMessage(e, QStringLiteral("What was not put back is still listed here.")));
+  }
+  if (restored_) restored_();
+  reload();
+}
+
+void addRecentlyDeletedItem(QMenu *menu, std::function<void()> open) {
+  auto *item = new QAction(QStringLiteral("Recently deleted…"), menu);
+  item->setObjectName(QStringLiteral("mnuRecentlyDeleted"));
+  // Just before the last entry ("Calls…"), which stays the last.
+  const QList<QAction *> items = menu->actions();
+  QAction *before = items.isEmpty() ? nullptr : items.last();
+  menu->insertAction(before, item);
+  QObject::connect(item, &QAction::triggered, menu, std::move(open));
+}

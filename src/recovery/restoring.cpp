@@ -1,0 +1,146 @@
+#include "recovery/restoring.h"
+
+#include "recovery/background_sync.h"
+#include "store/atomic_file.h"
+#include "store/data_file.h"
+#include "store/data_set_lock.h"
+#include "store/group_files.h"
+#include "store/notes_file.h"
+#include "store/records.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace recovery {
+namespace {
+
+// A group's name as its header shows it, empty for a group without one.
+QString shownGroupName(const GroupNameRecord &record) { return ansi::shownText(record.name).trimmed(); }
+
+void step(const KeepSteps &between) {
+  if (between) between();
+}
+
+QByteArray slotOnDisk(const QString &dataFolder, int group, int slot) {
+  const std::optional<QByteArray> file = readDataFileIfPresent(groupFilePath(dataFolder, group));
+  QByteArray bytes = file ? file->mid(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize) : QByteArray();
+  if (bytes.size() < ContactRecord::kSize) bytes.append(QByteArray(ContactRecord::kSize - bytes.size(), '\0'));
+  return bytes;
+}
+
+bool stillAsLeft(const QByteArray &onDisk, const QByteArray &left) {
+  const ContactRecord leftRecord = ContactRecord::decode(left);
+  if (shownContactName(leftRecord).isEmpty()) return shownContactName(ContactRecord::decode(onDisk)).isEmpty();
+  return onDisk == left;
+}
+
+std::optional<int> placeFor(const QString &dataFolder, const KeptContact &c) {
+  if (stillAsLeft(slotOnDisk(dataFolder, c.group, c.slot), c.left)) return c.slot;
+  return nextEmptySlot(dataFolder, c.group, c.slot);
+}
+
+void putBack(const QString &dataFolder, const QString &id, const KeptContact &c, int slot, const KeepSteps &between) {
+  const QString notesPath = notesFilePath(dataFolder, c.group, slot);
+  if (c.hasNotes) {
+    const std::optional<QByteArray> notes = readDataFileIfPresent(keptNotesPath(dataFolder, id, c.number));
+    writeNotesAtomically(notesPath, notes.value_or(QByteArray()), [&](ReplaceStep) { step(between); });
+  } else {
+    deleteDataFile(notesPath); // notes left under an empty slot are not this contact's
+  }
+  step(between);
+  writeContact(dataFolder, c.group, slot, ContactRecord::decode(c.record));
+  step(between);
+  // A names file that is missing or ends before the group's record is
+  // filled by the columns, never by one record written into it here.
+  const std::optional<QByteArray> names = readDataFileIfPresent(groupNamesPath(dataFolder));
+  if (!names || names->size() < qsizetype(c.group + 1) * GroupNameRecord::kSize) return;
+  const GroupNameRecord name =
+      GroupNameRecord::decode(names->mid(qsizetype(c.group) * GroupNameRecord::kSize, GroupNameRecord::kSize));
+  const GroupNameRecord keptName = GroupNameRecord::decode(c.groupName);
+  if (shownGroupName(name).isEmpty() && !shownGroupName(keptName).isEmpty())
+    writeGroupName(dataFolder, c.group, keptName);
+}
+
+// The step without contact `number`: its index rewritten, its notes let go.
+void letGo(const QString &dataFolder, KeptAction &action, int number) {
+  const auto it = std::find_if(action.contacts.begin(), action.contacts.end(),
+                               [&](const KeptContact &c) { return c.number == number; });
+  if (it == action.contacts.end()) return;
+  action.contacts.erase(it);
+  if (action.contacts.empty()) {
+    removeKept(dataFolder, action.id);
+    return;
+  }
+  // Not waited for on the disk: a power cut right after could at worst list
+  // the contact once more, never lose it.
+  const QString folder = deletedFolder(dataFolder) + action.id + '/';
+  replaceFileAtomically(folder + QStringLiteral("kept"), encodeIndex(action), sharingOfFolder(dataFolder), {},
+                        FolderSync::ByCaller, FileSync::ByCaller);
+  deleteDataFile(keptNotesPath(dataFolder, action.id, number));
+  syncInBackground({folder + QStringLiteral("kept"), folder});
+}
+
+} // namespace
+
+std::vector<RestoredContact> restoreKept(const QString &dataFolder, const QString &id, const std::vector<int> &numbers,
+                                         const KeepSteps &between) {
+  std::vector<RestoredContact> restored;
+  DataSetLock lock(dataFolder, LockMode::Exclusive);
+  // Read under the lock: another copy may have restored some since the list was shown.
+  std::optional<KeptAction> action = readKept(dataFolder, id);
+  if (!action) return restored;
+  std::vector<KeptContact> wanted;
+  for (const KeptContact &c : action->contacts)
+    if (numbers.empty() || std::find(numbers.begin(), numbers.end(), c.number) != numbers.end()) wanted.push_back(c);
+  for (const KeptContact &c : wanted) {
+    RestoredContact r;
+    r.name = shownContactName(ContactRecord::decode(c.record));
+    r.group = c.group;
+    r.fromSlot = c.slot;
+    r.toSlot = placeFor(dataFolder, c);
+    if (r.toSlot) {
+      putBack(dataFolder, id, c, *r.toSlot, between);
+      letGo(dataFolder, *action, c.number);
+      step(between);
+    }
+    restored.push_back(r);
+  }
+  return restored;
+}
+
+bool allInPlace(const std::vector<RestoredContact> &restored) {
+  return std::all_of(restored.begin(), restored.end(),
+                     [](const RestoredContact &r) { return r.toSlot && *r.toSlot == r.fromSlot; });
+}
+
+QString restoredText(const QString &dataFolder, const std::vector<RestoredContact> &restored) {
+  QStringList lines;
+  for (const RestoredContact &r : restored) {
+    // Read without creating anything: this only tells.
+    QString name;
+    try {
+      if (std::optional<DataFile> names = openDataFileForReading(groupNamesPath(dataFolder)))
+        name = shownGroupName(
+            GroupNameRecord::decode(names->read(qint64(r.group) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
+    } catch (const DataFileError &) {
+    }
+    const QString group = name.isEmpty() ? QStringLiteral("the unnamed group %1").arg(r.group + 1)
+                                         : QStringLiteral("the group \"%1\"").arg(name);
+    if (!r.toSlot)
+      lines << QStringLiteral("\"%1\" was not restored: %2 has no empty row. It stays in \"Recently deleted…\".")
+                   .arg(r.name, group);
+    else if (*r.toSlot == r.fromSlot)
+      lines << QStringLiteral("\"%1\" is back in row %2 of %3.").arg(r.name).arg(r.fromSlot + 1).arg(group);
+    else
+      lines << QStringLiteral("\"%1\" went to row %2 of %3: its own row %4 is taken.")
+                   .arg(r.name)
+                   .arg(*r.toSlot + 1)
+                   .arg(group)
+                   .arg(r.fromSlot + 1);
+  }
+  if (lines.isEmpty()) return QStringLiteral("Nothing was restored: another copy of the program restored it already.");
+  return lines.join('\n');
+}
+
+} // namespace recovery

@@ -1,0 +1,64 @@
+#pragma once
+// Daily snapshots of a data set: the first time a data set is written on a
+// day, a copy of its files (Groupnames.dat, the group files and the notes)
+// is taken into "Snapshots/<yyyy-MM-dd>/" beside them. The files are copies,
+// not second names: record writes change the files in place.
+//
+// A snapshot is copied into a folder of its own name with ".partial-<pid>"
+// added and renamed when whole, so a kill leaves no half snapshot under a
+// day's name. The last 14 days are kept.
+
+#include <QDate>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+namespace recovery {
+
+constexpr int kSnapshotDays = 14;
+
+QString snapshotsFolder(const QString &dataFolder);
+
+// "2026-12-13"
+QString dayName(const QDate &day);
+
+// True for the names of a data set's files: Groupnames.dat and "Group" + N + ".*".
+bool isDataSetFileName(const QString &name);
+
+// A snapshot's name as the user gives it: a day "yyyy-MM-dd", or a day with
+// the time of a snapshot taken before a restore "yyyy-MM-ddTHHmmss".
+bool isSnapshotName(const QString &name);
+
+// Takes a snapshot of the data set in `dataFolder` under `name`, unless one
+// of that name exists. False when the data set has no file to keep. Failures
+// (a full disk) throw DataFileError and leave no snapshot behind.
+bool takeSnapshot(const QString &dataFolder, const QString &name);
+
+// The data set's snapshots, oldest first.
+QStringList listSnapshots(const QString &dataFolder);
+
+// Lets go of every snapshot older than the last 14 days that have one.
+void pruneSnapshots(const QString &dataFolder);
+
+// Puts the files of snapshot `name` back in place of the data set's files,
+// under the data set's exclusive lock, after keeping the files of `now` as
+// one more snapshot ("<day>T<time>"). The text to tell the user comes back;
+// `ok` is false when nothing was changed.
+struct SnapshotRestore {
+  bool ok = false;
+  QString text;
+};
+SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, const QDateTime &now);
+
+// Makes every first write of a day to a data set take that day's snapshot
+// first. `today` gives the day; `failed` is told once a day per data set
+// when the snapshot could not be taken (the write goes on all the same).
+void takeDailySnapshots(std::function<QDate()> today, std::function<void(const QString &text)> failed);
+
+// The daily check itself, for tests: takes the snapshot of `today` when it
+// is due; false when it was due and failed.
+bool snapshotIfDue(const QString &dataFolder, const QDate &today, QString *failure = nullptr);
+
+} // namespace recovery

@@ -1,0 +1,36 @@
+#include "startup/snapshot_answer.h"
+
+#include "platform/reload_channel.h"
+#include "recovery/snapshots.h"
+#include "startup/exchange_answers.h"
+#include "store/data_file.h"
+#include "store/folders.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+
+#include <cstdio>
+#include <cstring>
+
+int answerSnapshotRestore(const CommandLine &command) {
+  int argc = 1;
+  char name[] = "telvarin";
+  char *argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv); // for the local socket; no display is needed
+  try {
+    const QString program = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    const QString folder = dataFolderInUse(resolveFolders(program));
+    takeDailySnapshotsHere(); // the day's first snapshot, if this is the day's first write
+    const recovery::SnapshotRestore result =
+        recovery::restoreSnapshot(folder, QString::fromLocal8Bit(command.snapshot.c_str()), QDateTime::currentDateTime());
+    std::fprintf(result.ok ? stdout : stderr, "%s%s\n", result.ok ? "" : "telvarin: ", qPrintable(result.text));
+    // Even a restore cut short changed files: the running copy shows what is there.
+    platform::askRunningCopyToReload();
+    return result.ok ? 0 : kExitRefused;
+  } catch (const DataFileError &e) {
+    std::fprintf(stderr, "telvarin: %s: %s\n", qPrintable(e.path), std::strerror(e.error));
+    return kExitRefused;
+  }
+}

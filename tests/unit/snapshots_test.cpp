@@ -1,0 +1,195 @@
+// Daily snapshots of a data set: taken once a day before the first write,
+// real copies (record writes change files in place), the last 14 days
+// kept, a full disk never stopping the save, and a day put back.
+
+#include "../support/child_process.h"
+#include "../support/small_disk.h"
+#include "recovery/snapshots.h"
+#include "store/atomic_file.h"
+#include "store/data_file.h"
+#include "store/data_set_lock.h"
+#include "store/group_files.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+using namespace recovery;
+
+namespace {
+
+ContactRecord contactNamed(const QString &name) {
+  ContactRecord r = BlankContactRecord();
+  r.main.name = ansi::padded(name);
+  return r;
+}
+
+class Snapshots : public ::testing::Test {
+protected:
+  QTemporaryDir dir;
+  QString folder() const { return dir.path() + "/"; }
+  const QDate monday{2026, 12, 14};
+
+  void SetUp() override {
+    QByteArray blank;
+    for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+    replaceFileAtomically(groupFilePath(folder(), 3), blank);
+    writeContact(folder(), 3, 0, contactNamed("Ada"));
+    replaceFileAtomically(notesFilePath(folder(), 3, 0), "ada's notes");
+    replaceFileAtomically(groupNamesPath(folder()), QByteArray(kGroupNamesFileSize, ' '));
+  }
+  void TearDown() override { takeDailySnapshots({}, {}); }
+  QString nameAt(const QString &set, int slot) const { return shownContactName(readContact(set, 3, slot)); }
+};
+
+TEST_F(Snapshots, TheFirstWriteOfADayTakesACopyThatLaterRecordWritesLeaveAlone) {
+  QDate today = monday;
+  QStringList failures;
+  takeDailySnapshots([&] { return today; }, [&](const QString &text) { failures << text; });
+
+  writeContact(folder(), 3, 1, contactNamed("Bob"));
+  const QString snapshot = snapshotsFolder(folder()) + "2026-12-14/";
+  EXPECT_EQ(nameAt(snapshot, 0), "Ada");
+  EXPECT_TRUE(nameAt(snapshot, 1).isEmpty()) << "taken before the write";
+  EXPECT_EQ(readDataFileIfPresent(snapshot + "Group3.0"), QByteArray("ada's notes"));
+  EXPECT_TRUE(QFile::exists(snapshot + "Groupnames.dat"));
+  EXPECT_FALSE(QFile::exists(snapshot + ".Data.lock")) << "only the data set's own files";
+
+  // The record write in place does not reach the copy.
+  writeContact(folder(), 3, 0, contactNamed("Changed"));
+  EXPECT_EQ(nameAt(snapshot, 0), "Ada");
+  EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"}) << "one a day";
+
+  today = today.addDays(1);
+  writeContact(folder(), 3, 2, contactNamed("Cy"));
+  EXPECT_EQ(listSnapshots(folder()), (QStringList{"2026-12-14", "2026-12-15"}));
+  EXPECT_EQ(nameAt(snapshotsFolder(folder()) + "2026-12-15/", 0), "Changed");
+  EXPECT_TRUE(failures.isEmpty());
+}
+
+TEST_F(Snapshots, TheLastFourteenDaysAreKept) {
+  for (int day = 0; day < 20; ++day) ASSERT_TRUE(snapshotIfDue(folder(), monday.addDays(day)));
+  const QStringList kept = listSnapshots(folder());
+  ASSERT_EQ(kept.size(), kSnapshotDays);
+  EXPECT_EQ(kept.front(), dayName(monday.addDays(6)));
+  EXPECT_EQ(kept.back(), dayName(monday.addDays(19)));
+}
+
+TEST_F(Snapshots, AnEmptyDataSetHasNothingToKeep) {
+  QTemporaryDir empty;
+  EXPECT_TRUE(snapshotIfDue(empty.path() + "/", monday));
+  EXPECT_TRUE(listSnapshots(empty.path() + "/").isEmpty());
+}
+
+TEST_F(Snapshots, NamesAreDaysOrDaysWithATimeAndNothingThatLeavesTheFolder) {
+  struct Case {
+    const char *name;
+    bool ok;
+  } cases[] = {{"2026-12-14", true},  {"2026-12-14T093000", true}, {"2026-02-30", false}, {"../2026-12-14", false},
+               {"2026-12-14/..", false}, {"", false},             {"yesterday", false}, {"2026-12-14T9", false}};
+  for (const Case &c : cases) EXPECT_EQ(isSnapshotName(c.name), c.ok) << c.name;
+}
+
+TEST_F(Snapshots, ARestorePutsTheDayBackAfterKeepingNowAsOneMoreSnapshot) {
+  ASSERT_TRUE(snapshotIfDue(folder(), monday));
+  // Later: a contact changed, one added with notes, a new group made.
+  writeContact(folder(), 3, 0, contactNamed("Changed"));
+  writeContact(folder(), 3, 5, contactNamed("New"));
+  replaceFileAtomically(notesFilePath(folder(), 3, 5), "new notes");
+  replaceFileAtomically(groupFilePath(folder(), 8), QByteArray(kGroupFileSize, ' '));
+
+  const SnapshotRestore result = restoreSnapshot(folder(), "2026-12-14", QDateTime({2026, 12, 16}, {10, 30, 5}));
+  ASSERT_TRUE(result.ok) << result.text.toStdString();
+  EXPECT_EQ(nameAt(folder(), 0), "Ada");
+  EXPECT_TRUE(nameAt(folder(), 5).isEmpty());
+  EXPECT_FALSE(QFile::exists(notesFilePath(folder(), 3, 5))) << "files the day did not have go";
+  EXPECT_FALSE(QFile::exists(groupFilePath(folder(), 8)));
+  EXPECT_EQ(readDataFileIfPresent(notesFilePath(folder(), 3, 0)), QByteArray("ada's notes"));
+
+  const QString before = snapshotsFolder(folder()) + "2026-12-16T103005/";
+  EXPECT_TRUE(result.text.contains("2026-12-16T103005"));
+  EXPECT_EQ(nameAt(before, 0), "Changed");
+  EXPECT_EQ(readDataFileIfPresent(before + "Group3.5"), QByteArray("new notes"));
+
+  // And back again to how it was before the restore.
+  ASSERT_TRUE(restoreSnapshot(folder(), "2026-12-16T103005", QDateTime({2026, 12, 16}, {10, 31, 0})).ok);
+  EXPECT_EQ(nameAt(folder(), 5), "New");
+  EXPECT_TRUE(QFile::exists(groupFilePath(folder(), 8)));
+}
+
+TEST_F(Snapshots, ARestoreOfAnUnknownOrBadNameChangesNothingAndSaysWhatThereIs) {
+  ASSERT_TRUE(snapshotIfDue(folder(), monday));
+  writeContact(folder(), 3, 0, contactNamed("Changed"));
+  for (const char *name : {"2026-12-01", "../../etc", "2026-12-14/../.."}) {
+    const SnapshotRestore result = restoreSnapshot(folder(), name, QDateTime::currentDateTime());
+    EXPECT_FALSE(result.ok) << name;
+    EXPECT_EQ(nameAt(folder(), 0), "Changed");
+  }
+  EXPECT_TRUE(restoreSnapshot(folder(), "2026-12-01", QDateTime::currentDateTime()).text.contains("2026-12-14"));
+  EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"}) << "a refused restore keeps no extra snapshot";
+
+  // A FIFO planted among the day's files (as its names file, which goes
+  // back last) is never waited on, and nothing at all is put back.
+  const QString day = snapshotsFolder(folder()) + "2026-12-14/";
+  ASSERT_TRUE(QFile::rename(day + "Groupnames.dat", day + "names.aside"));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(day + "Groupnames.dat").constData(), 0600), 0);
+  const SnapshotRestore planted = restoreSnapshot(folder(), "2026-12-14", QDateTime({2026, 12, 15}, {8, 0}));
+  EXPECT_FALSE(planted.ok);
+  EXPECT_EQ(nameAt(folder(), 0), "Changed");
+}
+
+TEST_F(Snapshots, AFullDiskSkipsTheSnapshotWithOneMessageAndNeverStopsTheSave) {
+  SmallDisk disk("1m");
+  if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs cannot be mounted here (needs root)";
+  const QString set = disk.folder();
+  QByteArray blank;
+  for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+  replaceFileAtomically(groupFilePath(set, 0), blank);
+  replaceFileAtomically(notesFilePath(set, 0, 0), QByteArray(300000, 'n'));
+  disk.fill();
+
+  QStringList failures;
+  takeDailySnapshots([&] { return monday; }, [&](const QString &text) { failures << text; });
+  writeContact(set, 0, 0, contactNamed("Saved"));
+  writeContact(set, 0, 1, contactNamed("Saved too"));
+  EXPECT_EQ(shownContactName(readContact(set, 0, 0)), "Saved");
+  EXPECT_EQ(shownContactName(readContact(set, 0, 1)), "Saved too");
+  ASSERT_EQ(failures.size(), 1) << "one message a day";
+  EXPECT_TRUE(failures[0].contains("snapshot")) << failures[0].toStdString();
+  EXPECT_TRUE(listSnapshots(set).isEmpty());
+  EXPECT_TRUE(QDir(snapshotsFolder(set)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+      << "no half snapshot is left";
+}
+
+TEST_F(Snapshots, SharedDataSetSnapshotsStayGroupWritable) {
+  ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 02770), 0);
+  ASSERT_TRUE(snapshotIfDue(folder(), monday));
+  struct stat st{};
+  ASSERT_EQ(::stat(QFile::encodeName(snapshotsFolder(folder()) + "2026-12-14").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 07777, 02770u);
+  ASSERT_EQ(::stat(QFile::encodeName(snapshotsFolder(folder()) + "2026-12-14/Group3.dat").constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0660u);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Snapshots, ASnapshotCutShortByAKillIsNeverListedAndIsClearedAwayLater) {
+  // What a copy killed while copying leaves: a folder under its own pid.
+  const QString dead = snapshotsFolder(folder()) + "2026-12-14.partial-" + QString::number(endedProcessId());
+  QDir().mkpath(dead);
+  QFile::copy(groupFilePath(folder(), 3), dead + "/Group3.dat");
+  EXPECT_TRUE(listSnapshots(folder()).isEmpty());
+  EXPECT_FALSE(restoreSnapshot(folder(), "2026-12-14", QDateTime::currentDateTime()).ok);
+
+  ASSERT_TRUE(snapshotIfDue(folder(), monday));
+  EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"});
+  EXPECT_FALSE(QDir(dead).exists()) << "the dead copy's half snapshot is gone";
+}
+
+} // namespace

@@ -1,0 +1,99 @@
+// The "Recently deleted…" window over real kept steps: its rows, the search,
+// the chosen row kept across a reading of the list, and what each button
+// puts back and says.
+
+#include "recovery/keeping.h"
+#include "recovery/recently_deleted_form.h"
+#include "recovery/undo_list.h"
+#include "store/atomic_file.h"
+#include "store/group_files.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class RecentlyDeleted : public ::testing::Test {
+protected:
+  QTemporaryDir dir;
+  QString folder() const { return dir.path() + "/"; }
+  int restoredCalls = 0;
+  std::unique_ptr<RecentlyDeletedForm> form;
+
+  void SetUp() override {
+    recovery::forgetSteps();
+    QByteArray blank;
+    for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+    replaceFileAtomically(groupFilePath(folder(), 0), blank);
+  }
+  void put(int slot, const QString &name, const QString &number) {
+    ContactRecord r = BlankContactRecord();
+    r.main.name = ansi::padded(name);
+    r.main.number = ansi::padded(number);
+    writeContact(folder(), 0, slot, r);
+  }
+  void keep(std::vector<int> rows, recovery::KeptWhy why) {
+    std::vector<recovery::SlotToKeep> places;
+    for (int s : rows) places.push_back({0, s, std::nullopt});
+    ASSERT_TRUE(recovery::keepContacts(folder(), why, places));
+    for (int s : rows) writeContact(folder(), 0, s, BlankContactRecord());
+  }
+  void openForm() {
+    form = std::make_unique<RecentlyDeletedForm>([this] { return folder(); }, [this] { ++restoredCalls; });
+    form->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+  }
+  QStringList names() const {
+    QStringList list;
+    for (int i = 0; i < form->list()->topLevelItemCount(); ++i) list << form->list()->topLevelItem(i)->text(2);
+    return list;
+  }
+  QString nameAt(int slot) const { return shownContactName(readContact(folder(), 0, slot)); }
+};
+
+} // namespace
+
+TEST_F(RecentlyDeleted, ListsNewestFirstSearchesAndRestoresTheChosenRowOrItsWholeAction) {
+  put(0, "Ada", "111");
+  put(1, "Bob", "222");
+  put(2, "Cy", "333");
+  keep({0, 1}, recovery::KeptWhy::GroupCleared);
+  QTest::qWait(5); // the steps' names sort by the millisecond
+  keep({2}, recovery::KeptWhy::Trash);
+  openForm();
+  EXPECT_EQ(names(), (QStringList{"Cy", "Ada", "Bob"}));
+  EXPECT_EQ(form->list()->topLevelItem(0)->text(3), "333");
+  EXPECT_EQ(form->list()->topLevelItem(1)->text(1), "Group 1") << "a group without a name";
+  EXPECT_EQ(form->list()->topLevelItem(0)->text(4), "Deleted");
+
+  form->searchText()->setText("22");
+  EXPECT_EQ(names(), QStringList{"Bob"});
+  form->searchText()->clear();
+
+  // Bob chosen, the list read again: Bob is still the one chosen.
+  form->list()->setCurrentItem(form->list()->topLevelItem(2));
+  put(0, "Taken", "999"); // Ada's row is taken meanwhile
+  form->reload();
+  ASSERT_TRUE(form->list()->currentItem());
+  EXPECT_EQ(form->list()->currentItem()->text(2), "Bob");
+
+  form->findChild<QPushButton *>("RestoreBtn")->click();
+  EXPECT_EQ(nameAt(1), "Bob");
+  EXPECT_EQ(form->result()->text().toStdString(), "\"Bob\" is back in row 2 of the unnamed group 1.");
+  EXPECT_EQ(names(), (QStringList{"Cy", "Ada"}));
+  EXPECT_EQ(restoredCalls, 1);
+
+  // The rest of the group's action: Ada goes to the next empty row.
+  form->list()->setCurrentItem(form->list()->topLevelItem(1));
+  form->findChild<QPushButton *>("RestoreActionBtn")->click();
+  EXPECT_EQ(nameAt(0), "Taken");
+  EXPECT_EQ(nameAt(2), "Ada") << "Cy's row, left empty by the Trash";
+  EXPECT_TRUE(form->result()->text().contains("\"Ada\" went to row 3")) << form->result()->text().toStdString();
+  EXPECT_EQ(names(), QStringList{"Cy"}) << "only that action";
+}
