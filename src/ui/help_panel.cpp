@@ -2,19 +2,12 @@
 
 #include "ui/form_controls.h"
 
-#include <QFocusEvent>
+#include <QEvent>
 #include <QLabel>
 
 namespace {
 
 constexpr Colour kLightYellow = 0x00C0FFFF;
-
-// Tabbing onto a control shows its help as pointing at it does.
-bool tabbedInto(const QEvent *event) {
-  if (event->type() != QEvent::FocusIn) return false;
-  const Qt::FocusReason why = static_cast<const QFocusEvent *>(event)->reason();
-  return why == Qt::TabFocusReason || why == Qt::BacktabFocusReason;
-}
 
 } // namespace
 
@@ -49,7 +42,7 @@ void HelpPanel::hook(QWidget *control, const QString &key) {
 }
 
 bool HelpPanel::eventFilter(QObject *watched, QEvent *event) {
-  if (event->type() == QEvent::MouseMove || tabbedInto(event)) {
+  if (event->type() == QEvent::MouseMove) {
     const QString key = keys_.value(watched);
     if (!key.isEmpty()) QHelp(key);
   }

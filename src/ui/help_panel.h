@@ -22,7 +22,7 @@ public:
   void QHelp(const QString &key);
   const QString &LastHelpKey() const { return help_.LastHelpKey(); }
 
-  // A pointer move over `control`, or tabbing onto it, passes `key`. Controls whose moves may
+  // A pointer move over `control` passes `key`. Controls whose moves may
   // start a drag pass their key from their own move handler instead.
   void hook(QWidget *control, const QString &key);
 
