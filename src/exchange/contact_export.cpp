@@ -42,7 +42,7 @@ ExportResult exportContacts(const QString &folder, const std::vector<int> &group
       const qsizetype at = qsizetype(s) * ContactRecord::kSize;
       if (at + ContactRecord::kSize > file->size()) break;
       ExportedSlot slot;
-      slot.record = ContactRecord::decode(QByteArray::fromRawData(file->constData() + at, ContactRecord::kSize));
+      slot.record = ContactRecord::decode(file->mid(at, ContactRecord::kSize));
       if (isEmptySlot(slot.record)) continue;
       slot.group = g;
       slot.slot = s;

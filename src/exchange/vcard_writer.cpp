@@ -13,11 +13,14 @@ QString colourText(Colour colour) {
   return QString::number(quint32(colour), 16).rightJustified(8, QLatin1Char('0')).toUpper();
 }
 
-QString stored(const FieldText &field) { return ansi::trimRight(field.toString()); }
+QString stored(const FieldText &field) { return ansi::trimRight(field.view()); }
 
-// Looked at for 25 entries of every contact: no copy is made.
+// Looked at for 25 entries of every contact: compared as a whole against
+// spaces, with no copy made.
 bool isBlank(const FieldText &field) {
+  static const QString spaces(ansi::kFieldWidth, QLatin1Char(' '));
   const QStringView text = field.view();
+  if (text.size() <= spaces.size()) return text == QStringView(spaces).left(text.size());
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
@@ -32,7 +35,7 @@ public:
   // `name` holds the property's group, name, parameters and colon (ASCII);
   // `value` is escaped already where the property wants it.
   void add(QByteArrayView name, QStringView value = {}) {
-    line_.clear();
+    line_.truncate(0); // keeps its room for the next line
     line_.append(name);
     line_.append(value.toUtf8());
     vcard::appendFoldedLine(bytes_, line_);
@@ -69,7 +72,8 @@ QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
   }
   if (!slot.groupName.isEmpty()) card.add("CATEGORIES:", esc(slot.groupName));
   if (r.main.colour != kWhite) card.add(QByteArray(vcard::kColourProperty) + ':', colourText(r.main.colour));
-  card.add(QByteArray(vcard::kPlaceProperty) + ':', QStringLiteral("%1;%2").arg(slot.group).arg(slot.slot));
+  card.add(QByteArray(vcard::kPlaceProperty) + ':',
+           QString::number(slot.group) + QLatin1Char(';') + QString::number(slot.slot));
   for (int i = 0; i < ContactRecord::kExtraCount; ++i) {
     const ContactEntry &e = r.extra[i];
     if (isBlankEntry(e)) continue;
