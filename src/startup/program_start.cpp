@@ -13,6 +13,7 @@
 #include "platform/reload_channel.h"
 #include "exchange/exchange_dialogs.h"
 #include "exchange/exchange_menu.h"
+#include "exchange/header_export_menu.h"
 #include "exchange/header_file_drop.h"
 #include "ui/modal_registry.h"
 #include "ui/pointer_label.h"
@@ -261,6 +262,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
       importContactsInteractively(&edit, session.currentDataFolder, path, session.columnGroups[column - 1],
                                   [&edit] { edit.LoadColumns(); });
     });
+  for (int column = 1; column <= 3; ++column)
+    new HeaderExportMenu(edit.headerLabel(column), [&edit, &session, column] {
+      exportContactsInteractively(&edit, session.currentDataFolder, {session.columnGroups[column - 1]});
+    });
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();
@@ -320,7 +325,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.ArmHook();
   edit.startHousekeeping();
   if (tellMovedToPrivate) QTimer::singleShot(0, &app, [&session] {
-      QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common));
+      QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common, session.commonDataSetBlocker));
     });
   if (toDial) edit.takeHandedOverNumber(*toDial, startOrigin(command));
   const int exitCode = app.exec();
