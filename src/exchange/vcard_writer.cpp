@@ -40,6 +40,7 @@ QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
   CardText card;
   card.add(QStringLiteral("BEGIN:VCARD"));
   card.add(v4 ? QStringLiteral("VERSION:4.0") : QStringLiteral("VERSION:3.0"));
+  if (!slot.uid.isEmpty()) card.add(QStringLiteral("UID:") + esc(slot.uid));
   const QString name = stored(r.main.name);
   card.add(QStringLiteral("FN:") + esc(name));
   card.add(QStringLiteral("N:;") + esc(name) + QStringLiteral(";;;"));

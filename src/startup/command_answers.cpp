@@ -2,6 +2,7 @@
 
 #include "startup/autostart.h"
 #include "startup/exchange_answers.h"
+#include "startup/sync_answers.h"
 
 #include <QFile>
 
@@ -29,6 +30,9 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
   case CommandLine::Action::Export:
   case CommandLine::Action::Import:
     return answerExchange(command);
+  case CommandLine::Action::SyncNow:
+  case CommandLine::Action::SyncSetup:
+    return answerSync(command);
   case CommandLine::Action::Run:
   case CommandLine::Action::Dial:
     break;

@@ -65,6 +65,30 @@ CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine
   return c;
 }
 
+// --sync-setup URL --user NAME [--common]
+CommandLine parseSyncSetup(const std::vector<std::string> &arguments, const std::string &url) {
+  if (url.empty() || url.rfind("--", 0) == 0) return wrong("--sync-setup takes the address book's address");
+  CommandLine c;
+  c.action = CommandLine::Action::SyncSetup;
+  c.syncUrl = url;
+  for (std::size_t i = 0; i < arguments.size();) {
+    std::vector<std::string> rest(arguments.begin() + std::ptrdiff_t(i), arguments.end());
+    std::optional<std::string> value;
+    if (const std::size_t used = optionWithValue(rest, "--user", value)) {
+      if (!value || value->empty()) return wrong("--user takes a user name");
+      c.syncUser = *value;
+      i += used;
+    } else if (rest.front() == "--common") {
+      c.syncCommon = true;
+      ++i;
+    } else {
+      return wrong("unexpected argument " + rest.front());
+    }
+  }
+  if (c.syncUser.empty()) return wrong("--sync-setup needs --user");
+  return c;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
@@ -90,6 +114,12 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
     const auto action = first.rfind("--export", 0) == 0 ? CommandLine::Action::Export : CommandLine::Action::Import;
     return parseExchange(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()), action,
                          value.value_or(std::string()));
+  } else if (first == "--sync-now") {
+    used = 1;
+    c.action = CommandLine::Action::SyncNow;
+  } else if ((used = optionWithValue(arguments, "--sync-setup", value)) != 0) {
+    return parseSyncSetup(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()),
+                          value.value_or(std::string()));
   } else if (isPhoneLink(first)) {
     used = 1;
     c.action = CommandLine::Action::Dial;
@@ -111,6 +141,8 @@ bool needsDisplay(const CommandLine &command) {
   case CommandLine::Action::Autostart:
   case CommandLine::Action::Export:
   case CommandLine::Action::Import:
+  case CommandLine::Action::SyncNow:
+  case CommandLine::Action::SyncSetup:
   case CommandLine::Action::Wrong: return false;
   }
   return true;
@@ -135,5 +167,11 @@ std::string usageText() {
          "  --import FILE [--group N]\n"
          "                       bring the contacts of a vCard or CSV file into the\n"
          "                       empty slots of group N (and the groups after it);\n"
-         "                       a running copy shows them at once\n";
+         "                       a running copy shows them at once\n"
+         "  --sync-now           run one pass of the address-book sync and end\n"
+         "  --sync-setup URL --user NAME [--common]\n"
+         "                       let the data set in use (or the common one) follow\n"
+         "                       the CardDAV address book at URL; the password is read\n"
+         "                       from standard input and kept in the desktop's secret\n"
+         "                       store\n";
 }
