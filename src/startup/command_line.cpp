@@ -170,7 +170,7 @@ std::string usageText() {
          "                       a running copy shows them at once\n"
          "  --sync-now           run one pass of the address-book sync and end\n"
          "  --sync-setup URL --user NAME [--common]\n"
-         "                       let the data set in use (or the common one) follow\n"
+         "                       let the private data set (or the common one) follow\n"
          "                       the CardDAV address book at URL; the password is read\n"
          "                       from standard input and kept in the desktop's secret\n"
          "                       store\n";

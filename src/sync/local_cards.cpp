@@ -8,6 +8,11 @@
 
 #include <QCryptographicHash>
 
+QString shownGroupName(const GroupNameRecord &record) {
+  const qsizetype end = record.name.indexOf(QChar(0));
+  return ansi::trimRight(end < 0 ? record.name : record.name.left(end));
+}
+
 QByteArray cardHash(const ContactRecord &record, const std::optional<QByteArray> &notes) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
   hash.addData(record.encode());
@@ -23,7 +28,7 @@ LocalDataSet readLocalDataSet(const QString &folder) {
   for (int g = 0; g < kGroupCount; ++g) {
     if (qsizetype(g + 1) * GroupNameRecord::kSize <= names.size())
       set.groupNames[g] =
-          ansi::trimRight(GroupNameRecord::decode(names.mid(qsizetype(g) * GroupNameRecord::kSize, GroupNameRecord::kSize)).name);
+          shownGroupName(GroupNameRecord::decode(names.mid(qsizetype(g) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
     const std::optional<QByteArray> file = readDataFileIfPresent(groupFilePath(folder, g));
     if (!file) continue;
     for (int s = 0; s < kSlotsPerGroup; ++s) {

@@ -23,6 +23,9 @@ struct LocalDataSet {
   std::array<QString, kGroupCount> groupNames; // without padding
 };
 
+// A group's name as the headers show it: up to a character 0, without padding.
+QString shownGroupName(const GroupNameRecord &record);
+
 // What a slot holds, as one hash over the record's bytes and the notes'.
 QByteArray cardHash(const ContactRecord &record, const std::optional<QByteArray> &notes);
 

@@ -281,7 +281,8 @@ private:
         continue;
       }
       LocalWrite write{*place, {}, *card, SyncedCard{card->uid.isEmpty() ? newUid() : card->uid, href, card->etag, card->hash, card->cut},
-                       std::nullopt, local_.groupNames[place->first]};
+                       std::nullopt, card->fitted.groupName.trimmed().isEmpty() ? local_.groupNames[place->first]
+                                                                                : card->fitted.groupName.trimmed()};
       writes_.push_back(std::move(write));
       reserved_.insert(*place);
     }
@@ -331,7 +332,7 @@ private:
     if (names.empty()) return;
     for (const auto &[group, name] : names) {
       GroupNameRecord record = readGroupName(folder_, group);
-      if (!ansi::trimRight(record.name).isEmpty()) continue;
+      if (!shownGroupName(record).isEmpty()) continue;
       record.name = ansi::padded(name.left(ansi::kFieldWidth));
       writeGroupName(folder_, group, record);
     }
