@@ -35,6 +35,17 @@ public:
     return std::nullopt;
   }
 
+  void readPasswordLater(const QString &key, PasswordRead done) override {
+    auto *job = new QKeychain::ReadPasswordJob(QString::fromLatin1(kService));
+    job->setInsecureFallback(false);
+    job->setKey(key);
+    QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
+      if (job->error() == QKeychain::NoError) done(job->textData(), {});
+      else done(std::nullopt, job->error() == QKeychain::EntryNotFound ? QString() : job->errorString());
+    }); // the job deletes itself once finished
+    job->start();
+  }
+
   SecretResult writePassword(const QString &key, const QString &password) override {
     QKeychain::WritePasswordJob job{QString::fromLatin1(kService)};
     job.setInsecureFallback(false);

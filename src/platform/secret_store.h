@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,10 @@ public:
   // Nothing when the store holds no password for `key`; `error` is set when
   // the store itself failed.
   virtual std::optional<QString> readPassword(const QString &key, QString *error = nullptr) = 0;
+  // The same without waiting: `done` is called later on this thread, with
+  // the password or nothing and the store's error.
+  using PasswordRead = std::function<void(std::optional<QString> password, QString error)>;
+  virtual void readPasswordLater(const QString &key, PasswordRead done) = 0;
   virtual SecretResult writePassword(const QString &key, const QString &password) = 0;
   virtual SecretResult deletePassword(const QString &key) = 0;
 };

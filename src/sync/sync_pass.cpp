@@ -56,12 +56,14 @@ struct LocalWrite {
   QString groupName;                   // given to the slot's group when it has none
 };
 
-class Pass {
+} // namespace
+
+class SyncPass::Work {
 public:
-  Pass(const QString &folder, CardDavClient &client, const QString &addressBook)
+  Work(const QString &folder, CardDavClient &client, const QString &addressBook)
       : folder_(folder), client_(client), state_(loadSyncState(folder, addressBook)) {}
 
-  SyncReport run() {
+  void talk() {
     local_ = readLocalDataSet(folder_);
     try {
       exchange();
@@ -69,6 +71,9 @@ public:
       report_.failure = e;
       tokenUsable_ = false;
     }
+  }
+
+  SyncReport apply() {
     applyLocally();
     return report_;
   }
@@ -353,6 +358,8 @@ private:
   SyncReport report_;
 };
 
+namespace {
+
 void addUp(SyncReport &total, const SyncReport &more) {
   total.uploaded += more.uploaded;
   total.downloaded += more.downloaded;
@@ -366,12 +373,21 @@ void addUp(SyncReport &total, const SyncReport &more) {
 
 } // namespace
 
+SyncPass::SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook)
+    : work_(std::make_unique<Work>(dataFolder, client, addressBook)) {}
+SyncPass::~SyncPass() = default;
+void SyncPass::talk() { work_->talk(); }
+SyncReport SyncPass::apply() { return work_->apply(); }
+bool SyncPass::madeCopies() const { return work_->madeCopies(); }
+
 SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook) {
-  Pass first(dataFolder, client, addressBook);
-  SyncReport report = first.run();
+  SyncPass first(dataFolder, client, addressBook);
+  first.talk();
+  SyncReport report = first.apply();
   if (first.madeCopies() && !report.failure) {
-    Pass second(dataFolder, client, addressBook); // the versions set aside go up now
-    addUp(report, second.run());
+    SyncPass second(dataFolder, client, addressBook); // the versions set aside go up now
+    second.talk();
+    addUp(report, second.apply());
   }
   return report;
 }

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <optional>
 
 struct SyncReport {
@@ -28,6 +29,25 @@ struct SyncReport {
   QStringList shownCut; // contacts the record holds only in part
   QStringList noRoom;   // cards no empty slot was left for
   std::optional<SyncError> failure;
+};
+
+// A pass in two halves, for a program that keeps its windows live: `talk`
+// reads the data set and does all the talking to the server (in a thread
+// of its own, where `client` lives), `apply` writes what came down into
+// the data set under its lock, in the thread that writes the data set.
+class SyncPass {
+public:
+  SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook);
+  ~SyncPass();
+  void talk();
+  // Failures to write the data set throw DataFileError.
+  SyncReport apply();
+  // Versions set aside in other slots wait for the next pass to go up.
+  bool madeCopies() const;
+
+private:
+  class Work;
+  std::unique_ptr<Work> work_;
 };
 
 // Runs one pass (and a second one when the first left copies to upload).

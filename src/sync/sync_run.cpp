@@ -26,7 +26,12 @@ SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets
                                        : QStringLiteral("The secret store did not give the password: %1").arg(storeError);
     return run;
   }
-  CardDavAccount account{addressBookUrl(settings.url), settings.user, *password, settings.pinnedCertificate};
+  return runSyncWith(folders, settings, *password);
+}
+
+SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password) {
+  SyncRun run;
+  CardDavAccount account{addressBookUrl(settings.url), settings.user, password, settings.pinnedCertificate};
   CardDavClient client(account);
   try {
     run.report = runSyncPass(syncedDataFolder(folders, settings), client, account.addressBook.toString());

@@ -19,3 +19,6 @@ struct SyncRun {
 };
 
 SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets);
+
+// The pass alone, once the password is known; runs in any thread.
+SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password);
