@@ -72,13 +72,13 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   test_->setObjectName(QStringLiteral("SyncTest"));
   trust_ = new QPushButton(QStringLiteral("Trust this certificate"));
   trust_->setObjectName(QStringLiteral("SyncTrust"));
-  trust_->hide();
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
   save_ = buttons->button(QDialogButtonBox::Save);
   save_->setObjectName(QStringLiteral("SyncSave"));
   buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SyncCancel"));
   buttons->addButton(test_, QDialogButtonBox::ActionRole);
   buttons->addButton(trust_, QDialogButtonBox::ActionRole);
+  trust_->hide(); // until a certificate was refused (the box shows what it is given)
 
   auto *layout = new QVBoxLayout(this);
   layout->addLayout(form);

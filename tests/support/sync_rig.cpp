@@ -28,20 +28,29 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 
 } // namespace
 
-CardDavServer::CardDavServer() : port_(freePort()) {
+CardDavServer::CardDavServer(Transport transport) : https_(transport == Transport::SelfSignedHttps), port_(freePort()) {
   const QString r = root_.path();
+  QString tls;
+  if (https_) {
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                              "-keyout", r + "/key.pem", "-out", r + "/cert.pem"});
+    openssl.waitForFinished(60000);
+    if (openssl.exitCode() != 0) throw std::runtime_error("no test certificate");
+    tls = QStringLiteral("ssl = True\ncertificate = %1/cert.pem\nkey = %1/key.pem\n").arg(r);
+  }
   writeFile(r + "/users", "alice:secret\nbob:hunter2\n");
-  writeFile(r + "/config", QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n"
+  writeFile(r + "/config", (QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n") + tls + QStringLiteral(
                                           "[auth]\ntype = htpasswd\nhtpasswd_filename = %2/users\nhtpasswd_encryption = plain\n"
                                           "[storage]\nfilesystem_folder = %2/store\n"
                                           "[rights]\ntype = authenticated\n"
-                                          "[logging]\nlevel = warning\n")
+                                          "[logging]\nlevel = warning\n"))
                                .arg(port_)
                                .arg(r)
                                .toUtf8());
   start();
   QProcess parent; // the book's parent collection comes first
-  parent.start("curl", {"-s", "-u", "alice:secret", "-X", "MKCOL", bookUrl().chopped(5)});
+  parent.start("curl", {"-s", "-k", "-u", "alice:secret", "-X", "MKCOL", bookUrl().chopped(5)});
   parent.waitForFinished(30000);
   const Reply made = curl("MKCOL", QString(),
                           "<?xml version=\"1.0\"?><mkcol xmlns=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><set><prop>"
@@ -75,7 +84,9 @@ void CardDavServer::stop() {
   process_.reset();
 }
 
-QString CardDavServer::bookUrl() const { return QStringLiteral("http://127.0.0.1:%1/shared/book/").arg(port_); }
+QString CardDavServer::bookUrl() const {
+  return QStringLiteral("%1://127.0.0.1:%2/shared/book/").arg(https_ ? "https" : "http").arg(port_);
+}
 
 QString CardDavServer::bookFolder() const { return root_.path() + "/store/collection-root/shared/book/"; }
 
@@ -83,7 +94,7 @@ QStringList CardDavServer::cardFiles() const { return QDir(bookFolder()).entryLi
 
 CardDavServer::Reply CardDavServer::curl(const QString &verb, const QString &name, const QByteArray &body,
                                          const QStringList &headers, const QString &user) const {
-  QStringList args{"-s", "-u", user, "-X", verb, "-D", "-", "-o", "-", bookUrl() + name};
+  QStringList args{"-s", "-k", "-u", user, "-X", verb, "-D", "-", "-o", "-", bookUrl() + name};
   for (const QString &h : headers) args << "-H" << h;
   if (!body.isEmpty()) args << "--data-binary" << "@-";
   QProcess p;

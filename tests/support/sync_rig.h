@@ -18,7 +18,8 @@ namespace synctest {
 // may write every address book, and the address book /shared/book/.
 class CardDavServer {
 public:
-  CardDavServer();
+  enum class Transport { Http, SelfSignedHttps };
+  explicit CardDavServer(Transport transport = Transport::Http);
   ~CardDavServer();
   void start();
   void stop(); // kill -9: a server that dies
@@ -41,6 +42,7 @@ public:
 
 private:
   QTemporaryDir root_;
+  bool https_ = false;
   int port_ = 0;
   std::unique_ptr<QProcess> process_;
 };
