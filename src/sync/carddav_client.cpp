@@ -12,7 +12,8 @@
 
 namespace {
 
-constexpr int kTransferTimeoutMs = 30000;
+// Long: a server may say nothing while it reads a large book the first time.
+constexpr int kTransferTimeoutMs = 120000;
 constexpr std::size_t kCardsPerFetch = 200;
 
 const QByteArray kXmlHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";

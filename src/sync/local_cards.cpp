@@ -8,14 +8,19 @@
 
 #include <QCryptographicHash>
 
-QString shownGroupName(const GroupNameRecord &record) {
-  const qsizetype end = record.name.indexOf(QChar(0));
-  return ansi::trimRight(end < 0 ? record.name : record.name.left(end));
-}
+namespace {
 
-QByteArray cardHash(const ContactRecord &record, const std::optional<QByteArray> &notes) {
-  QCryptographicHash hash(QCryptographicHash::Sha256);
-  hash.addData(record.encode());
+// The name as the columns show it.
+QString shownName(const QString &stored) { return ansi::trimRight(ansi::shownText(stored)); }
+
+} // namespace
+
+QString shownGroupName(const GroupNameRecord &record) { return shownName(record.name); }
+
+QByteArray cardHash(const QByteArray &recordBytes, const std::optional<QByteArray> &notes) {
+  // It tells a change, it guards nothing: the quickest hash that does.
+  QCryptographicHash hash(QCryptographicHash::Md5);
+  hash.addData(recordBytes);
   // A missing notes file and an empty one are different slots.
   hash.addData(notes ? QByteArrayView("N") : QByteArrayView("-"));
   if (notes) hash.addData(*notes);
@@ -34,12 +39,13 @@ LocalDataSet readLocalDataSet(const QString &folder) {
     for (int s = 0; s < kSlotsPerGroup; ++s) {
       const qsizetype at = qsizetype(s) * ContactRecord::kSize;
       if (at + ContactRecord::kSize > file->size()) break;
-      ContactRecord record = ContactRecord::decode(file->mid(at, ContactRecord::kSize));
-      if (shownContactName(record).isEmpty()) continue; // offered as empty in the columns
+      // Only the name is decoded to tell an empty slot: a pass with nothing
+      // to do looks at every record.
+      if (shownName(mainNameAt(*file, at)).isEmpty()) continue; // offered as empty in the columns
       LocalCard card;
+      card.bytes = file->mid(at, ContactRecord::kSize);
       card.notes = readDataFileIfPresent(notesFilePath(folder, g, s));
-      card.hash = cardHash(record, card.notes);
-      card.record = std::move(record);
+      card.hash = cardHash(card.bytes, card.notes);
       set.cards.emplace(SlotPlace{g, s}, std::move(card));
     }
   }
@@ -47,9 +53,10 @@ LocalDataSet readLocalDataSet(const QString &folder) {
 }
 
 QByteArray slotHashOnDisk(const QString &folder, SlotPlace place) {
-  const ContactRecord record = readContact(folder, place.first, place.second);
-  if (shownContactName(record).isEmpty()) return {};
-  return cardHash(record, readDataFileIfPresent(notesFilePath(folder, place.first, place.second)));
+  const QByteArray bytes = OpenDataFile(groupFilePath(folder, place.first))
+                               .read(qint64(place.second) * ContactRecord::kSize, ContactRecord::kSize);
+  if (shownName(mainNameAt(bytes, 0)).isEmpty()) return {};
+  return cardHash(bytes, readDataFileIfPresent(notesFilePath(folder, place.first, place.second)));
 }
 
 void writeSlot(const QString &folder, SlotPlace place, const ContactRecord &record,

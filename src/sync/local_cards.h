@@ -13,7 +13,8 @@
 #include <optional>
 
 struct LocalCard {
-  ContactRecord record;
+  QByteArray bytes; // the record as stored; decoded only when it goes up
+  ContactRecord record() const { return ContactRecord::decode(bytes); }
   std::optional<QByteArray> notes; // nothing when the slot has no notes file
   QByteArray hash;
 };
@@ -27,7 +28,10 @@ struct LocalDataSet {
 QString shownGroupName(const GroupNameRecord &record);
 
 // What a slot holds, as one hash over the record's bytes and the notes'.
-QByteArray cardHash(const ContactRecord &record, const std::optional<QByteArray> &notes);
+QByteArray cardHash(const QByteArray &recordBytes, const std::optional<QByteArray> &notes);
+inline QByteArray cardHash(const ContactRecord &record, const std::optional<QByteArray> &notes) {
+  return cardHash(record.encode(), notes);
+}
 
 // Reads the group files, the group names and the notes of filled slots.
 // Failures to read throw DataFileError.

@@ -186,7 +186,7 @@ private:
   // Uploads the slot over `synced` (a new card when it has no ETag). False
   // when the card changed there meanwhile.
   bool upload(SlotPlace place, const LocalCard &local, SyncedCard synced) {
-    ExportedSlot slot{place.first, place.second, local.record, local.notes, local_.groupNames[place.first], synced.uid};
+    ExportedSlot slot{place.first, place.second, local.record(), local.notes, local_.groupNames[place.first], synced.uid};
     QString etag;
     if (client_.put(synced.href, writeVCard(slot, VCardVersion::V4), synced.etag, etag) != Upload::Stored) return false;
     state_.cards[place] = {synced.uid, synced.href, etag, local.hash, false};
@@ -204,7 +204,7 @@ private:
   void keepBoth(SlotPlace place, const LocalCard &local, const RemoteCard &card, const QString &uid) {
     std::optional<SlotPlace> aside = emptySlotFrom(place.first, place.second);
     if (!aside) {
-      report_.noRoom << QStringLiteral("%1: changed on both sides; no empty slot for the server's version").arg(nameOf(local.record));
+      report_.noRoom << QStringLiteral("%1: changed on both sides; no empty slot for the server's version").arg(nameOf(local.record()));
       tokenUsable_ = false;
       return;
     }
@@ -212,7 +212,7 @@ private:
     writes_.push_back({*aside, {}, std::nullopt, std::nullopt, local, {}});
     takeRemote(place, local.hash, card, uid);
     report_.keptBoth << QStringLiteral("%1: the server's version is in group %2 slot %3, yours in group %4 slot %5")
-                            .arg(nameOf(local.record))
+                            .arg(nameOf(local.record()))
                             .arg(place.first + 1).arg(place.second + 1)
                             .arg(aside->first + 1).arg(aside->second + 1);
     madeCopies_ = true;
@@ -315,7 +315,7 @@ private:
         continue;
       }
       if (w.copy) {
-        writeSlot(folder_, w.place, w.copy->record, w.copy->notes);
+        writeSlot(folder_, w.place, w.copy->record(), w.copy->notes);
       } else if (w.card) {
         writeSlot(folder_, w.place, w.card->fitted.record, w.card->fitted.notes);
         if (!w.groupName.isEmpty()) namesToGive.emplace(w.place.first, w.groupName);

@@ -8,7 +8,6 @@
 #include <QTcpSocket>
 #include <QThread>
 
-#include <gtest/gtest.h>
 
 #include <csignal>
 
@@ -93,7 +92,7 @@ QString CardDavServer::bookFolder() const { return root_.path() + "/store/collec
 QStringList CardDavServer::cardFiles() const { return QDir(bookFolder()).entryList({"*.vcf"}, QDir::Files, QDir::Name); }
 
 CardDavServer::Reply CardDavServer::curl(const QString &verb, const QString &name, const QByteArray &body,
-                                         const QStringList &headers, const QString &user) const {
+                                         const QStringList &headers, const QString &user, int waitMs) const {
   QStringList args{"-s", "-k", "-u", user, "-X", verb, "-D", "-", "-o", "-", bookUrl() + name};
   for (const QString &h : headers) args << "-H" << h;
   if (!body.isEmpty()) args << "--data-binary" << "@-";
@@ -101,7 +100,7 @@ CardDavServer::Reply CardDavServer::curl(const QString &verb, const QString &nam
   p.start("curl", args);
   p.write(body);
   p.closeWriteChannel();
-  p.waitForFinished(30000);
+  p.waitForFinished(waitMs);
   const QByteArray out = p.readAllStandardOutput();
   Reply r;
   const qsizetype split = out.indexOf("\r\n\r\n");
