@@ -14,6 +14,7 @@
 #include "editor/addno.h"
 #include "ui/notes_box.h"
 #include "mainwindow/edit.h"
+#include "ui/modal_registry.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -59,7 +60,7 @@ public:
     session_.folders.common = folder + "Data/";
     session_.folders.program = folder;
     session_.settings.DataLocation = 0;
-    edit_ = std::make_unique<Edit>(session_, windows_);
+    edit_ = std::make_unique<Edit>(session_, windows_, pointing_, modals_);
     edit_->SelectDataSet();
     edit_->show();
     QApplication::processEvents();
@@ -77,10 +78,10 @@ public:
     Holding h;
     QApplication::processEvents();
     const long before = memory::statusKb("VmRSS");
-    edit_->editorSlot() = SlotRef{1, std::int16_t(slot)};
+    pointing_.setEditorSlot(SlotRef{1, std::int16_t(slot)});
     QElapsedTimer t;
     t.start();
-    auto editor = std::make_unique<AddNo>(session_, *edit_);
+    auto editor = std::make_unique<AddNo>(session_, *edit_, pointing_, modals_);
     editor->show();
     QApplication::processEvents();
     while (editor->notesBox()->isLoading() && t.elapsed() < kLongestLoadMs)
@@ -103,10 +104,10 @@ public:
 private:
   Opening openAndType(int slot) {
     Opening o;
-    edit_->editorSlot() = SlotRef{1, std::int16_t(slot)};
+    pointing_.setEditorSlot(SlotRef{1, std::int16_t(slot)});
     QElapsedTimer t;
     t.start();
-    auto editor = std::make_unique<AddNo>(session_, *edit_);
+    auto editor = std::make_unique<AddNo>(session_, *edit_, pointing_, modals_);
     editor->show();
     QApplication::processEvents();
     o.openMs = double(t.nsecsElapsed()) / 1e6;
@@ -135,6 +136,8 @@ private:
   QTemporaryDir dir_;
   Session session_;
   FakeWindowSystem windows_;
+  PointingState pointing_;
+  ModalRegistry modals_;
   std::unique_ptr<Edit> edit_;
 };
 

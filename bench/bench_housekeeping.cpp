@@ -8,6 +8,7 @@
 #include "support/x_session.h"
 
 #include "mainwindow/edit.h"
+#include "ui/modal_registry.h"
 #include "platform/twips.h"
 #include "platform/window_system.h"
 
@@ -28,7 +29,9 @@ void BM_HousekeepingTick_300_vs_30Windows(benchmark::State &state) {
   session.folders.common = dir.path() + "/Data/";
   session.settings.DataLocation = 0;
   auto windows = platform::createX11WindowSystem();
-  Edit edit(session, *windows);
+  PointingState pointing;
+  ModalRegistry modals;
+  Edit edit(session, *windows, pointing, modals);
   edit.setWindowTitle(QStringLiteral(" Telvarin          Monday  1st Jan 24   1:00"));
   edit.SelectDataSet();
   edit.show();

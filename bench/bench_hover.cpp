@@ -8,6 +8,7 @@
 #include "support/fake_window_system.h"
 
 #include "mainwindow/edit.h"
+#include "ui/modal_registry.h"
 #include "ui/slot_label.h"
 
 #include <QApplication>
@@ -33,7 +34,7 @@ public:
     session_.folders.privateData = folder;
     session_.folders.common = folder + "Data/";
     session_.settings.DataLocation = 0;
-    edit_ = std::make_unique<Edit>(session_, windows_);
+    edit_ = std::make_unique<Edit>(session_, windows_, pointing_, modals_);
     edit_->SelectDataSet();
     edit_->show();
     QApplication::processEvents();
@@ -57,6 +58,8 @@ private:
   QTemporaryDir dir_;
   Session session_;
   FakeWindowSystem windows_;
+  PointingState pointing_;
+  ModalRegistry modals_;
   std::unique_ptr<Edit> edit_;
 };
 

@@ -1,6 +1,6 @@
 #include "activation/activation.h"
 
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "platform/program_windows.h"
 #include "store/session.h"
 #include "startup/caption_clock.h"
@@ -8,9 +8,11 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <QTimer>
+#include <QWidget>
 
-Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys)
-    : edit_(edit), session_(session), windows_(windows), hook_(keys) {
+Activation::Activation(MainWindow &mainWindow, Session &session, platform::WindowSystem &windows,
+                       platform::KeyGrab &keys)
+    : mainWindow_(mainWindow), session_(session), windows_(windows), hook_(keys) {
   timerHook_ = new QTimer(this);
   timerHook_->setObjectName(QStringLiteral("TimerHook"));
   timerHook_->setInterval(100);
@@ -25,10 +27,9 @@ Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &win
   // The housekeeping round ends the program, after the open contact editor
   // has saved.
   tray.closeChosen = [this] {
-    edit_.closeRequestedFlag = true;
-    edit_.wakeHousekeeping();
+    mainWindow_.requestClose();
   };
-  tray.callsChosen = [this] { edit_.openCalls(); };
+  tray.callsChosen = [this] { mainWindow_.openCalls(); };
   tray_ = new TrayIcon(std::move(tray), this);
   tray_->show();
 
@@ -38,14 +39,14 @@ Activation::Activation(Edit &edit, Session &session, platform::WindowSystem &win
     return EdgeChoice{s.EdgeTop == 1, s.EdgeBottom == 1, s.EdgeLeft == 1, s.EdgeRight == 1};
   };
   edge.modalOpen = [] { return QApplication::activeModalWidget() != nullptr; };
-  edge.bringMainUp = [this] { edit_.restoreAndActivate(); };
+  edge.bringMainUp = [this] { mainWindow_.restoreAndActivate(); };
   edge.setTopmost = [this](platform::WindowId w) { windows_.setTopmost(w); };
   edge_ = new EdgeButton(std::move(edge), this);
 
-  edit_.setActivation(this);
+  mainWindow_.setActivation(this);
 }
 
-Activation::~Activation() { edit_.setActivation(nullptr); }
+Activation::~Activation() { mainWindow_.setActivation(nullptr); }
 
 bool Activation::ArmHook() {
   const std::int16_t hotKey = session_.settings.HotKey;
@@ -53,7 +54,7 @@ bool Activation::ArmHook() {
   auto *box = new QMessageBox(QMessageBox::Warning, ProgramTitle, keyInUseMessage(hotKey), QMessageBox::Ok);
   box->setObjectName(QStringLiteral("KeyInUseMessage"));
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowIcon(edit_.windowIcon());
+  box->setWindowIcon(mainWindow_.widget().windowIcon());
   box->show();
   return false;
 }
@@ -67,7 +68,7 @@ void Activation::runTimerHook() {
 
 platform::WindowId Activation::foregroundWindow() { return windows_.activeWindow(); }
 
-platform::WindowId Activation::mainWindow() const { return platform::WindowId(edit_.winId()); }
+platform::WindowId Activation::mainWindow() const { return platform::WindowId(mainWindow_.widget().winId()); }
 
 bool Activation::isProgramWindow(platform::WindowId window) const { return platform::isProgramWindow(window); }
 
@@ -77,12 +78,12 @@ platform::WindowId Activation::openModalWindow() const {
 }
 
 bool Activation::isMainMinimized() const {
-  return !edit_.isVisible() || (edit_.windowState() & Qt::WindowMinimized);
+  return !mainWindow_.widget().isVisible() || (mainWindow_.widget().windowState() & Qt::WindowMinimized);
 }
 
-void Activation::minimizeMain() { edit_.hideInTray(); }
+void Activation::minimizeMain() { mainWindow_.hideInTray(); }
 
-void Activation::restoreMain() { edit_.restoreFromTray(); }
+void Activation::restoreMain() { mainWindow_.restoreFromTray(); }
 
 void Activation::setTopmost(platform::WindowId window) { windows_.setTopmost(window); }
 
@@ -97,10 +98,10 @@ void Activation::setForegroundWindow(platform::WindowId window) {
   }
 }
 
-platform::WindowId Activation::lastForegroundWindow() const { return edit_.housekeeping().lastForegroundWindow(); }
+platform::WindowId Activation::lastForegroundWindow() const { return mainWindow_.lastForegroundWindow(); }
 
 void Activation::setLastForegroundWindow(platform::WindowId window) {
-  edit_.housekeeping().setLastForegroundWindow(window);
+  mainWindow_.setLastForegroundWindow(window);
 }
 
 void Activation::pressActivationKey(std::int16_t hotKey) { hook_.pressKey(hotKey); }

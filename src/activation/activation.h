@@ -14,14 +14,14 @@
 
 #include <QObject>
 
-class Edit;
+class MainWindow;
 class QTimer;
 struct Session;
 
 class Activation : public QObject, private ActivationHost {
   Q_OBJECT
 public:
-  Activation(Edit &edit, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys);
+  Activation(MainWindow &mainWindow, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys);
   ~Activation() override;
 
   // Watches the key the settings' HotKey chooses, and only that one (none
@@ -57,7 +57,7 @@ private:
   void setLastForegroundWindow(platform::WindowId window) override;
   void pressActivationKey(std::int16_t hotKey) override;
 
-  Edit &edit_;
+  MainWindow &mainWindow_;
   Session &session_;
   platform::WindowSystem &windows_;
   Hook hook_;

@@ -4,7 +4,7 @@
 #include "bulk/global_form_layout.h"
 #include "dialing/alert_sound.h"
 #include "dialing/number_filter.h"
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "platform/twips.h"
 #include "startup/caption_clock.h"
 #include "store/ansi_text.h"
@@ -40,10 +40,11 @@ EntryField *field(QWidget *parent, const QString &name, const QRect &twips) {
 
 } // namespace
 
-GlobalForm::GlobalForm(Session &session, Edit &edit)
-    : QDialog(&edit, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
-      session_(session), edit_(edit) {
+GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
+    : QDialog(&mainWindow.widget(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint),
+      session_(session), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("GlobalForm"));
   setModal(true);
   setFont(dialogFont());
@@ -96,7 +97,7 @@ void GlobalForm::changeAddress() {
 
 void GlobalForm::run(const ChangeRule &rule) {
   const ChangeOutcome outcome = runGlobalChange(session_.currentDataFolder, rule);
-  edit_.LoadColumns();
+  mainWindow_.LoadColumns();
   PlayAsteriskSound();
   QMessageBox box(QMessageBox::NoIcon, ProgramTitle, changeReport(outcome), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("ChangesMadeBox"));

@@ -12,10 +12,12 @@
 #include "editor/print_layout.h"
 #include "ui/form_controls.h"
 #include "ui/colours.h"
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "options/help_tables.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
+#include "ui/modal_registry.h"
+#include "ui/pointing_state.h"
 #include "ui/mouse_up_button.h"
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
@@ -59,10 +61,10 @@ void fitCheckCaption(QCheckBox *box) {
 
 } // namespace
 
-AddNo::AddNo(Session &session, Edit &edit, Dialer dial)
+AddNo::AddNo(Session &session, MainWindow &mainWindow, PointingState &pointing, ModalRegistry &modals, Dialer dial)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
-      session_(session), edit_(edit), dial_(std::move(dial)) {
+      session_(session), mainWindow_(mainWindow), pointing_(pointing), modals_(modals), dial_(std::move(dial)) {
   setObjectName(QStringLiteral("AddNo"));
   setWindowTitle(QStringLiteral(" Contact"));
   setModal(true);
@@ -153,7 +155,7 @@ void AddNo::buildNotes() {
 }
 
 void AddNo::buildEntriesArea() {
-  entries_ = new EntryList(*this, edit_, session_, workingRecord_,
+  entries_ = new EntryList(*this, mainWindow_.widget(), pointing_, session_, workingRecord_,
                            {[this] { closeEditor(); }, [this] { focusNotesBox(); },
                             [this](const QString &number, int entry, const QString &name) {
                               if (dial_) dial_(number, dialOrigin(entry, name));
@@ -163,18 +165,19 @@ void AddNo::buildEntriesArea() {
 
 void AddNo::load() {
   setWindowIcon(programIcon());
-  windowframe::moveOuterTo(*this, windowframe::outerTopLeft(edit_), windowframe::likelyOf(edit_));
+  windowframe::moveOuterTo(*this, windowframe::outerTopLeft(mainWindow_.widget()),
+                           windowframe::likelyOf(mainWindow_.widget()));
 
   const bool large = session_.settings.LargeNotesFont == 1;
   boldCheck_->setChecked(large);
   notes_[large ? 1 : 0]->show();
   notes_[large ? 0 : 1]->hide();
 
-  const SlotRef where = edit_.editorSlot();
+  const SlotRef where = pointing_.editorSlot();
   column_ = where.list;
   slot_ = where.index;
   group_ = session_.columnGroups[column_ - 1];
-  const SlotLabel *slotLabel = edit_.slotLabel(column_, slot_);
+  const SlotLabel *slotLabel = mainWindow_.slotLabel(column_, slot_);
   const QString caption = slotLabel->text();
   const NumberAndEmail details = splitDetails(slotLabel->tag());
   for (auto [field, limit, text] : {std::tuple{contact_, kNameLimit, caption},
@@ -187,7 +190,7 @@ void AddNo::load() {
   if (caption.isEmpty()) {
     colours_->select(0);
   } else {
-    const HighlightState &h = edit_.highlightState();
+    const HighlightState &h = pointing_.highlighted();
     const bool highlighted = h.list == column_ && h.index == slot_;
     colours_->select(colourButtonFor(highlighted ? h.saved : slotLabel->background()));
   }
@@ -231,13 +234,12 @@ void AddNo::load() {
   }
   entries_->load();
 
-  edit_.editorOpen = true;
-  edit_.closeOpenEditor = [this] { closeEditor(); };
-  edit_.rescueOpenEditor = [this] {
-    keepUnsavedContact(session_.folders.privateData,
-                       {contact_->text(), number_->text(), email_->text(), boxText()});
-  };
-  edit_.clearEditorHighlight = [this] { entries_->clearHighlight(); };
+  modals_.opened({[this] { closeEditor(); },
+                  [this] {
+                    keepUnsavedContact(session_.folders.privateData,
+                                       {contact_->text(), number_->text(), email_->text(), boxText()});
+                  }});
+  entriesHighlight_ = connect(&pointing_, &PointingState::highlightCleared, entries_, &EntryList::clearHighlight);
   // A new contact starts with its name; a known one with its notes.
   if (caption.isEmpty())
     contact_->setFocus();
@@ -255,10 +257,8 @@ bool AddNo::unload() {
 void AddNo::finishUnload() {
   unloaded_ = true;
   timer1_->stop();
-  edit_.editorOpen = false;
-  edit_.closeOpenEditor = nullptr;
-  edit_.rescueOpenEditor = nullptr;
-  edit_.clearEditorHighlight = nullptr;
+  modals_.closed();
+  disconnect(entriesHighlight_);
 }
 
 void AddNo::done(int result) {
@@ -290,7 +290,7 @@ bool AddNo::Savit() {
   workingRecord_.main.number = ansi::padded(number_->text());
   workingRecord_.main.email = ansi::padded(email_->text());
 
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   const QString folder = session_.currentDataFolder;
   // Notes the user left alone are neither read out of the box nor compared;
   // changed ones are laid over the file as loaded, read again.
@@ -358,7 +358,7 @@ bool AddNo::Savit() {
     const int fromGroup = group_;
     group_ = place->group;
     slot_ = place->slot;
-    edit_.LoadColumns();
+    mainWindow_.LoadColumns();
     QString text;
     if (place->why == SavePlace::Why::ChangedElsewhere)
       text = QStringLiteral("Another copy of the program changed \"%1\" (row %2) while you were "
@@ -375,7 +375,7 @@ bool AddNo::Savit() {
     return true;
   }
 
-  SlotLabel *slotLabel = edit_.slotLabel(column_, slot_);
+  SlotLabel *slotLabel = mainWindow_.slotLabel(column_, slot_);
   slotLabel->setText(name);
   slotLabel->setBackground(colour);
   slotLabel->setTag(slotDetails(number_->text(), email_->text()));

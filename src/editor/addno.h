@@ -16,9 +16,11 @@
 #include <optional>
 
 class ColourOptions;
-class Edit;
 class EntryList;
 class HelpPanel;
+class MainWindow;
+class ModalRegistry;
+class PointingState;
 class EntryField;
 class MouseUpButton;
 class NotesBox;
@@ -34,8 +36,9 @@ public:
   // origin names this contact (and the entry) for the call log.
   using Dialer = std::function<void(const QString &number, const CallOrigin &origin)>;
 
-  // Loads the contact of the main window's EditorSlot.
-  AddNo(Session &session, Edit &edit, Dialer dial = {});
+  // Loads the contact of the pointing state's EditorSlot, shown in the main
+  // window's slot; registers in `modals` while open.
+  AddNo(Session &session, MainWindow &mainWindow, PointingState &pointing, ModalRegistry &modals, Dialer dial = {});
   ~AddNo() override;
 
   void setDialer(Dialer dial) { dial_ = std::move(dial); }
@@ -90,7 +93,10 @@ private:
   void printReleased(QPointF twips);
 
   Session &session_;
-  Edit &edit_;
+  MainWindow &mainWindow_;
+  PointingState &pointing_;
+  ModalRegistry &modals_;
+  QMetaObject::Connection entriesHighlight_; // while open, the entries hear ClearHighlight
   Dialer dial_;
   NotesPrinterFactory printer_ = defaultNotesPrinter();
   int column_ = 1;

@@ -8,7 +8,6 @@
 #include "editor/entry_rules.h"
 #include "ui/form_controls.h"
 #include "ui/drag_source.h"
-#include "mainwindow/edit.h"
 #include "ui/fonts.h"
 #include "ui/label_drag.h"
 #include "ui/mouse_up_button.h"
@@ -32,8 +31,9 @@ bool smallFonts() { return Twips::perPixel() == 15.0; }
 
 } // namespace
 
-EntryList::EntryList(QWidget &editor, Edit &edit, Session &session, ContactRecord &record, Hooks hooks)
-    : QObject(&editor), editor_(editor), edit_(edit), session_(session), record_(record), hooks_(std::move(hooks)) {
+EntryList::EntryList(QWidget &editor, const QWidget &mainWindow, PointingState &pointing, Session &session,
+                     ContactRecord &record, Hooks hooks)
+    : QObject(&editor), editor_(editor), mainWindow_(mainWindow), pointing_(pointing), session_(session), record_(record), hooks_(std::move(hooks)) {
   buildDetails();
   buildLabels();
   buildTrash();
@@ -60,7 +60,7 @@ void EntryList::buildLabels() {
     placed(label, QStringLiteral("ShowName_%1").arg(k),
            QRect(QPoint(kShowFrame.left(), showNameTop(k, Twips::perPixel())), kShowName));
     if (smallFonts()) label->setFont(smallFont());
-    connect(label, &PointerLabel::pressed, this, [this](int, QPointF t) { edit_.dragSource().recordPress(t); });
+    connect(label, &PointerLabel::pressed, this, [this](int, QPointF t) { pointing_.drag().recordPress(t); });
     connect(label, &PointerLabel::moved, this, [this, k](int b, QPointF t) { entryMoved(k, b, t); });
     connect(label, &PointerLabel::released, this, [this, k](int b, QPointF) { entryReleased(k, b); });
     connect(label, &PointerLabel::dropped, this, [this, k](QWidget *s) { entryDropped(k, s); });
@@ -92,7 +92,7 @@ void EntryList::buildFloatingButtons() {
     if (smallFonts()) button->setFont(smallFont());
     fitCaption(button);
     button->hide();
-    connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { edit_.dragSource().recordPress(t); });
+    connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { pointing_.drag().recordPress(t); });
     connect(button, &MouseUpButton::moved, this,
             [this, button](int b, QPointF t) { floatingMoved(button, b, t); });
   }
@@ -119,8 +119,7 @@ void EntryList::load() {
   }
 }
 
-void EntryList::clearHighlight() {
-  const HighlightState &h = edit_.highlightState();
+void EntryList::clearHighlight(const HighlightState &h) {
   if (h.list == kEntryList) {
     SlotLabel *label = labels_[h.index];
     label->setBackground(h.saved);
@@ -144,25 +143,25 @@ bool EntryList::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void EntryList::entryMoved(int k, int buttons, QPointF twips) {
-  if (DragStarts(edit_.dragSource(), buttons, twips) && !isEmpty(k)) {
+  if (DragStarts(pointing_.drag(), buttons, twips) && !isEmpty(k)) {
     beginDrag(k, buttons);
     return;
   }
   if (hooks_.help) hooks_.help(QStringLiteral("ss"));
   // Moving within the entry already shown changes nothing, so that the
   // highlight and the buttons do not flicker.
-  if (edit_.hoverSlot() == SlotRef{kEntryList, std::int16_t(k)}) return;
+  if (pointing_.hovered() == SlotRef{kEntryList, std::int16_t(k)}) return;
   showDetails(k);
 }
 
 void EntryList::showDetails(int k) {
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   SlotLabel *label = labels_[k];
   if (!isEmpty(k)) {
-    edit_.highlightState() = HighlightState{kEntryList, std::int16_t(k), label->background()};
+    pointing_.highlight(SlotRef{kEntryList, std::int16_t(k)}, label->background());
     label->setHighlighted(true);
   }
-  edit_.hoverSlot() = SlotRef{kEntryList, std::int16_t(k)};
+  pointing_.hover(SlotRef{kEntryList, std::int16_t(k)});
 
   const ContactEntry &entry = record_.extra[k];
   const entryrules::FloatingPlaces places =
@@ -186,7 +185,7 @@ void EntryList::entryReleased(int k, int button) {
   if (button == Qt::RightButton) {
     // After the entry editor or the menu closed over a resting pointer no
     // move has told us where it is: the menu acts on the entry released on.
-    if (edit_.hoverSlot() != SlotRef{kEntryList, std::int16_t(k)}) showDetails(k);
+    if (pointing_.hovered() != SlotRef{kEntryList, std::int16_t(k)}) showDetails(k);
     const entryrules::MenuStates states = entryrules::menuStates(isEmpty(k), session_.entryClipboard);
     cut_->setEnabled(states.cut);
     copy_->setEnabled(states.copy);
@@ -195,13 +194,13 @@ void EntryList::entryReleased(int k, int button) {
     return;
   }
   hooks_.focusNotes();
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   openEntryEditor(k);
 }
 
 void EntryList::openEntryEditor(int k) {
   entryIndex_ = k;
-  AddExtra entryEditor(record_.extra[k], *labels_[k], editor_, edit_);
+  AddExtra entryEditor(record_.extra[k], *labels_[k], editor_, mainWindow_);
   entryEditor.exec();
   entryIndex_ = 0;
 }
@@ -209,29 +208,29 @@ void EntryList::openEntryEditor(int k) {
 void EntryList::entryDropped(int target, QWidget *source) {
   const int s = indexOf(source);
   if (s < 0 || !entryrules::dropMoves(s, target, isEmpty(target))) return;
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   labels_[target]->setText(labels_[s]->text());
   labels_[target]->setBackground(labels_[s]->background());
   record_.extra[target] = record_.extra[s];
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   blank(s);
 }
 
 void EntryList::trashDropped(QWidget *source) {
   const int s = indexOf(source);
   if (s < 0) return;
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   blank(s);
 }
 
 void EntryList::floatingMoved(MouseUpButton *button, int buttons, QPointF twips) {
-  if (!DragStarts(edit_.dragSource(), buttons, twips)) {
+  if (!DragStarts(pointing_.drag(), buttons, twips)) {
     if (hooks_.help) hooks_.help(button == dialButton_ ? QStringLiteral("dial") : QStringLiteral("email"));
     return;
   }
   // The button floats over the entry it belongs to: the entry is dragged.
   button->setDown(false);
-  const SlotRef hover = edit_.hoverSlot();
+  const SlotRef hover = pointing_.hovered();
   if (hover.list == kEntryList && !isEmpty(hover.index)) beginDrag(hover.index, buttons);
 }
 
@@ -258,14 +257,14 @@ void EntryList::emailEntry() {
 
 void EntryList::cut() {
   const int h = hovered();
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   session_.entryClipboard = record_.extra[h];
   blank(h);
 }
 
 void EntryList::copy() {
   const int h = hovered();
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   // The colour as the label shows it: one outside the palette is shown, and
   // so copied, as white.
   ContactEntry entry = record_.extra[h];
@@ -275,7 +274,7 @@ void EntryList::copy() {
 
 void EntryList::paste() {
   const int h = hovered();
-  edit_.ClearHighlight();
+  pointing_.clearHighlight();
   const ContactEntry &clip = session_.entryClipboard;
   record_.extra[h] = clip;
   labels_[h]->setText(entryrules::captionOf(clip.name));
@@ -296,4 +295,4 @@ int EntryList::indexOf(const QWidget *w) const {
 
 bool EntryList::isEmpty(int k) const { return labels_[k]->text().isEmpty(); }
 
-int EntryList::hovered() const { return edit_.hoverSlot().index; }
+int EntryList::hovered() const { return pointing_.hovered().index; }

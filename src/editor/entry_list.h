@@ -8,6 +8,7 @@
 
 #include "store/records.h"
 #include "store/session.h"
+#include "ui/pointing_state.h"
 
 #include <QObject>
 #include <QPointF>
@@ -15,7 +16,6 @@
 #include <array>
 #include <functional>
 
-class Edit;
 class MouseUpButton;
 class PointerLabel;
 class QAction;
@@ -35,15 +35,17 @@ public:
     std::function<void(const QString &key)> help;     // the editor's quick help
   };
 
-  // Builds the column's controls on `editor` over the entries of `record`.
-  EntryList(QWidget &editor, Edit &edit, Session &session, ContactRecord &record, Hooks hooks);
+  // Builds the column's controls on `editor` over the entries of `record`;
+  // `mainWindow` is where the hidden main window stays.
+  EntryList(QWidget &editor, const QWidget &mainWindow, PointingState &pointing, Session &session,
+            ContactRecord &record, Hooks hooks);
 
   // Shows the record's entries in their labels.
   void load();
-  // The list's share of the main window's ClearHighlight: the highlighted
-  // entry shows its own colour again, the floating buttons and the details
-  // go away.
-  void clearHighlight();
+  // The list's share of ClearHighlight: the entry highlighted until now
+  // (`was`) shows its own colour again, the floating buttons and the
+  // details go away.
+  void clearHighlight(const HighlightState &was);
 
   SlotLabel *label(int k) const { return labels_[k]; }
   // The entry the entry editor is open for; 0 otherwise.
@@ -81,7 +83,8 @@ private:
   int hovered() const;
 
   QWidget &editor_;
-  Edit &edit_;
+  const QWidget &mainWindow_;
+  PointingState &pointing_;
   Session &session_;
   ContactRecord &record_;
   Hooks hooks_;

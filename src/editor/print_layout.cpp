@@ -2,12 +2,6 @@
 
 namespace printlayout {
 
-namespace {
-
-bool isLineEndChar(QChar c) { return c == QLatin1Char('\r') || c == QLatin1Char('\n'); }
-
-} // namespace
-
 int orientationFor(double releaseX, double buttonWidth) {
   return releaseX < buttonWidth / 2 ? kPortrait : kLandscape;
 }
@@ -62,18 +56,6 @@ Outcome PrintNotes(platform::NotesPrinter &printer, const QString &notes, int or
     }
     printer.setPosition(kMargin, printer.currentY());
   }
-}
-
-LineEnd splitLineEnd(const QString &line) {
-  qsizetype cut = line.size();
-  while (cut > 0 && isLineEndChar(line[cut - 1])) --cut;
-  LineEnd result{line.left(cut), 0};
-  for (qsizetype i = cut; i < line.size(); ++i) {
-    const bool crLf = line[i] == QLatin1Char('\r') && i + 1 < line.size() && line[i + 1] == QLatin1Char('\n');
-    if (crLf) ++i;
-    ++result.breaks;
-  }
-  return result;
 }
 
 } // namespace printlayout

@@ -4,6 +4,7 @@
 // too wide, and a new page before a line that would start too low.
 
 #include "platform/notes_printer.h"
+#include "print/page_model.h"
 
 #include <QString>
 
@@ -12,8 +13,6 @@ namespace printlayout {
 constexpr int kMargin = 1000;        // left and top, twips
 constexpr int kSideMargins = 2000;   // a line wraps once wider than page width - this
 constexpr int kBottomReserve = 1200; // a new page before a line below page height - this
-constexpr int kPortrait = 1;
-constexpr int kLandscape = 2;
 
 // Portrait left of the button's middle, landscape from exactly the middle on.
 int orientationFor(double releaseX, double buttonWidth);
@@ -22,13 +21,5 @@ enum class Outcome { Printed, NothingToPrint, NoPrinter, NotHandedOver };
 
 // Prints `notes` (line breaks as CR LF) in the given orientation.
 Outcome PrintNotes(platform::NotesPrinter &printer, const QString &notes, int orientation);
-
-// A printed line split into its text and the number of line ends behind it
-// (CR LF, a lone CR or a lone LF count one each).
-struct LineEnd {
-  QString text;
-  int breaks = 0;
-};
-LineEnd splitLineEnd(const QString &line);
 
 } // namespace printlayout

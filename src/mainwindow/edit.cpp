@@ -8,6 +8,7 @@
 #include "options/help_tables.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
+#include "ui/modal_registry.h"
 #include "ui/mouse_up_button.h"
 #include "ui/pointer_label.h"
 #include "ui/program_icon.h"
@@ -62,10 +63,11 @@ constexpr int kHousekeepingRetryMs = 250;
 constexpr int kPlacingMs = 700;
 } // namespace
 
-Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
+Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &pointing, ModalRegistry &modals,
+           QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      session_(session), windows_(windows) {
+      session_(session), windows_(windows), pointing_(pointing), drag_(pointing.drag()), modals_(modals) {
   setObjectName(QStringLiteral("Edit"));
   setWindowIcon(programIcon());
   setFont(dialogFont());
@@ -81,6 +83,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, QWidget *parent)
   copy->setObjectName(QStringLiteral("Copy"));
   connect(copy, &QAction::triggered, this, &Edit::copyHoveredContact);
   connectPointer();
+  connect(&pointing_, &PointingState::highlightCleared, this, &Edit::highlightCleared);
   connectButtons();
   connectCallsKey();
   hookHelp();
@@ -236,7 +239,7 @@ void Edit::blankSlots() {
 void Edit::SelectDataSet() {
   session_.selectDataSet();
   const JournalOutcome journal = finishInterruptedMove(session_);
-  highlight_ = HighlightState{};
+  pointing_.forgetHighlight();
   LoadColumns();
   if (const std::optional<QString> told = journalOutcomeMessage(journal)) {
     QMessageBox box(QMessageBox::Warning, ProgramTitle, *told, QMessageBox::Ok, this);
@@ -274,19 +277,17 @@ void Edit::showColumns(const std::array<ColumnView, 3> &columns) {
   }
 }
 
-void Edit::ClearHighlight() {
-  if (highlight_.list >= 1 && highlight_.list <= 3) {
-    SlotLabel *slot = slots_[highlight_.list - 1][highlight_.index];
-    slot->setBackground(highlight_.saved);
+void Edit::ClearHighlight() { pointing_.clearHighlight(); }
+
+void Edit::highlightCleared(const HighlightState &was) {
+  if (was.list >= 1 && was.list <= 3) {
+    SlotLabel *slot = slots_[was.list - 1][was.index];
+    slot->setBackground(was.saved);
     slot->setHighlighted(false);
   }
-  if (clearEditorHighlight) clearEditorHighlight();
   cName_->clear();
   cPhone_->clear();
   cEmail_->clear();
-  highlight_.list = 0;
-  highlight_.saved = kWhite;
-  hoverSlot_.list = 0;
   emailButton_->hide();
   dialButton_->hide();
 }
@@ -311,6 +312,11 @@ void Edit::hideInTray() {
   // Without a tray a hidden window would leave no sign of the program.
   if (QSystemTrayIcon::isSystemTrayAvailable()) hide();
   else setWindowState(windowState() | Qt::WindowMinimized);
+}
+
+void Edit::requestClose() {
+  closeRequested_ = true;
+  wakeHousekeeping();
 }
 
 bool Edit::ArmHook() { return activation_ ? activation_->ArmHook() : true; }
@@ -351,9 +357,8 @@ void Edit::hideEvent(QHideEvent *event) {
 
 void Edit::endSession() {
   timer1_->stop();
-  const bool rescued = editorOpen && rescueOpenEditor;
-  if (rescued) rescueOpenEditor();
-  closeRequestedFlag = true;
+  const bool rescued = modals_.rescue();
+  closeRequested_ = true;
   if (closeEditorIfOpen() && rescued) dropUnsavedContact(session_.folders.privateData);
   endProgramAtOnce();
 }
@@ -382,13 +387,10 @@ void Edit::changeEvent(QEvent *event) {
 
 // --- housekeeping host -------------------------------------------------------
 
-bool Edit::closeEditorIfOpen() {
-  if (editorOpen && closeOpenEditor) closeOpenEditor();
-  return !editorOpen;
-}
+bool Edit::closeEditorIfOpen() { return modals_.close(); }
 
 void Edit::cancelClose() {
-  closeRequestedFlag = false;
+  closeRequested_ = false;
   // The tray menu's Close took the icon away; the program stays, so does its icon.
   if (activation_ && !activation_->trayIcon().isShown()) activation_->trayIcon().show();
 }

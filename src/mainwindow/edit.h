@@ -4,12 +4,13 @@
 
 #include "calls/call_record.h"
 #include "mainwindow/column_loader.h"
-#include "ui/drag_source.h"
 #include "mainwindow/edit_layout.h"
+#include "mainwindow/main_window.h"
 #include "mainwindow/name_search.h"
 #include "platform/window_system.h"
 #include "startup/housekeeping.h"
 #include "store/session.h"
+#include "ui/pointing_state.h"
 
 #include <QSet>
 #include <QElapsedTimer>
@@ -23,6 +24,7 @@
 
 class Activation;
 class HelpPanel;
+class ModalRegistry;
 class MouseUpButton;
 class PointerLabel;
 class QFrame;
@@ -32,40 +34,32 @@ class QMenu;
 class QTimer;
 class SlotLabel;
 
-// A slot of a list: lists 1-3 are the main window's columns, list 4 the
-// contact editor's additional entries, list 0 none.
-struct SlotRef {
-  std::int16_t list = 0;
-  std::int16_t index = 0;
-  bool operator==(const SlotRef &) const = default;
-};
-
-struct HighlightState {
-  std::int16_t list = 0; // 0: nothing highlighted
-  std::int16_t index = 0;
-  Colour saved = kWhite; // the label's own background before highlighting
-};
-
-class Edit : public QWidget, private HousekeepingHost, private SearchHost {
+class Edit : public QWidget, public MainWindow, private HousekeepingHost, private SearchHost {
   Q_OBJECT
 public:
-  Edit(Session &session, platform::WindowSystem &windows, QWidget *parent = nullptr);
+  // `pointing` is shared with the windows that open over this one; a modal
+  // window open over it registers in `modals`.
+  Edit(Session &session, platform::WindowSystem &windows, PointingState &pointing, ModalRegistry &modals,
+       QWidget *parent = nullptr);
   ~Edit() override;
 
   // Fills the headers and slots from the data set in use and remembers the
   // shown groups in the settings.
-  void LoadColumns();
+  void LoadColumns() override;
   void ClearHighlight();
   // Makes the data set named by the settings current and shows it.
-  void SelectDataSet();
+  void SelectDataSet() override;
+  QWidget &widget() override { return *this; }
 
   // Shows the window in normal state and brings it to the front.
-  void restoreAndActivate();
+  void restoreAndActivate() override;
   // Shows the window in normal state, where it was before it went away.
-  void restoreFromTray();
+  void restoreFromTray() override;
   // Puts the window away: hidden with only the tray icon left, or, on a
   // desktop without a tray, minimised.
-  void hideInTray();
+  void hideInTray() override;
+  // The tray menu's Close: the next round ends the program.
+  void requestClose() override;
   // The housekeeping round (ending on request, the window's place, the
   // caption clock, a twin, the window in front) runs at each minute's start,
   // for the clock, and soon after any event that may change what it finds:
@@ -75,17 +69,19 @@ public:
   // Runs the round within `ms` milliseconds, or sooner if it is due sooner.
   void wakeHousekeeping(int ms = 0);
   // A logout or shutdown: ends as the tray menu's Close does, but whatever
-  // the open editor cannot save is kept in the recovery file first, since
-  // the session will not wait for the user.
+  // the open modal window cannot save is kept in the recovery file first,
+  // since the session will not wait for the user.
   void endSession();
   Housekeeping &housekeeping() { return *housekeeping_; }
+  platform::WindowId lastForegroundWindow() const override { return housekeeping_->lastForegroundWindow(); }
+  void setLastForegroundWindow(platform::WindowId window) override { housekeeping_->setLastForegroundWindow(window); }
 
   // The activation key, the tray icon and the screen-edge button.
-  void setActivation(Activation *activation) { activation_ = activation; }
+  void setActivation(Activation *activation) override { activation_ = activation; }
   // Watches the function key the settings' HotKey now chooses (none for
   // "None"), giving back the one watched before at once. When another
   // program holds the key the user is told, and false comes back.
-  bool ArmHook();
+  bool ArmHook() override;
 
   // Moves or copies the dragged contact to the drop target's slot.
   void MoveIt();
@@ -117,13 +113,14 @@ public:
   void SwapColumns(int column);
   void ClearGroup(int column);
 
-  // The contact editor, shown modally for EditorSlot while this window is hidden.
+  // What a click on a slot opens: a window shown modally for the pointing
+  // state's EditorSlot while this one is hidden.
   void setEditorOpener(std::function<void()> opener) { editorOpener_ = std::move(opener); }
   // The options window, shown modally over this one by OptionsBtn.
   void setOptionsOpener(std::function<void()> opener) { optionsOpener_ = std::move(opener); }
   // The Calls window, opened by the tray menu and by Ctrl+L over this one.
   void setCallsOpener(std::function<void()> opener) { callsOpener_ = std::move(opener); }
-  void openCalls();
+  void openCalls() override;
   // Brings the window up with group `group` in a column (column 3 unless
   // it is shown already) and the pointer on slot `slot`, as the name
   // search shows a contact it found.
@@ -131,29 +128,17 @@ public:
 
   // Quick help on shows the help panel; off puts the large Minimize button
   // in its place.
-  void showQuickHelp(bool on);
+  void showQuickHelp(bool on) override;
   // The quick-help routine: shows the item of `key`, even while the panel
   // is hidden, so that switching help on shows the last item.
   void QHelp(const QString &key);
   HelpPanel *helpPanel() const { return helpPanel_; }
   // Empties all 90 slots (white, no caption) before another data set loads.
-  void blankSlots();
+  void blankSlots() override;
 
-  SlotLabel *slotLabel(int column, int index) const { return slots_[column - 1][index]; }
+  SlotLabel *slotLabel(int column, int index) const override { return slots_[column - 1][index]; }
   PointerLabel *headerLabel(int column) const { return headers_[column - 1]; }
-  HighlightState &highlightState() { return highlight_; }
-  SlotRef &hoverSlot() { return hoverSlot_; }
-  SlotRef &editorSlot() { return editorSlot_; }
-  DragSource &dragSource() { return drag_; }
   Session &session() { return session_; }
-
-  bool closeRequestedFlag = false; // set by the tray menu's Close
-  bool editorOpen = false;
-  std::function<void()> closeOpenEditor; // set by the open contact editor
-  // The open editor's unsaved text to the recovery file, for an end that
-  // cannot wait for the user (the session going away).
-  std::function<void()> rescueOpenEditor;
-  std::function<void()> clearEditorHighlight; // the open editor's entries: un-highlight, hide its buttons
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -171,6 +156,8 @@ private:
   void keyReleased(int key);
   void showColumns(const std::array<ColumnView, 3> &columns);
   void connectPointer();
+  // The highlight went: the slot shows its own colour, the details go.
+  void highlightCleared(const HighlightState &was);
   void connectButtons();
   void connectCallsKey();
   void hookHelp();
@@ -201,7 +188,7 @@ private:
   void quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips);
 
   // HousekeepingHost
-  bool closeRequested() const override { return closeRequestedFlag; }
+  bool closeRequested() const override { return closeRequested_; }
   bool closeEditorIfOpen() override;
   void cancelClose() override;
   void endProgramAtOnce() override;
@@ -228,6 +215,9 @@ private:
 
   Session &session_;
   platform::WindowSystem &windows_;
+  PointingState &pointing_;
+  DragSource &drag_; // the pointing state's
+  ModalRegistry &modals_;
   std::unique_ptr<Housekeeping> housekeeping_;
 
   std::array<QFrame *, 3> columnFrames_{};
@@ -253,12 +243,9 @@ private:
   bool housekeepingStarted_ = false;
   bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
+  bool closeRequested_ = false; // set by the tray menu's Close
   Activation *activation_ = nullptr;
 
-  HighlightState highlight_;
-  SlotRef hoverSlot_;
-  SlotRef editorSlot_;
-  DragSource drag_;
   SearchState search_;
   QSet<QString> skipsTold_; // group files the open search panel has passed over and said so
   // Keys whose press this window saw: the release of a key pressed in a

@@ -45,9 +45,9 @@ void Edit::dialShownContact() {
   dialButton_->setCursor(Qt::WaitCursor);
   CallOrigin origin;
   origin.source = kSourceMainWindow;
-  if (hoverSlot_.list >= 1 && hoverSlot_.list <= 3) {
-    origin.group = session_.columnGroups[hoverSlot_.list - 1];
-    origin.slot = hoverSlot_.index;
+  if (pointing_.hovered().list >= 1 && pointing_.hovered().list <= 3) {
+    origin.group = session_.columnGroups[pointing_.hovered().list - 1];
+    origin.slot = pointing_.hovered().index;
   }
   origin.name = cName_->text().trimmed();
   dialAsDialButton(cPhone_->text(), origin);

@@ -56,7 +56,7 @@ void Edit::slotMoved(SlotLabel *slot, int buttons, QPointF twips) {
   }
   QHelp(slot->isEmptySlot() ? QStringLiteral("p") : QStringLiteral("p1"));
   // Moving within the slot already shown does no file work.
-  if (hoverSlot_ == SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) return;
+  if (pointing_.hovered() == SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) return;
   showDetails(slot);
 }
 
@@ -65,7 +65,7 @@ void Edit::showDetails(SlotLabel *slot) {
   const int index = slot->index();
   ClearHighlight();
   if (!slot->isEmptySlot()) {
-    highlight_ = HighlightState{std::int16_t(column), std::int16_t(index), slot->background()};
+    pointing_.highlight(SlotRef{std::int16_t(column), std::int16_t(index)}, slot->background());
     slot->setHighlighted(true);
   }
   cName_->setText(slot->text());
@@ -73,7 +73,7 @@ void Edit::showDetails(SlotLabel *slot) {
   const qsizetype zero = details.indexOf(QChar(0));
   cPhone_->setText(zero < 0 ? QString() : details.left(zero));
   cEmail_->setText(zero < 0 ? QString() : details.mid(zero + 1));
-  hoverSlot_ = SlotRef{std::int16_t(column), std::int16_t(index)};
+  pointing_.hover(SlotRef{std::int16_t(column), std::int16_t(index)});
 
   // The notes are only read, and only as much of them as the box can show.
   // Notes under an empty slot belong to no contact (a move cut short left
@@ -108,11 +108,11 @@ void Edit::slotReleased(SlotLabel *slot, int button) {
   if (button == Qt::RightButton) {
     // A menu or window that closed over a resting pointer leaves no pointer
     // move behind: the menu must act on this slot, not the one last entered.
-    if (hoverSlot_ != SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) showDetails(slot);
+    if (pointing_.hovered() != SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())}) showDetails(slot);
     if (!slot->isEmptySlot()) contactMenu_->popup(QCursor::pos());
     return;
   }
-  editorSlot_ = SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())};
+  pointing_.setEditorSlot(SlotRef{std::int16_t(slot->column()), std::int16_t(slot->index())});
   if (!editorOpener_) return;
   hide();
   editorOpener_();
@@ -202,11 +202,11 @@ void Edit::blankSlotLabel(int column, int index) {
 
 void Edit::Draggit(int button) {
   HideFinds();
-  if (hoverSlot_.list < 1 || hoverSlot_.list > 3) return;
+  if (pointing_.hovered().list < 1 || pointing_.hovered().list > 3) return;
   drag_.button = std::int16_t(button);
-  drag_.kind = hoverSlot_.list;
-  drag_.slot = hoverSlot_.index;
-  labeldrag::begin(slotLabel(hoverSlot_.list, hoverSlot_.index), Qt::MouseButtons(button));
+  drag_.kind = pointing_.hovered().list;
+  drag_.slot = pointing_.hovered().index;
+  labeldrag::begin(slotLabel(pointing_.hovered().list, pointing_.hovered().index), Qt::MouseButtons(button));
 }
 
 void Edit::headerMoved(int column, int buttons, QPointF twips) {
@@ -230,7 +230,7 @@ void Edit::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {
 }
 
 void Edit::copyHoveredContact() {
-  if (hoverSlot_.list < 1 || hoverSlot_.list > 3) return;
+  if (pointing_.hovered().list < 1 || pointing_.hovered().list > 3) return;
   session_.entryClipboard = mainEntryOf(session_.currentDataFolder,
-                                        {session_.columnGroups[hoverSlot_.list - 1], hoverSlot_.index});
+                                        {session_.columnGroups[pointing_.hovered().list - 1], pointing_.hovered().index});
 }

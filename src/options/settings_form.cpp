@@ -1,6 +1,6 @@
 #include "options/settings_form.h"
 
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "options/help_tables.h"
 #include "options/settings_layout.h"
 #include "platform/twips.h"
@@ -37,10 +37,11 @@ std::vector<OptionButtons::Option> fourToARowOptions(const QStringList &captions
 
 } // namespace
 
-SettingsForm::SettingsForm(Session &session, Edit &edit)
-    : QDialog(&edit, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowCloseButtonHint),
-      session_(session), edit_(edit) {
+SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
+    : QDialog(&mainWindow.widget(),
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                  Qt::WindowCloseButtonHint),
+      session_(session), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("SettingsForm"));
   setWindowTitle(QStringLiteral(" Options"));
   setModal(true);
@@ -150,8 +151,8 @@ void SettingsForm::load() {
   ProbeAdministrator(session_);
   // The main window must not stay on a set the user may no longer write.
   if (session_.settings.DataLocation != shownSet) {
-    edit_.blankSlots();
-    edit_.SelectDataSet();
+    mainWindow_.blankSlots();
+    mainWindow_.SelectDataSet();
   }
   const SettingsRecord &s = session_.settings;
   dataOption_->select(s.DataLocation);
@@ -172,7 +173,7 @@ void SettingsForm::helpOnOffReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.QuickHelpOff = std::int16_t(index);
   session_.saveSettings();
-  edit_.showQuickHelp(index == 0);
+  mainWindow_.showQuickHelp(index == 0);
 }
 
 void SettingsForm::autoMinimizeReleased(int index) {
@@ -185,7 +186,7 @@ void SettingsForm::functionReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.HotKey = std::int16_t(index);
   session_.saveSettings();
-  edit_.ArmHook();
+  mainWindow_.ArmHook();
 }
 
 void SettingsForm::edgeReleased(std::int16_t SettingsRecord::*field, bool checked) {
@@ -204,8 +205,8 @@ void SettingsForm::dataReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.DataLocation = std::int16_t(index);
   session_.saveSettings();
-  edit_.blankSlots();
-  edit_.SelectDataSet();
+  mainWindow_.blankSlots();
+  mainWindow_.SelectDataSet();
 }
 
 bool SettingsForm::eventFilter(QObject *watched, QEvent *event) {

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class Edit;
+class MainWindow;
 class MouseUpButton;
 class HelpPanel;
 class OptionButtons;
@@ -20,7 +20,7 @@ struct SettingsRecord;
 class SettingsForm : public QDialog {
   Q_OBJECT
 public:
-  SettingsForm(Session &session, Edit &edit);
+  SettingsForm(Session &session, MainWindow &mainWindow);
   ~SettingsForm() override;
 
   OptionButtons &dataOption() const { return *dataOption_; }
@@ -45,7 +45,7 @@ private:
   void modemReleased(int index);
 
   Session &session_;
-  Edit &edit_;
+  MainWindow &mainWindow_;
   OptionButtons *helpOnOff_ = nullptr, *autoMinimize_ = nullptr, *function_ = nullptr;
   OptionButtons *dataOption_ = nullptr, *modem_ = nullptr;
   MouseUpButton *top_ = nullptr, *left_ = nullptr, *right_ = nullptr, *bottom_ = nullptr;

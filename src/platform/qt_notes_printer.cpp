@@ -1,6 +1,6 @@
 #include "platform/qt_notes_printer.h"
 
-#include "editor/print_layout.h"
+#include "print/page_model.h"
 
 #include <QFontMetricsF>
 #include <QPrinterInfo>

@@ -18,7 +18,9 @@
 #include "sync/sync_form.h"
 #include "sync/sync_menu.h"
 #include "sync/sync_scheduler.h"
+#include "ui/modal_registry.h"
 #include "ui/pointer_label.h"
+#include "ui/pointing_state.h"
 #include "platform/key_grab.h"
 #include "platform/end_signals.h"
 #include "platform/restore_listener.h"
@@ -192,7 +194,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // message would otherwise find no running copy to hand over to.
   const bool tellMovedToPrivate = ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun;
 
-  Edit edit(session, *windows);
+  // What the windows share: where the pointer is, and the modal window open
+  // over the main one.
+  PointingState pointing;
+  ModalRegistry modals;
+  Edit edit(session, *windows, pointing, modals);
   const auto editId = platform::WindowId(edit.winId());
   // The main window is placed by its frame's corner: the window manager
   // tells that frame before the window is shown, while the data set loads.
@@ -200,7 +206,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.setWindowTitle(*startCaption);
   edit.SelectDataSet();
   edit.setEditorOpener([&] {
-    AddNo editor(session, edit);
+    AddNo editor(session, edit, pointing, modals);
     editor.setDialer(
         [&](const QString &number, const CallOrigin &origin) { DialNumber(session, number, &editor, origin); });
     editor.exec();

@@ -4,6 +4,7 @@
 #include "dialing/dial_number.h"
 #include "dialing/phone_form.h"
 #include "mainwindow/edit.h"
+#include "ui/modal_registry.h"
 #include "modem_rig.h"
 #include "store/group_files.h"
 #include "support/fake_window_system.h"
@@ -29,7 +30,7 @@ protected:
     ContactRecord ann;
     ann.main = {0x00FFFFFF, ansi::padded("Ann"), ansi::padded("123"), ansi::padded("")};
     writeContact(session.folders.privateData, 0, 0, ann);
-    edit = std::make_unique<Edit>(session, windows);
+    edit = std::make_unique<Edit>(session, windows, pointing, modals);
     edit->SelectDataSet();
     edit->setEditorOpener([this] { ++editorsOpened; });
     edit->show();
@@ -39,6 +40,8 @@ protected:
 
   Session session;
   FakeWindowSystem windows;
+  PointingState pointing;
+  ModalRegistry modals;
   std::unique_ptr<Edit> edit;
   int editorsOpened = 0;
 };

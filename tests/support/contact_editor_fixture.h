@@ -23,8 +23,8 @@ protected:
   }
 
   void openEditorOn(int column, int index) {
-    edit->editorSlot() = SlotRef{std::int16_t(column), std::int16_t(index)};
-    editor = std::make_unique<AddNo>(session, *edit, [this](const QString &n, const CallOrigin &from) {
+    pointing.setEditorSlot(SlotRef{std::int16_t(column), std::int16_t(index)});
+    editor = std::make_unique<AddNo>(session, *edit, pointing, modals, [this](const QString &n, const CallOrigin &from) {
       dialled << n;
       dialledFrom.push_back(from);
     });

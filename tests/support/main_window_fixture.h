@@ -3,6 +3,7 @@
 // mouse events on the offscreen platform.
 
 #include "mainwindow/edit.h"
+#include "ui/modal_registry.h"
 #include "ui/slot_label.h"
 #include "store/group_files.h"
 #include "support/fake_window_system.h"
@@ -20,6 +21,8 @@ protected:
   QTemporaryDir dir;
   Session session;
   FakeWindowSystem windows;
+  PointingState pointing; // shared by the main window and the editors opened over it
+  ModalRegistry modals;
   std::unique_ptr<Edit> edit;
 
   QString folder() const { return dir.path() + "/"; }
@@ -54,7 +57,7 @@ protected:
     session.folders.common = folder() + "Data/";
     session.settings.DataLocation = 0;
     session.settings.PrivateColumnGroups = {0, 1, 2};
-    edit = std::make_unique<Edit>(session, windows);
+    edit = std::make_unique<Edit>(session, windows, pointing, modals);
     edit->SelectDataSet();
     edit->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));

@@ -74,7 +74,7 @@ TEST_F(ContactEditor, EveryWayOfClosingAnEmptySlotSavesAnUntitledWhiteContactWit
       {"Escape in the number", [this] { QTest::keyClick(field("Number"), Qt::Key_Escape); }},
       {"Enter in the email", [this] { QTest::keyClick(field("Email"), Qt::Key_Return); }},
       {"close box", [this] { editor->close(); }},
-      {"program closing", [this] { edit->closeOpenEditor(); }},
+      {"program closing", [this] { modals.close(); }},
       {"program quitting under it", [this] { editor.reset(); }},
   };
   open();
@@ -84,7 +84,7 @@ TEST_F(ContactEditor, EveryWayOfClosingAnEmptySlotSavesAnUntitledWhiteContactWit
     ASSERT_FALSE(hasNotes(0, index));
     openEditor(1, index);
     EXPECT_TRUE(hasNotes(0, index)) << "the notes file is created as the editor opens";
-    EXPECT_TRUE(edit->editorOpen);
+    EXPECT_TRUE(modals.isOpen());
     EXPECT_EQ(checkedColour(), 0);
     way.close();
     QApplication::processEvents();
@@ -92,8 +92,8 @@ TEST_F(ContactEditor, EveryWayOfClosingAnEmptySlotSavesAnUntitledWhiteContactWit
     if (editor) {
       EXPECT_FALSE(editor->isVisible());
     }
-    EXPECT_FALSE(edit->editorOpen);
-    EXPECT_FALSE(edit->closeOpenEditor);
+    EXPECT_FALSE(modals.isOpen());
+    EXPECT_FALSE(modals.canClose());
     EXPECT_EQ(slot(1, index)->text(), "Untitled");
     EXPECT_EQ(slot(1, index)->background(), kWhite);
     EXPECT_EQ(slot(1, index)->tag(), QString(QChar(0)));
@@ -370,7 +370,7 @@ TEST_F(ContactEditor, SaveAndContinueSavesAndStaysOpen) {
   release("ColorOption_3", Qt::RightButton);
   release("SaveCBtn", Qt::RightButton);
   EXPECT_TRUE(editor->isVisible());
-  EXPECT_TRUE(edit->editorOpen);
+  EXPECT_TRUE(modals.isOpen());
   EXPECT_EQ(field("Contact")->text(), "Untitled");
   EXPECT_EQ(slot(1, 5)->text(), "Untitled");
   EXPECT_EQ(slot(1, 5)->background(), 0x00C0FFC0);
@@ -437,7 +437,7 @@ TEST_F(ContactEditor, AClickOnASlotOpensTheEditorOverTheHiddenMainWindow) {
   open();
   bool mainHidden = false;
   edit->setEditorOpener([&] {
-    AddNo opened(session, *edit);
+    AddNo opened(session, *edit, pointing, modals);
     QTimer::singleShot(100, &opened, [&] {
       mainHidden = !edit->isVisible();
       EXPECT_EQ(QApplication::activeModalWidget(), &opened);

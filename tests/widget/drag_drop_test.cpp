@@ -48,8 +48,8 @@ TEST_F(DragDrop, TheSlotsLabelIsDraggedOnlyFromFiftyTwips) {
   send(from, QEvent::MouseMove, press + QPointF(50 / 15.0, 0), Qt::NoButton, Qt::LeftButton);
   EXPECT_TRUE(labeldrag::active());
   EXPECT_FALSE(finder->isVisible());
-  EXPECT_EQ(edit->dragSource().kind, 1);
-  EXPECT_EQ(edit->dragSource().slot, 0);
+  EXPECT_EQ(pointing.drag().kind, 1);
+  EXPECT_EQ(pointing.drag().slot, 0);
   send(from, QEvent::MouseButtonRelease, press, Qt::LeftButton, Qt::NoButton);
   QApplication::processEvents();
   EXPECT_FALSE(labeldrag::active());
@@ -173,7 +173,7 @@ TEST_F(DragDrop, AHeaderDroppedOnASlotDoesNothing) {
   open();
   const QByteArray before = record(1, 3);
   drag(edit->headerLabel(1), slot(2, 3), Qt::LeftButton);
-  EXPECT_EQ(edit->dragSource().kind, 11);
+  EXPECT_EQ(pointing.drag().kind, 11);
   EXPECT_EQ(record(1, 3), before);
   EXPECT_EQ(slot(2, 3)->text(), "");
   EXPECT_EQ(slot(1, 0)->text(), "Ann");
@@ -202,7 +202,7 @@ TEST_F(DragDrop, LeftClickOpensTheEditorForTheSlotWithTheWindowHidden) {
   });
   for (auto [column, index] : {std::pair{1, 0}, std::pair{2, 6}}) { // filled and empty
     QTest::mouseClick(slot(column, index), Qt::LeftButton, {}, QPoint(10, 5));
-    EXPECT_EQ(edit->editorSlot(), (SlotRef{std::int16_t(column), std::int16_t(index)}));
+    EXPECT_EQ(pointing.editorSlot(), (SlotRef{std::int16_t(column), std::int16_t(index)}));
   }
   EXPECT_EQ(opened, 2);
   EXPECT_TRUE(hiddenWhileOpen);

@@ -136,7 +136,7 @@ TEST_F(EditorSaves, AFullDiskKeepsTheEditorOpenWithTheTextAndTheOldNotes) {
   ::setrlimit(RLIMIT_FSIZE, &old);
 
   EXPECT_TRUE(editor->isVisible()) << "the editor stays open";
-  EXPECT_TRUE(edit->editorOpen);
+  EXPECT_TRUE(modals.isOpen());
   EXPECT_TRUE(editor->notesBox()->toPlainText().endsWith(QString(20000, QLatin1Char('x'))));
   EXPECT_EQ(notes(0, 0), "old notes");
   ASSERT_EQ(messages.size(), 1);
@@ -197,15 +197,15 @@ TEST_F(EditorSaves, AnEditorThatCannotSaveAtCloseKeepsItsTextAndCanKeepItAside) 
   typeAtEnd("typed before Close");
   {
     DiskFullFor full;
-    edit->closeOpenEditor(); // as the tick after the tray menu's Close does
+    modals.close(); // as the tick after the tray menu's Close does
   }
-  EXPECT_TRUE(edit->editorOpen) << "the tick sees the editor still open and drops the request";
+  EXPECT_TRUE(modals.isOpen()) << "the tick sees the editor still open and drops the request";
   EXPECT_TRUE(editor->isVisible());
   EXPECT_EQ(editor->notesBox()->toPlainText(), "typed before Close");
 
   // Where the program must end all the same, the text is kept aside.
-  ASSERT_TRUE(edit->rescueOpenEditor);
-  edit->rescueOpenEditor();
+  ASSERT_TRUE(modals.canRescue());
+  modals.rescue();
   const QByteArray kept = readFileBytes(unsavedContactPath(session.folders.privateData));
   EXPECT_TRUE(kept.contains("Name: Ann")) << kept.constData();
   EXPECT_TRUE(kept.contains("typed before Close")) << kept.constData();
@@ -264,7 +264,7 @@ TEST_F(EditorSaves, SigtermSavesTheOpenEditorBeforeTheProgramEnds) {
   bool ended = false;
   // As the program wires it, less the end itself, which would end the test.
   platform::EndSignals endSignals([&] {
-    edit->closeOpenEditor();
+    modals.close();
     ended = true;
   });
   ::raise(SIGTERM);

@@ -56,8 +56,8 @@ TEST_F(EntryColumn, PointingHighlightsTheEntryAndFloatsItsButtonsAtItsRightEnd) 
     SCOPED_TRACE(c.k);
     hover(c.k);
     EXPECT_EQ(highlighted(entry(c.k)), c.lit);
-    EXPECT_EQ(edit->highlightState().list, c.lit ? 4 : 0);
-    EXPECT_EQ(edit->hoverSlot(), (SlotRef{4, std::int16_t(c.k)}));
+    EXPECT_EQ(pointing.highlighted().list, c.lit ? 4 : 0);
+    EXPECT_EQ(pointing.hovered(), (SlotRef{4, std::int16_t(c.k)}));
     EXPECT_EQ(dialButton()->isVisible(), c.dialLeft != 0);
     EXPECT_EQ(emailButton()->isVisible(), c.emailLeft != 0);
     if (c.dialLeft) {
@@ -112,7 +112,7 @@ TEST_F(EntryColumn, AnEntryMovesOnlyOntoAnEmptyEntryAndNeverOntoItselfOrAFilledO
       EXPECT_FALSE(highlighted(entry(c.to)));
       EXPECT_EQ(entry(c.from)->text(), "");
       EXPECT_EQ(entry(c.from)->background(), kWhite);
-      EXPECT_EQ(edit->highlightState().list, 0);
+      EXPECT_EQ(pointing.highlighted().list, 0);
     }
     EXPECT_TRUE(editor->isVisible());
     closeEditor();

@@ -41,8 +41,8 @@ TEST_F(Hover, PointingHighlightsTheSlotAndShowsItsDetailsAndNotes) {
   EXPECT_EQ(text("CPhone"), "(234) 234 2345");
   EXPECT_EQ(text("CEmail"), "ann@example.org");
   EXPECT_EQ(text("CNote"), "first line\nsecond");
-  EXPECT_EQ(edit->highlightState().list, 1);
-  EXPECT_EQ(edit->highlightState().saved, 0x0080FFFF);
+  EXPECT_EQ(pointing.highlighted().list, 1);
+  EXPECT_EQ(pointing.highlighted().saved, 0x0080FFFF);
 
   // An empty slot: the previous highlight and details go; notes left under
   // it (by a move cut short) belong to no contact and are not shown.
@@ -56,7 +56,7 @@ TEST_F(Hover, PointingHighlightsTheSlotAndShowsItsDetailsAndNotes) {
   EXPECT_EQ(text("CNote"), "");
   EXPECT_FALSE(control("DialButton")->isVisible());
   EXPECT_FALSE(control("EmailButton")->isVisible());
-  EXPECT_EQ(edit->highlightState().list, 0);
+  EXPECT_EQ(pointing.highlighted().list, 0);
 
   // A slot without a notes file shows none and gets none.
   point(1, 2);

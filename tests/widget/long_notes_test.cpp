@@ -237,8 +237,8 @@ TEST_F(LongNotes, NotesTooLongForOneGoLoadFromTheEventLoopAndAreSeenWhole) {
 
   // Still loading right after the editor is made: the box cannot be typed
   // into, yet everything that reads it sees all of the notes.
-  edit->editorSlot() = SlotRef{1, 0};
-  editor = std::make_unique<AddNo>(session, *edit);
+  pointing.setEditorSlot(SlotRef{1, 0});
+  editor = std::make_unique<AddNo>(session, *edit, pointing, modals);
   ASSERT_TRUE(box()->isLoading());
   EXPECT_TRUE(box()->isReadOnly());
   EXPECT_LT(doc()->characterCount(), whole.size());
@@ -282,8 +282,8 @@ TEST_F(LongNotes, ClosingWhileTheNotesLoadKeepsThemAsTheyWere) {
   putNotes(0, 0, file);
   open();
   const FileStamp before = stamp();
-  edit->editorSlot() = SlotRef{1, 0};
-  editor = std::make_unique<AddNo>(session, *edit);
+  pointing.setEditorSlot(SlotRef{1, 0});
+  editor = std::make_unique<AddNo>(session, *edit, pointing, modals);
   ASSERT_TRUE(box()->isLoading());
   editor->closeEditor();
   EXPECT_EQ(notes(0, 0), file);
@@ -297,8 +297,8 @@ TEST_F(LongNotes, ASelectionMadeWhileTheNotesLoadStaysAsMade) {
   put(0, 0, "Ann");
   putNotes(0, 0, file);
   open();
-  edit->editorSlot() = SlotRef{1, 0};
-  editor = std::make_unique<AddNo>(session, *edit);
+  pointing.setEditorSlot(SlotRef{1, 0});
+  editor = std::make_unique<AddNo>(session, *edit, pointing, modals);
   ASSERT_TRUE(box()->isLoading());
   // Up to the end of what is in so far: the notes going in after it must
   // not widen it, or typing over it would take them away.
