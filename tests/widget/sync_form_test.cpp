@@ -3,15 +3,21 @@
 // is not there, a wrong password, an address that is not an address book,
 // a certificate nobody vouched for), a certificate is trusted only after its
 // fingerprint was shown, and Save keeps the password in the secret store
-// and nowhere else. Each state is kept as a screenshot.
+// and nowhere else. Each state is kept as a screenshot. The tray menu's
+// "Sync…" comes right before "Calls…", which stays last.
 
 #include "support/fake_secret_store.h"
 #include "support/sync_rig.h"
 
+#include "activation/tray_icon.h"
+#include "exchange/exchange_menu.h"
 #include "sync/sync_form.h"
+#include "sync/sync_menu.h"
 #include "sync/sync_settings.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QMenu>
 #include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -131,6 +137,25 @@ TEST_F(SyncWindow, SaveKeepsThePasswordInTheSecretStoreOnly) {
   QTest::mouseClick(control<QPushButton>(again, "SyncSave"), Qt::LeftButton);
   EXPECT_NE(again.result(), QDialog::Accepted);
   EXPECT_EQ(loadSyncSettings(folder()).url, saved.url);
+}
+
+} // namespace
+
+namespace {
+
+TEST(SyncMenuItem, ComesRightBeforeCallsWhichStaysLast) {
+  TrayIcon tray(TrayIcon::Handlers{});
+  addExchangeItems(tray.menu(), nullptr, [] { return QString(); }, [] {});
+  int chosen = 0;
+  addSyncItem(tray.menu(), [&chosen] { ++chosen; });
+  QStringList texts;
+  for (QAction *a : tray.menu()->actions()) texts << (a->isSeparator() ? QStringLiteral("-") : a->text());
+  ASSERT_GE(texts.size(), 2);
+  EXPECT_EQ(texts.last(), "Calls…") << texts.join('|').toStdString();
+  EXPECT_EQ(texts[texts.size() - 2], "Sync…") << texts.join('|').toStdString();
+  EXPECT_EQ(texts.first(), "Close") << texts.join('|').toStdString();
+  tray.menu()->findChild<QAction *>("mnuSync")->trigger();
+  EXPECT_EQ(chosen, 1);
 }
 
 } // namespace
