@@ -328,8 +328,8 @@ private:
       else state_.cards.erase(w.place);
     }
     nameGroups(namesToGive);
+    // A token is kept only when everything it covers was taken in.
     state_.syncToken = tokenUsable_ ? newToken_ : QString();
-    if (!tokenUsable_ && report_.failure) state_.syncToken.clear();
     saveSyncState(folder_, state_);
   }
 

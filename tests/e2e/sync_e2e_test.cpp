@@ -14,6 +14,7 @@
 #include "sync/sync_state.h"
 
 #include <QDirIterator>
+#include <QSslCertificate>
 #include <QFile>
 #include <QRandomGenerator>
 #include <QThread>
@@ -220,6 +221,30 @@ TEST_F(Sync, ThePasswordIsInTheSecretStoreAndInNoFileOfTheProgram) {
   const auto settings = readDataFileIfPresent(folder() + "Sync.conf");
   ASSERT_TRUE(settings);
   EXPECT_TRUE(settings->contains("alice"));
+}
+
+TEST(SyncHttps, AnUntrustedCertificateStopsThePassUntilItsFingerprintIsPinned) {
+  CardDavServer server(CardDavServer::Transport::SelfSignedHttps);
+  Copy a;
+  SecretService secrets(a.home());
+  a.usePrivateDataSet();
+  ASSERT_EQ(a.setUp(server.bookUrl(), "alice", "secret").exitCode, 0);
+  writeContact(a.privateDataFolder(), 0, 0, contact("Over TLS"));
+  const auto refused = a.syncNow();
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.out.contains("certificate is not trusted")) << refused.out.toStdString();
+  EXPECT_TRUE(server.cardFiles().isEmpty());
+
+  // What the window's "Trust this certificate" keeps: that certificate's fingerprint.
+  const auto certificates = QSslCertificate::fromPath(server.certificatePath());
+  ASSERT_EQ(certificates.size(), 1);
+  QFile conf(a.privateDataFolder() + "Sync.conf");
+  ASSERT_TRUE(conf.open(QIODevice::Append));
+  conf.write("certificate=" + certificates.front().digest(QCryptographicHash::Sha256).toHex() + "\n");
+  conf.close();
+  const auto pinned = a.syncNow();
+  EXPECT_EQ(pinned.exitCode, 0) << pinned.out.toStdString();
+  EXPECT_EQ(serverNames(server), std::multiset<QString>{"Over TLS"});
 }
 
 TEST_F(Sync, AServerThatDiesInAPassLosesNothingAndTheNextPassFinishes) {

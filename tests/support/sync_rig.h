@@ -28,6 +28,8 @@ public:
   QString bookFolder() const;
   QStringList cardFiles() const; // the .vcf files of the book
   int port() const { return port_; }
+  // The self-signed certificate an https server offers.
+  QString certificatePath() const { return root_.path() + "/cert.pem"; }
 
   struct Reply {
     int status = 0;
