@@ -17,6 +17,7 @@ PACKAGES=(
   xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon
   lintian
   python3-vobject abook
+  qtkeychain-qt6-dev radicale gnome-keyring
 )
 
 missing_packages() {

@@ -57,6 +57,7 @@ QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
   card.reserve(1024);
   card.add("BEGIN:VCARD");
   card.add(v4 ? "VERSION:4.0" : "VERSION:3.0");
+  if (!slot.uid.isEmpty()) card.add("UID:", esc(slot.uid));
   const QString name = esc(stored(r.main.name));
   card.add("FN:", name);
   card.add("N:;", name + QStringLiteral(";;;"));

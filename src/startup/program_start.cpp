@@ -15,6 +15,10 @@
 #include "exchange/exchange_menu.h"
 #include "exchange/header_export_menu.h"
 #include "exchange/header_file_drop.h"
+#include "platform/secret_store.h"
+#include "sync/sync_form.h"
+#include "sync/sync_menu.h"
+#include "sync/sync_scheduler.h"
 #include "ui/modal_registry.h"
 #include "ui/pointer_label.h"
 #include "ui/pointing_state.h"
@@ -297,6 +301,21 @@ int runProgram(QApplication &app, const CommandLine &command) {
     recentlyDeleted->raise();
     recentlyDeleted->activateWindow();
   });
+
+  // The address-book sync: passes in a thread of their own, the state in the tray tip.
+  const auto secrets = platform::desktopSecretStore();
+  SyncScheduler sync(session.folders, *secrets);
+  QObject::connect(&sync, &SyncScheduler::dataSetChanged, &edit, [&edit] { edit.LoadColumns(); });
+  QObject::connect(&sync, &SyncScheduler::statusChanged, &edit,
+                   [&activation](const SyncStatus &status) { activation.trayIcon().setTipDetail(syncTipLine(status)); });
+  QObject::connect(&sync, &SyncScheduler::notice, &edit,
+                   [&activation](const QString &text) { activation.trayIcon().showNotice(text); });
+  addSyncItem(activation.trayIcon().menu(), [&session, &secrets, &sync, &edit] {
+    SyncForm form(session.folders.privateData, *secrets, &edit);
+    QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);
+    form.exec();
+  });
+  sync.start();
 
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
