@@ -14,6 +14,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <termios.h>
+#include <unistd.h>
+
 namespace {
 
 QString programFolder() {
@@ -34,14 +37,34 @@ int syncNow(const Folders &folders) {
   return run.report.failure ? kExitRefused : 0;
 }
 
+// The password line from standard input; typed at a terminal, it is not
+// shown on the screen.
+QString passwordFromStandardInput() {
+  termios shown{};
+  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &shown) == 0;
+  if (terminal) {
+    std::fprintf(stderr, "Password: ");
+    std::fflush(stderr);
+    termios hidden = shown;
+    hidden.c_lflag &= ~tcflag_t(ECHO);
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
+  }
+  QTextStream in(stdin);
+  const QString password = in.readLine();
+  if (terminal) {
+    tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
+    std::fprintf(stderr, "\n");
+  }
+  return password;
+}
+
 int syncSetup(const CommandLine &command, const Folders &folders) {
   SyncSettings settings = loadSyncSettings(folders.privateData);
   settings.url = QString::fromStdString(command.syncUrl);
   settings.user = QString::fromStdString(command.syncUser);
   settings.commonSet = command.syncCommon;
   if (const auto problem = addressBookUrlProblem(settings.url)) return refuse(*problem);
-  QTextStream in(stdin);
-  const QString password = in.readLine();
+  const QString password = passwordFromStandardInput();
   if (password.isEmpty()) return refuse(QStringLiteral("No password was given on standard input."));
   const auto secrets = platform::desktopSecretStore();
   if (const auto stored = secrets->writePassword(passwordKey(settings), password); !stored.ok)

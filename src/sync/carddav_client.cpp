@@ -1,5 +1,6 @@
 #include "sync/carddav_client.h"
 
+#include "exchange/contacts_file.h"
 #include "sync/multistatus.h"
 
 #include <QEventLoop>
@@ -65,11 +66,27 @@ CardDavClient::Reply CardDavClient::send(const QByteArray &verb, const QUrl &url
     if (!account_.pinnedCertificate.isEmpty() && fingerprint == account_.pinnedCertificate) reply->ignoreSslErrors(errors);
     else offered = fingerprint;
   });
+  // A server that sends without end must not fill the memory: an answer is
+  // held to what the import takes from a file of contacts.
+  bool tooLarge = false;
+  const auto cutOffBeyondLimit = [&](qint64 received) {
+    if (received <= kContactsFileLimit || tooLarge) return;
+    tooLarge = true;
+    reply->abort();
+  };
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+    cutOffBeyondLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+  });
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) { cutOffBeyondLimit(received); });
   QEventLoop loop;
   QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
   if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
   std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
 
+  if (tooLarge)
+    throw SyncError(SyncError::Kind::Server,
+                    QStringLiteral("The server's answer is larger than %1 MB; the pass was stopped.")
+                        .arg(kContactsFileLimit / (1024 * 1024)));
   Reply r;
   r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
   r.body = reply->readAll();

@@ -16,6 +16,7 @@
 #include <QDirIterator>
 #include <QSslCertificate>
 #include <QFile>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QThread>
 
@@ -269,6 +270,58 @@ TEST_F(Sync, AServerThatDiesInAPassLosesNothingAndTheNextPassFinishes) {
   syncA();
   EXPECT_EQ(serverNames(server), names);
   EXPECT_EQ(contents(folder()), names);
+}
+
+// A server on 127.0.0.1 that answers every request with a status line and
+// then sends bytes without end.
+class FloodingServer {
+public:
+  FloodingServer() {
+    process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(R"(
+import socket, sys, threading
+chunk = b'<d:multistatus xmlns:d="DAV:">' * 32768
+def answer(connection):
+    try:
+        connection.recv(65536)
+        connection.sendall(b'HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n\r\n')
+        while True:
+            connection.sendall(chunk)
+    except OSError:
+        pass
+    finally:
+        connection.close()
+listener = socket.socket()
+listener.bind(('127.0.0.1', 0))
+listener.listen(8)
+print(listener.getsockname()[1], flush=True)
+while True:
+    threading.Thread(target=answer, args=(listener.accept()[0],), daemon=True).start()
+)")});
+    process_.waitForReadyRead(10000);
+    port_ = process_.readLine().trimmed().toInt();
+  }
+  ~FloodingServer() {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  QString bookUrl() const { return QStringLiteral("http://127.0.0.1:%1/book/").arg(port_); }
+  int port() const { return port_; }
+
+private:
+  QProcess process_;
+  int port_ = 0;
+};
+
+TEST_F(Sync, AServerThatSendsWithoutEndIsCutOffAndNothingLocalChanges) {
+  FloodingServer flood;
+  ASSERT_GT(flood.port(), 0) << "the flooding server did not start";
+  writeContact(folder(), 0, 0, contact("Kept", "0301234"));
+  const QByteArray before = readDataFileIfPresent(groupFilePath(folder(), 0)).value();
+  ASSERT_EQ(a.setUp(flood.bookUrl(), "alice", "secret").exitCode, 0);
+  const auto pass = a.syncNow();
+  EXPECT_EQ(pass.exitCode, 1);
+  EXPECT_TRUE(pass.out.contains("answer is larger than")) << pass.out.toStdString() << pass.err.toStdString();
+  EXPECT_EQ(readDataFileIfPresent(groupFilePath(folder(), 0)), before);
 }
 
 TEST_F(Sync, PassesKilledAtAnyInstantLeaveEverythingWholeAndTheNextPassCompletes) {
