@@ -22,6 +22,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <ctime>
 #include <memory>
 
 namespace {
@@ -41,12 +42,19 @@ struct Opening {
 
 struct Holding {
   double editableMs = 0;   // until the notes are in and can be edited
+  double editableCpuMs = 0; // the processor time this thread spent until then (a loaded machine inflates the other)
   double openMb = 0;       // resident memory added while the editor is open
   double closePeakMb = 0;  // the peak while it closes, above what was there before it opened
   double closeStallMs = 0; // the close with the notes unchanged, saving included
 };
 
 constexpr int kHoldSettleMs = 300;
+
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return double(t.tv_sec) * 1e3 + double(t.tv_nsec) / 1e6;
+}
 
 class Rig {
 public:
@@ -81,12 +89,14 @@ public:
     pointing_.setEditorSlot(SlotRef{1, std::int16_t(slot)});
     QElapsedTimer t;
     t.start();
+    const double cpuBefore = threadCpuMs();
     auto editor = std::make_unique<AddNo>(session_, *edit_, pointing_, modals_);
     editor->show();
     QApplication::processEvents();
     while (editor->notesBox()->isLoading() && t.elapsed() < kLongestLoadMs)
       QApplication::processEvents(QEventLoop::AllEvents, 5);
     h.editableMs = double(t.nsecsElapsed()) / 1e6;
+    h.editableCpuMs = threadCpuMs() - cpuBefore;
     const QElapsedTimer settle = [] { QElapsedTimer s; s.start(); return s; }();
     while (settle.elapsed() < kHoldSettleMs) QApplication::processEvents(QEventLoop::AllEvents, 5);
     h.openMb = double(memory::statusKb("VmRSS") - before) / 1024.0;
@@ -175,7 +185,7 @@ void BM_Editor_50MB_vs_EmptyNotes(benchmark::State &state) {
 void BM_EditorHold_50MB_vs_1KBNotes(benchmark::State &state) {
   const qint64 fileBytes = 50 << 20;
   Rig rig(notesdata::ordinaryNotes(fileBytes), notesdata::ordinaryNotes(1024));
-  paired::Pairs open, peak, editable, stall;
+  paired::Pairs open, peak, editable, editableCpu, stall;
   for (auto _ : state) {
     const Holding s = rig.holdAndClose(kLongNotesSlot);
     const Holding f = rig.holdAndClose(kEmptyNotesSlot);
@@ -183,6 +193,7 @@ void BM_EditorHold_50MB_vs_1KBNotes(benchmark::State &state) {
     open.add(s.openMb, f.openMb);
     peak.add(s.closePeakMb, f.closePeakMb);
     editable.add(s.editableMs, f.editableMs);
+    editableCpu.add(s.editableCpuMs, f.editableCpuMs);
     stall.add(s.closeStallMs, f.closeStallMs);
   }
   open.report(state, "MB open", 0);
@@ -190,6 +201,7 @@ void BM_EditorHold_50MB_vs_1KBNotes(benchmark::State &state) {
   state.counters["goal_subject"] = 3.0 * double(fileBytes) / (1 << 20);
   peak.reportAs(state, "subject_close_peak_MB", "floor_close_peak_MB");
   editable.reportAs(state, "subject_loaded_ms", "floor_loaded_ms");
+  editableCpu.reportAs(state, "subject_loaded_cpu_ms", "floor_loaded_cpu_ms");
   stall.reportAs(state, "subject_close_ms", "floor_close_ms");
 }
 

@@ -4,7 +4,8 @@
 // wakes the X server, and its resident memory, all counted from /proc.
 // Each sample counts one of the two while the other is stopped, so that the
 // X server's count is the one process's doing (and the window manager's,
-// alike in both).
+// alike in both). The same again with the top edge chosen and the pointer
+// resting away from it.
 
 #include "paired.h"
 #include "proc_usage.h"
@@ -42,12 +43,12 @@ struct Results {
 
 class IdleRig {
 public:
-  IdleRig() {
+  explicit IdleRig(SettingsRecord settings = {}) {
     QDir().mkpath(root_.path() + "/prog");
     QFile::copy(QStringLiteral(TELVARIN_BINARY_DIR "/telvarin"), root_.path() + "/prog/telvarin");
     const QString home = root_.path() + "/home";
-    // Not a first run: the program starts hidden in the tray, no edge chosen.
-    e2e::savePrivateSettings(home + "/.local/share/Orvane Software/Telvarin_Data/");
+    // Not a first run: the program starts hidden in the tray.
+    e2e::savePrivateSettings(home + "/.local/share/Orvane Software/Telvarin_Data/", settings);
     subject_ = start(root_.path() + "/prog/telvarin", home);
     floor_ = start(QStringLiteral(HIDDEN_TRAY_WINDOW), home);
   }
@@ -126,11 +127,22 @@ const Results &results() {
   return r;
 }
 
+const Results &edgeResults() {
+  static const Results r = [] {
+    SettingsRecord settings;
+    settings.EdgeTop = 1;
+    IdleRig rig(settings);
+    return rig.measure();
+  }();
+  return r;
+}
+
 // A figure whose goal is a bound on the program's own count, not a ratio.
-void report(benchmark::State &state, const paired::Pairs &pairs, const char *unit, std::optional<double> bound) {
+void report(benchmark::State &state, const paired::Pairs &pairs, const char *unit, std::optional<double> bound,
+            const Results &from = results()) {
   for (auto _ : state) state.SetIterationTime(1);
-  if (!results().error.isEmpty()) {
-    state.SkipWithError(results().error.toStdString().c_str());
+  if (!from.error.isEmpty()) {
+    state.SkipWithError(from.error.toStdString().c_str());
     return;
   }
   pairs.report(state, unit, 0);
@@ -152,6 +164,14 @@ void BM_Hidden_XServerWakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &sta
 void BM_Hidden_SteadyRss_vs_HiddenTrayWindow(benchmark::State &state) {
   report(state, results().rss, "MB", std::nullopt);
 }
+// With an edge chosen the X server tells of the pointer's moves; a look once
+// a second catches a pointer that a program warped.
+void BM_HiddenEdgeChosen_WakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, edgeResults().wakeups, "wakeups/s", std::nullopt, edgeResults());
+}
+void BM_HiddenEdgeChosen_XServerWakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, edgeResults().server, "X wakeups/s", std::nullopt, edgeResults());
+}
 
 } // namespace
 
@@ -159,6 +179,8 @@ BENCHMARK(BM_Hidden_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iter
 BENCHMARK(BM_Hidden_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Hidden_XServerWakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Hidden_SteadyRss_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenEdgeChosen_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenEdgeChosen_XServerWakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);

@@ -1,6 +1,7 @@
 #include "activation/edge_button.h"
 
 #include "activation/edge_form.h"
+#include "platform/pointer_motion_watch.h"
 #include "platform/twips.h"
 #include "ui/mouse_up_button.h"
 
@@ -9,11 +10,21 @@
 #include <QScreen>
 #include <QTimer>
 
+namespace {
+
+constexpr int kPollMs = 100;      // the edge test's pace
+constexpr int kWarpPollMs = 1000; // beside the motion events: a warped pointer is seen this late at most
+
+} // namespace
+
 EdgeButton::EdgeButton(Handlers handlers, QObject *parent) : QObject(parent), handlers_(std::move(handlers)) {
   timerEdge_ = new QTimer(this);
   timerEdge_->setObjectName(QStringLiteral("TimerEdge"));
-  timerEdge_->setInterval(100);
+  timerEdge_->setInterval(kPollMs);
   connect(timerEdge_, &QTimer::timeout, this, &EdgeButton::tickEdge);
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    motion_ = platform::PointerMotionWatch::open([this] { tickEdge(); }, kPollMs);
+  if (motion_) timerEdge_->setInterval(kWarpPollMs);
   timerEdgeOff_ = new QTimer(this);
   timerEdgeOff_->setObjectName(QStringLiteral("TimerEdgeOff"));
   timerEdgeOff_->setInterval(100);
@@ -45,7 +56,10 @@ void EdgeButton::setWatching(bool on) {
 
 bool EdgeButton::isWatching() const { return timerEdge_->isActive(); }
 
-void EdgeButton::stopWatching() { timerEdge_->stop(); }
+void EdgeButton::stopWatching() {
+  timerEdge_->stop();
+  if (motion_) motion_->setEnabled(false);
+}
 
 bool EdgeButton::anyEdgeChosen() const {
   if (!handlers_.chosen) return false;
@@ -55,7 +69,14 @@ bool EdgeButton::anyEdgeChosen() const {
 
 void EdgeButton::watchIfWanted() {
   // With no edge chosen (the default) nothing runs: a touch could show nothing.
-  if (gate_ && anyEdgeChosen()) timerEdge_->start();
+  if (!gate_ || !anyEdgeChosen()) return;
+  timerEdge_->start();
+  if (!motion_) return;
+  motion_->setEnabled(true);
+  // A pointer that already rests on the edge does not move to tell of it.
+  QTimer::singleShot(0, this, [this] {
+    if (isWatching()) tickEdge();
+  });
 }
 
 void EdgeButton::tickEdge() {

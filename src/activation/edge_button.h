@@ -11,9 +11,13 @@
 #include <QRect>
 
 #include <functional>
+#include <memory>
 
 class EdgeForm;
 class QTimer;
+namespace platform {
+class PointerMotionWatch;
+}
 
 class EdgeButton : public QObject {
   Q_OBJECT
@@ -33,7 +37,7 @@ public:
   void setWatching(bool on);
   bool isWatching() const;
 
-  void tickEdge();    // TimerEdge: the edge test
+  void tickEdge();    // the edge test: as the pointer moves, and on TimerEdge
   void tickEdgeOff(); // TimerEdgeOff: the closing test
   EdgeForm *form() const { return form_; }
 
@@ -44,6 +48,12 @@ private:
   void stopWatching();
 
   Handlers handlers_;
+  // The pointer's moves as the X server tells of them, at most ten times a
+  // second while it moves and never while it rests. A pointer moved by a
+  // program (a warp) sends no such event: TimerEdge still looks once a
+  // second for that. Where the display cannot tell, TimerEdge looks ten
+  // times a second instead.
+  std::unique_ptr<platform::PointerMotionWatch> motion_;
   QTimer *timerEdge_ = nullptr;
   QTimer *timerEdgeOff_ = nullptr;
   QTimer *resume_ = nullptr; // watching again a second after a touch

@@ -53,6 +53,16 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
   whileModal_ = std::make_unique<platform::BlockedClicks>(std::move(watch));
 }
 
+void TrayIcon::setTipDetail(const QString &detail) {
+  icon_->setToolTip(detail.isEmpty() ? QStringLiteral("Dialer") : QStringLiteral("Dialer\n") + detail);
+}
+
+QString TrayIcon::tip() const { return icon_->toolTip(); }
+
+void TrayIcon::showNotice(const QString &text) {
+  icon_->showMessage(QStringLiteral("Dialer"), text, QSystemTrayIcon::Information, 15000);
+}
+
 void TrayIcon::addCallsItem() {
   popup_->addSeparator();
   QAction *calls = popup_->addAction(QStringLiteral("Calls…"));

@@ -32,6 +32,11 @@ public:
   void remove();
   bool isShown() const;
   QMenu *menu() const { return popup_; } // mnuPopup
+  // A second line under "Dialer" (the address-book sync's state), or none.
+  void setTipDetail(const QString &detail);
+  QString tip() const;
+  // A message from the icon that goes away by itself.
+  void showNotice(const QString &text);
 
 private:
   void clicked(bool left);

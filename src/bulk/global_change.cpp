@@ -7,6 +7,7 @@
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
+#include "store/pass_pause.h"
 #include "store/records.h"
 
 #include <QDir>
@@ -224,6 +225,7 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
     pendingBytes += changed.size();
     pending.push_back({group, path, std::move(changed), replaced, stamp});
   }
+  pauseInsidePass();
   if (hooks.afterReading) hooks.afterReading();
 
   for (const PendingFile &file : pending) {

@@ -6,6 +6,7 @@
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
 #include "store/notes_file.h"
+#include "store/pass_pause.h"
 
 #include <QFileInfo>
 
@@ -141,6 +142,7 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
     DataSetLock lock(folder, LockMode::Exclusive);
     // Read again: another copy may have filled a slot since.
     const QByteArray file = groupFile(folder, g);
+    pauseInsidePass();
     const Slots nowFilled = filledSlots(file);
     std::map<int, const FittedContact *> writable;
     for (const auto &[s, c] : records) {

@@ -30,6 +30,7 @@ struct ExchangeContact {
   // The notes file's exact bytes, when the file carries them.
   std::optional<QByteArray> exactNotes;
   QString groupName;
+  QString uid; // the card's UID, which a server keeps it by
   // The group and slot the contact was exported from.
   std::optional<int> group;
   std::optional<int> slot;

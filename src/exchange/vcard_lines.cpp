@@ -239,20 +239,26 @@ QByteArray foldedLine(const QString &line) {
   const QByteArray utf8 = line.toUtf8();
   QByteArray out;
   out.reserve(utf8.size() + utf8.size() / 37 + 2);
+  appendFoldedLine(out, utf8);
+  return out;
+}
+
+void appendFoldedLine(QByteArray &out, QByteArrayView utf8) {
+  // No reserve here: `out` grows line by line, and its own growth is what
+  // keeps that linear.
   qsizetype at = 0;
   int room = kFoldOctets;
   while (true) {
     qsizetype take = std::min<qsizetype>(room, utf8.size() - at);
     // Never cut between the bytes of one character.
     while (at + take < utf8.size() && take > 0 && (uchar(utf8[at + take]) & 0xC0) == 0x80) --take;
-    out.append(utf8.constData() + at, take);
+    out.append(utf8.data() + at, take);
     at += take;
     out.append("\r\n");
     if (at >= utf8.size()) break;
     out.append(' ');
     room = kFoldOctets - 1;
   }
-  return out;
 }
 
 } // namespace vcard

@@ -4,6 +4,7 @@
 // escaping, QUOTED-PRINTABLE and the charsets phones still write.
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -48,5 +49,7 @@ QByteArray decodeQuotedPrintable(const QByteArray &bytes);
 // A property line in UTF-8, folded at 75 octets (never inside a character)
 // and ended with CR LF.
 QByteArray foldedLine(const QString &line);
+// The same for a line already in UTF-8, appended to `out`.
+void appendFoldedLine(QByteArray &out, QByteArrayView utf8);
 
 } // namespace vcard

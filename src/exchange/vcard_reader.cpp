@@ -129,6 +129,8 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
     } else if (n == "NOTE") {
       const QString text = textValue(line);
       note = note ? *note + QLatin1Char('\n') + text : text;
+    } else if (n == "UID") {
+      if (contact.uid.isEmpty()) contact.uid = textValue(line).trimmed();
     } else if (n == "CATEGORIES") {
       if (contact.groupName.isEmpty())
         contact.groupName = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(',')).value(0);

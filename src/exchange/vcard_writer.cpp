@@ -13,11 +13,14 @@ QString colourText(Colour colour) {
   return QString::number(quint32(colour), 16).rightJustified(8, QLatin1Char('0')).toUpper();
 }
 
-QString stored(const FieldText &field) { return ansi::trimRight(field.toString()); }
+QString stored(const FieldText &field) { return ansi::trimRight(field.view()); }
 
-// Looked at for 25 entries of every contact: no copy is made.
+// Looked at for 25 entries of every contact: compared as a whole against
+// spaces, with no copy made.
 bool isBlank(const FieldText &field) {
+  static const QString spaces(ansi::kFieldWidth, QLatin1Char(' '));
   const QStringView text = field.view();
+  if (text.size() <= spaces.size()) return text == QStringView(spaces).left(text.size());
   return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
 }
 
@@ -25,10 +28,23 @@ bool isBlankEntry(const ContactEntry &entry) {
   return entry.colour == kWhite && isBlank(entry.name) && isBlank(entry.number) && isBlank(entry.email);
 }
 
+// The card's bytes, built in one array: each property line is put
+// together in UTF-8 and folded straight into it.
 class CardText {
 public:
-  void add(const QString &line) { bytes_ += vcard::foldedLine(line); }
+  // `name` holds the property's group, name, parameters and colon (ASCII);
+  // `value` is escaped already where the property wants it.
+  void add(QByteArrayView name, QStringView value = {}) {
+    line_.truncate(0); // keeps its room for the next line
+    line_.append(name);
+    line_.append(value.toUtf8());
+    vcard::appendFoldedLine(bytes_, line_);
+  }
+  void reserve(qsizetype bytes) { bytes_.reserve(bytes); }
   QByteArray bytes_;
+
+private:
+  QByteArray line_;
 };
 
 } // namespace
@@ -38,36 +54,38 @@ QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
   const ContactRecord &r = slot.record;
   const auto esc = [](const QString &text) { return vcard::escapeText(text); };
   CardText card;
-  card.add(QStringLiteral("BEGIN:VCARD"));
-  card.add(v4 ? QStringLiteral("VERSION:4.0") : QStringLiteral("VERSION:3.0"));
-  const QString name = stored(r.main.name);
-  card.add(QStringLiteral("FN:") + esc(name));
-  card.add(QStringLiteral("N:;") + esc(name) + QStringLiteral(";;;"));
+  card.reserve(1024);
+  card.add("BEGIN:VCARD");
+  card.add(v4 ? "VERSION:4.0" : "VERSION:3.0");
+  if (!slot.uid.isEmpty()) card.add("UID:", esc(slot.uid));
+  const QString name = esc(stored(r.main.name));
+  card.add("FN:", name);
+  card.add("N:;", name + QStringLiteral(";;;"));
   if (const QString number = stored(r.main.number); !number.isEmpty())
-    card.add(QStringLiteral("TEL:") + esc(number)); // with no parameter, as the plainest readers want it
+    card.add("TEL:", esc(number)); // with no parameter, as the plainest readers want it
   if (const QString email = stored(r.main.email); !email.isEmpty())
-    card.add((v4 ? QStringLiteral("EMAIL;PREF=1:") : QStringLiteral("EMAIL;TYPE=INTERNET,PREF:")) + esc(email));
+    card.add(v4 ? "EMAIL;PREF=1:" : "EMAIL;TYPE=INTERNET,PREF:", esc(email));
   if (slot.notes) {
     const QString shown = vcard::shownNotes(ansi::decode(*slot.notes));
-    card.add(QStringLiteral("NOTE:") + esc(shown));
+    card.add("NOTE:", esc(shown));
     if (ansi::encode(vcard::notesFromShown(shown)) != *slot.notes)
-      card.add(QLatin1String(vcard::kNotesProperty) + QLatin1Char(':') + QString::fromLatin1(slot.notes->toBase64()));
+      card.add(QByteArray(vcard::kNotesProperty) + ':', QString::fromLatin1(slot.notes->toBase64()));
   }
-  if (!slot.groupName.isEmpty()) card.add(QStringLiteral("CATEGORIES:") + esc(slot.groupName));
-  if (r.main.colour != kWhite)
-    card.add(QLatin1String(vcard::kColourProperty) + QLatin1Char(':') + colourText(r.main.colour));
-  card.add(QLatin1String(vcard::kPlaceProperty) + QStringLiteral(":%1;%2").arg(slot.group).arg(slot.slot));
+  if (!slot.groupName.isEmpty()) card.add("CATEGORIES:", esc(slot.groupName));
+  if (r.main.colour != kWhite) card.add(QByteArray(vcard::kColourProperty) + ':', colourText(r.main.colour));
+  card.add(QByteArray(vcard::kPlaceProperty) + ':',
+           QString::number(slot.group) + QLatin1Char(';') + QString::number(slot.slot));
   for (int i = 0; i < ContactRecord::kExtraCount; ++i) {
     const ContactEntry &e = r.extra[i];
     if (isBlankEntry(e)) continue;
-    const QString item = QStringLiteral("item%1.").arg(i + 1);
+    const QByteArray item = "item" + QByteArray::number(i + 1) + '.';
     if (const QString label = stored(e.name); !label.isEmpty())
-      card.add(item + QLatin1String(vcard::kLabelProperty) + QLatin1Char(':') + esc(label));
-    if (const QString number = stored(e.number); !number.isEmpty()) card.add(item + QStringLiteral("TEL:") + esc(number));
+      card.add(item + vcard::kLabelProperty + ':', esc(label));
+    if (const QString number = stored(e.number); !number.isEmpty()) card.add(item + "TEL:", esc(number));
     if (const QString email = stored(e.email); !email.isEmpty())
-      card.add(item + (v4 ? QStringLiteral("EMAIL:") : QStringLiteral("EMAIL;TYPE=INTERNET:")) + esc(email));
-    card.add(item + QLatin1String(vcard::kEntryProperty) + QStringLiteral(":%1;").arg(i) + colourText(e.colour));
+      card.add(item + (v4 ? "EMAIL:" : "EMAIL;TYPE=INTERNET:"), esc(email));
+    card.add(item + vcard::kEntryProperty + ':', QString::number(i) + QLatin1Char(';') + colourText(e.colour));
   }
-  card.add(QStringLiteral("END:VCARD"));
+  card.add("END:VCARD");
   return card.bytes_;
 }

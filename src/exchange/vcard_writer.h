@@ -21,6 +21,7 @@ struct ExportedSlot {
   ContactRecord record;
   std::optional<QByteArray> notes; // the notes file's bytes, when there is one
   QString groupName; // without its padding
+  QString uid;       // written as UID when not empty
 };
 
 QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version);

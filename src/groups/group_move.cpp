@@ -5,6 +5,7 @@
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
+#include "store/pass_pause.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -243,6 +244,7 @@ MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()
   if (shownSource && readGroupName(folder, s) != *shownSource) return MoveOutcome::SourceChanged;
   if (hasText(readGroupName(folder, t).name)) return MoveOutcome::TargetTaken;
   if (groupHoldsData(folder, t)) return MoveOutcome::TargetHoldsData;
+  pauseInsidePass();
   step();
   deleteGroupFiles(folder, t); // an empty leftover: after this no rename meets a name of t
   const Journal journal{s, t, readGroupName(folder, s)};

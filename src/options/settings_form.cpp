@@ -10,12 +10,15 @@
 #include "ui/mouse_up_button.h"
 #include "ui/option_buttons.h"
 #include "ui/program_icon.h"
+#include "store/save_failure.h"
 #include "store/session.h"
+#include "startup/caption_clock.h"
 
 #include <QApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMessageBox>
 #include <QScreen>
 
 using namespace settingslayout;
@@ -184,42 +187,56 @@ void SettingsForm::load() {
   right_->setChecked(s.EdgeRight == 1);
 }
 
+void SettingsForm::saveSettings() {
+  const std::optional<DataFileError> failure = session_.saveSettingsOrFailure();
+  if (!failure) return;
+  // The choice is in effect already; the user must know that the next start
+  // will not have it.
+  QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                  saveFailureMessage(*failure, QStringLiteral("The setting is used until the program ends, but the "
+                                                              "next start will not have it.")),
+                  QMessageBox::Ok, this);
+  box.setObjectName(QStringLiteral("SettingsNotSaved"));
+  box.setTextFormat(Qt::PlainText); // a path is outside text, never markup
+  box.exec();
+}
+
 void SettingsForm::helpOnOffReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.QuickHelpOff = std::int16_t(index);
-  session_.saveSettings();
+  saveSettings();
   mainWindow_.showQuickHelp(index == 0);
 }
 
 void SettingsForm::autoMinimizeReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.AutoMinimize = std::int16_t(index);
-  session_.saveSettings();
+  saveSettings();
 }
 
 void SettingsForm::functionReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.HotKey = std::int16_t(index);
-  session_.saveSettings();
+  saveSettings();
   mainWindow_.ArmHook();
 }
 
 void SettingsForm::edgeReleased(std::int16_t SettingsRecord::*field, bool checked) {
   session_.settings.*field = checked ? 1 : 0;
-  session_.saveSettings();
+  saveSettings();
   if (isVisible()) holdFocus_->setFocus();
 }
 
 void SettingsForm::modemReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.ModemPort = std::int16_t(index);
-  session_.saveSettings();
+  saveSettings();
 }
 
 void SettingsForm::dataReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.DataLocation = std::int16_t(index);
-  session_.saveSettings();
+  saveSettings();
   mainWindow_.blankSlots();
   mainWindow_.SelectDataSet();
 }

@@ -37,6 +37,8 @@ private:
   void buildHelpPanel();
   void load();
   void hookHelp();
+  // Saves Dial.ini; a failure is told, the setting stays in effect.
+  void saveSettings();
 
   void helpOnOffReleased(int index);
   void autoMinimizeReleased(int index);

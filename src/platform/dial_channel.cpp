@@ -4,6 +4,8 @@
 
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QFileSystemWatcher>
 #include <QSocketNotifier>
 #include <QTimer>
 
@@ -68,10 +70,15 @@ struct DialListener::Client {
 
 DialListener::DialListener(const QString &path, std::function<DialAnswer(const QString &)> onLine)
     : path_(path), onLine_(std::move(onLine)), sweep_(new QTimer(this)) {
+  // The sweep runs only while connections wait, so that a resident copy
+  // with none is not woken every second; the folder's watch tells of a
+  // socket removed from under it.
   sweep_->setInterval(1000);
   connect(sweep_, &QTimer::timeout, this, &DialListener::dropIdle);
-  sweep_->start();
-  open();
+  folder_ = new QFileSystemWatcher(this);
+  folder_->addPath(QFileInfo(path_).absolutePath());
+  connect(folder_, &QFileSystemWatcher::directoryChanged, this, &DialListener::dropIdle);
+  if (!open()) sweep_->start(); // tried again each second, as after a failure
 }
 
 DialListener::~DialListener() {
@@ -146,6 +153,7 @@ void DialListener::acceptAll() {
     Client *c = client.get();
     connect(c->notifier.get(), &QSocketNotifier::activated, this, [this, c] { serve(c); });
     clients_.push_back(std::move(client));
+    if (!sweep_->isActive()) sweep_->start();
   }
 }
 
@@ -199,6 +207,11 @@ void DialListener::dropIdle() {
     close();
     open();
   }
+  // A folder removed and made again is watched again; until the socket is
+  // back, the sweep goes on trying.
+  if (folder_->directories().isEmpty()) folder_->addPath(QFileInfo(path_).absolutePath());
+  if (clients_.empty() && fd_ >= 0) sweep_->stop();
+  else if (!sweep_->isActive()) sweep_->start();
 }
 
 HandOver handToRunningCopy(const QString &path, const QString &number) {

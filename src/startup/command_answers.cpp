@@ -3,6 +3,7 @@
 #include "startup/autostart.h"
 #include "startup/exchange_answers.h"
 #include "startup/snapshot_answer.h"
+#include "startup/sync_answers.h"
 
 #include <QFile>
 
@@ -32,6 +33,9 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
     return answerExchange(command);
   case CommandLine::Action::RestoreSnapshot:
     return answerSnapshotRestore(command);
+  case CommandLine::Action::SyncNow:
+  case CommandLine::Action::SyncSetup:
+    return answerSync(command);
   case CommandLine::Action::Run:
   case CommandLine::Action::Dial:
     break;

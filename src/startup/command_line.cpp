@@ -65,6 +65,30 @@ CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine
   return c;
 }
 
+// --sync-setup URL --user NAME [--common]
+CommandLine parseSyncSetup(const std::vector<std::string> &arguments, const std::string &url) {
+  if (url.empty() || url.rfind("--", 0) == 0) return wrong("--sync-setup takes the address book's address");
+  CommandLine c;
+  c.action = CommandLine::Action::SyncSetup;
+  c.syncUrl = url;
+  for (std::size_t i = 0; i < arguments.size();) {
+    std::vector<std::string> rest(arguments.begin() + std::ptrdiff_t(i), arguments.end());
+    std::optional<std::string> value;
+    if (const std::size_t used = optionWithValue(rest, "--user", value)) {
+      if (!value || value->empty()) return wrong("--user takes a user name");
+      c.syncUser = *value;
+      i += used;
+    } else if (rest.front() == "--common") {
+      c.syncCommon = true;
+      ++i;
+    } else {
+      return wrong("unexpected argument " + rest.front());
+    }
+  }
+  if (c.syncUser.empty()) return wrong("--sync-setup needs --user");
+  return c;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
@@ -94,6 +118,12 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
     if (!value || value->empty() || value->rfind("--", 0) == 0) return wrong("--restore-snapshot takes a day (yyyy-mm-dd)");
     c.action = CommandLine::Action::RestoreSnapshot;
     c.snapshot = *value;
+  } else if (first == "--sync-now") {
+    used = 1;
+    c.action = CommandLine::Action::SyncNow;
+  } else if ((used = optionWithValue(arguments, "--sync-setup", value)) != 0) {
+    return parseSyncSetup(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()),
+                          value.value_or(std::string()));
   } else if (isPhoneLink(first)) {
     used = 1;
     c.action = CommandLine::Action::Dial;
@@ -116,6 +146,8 @@ bool needsDisplay(const CommandLine &command) {
   case CommandLine::Action::Export:
   case CommandLine::Action::Import:
   case CommandLine::Action::RestoreSnapshot:
+  case CommandLine::Action::SyncNow:
+  case CommandLine::Action::SyncSetup:
   case CommandLine::Action::Wrong: return false;
   }
   return true;
@@ -145,5 +177,11 @@ std::string usageText() {
          "                       put back the contacts of the data set in use as they\n"
          "                       were on DAY (yyyy-mm-dd), from its Snapshots folder;\n"
          "                       the files of now are kept as one more snapshot, and\n"
-         "                       a running copy shows the restored contacts at once\n";
+         "                       a running copy shows the restored contacts at once\n"
+         "  --sync-now           run one pass of the address-book sync and end\n"
+         "  --sync-setup URL --user NAME [--common]\n"
+         "                       let the private data set (or the common one) follow\n"
+         "                       the CardDAV address book at URL; the password is read\n"
+         "                       from standard input and kept in the desktop's secret\n"
+         "                       store\n";
 }

@@ -6,7 +6,7 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Action { Run, Help, Version, Autostart, Dial, Export, Import, RestoreSnapshot, Wrong };
+  enum class Action { Run, Help, Version, Autostart, Dial, Export, Import, RestoreSnapshot, SyncNow, SyncSetup, Wrong };
   Action action = Action::Run;
   bool autostartOn = false;  // Autostart: on or off
   std::string dialArgument;  // Dial: the number or the tel:/callto: link
@@ -15,6 +15,9 @@ struct CommandLine {
   std::vector<int> groups;   // Export: the groups (0-99), none for all; Import: the first group
   bool vcard3 = false;       // Export: vCard 3.0 for older programs
   std::string snapshot;      // RestoreSnapshot: the snapshot's day (yyyy-mm-dd)
+  std::string syncUrl;       // SyncSetup: the address book's address
+  std::string syncUser;      // SyncSetup: the user name
+  bool syncCommon = false;   // SyncSetup: the common data set follows it
   std::string error;         // Wrong: what was wrong
 };
 

@@ -13,7 +13,12 @@
 #include "platform/reload_channel.h"
 #include "exchange/exchange_dialogs.h"
 #include "exchange/exchange_menu.h"
+#include "exchange/header_export_menu.h"
 #include "exchange/header_file_drop.h"
+#include "platform/secret_store.h"
+#include "sync/sync_form.h"
+#include "sync/sync_menu.h"
+#include "sync/sync_scheduler.h"
 #include "ui/modal_registry.h"
 #include "ui/pointer_label.h"
 #include "ui/pointing_state.h"
@@ -261,6 +266,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
       importContactsInteractively(&edit, session.currentDataFolder, path, session.columnGroups[column - 1],
                                   [&edit] { edit.LoadColumns(); });
     });
+  for (int column = 1; column <= 3; ++column)
+    new HeaderExportMenu(edit.headerLabel(column), [&edit, &session, column] {
+      exportContactsInteractively(&edit, session.currentDataFolder, {session.columnGroups[column - 1]});
+    });
   // The hidden window exists on the display all the same: a second start
   // finds it by its caption.
   edit.winId();
@@ -293,6 +302,21 @@ int runProgram(QApplication &app, const CommandLine &command) {
     recentlyDeleted->activateWindow();
   });
 
+  // The address-book sync: passes in a thread of their own, the state in the tray tip.
+  const auto secrets = platform::desktopSecretStore();
+  SyncScheduler sync(session.folders, *secrets);
+  QObject::connect(&sync, &SyncScheduler::dataSetChanged, &edit, [&edit] { edit.LoadColumns(); });
+  QObject::connect(&sync, &SyncScheduler::statusChanged, &edit,
+                   [&activation](const SyncStatus &status) { activation.trayIcon().setTipDetail(syncTipLine(status)); });
+  QObject::connect(&sync, &SyncScheduler::notice, &edit,
+                   [&activation](const QString &text) { activation.trayIcon().showNotice(text); });
+  addSyncItem(activation.trayIcon().menu(), [&session, &secrets, &sync, &edit] {
+    SyncForm form(session.folders.privateData, *secrets, &edit);
+    QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);
+    form.exec();
+  });
+  sync.start();
+
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
   QTimer::singleShot(0, &app, [&session] {
@@ -320,7 +344,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.ArmHook();
   edit.startHousekeeping();
   if (tellMovedToPrivate) QTimer::singleShot(0, &app, [&session] {
-      QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common));
+      QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common, session.commonDataSetBlocker));
     });
   if (toDial) edit.takeHandedOverNumber(*toDial, startOrigin(command));
   const int exitCode = app.exec();

@@ -193,6 +193,11 @@ QString trimRight(const QString &text) {
   return text.left(end);
 }
 
+QString trimRight(QStringView text) {
+  while (!text.isEmpty() && text.back() == QLatin1Char(' ')) text.chop(1);
+  return text.toString();
+}
+
 QString shownText(const QString &stored) {
   const qsizetype end = stored.indexOf(QChar(0));
   return end < 0 ? stored : stored.left(end);

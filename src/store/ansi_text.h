@@ -39,6 +39,7 @@ QString padded(const QString &text, int width = kFieldWidth);
 QString blank(int width = kFieldWidth);
 
 QString trimRight(const QString &text);
+QString trimRight(QStringView text); // the same without a copy of the whole text first
 
 // What a window shows of a stored text: it ends at the first character 0,
 // as it would on Windows. Zero bytes come from a record cut short on disk.

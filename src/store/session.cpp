@@ -12,19 +12,27 @@
 #include <cstdlib>
 
 #include <fcntl.h>
+#include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 bool Session::saveSettings() const {
+  const std::optional<DataFileError> failure = saveSettingsOrFailure();
+  if (!failure) return true;
+  // The settings stay in memory and go with the next save that can be
+  // made; a window place saved every second must not end the program.
+  static bool told = false;
+  if (!told) std::fprintf(stderr, "Telvarin: the settings could not be saved: %s\n", failure->what());
+  told = true;
+  return false;
+}
+
+std::optional<DataFileError> Session::saveSettingsOrFailure() const {
   try {
     SaveSettings(folders.privateData, settings);
-    return true;
+    return std::nullopt;
   } catch (const DataFileError &e) {
-    // The settings stay in memory and go with the next save that can be
-    // made; a window place saved every second must not end the program.
-    static bool told = false;
-    if (!told) std::fprintf(stderr, "Telvarin: the settings could not be saved: %s\n", e.what());
-    told = true;
-    return false;
+    return e;
   }
 }
 
@@ -62,21 +70,24 @@ bool probeWritableFolder(const QString &folder) {
   return wrote && removed;
 }
 
-bool probeCommonDataSet(const QString &folder) {
-  if (!probeWritableFolder(folder)) return false;
+QString commonDataSetBlocker(const QString &folder) {
+  if (!probeWritableFolder(folder)) return folder;
   // Notes are replaced through the folder; the record files are written in
   // place, so each of them must be writable too.
   QDir dir(folder);
   const QStringList recordFiles =
       dir.entryList({QStringLiteral("Groupnames.dat"), QStringLiteral("Group*.dat")}, QDir::Files | QDir::System);
   for (const QString &name : recordFiles)
-    if (!canWriteDataFile(dir.filePath(name))) return false;
-  return true;
+    if (!canWriteDataFile(dir.filePath(name))) return dir.filePath(name);
+  return {};
 }
+
+bool probeCommonDataSet(const QString &folder) { return commonDataSetBlocker(folder).isEmpty(); }
 
 ProbeResult ProbeAdministrator(Session &session) {
   prepareSharedFolder(session.folders.common);
-  if (probeCommonDataSet(session.folders.common)) {
+  session.commonDataSetBlocker = commonDataSetBlocker(session.folders.common);
+  if (session.commonDataSetBlocker.isEmpty()) {
     session.limitedUser = 0;
     return ProbeResult::CommonUsable;
   }
@@ -87,9 +98,21 @@ ProbeResult ProbeAdministrator(Session &session) {
   return wasCommon ? ProbeResult::MovedToPrivate : ProbeResult::PrivateOnly;
 }
 
-QString movedToPrivateMessage(const QString &commonFolder) {
-  return QStringLiteral("The common data set in %1 cannot be written with your rights, so your private data "
-                        "set is used instead.\n\nAsk whoever looks after this computer to let you write that "
-                        "folder and its files (for example by adding you to its group).")
-      .arg(commonFolder);
+QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker) {
+  const QString moved = QStringLiteral("The common data set in %1 cannot be written with your rights, so your private "
+                                       "data set is used instead.\n\n")
+                            .arg(commonFolder);
+  struct stat st{};
+  // A record file another member made (or copied in) while their copy kept
+  // it to themselves: its owner is the one who can open it to the group.
+  if (!blocker.isEmpty() && blocker != commonFolder && ::stat(QFile::encodeName(blocker).constData(), &st) == 0) {
+    const struct passwd *owner = ::getpwuid(st.st_uid);
+    const QString who = owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid);
+    return moved + QStringLiteral("%1 belongs to %2, and only its owner may write it. It opens to the whole group "
+                                  "the next time %2 starts the program on the common data set. Or ask whoever "
+                                  "looks after this computer to let the group write it.")
+                       .arg(blocker, who);
+  }
+  return moved + QStringLiteral("Ask whoever looks after this computer to let you write that folder and its files "
+                                "(for example by adding you to its group).");
 }

@@ -2,11 +2,13 @@
 // What the program keeps for its whole run besides the windows: folders,
 // settings, the data set in use and the entry clipboard.
 
+#include "store/data_file.h"
 #include "store/folders.h"
 #include "store/records.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 using ColumnGroups = std::array<std::int16_t, 3>;
 
@@ -15,6 +17,7 @@ struct Session {
   SettingsRecord settings;
   bool firstRun = false;
   std::int16_t limitedUser = 0;
+  QString commonDataSetBlocker; // what the last probe found in the way, if anything
   QString currentDataFolder;
   ColumnGroups columnGroups{0, 1, 2};
   ContactEntry entryClipboard; // a name of 60 spaces: nothing to paste
@@ -22,6 +25,8 @@ struct Session {
 
   // False, the settings kept in memory, when Dial.ini cannot be written.
   bool saveSettings() const;
+  // The same for a window that tells its user: the failure, if any.
+  std::optional<DataFileError> saveSettingsOrFailure() const;
   // Makes the data set named by DataLocation current (its folder and its
   // remembered column groups). Loading the columns is the window's part.
   void selectDataSet();
@@ -36,6 +41,9 @@ bool probeWritableFolder(const QString &folder);
 // Tests the common data set where it lives: its folder, and every record
 // file in it, must be writable.
 bool probeCommonDataSet(const QString &commonFolder);
+// What stops this user from writing the common data set: the folder, or
+// the first record file they may not write; empty when nothing does.
+QString commonDataSetBlocker(const QString &commonFolder);
 
 enum class ProbeResult { CommonUsable, PrivateOnly, MovedToPrivate };
 
@@ -44,4 +52,5 @@ enum class ProbeResult { CommonUsable, PrivateOnly, MovedToPrivate };
 // MovedToPrivate: the common data set was in use and is not any more, which
 // the user is told (movedToPrivateMessage) instead of the program ending.
 ProbeResult ProbeAdministrator(Session &session);
-QString movedToPrivateMessage(const QString &commonFolder);
+// `blocker` as the probe found it (Session::commonDataSetBlocker).
+QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker);

@@ -36,6 +36,23 @@ Stretch nextStretch(QStringView text, qsizetype done, qsizetype most) {
   return takeLines(text, Stretch{done, 0, Break::Cut}, most);
 }
 
+QString packedLines(QStringView lines) {
+  QString out = lines.toString();
+  QChar *text = out.data();
+  qsizetype paragraphStart = 0;
+  qsizetype lineFeed = out.indexOf(QLatin1Char('\n'));
+  while (lineFeed >= 0) {
+    const qsizetype next = out.indexOf(QLatin1Char('\n'), lineFeed + 1);
+    const qsizetype lineEnd = next < 0 ? out.size() : next;
+    if (lineEnd - paragraphStart <= kLongestPiece)
+      text[lineFeed] = QChar::LineSeparator;
+    else
+      paragraphStart = lineFeed + 1;
+    lineFeed = next;
+  }
+  return out;
+}
+
 QString joinedText(QString raw, const QVector<qsizetype> &cuts) {
   // Closed up in place: the text only gets shorter.
   QChar *text = raw.data();

@@ -39,6 +39,14 @@ Stretch firstStretch(QStringView text, qsizetype most);
 // The stretch after the one that ended at `done`, short of the text's end.
 Stretch nextStretch(QStringView text, qsizetype done, qsizetype most);
 
+// Very long notes hold their short lines several to a paragraph, separated
+// by U+2028 (a line break inside a paragraph), because the box spends far
+// more memory and time on a paragraph than on a character. `lines` is a
+// stretch as it goes into the box: its line feeds become U+2028 as long as
+// the paragraph stays within kLongestPiece characters; a line that does not
+// fit starts the next paragraph. No line is cut or joined by this.
+QString packedLines(QStringView lines);
+
 // The user's text from the box's raw text, whose paragraphs are separated
 // by U+2029 and whose lines within a paragraph by U+2028. The separators at
 // `cuts` (ascending positions in `raw`) only cut long lines and go; every

@@ -4,9 +4,11 @@
 #include "store/ansi_text.h"
 #include "ui/line_pieces.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -33,6 +35,10 @@ constexpr int kSliceMs = 20;
 constexpr int kUnpaintedMs = 100;
 // What goes in without looking at the clock.
 constexpr qsizetype kLongestStretch = 32 * 1024;
+// Notes from this long hold their short lines several to a paragraph
+// (ui/line_pieces.h): a paragraph per line would cost them twice their text
+// in memory and most of their loading time.
+constexpr qsizetype kPackedFrom = 1024 * 1024;
 
 QTextBlockFormat lineBreakFormat(QTextBlockFormat format) {
   format.clearProperty(kContinuesLine);
@@ -46,13 +52,16 @@ QTextBlockFormat continuationFormat(QTextBlockFormat format) {
 
 bool continuesLine(const QTextBlock &block) { return block.blockFormat().boolProperty(kContinuesLine); }
 
-// Puts a stretch of `text` in at the cursor, after its break.
-void insertStretch(QTextCursor &cursor, const QString &text, const Stretch &stretch) {
+// Puts a stretch of `text` in at the cursor, after its break; `packed`, its
+// short lines several to a paragraph.
+void insertStretch(QTextCursor &cursor, const QString &text, const Stretch &stretch, bool packed = false) {
   if (stretch.before != linepieces::Break::None) {
     const QTextBlockFormat here = cursor.blockFormat();
     cursor.insertBlock(stretch.before == linepieces::Break::Cut ? continuationFormat(here) : lineBreakFormat(here));
   }
-  if (stretch.end > stretch.from) cursor.insertText(text.mid(stretch.from, stretch.end - stretch.from));
+  if (stretch.end <= stretch.from) return;
+  const QStringView lines = QStringView(text).mid(stretch.from, stretch.end - stretch.from);
+  cursor.insertText(packed ? linepieces::packedLines(lines) : lines.toString());
 }
 
 bool holdsLineBreak(const QString &text) {
@@ -78,8 +87,9 @@ void NotesBox::setNotes(const QString &notes, bool modified) {
   modifiedWhenLoaded_ = modified;
   // The first stretch holds no cut: the box takes it as plain text, with
   // its cursor at the start, and the rest goes in after it.
+  packed_ = notes.size() >= kPackedFrom;
   const Stretch first = linepieces::firstStretch(notes, kFirstCharacters);
-  setPlainText(notes.left(first.end));
+  setPlainText(packed_ ? linepieces::packedLines(QStringView(notes).left(first.end)) : notes.left(first.end));
   document()->setUndoRedoEnabled(false);
   loading_ = notes;
   loadedUpTo_ = first.end;
@@ -106,7 +116,7 @@ void NotesBox::loadSome(qsizetype most, int forMs) {
   while (loadedUpTo_ < loading_.size() && taken < most && (forMs < 0 || clock.elapsed() < forMs)) {
     const qsizetype stretchMost = std::min(most - taken, kLongestStretch);
     const Stretch s = linepieces::nextStretch(loading_, loadedUpTo_, stretchMost);
-    insertStretch(end, loading_, s);
+    insertStretch(end, loading_, s, packed_);
     taken += s.end - loadedUpTo_;
     loadedUpTo_ = s.end;
   }
@@ -137,6 +147,40 @@ void NotesBox::markSaved() {
 void NotesBox::paintEvent(QPaintEvent *event) {
   QPlainTextEdit::paintEvent(event);
   loadRest();
+}
+
+void NotesBox::mouseDoubleClickEvent(QMouseEvent *event) {
+  QPlainTextEdit::mouseDoubleClickEvent(event);
+  sinceDoubleClick_.start();
+  doubleClickAt_ = event->position();
+}
+
+void NotesBox::mousePressEvent(QMouseEvent *event) {
+  const bool tripleClick = event->button() == Qt::LeftButton && sinceDoubleClick_.isValid() &&
+                           !sinceDoubleClick_.hasExpired(QApplication::doubleClickInterval()) &&
+                           (event->position() - doubleClickAt_).manhattanLength() < QApplication::startDragDistance();
+  // Where the click fell, before the box's own selection scrolls the view.
+  const QTextCursor clicked = tripleClick ? cursorForPosition(event->position().toPoint()) : QTextCursor();
+  QPlainTextEdit::mousePressEvent(event);
+  if (!tripleClick) return;
+  sinceDoubleClick_.invalidate();
+  selectLineAt(clicked);
+}
+
+void NotesBox::selectLineAt(const QTextCursor &clicked) {
+  const QTextBlock block = clicked.block();
+  const QString text = block.text();
+  if (!text.contains(QChar::LineSeparator)) return;
+  const int inBlock = clicked.positionInBlock();
+  const int start = inBlock == 0 ? 0 : text.lastIndexOf(QChar::LineSeparator, inBlock - 1) + 1;
+  const int separator = text.indexOf(QChar::LineSeparator, inBlock);
+  // The last line takes the paragraph's break with it, as Qt's own selection does.
+  const int end = separator >= 0 ? block.position() + separator + 1
+                                 : std::min(block.position() + block.length(), document()->characterCount() - 1);
+  QTextCursor line(document());
+  line.setPosition(block.position() + start);
+  line.setPosition(end, QTextCursor::KeepAnchor);
+  setTextCursor(line);
 }
 
 void NotesBox::loadRest() {

@@ -5,7 +5,9 @@
 // window answers while they load, and a very long line is held as pieces
 // (ui/line_pieces.h) so that typing into it stays immediate.
 
+#include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPointF>
 #include <QString>
 
 class QTimer;
@@ -35,6 +37,8 @@ protected:
   void insertFromMimeData(const QMimeData *source) override;
   QMimeData *createMimeDataFromSelection() const override;
   void paintEvent(QPaintEvent *event) override;
+  void mouseDoubleClickEvent(QMouseEvent *event) override;
+  void mousePressEvent(QMouseEvent *event) override;
 
 private:
   // Puts in the next stretches of the notes being loaded, `most` characters
@@ -44,11 +48,17 @@ private:
   void loadRest();
   // Inserts text as typed or pasted at the cursor, in place of its selection.
   void insertTyped(const QString &text);
+  // After a triple click in a paragraph of several lines: the line clicked
+  // on and its break, as a paragraph of one line would be selected.
+  void selectLineAt(const QTextCursor &clicked);
   // The user's text between two positions of the document.
   QString textBetween(int from, int to) const;
 
   QString loading_; // the notes still going in, whole
   qsizetype loadedUpTo_ = 0;
   bool modifiedWhenLoaded_ = false;
+  bool packed_ = false; // the notes loading hold their short lines several to a paragraph
   QTimer *slices_ = nullptr;
+  QElapsedTimer sinceDoubleClick_;
+  QPointF doubleClickAt_;
 };

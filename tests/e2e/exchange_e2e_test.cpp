@@ -17,6 +17,7 @@
 #include <gtest/gtest.h>
 
 #include <set>
+#include <tuple>
 
 #include <csignal>
 
@@ -170,6 +171,167 @@ TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEver
   EXPECT_EQ(program.readFile(program.home() + "/all.vcf").count("BEGIN:VCARD"), kCards);
   const Answer again = answer(program, {"--import", program.home() + "/all.vcf"});
   EXPECT_TRUE(again.out.contains("Imported: 0\nSkipped as duplicates: 3000\n")) << again.out.toStdString();
+}
+
+// The program's own small windows without a caption (the tray icon, a
+// pop-up menu), found by their size among the program's windows.
+QString shownWindowSized(const XSession &x, const std::function<bool(QSize)> &sizeFits) {
+  for (const QString &w : x.run("xdotool", {"search", "--class", "telvarin"}).split('\n', Qt::SkipEmptyParts)) {
+    const QRect r = x.clientGeometry(w);
+    if (x.isViewable(w) && sizeFits(r.size())) return w;
+  }
+  return {};
+}
+QString trayIcon(const XSession &x) {
+  return shownWindowSized(x, [](QSize s) { return s.width() <= 64 && s.height() <= 64; });
+}
+QString popUpMenu(const XSession &x) {
+  return shownWindowSized(x, [](QSize s) { return s.width() > 64 && s.width() < 400 && s.height() < 300; });
+}
+// A window captioned " Telvarin" (a message, a question, the progress)
+// that is on the screen and is none of `old`.
+QString newTelvarinBox(const XSession &x, const QStringList &old) {
+  for (const QString &w : x.windowsNamed("^ Telvarin$"))
+    if (!old.contains(w) && x.isViewable(w)) return w;
+  return {};
+}
+
+class ExchangeWindows : public ::testing::Test {
+protected:
+  XSession x;
+  Program program{x};
+  QString window;
+  QString folder() const { return program.privateDataFolder(); }
+  void startShown(const QProcessEnvironment &extra = {}) {
+    program.start(extra);
+    ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
+    ASSERT_TRUE(program.start(extra)->waitForFinished(10000));
+    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+    QThread::msleep(300);
+  }
+  void key(const QString &k) { x.run("xdotool", {"key", k}); }
+  void type(const QString &text) { x.run("xdotool", {"type", "--delay", "20", text}); }
+  void screenshot(const char *name) { x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/") + QLatin1String(name)); }
+  QString viewable(const QString &regex) {
+    QString w;
+    waitUntil([&] { return !(w = x.viewableNamed(regex)).isEmpty(); });
+    return w;
+  }
+};
+
+TEST_F(ExchangeWindows, TheTrayMenusImportTakesAFileFromTheFileDialogAndShowsProgressAndAReport) {
+  savePrivateSettings(folder());
+  constexpr int kCards = 300; // ten groups' worth
+  const QString file = program.home() + "/phone.vcf";
+  writeFile(file, manyCards(kCards));
+  // Each group file the import fills waits a little, so that the progress
+  // bar (shown after half a second) is there to be seen.
+  QProcessEnvironment slow;
+  slow.insert("TELVARIN_PAUSE_INSIDE_PASSES_MS", "400");
+  startShown(slow);
+  QString icon;
+  ASSERT_TRUE(waitUntil([&] { return !(icon = trayIcon(x)).isEmpty(); })) << "no icon in the tray";
+  x.run("xdotool", {"mousemove", "--window", icon, "8", "8", "click", "3"});
+  QString menu;
+  ASSERT_TRUE(waitUntil([&] { return !(menu = popUpMenu(x)).isEmpty(); })) << "no tray menu";
+  key("Down");
+  key("Down");
+  key("Down"); // Close, Cancel, then "Import contacts…"
+  QThread::msleep(200);
+  screenshot("tray_menu_import.png");
+  key("Return");
+
+  const QString dialog = viewable("^ Telvarin - Import contacts$");
+  if (dialog.isEmpty()) screenshot("import_file_dialog_missing.png");
+  ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
+  x.run("xdotool", {"windowactivate", "--sync", dialog});
+  QThread::msleep(400);
+  screenshot("import_file_dialog.png");
+  type(file); // the file name field has the focus
+  key("Return");
+
+  // Which group: the third.
+  QString question;
+  ASSERT_TRUE(waitUntil([&] { return !(question = newTelvarinBox(x, {})).isEmpty(); })) << "no group question";
+  x.run("xdotool", {"windowactivate", "--sync", question});
+  key("ctrl+a");
+  type("3");
+  key("Return");
+
+  QString progress;
+  ASSERT_TRUE(waitUntil(
+      [&] { return !(progress = newTelvarinBox(x, {question})).isEmpty() && !QFile::exists(groupFilePath(folder(), 11)); },
+      std::chrono::seconds(10)))
+      << "no progress bar while the import ran";
+  QThread::msleep(700); // the bar has moved on from its start
+  screenshot("import_progress.png");
+
+  ASSERT_TRUE(waitUntil([&] { return QFile::exists(groupFilePath(folder(), 11)); }, std::chrono::seconds(30)))
+      << "the import did not finish";
+  QString report;
+  ASSERT_TRUE(waitUntil([&] {
+    report = newTelvarinBox(x, {question, progress});
+    return !report.isEmpty();
+  })) << "no report";
+  QThread::msleep(300);
+  screenshot("import_tray_report.png");
+  x.run("xdotool", {"windowactivate", "--sync", report});
+  key("Return");
+  EXPECT_TRUE(waitUntil([&] { return !x.isViewable(report); }));
+
+  // In file order from the third group on: groups 3 to 12 as the user counts.
+  for (int slot = 0; slot < kSlotsPerGroup; ++slot) EXPECT_TRUE(isEmptySlot(readContact(folder(), 1, slot))) << slot;
+  EXPECT_EQ(readContact(folder(), 2, 0).main.name.trimmed(), QStringLiteral("Person 0"));
+  EXPECT_EQ(readContact(folder(), 11, 29).main.name.trimmed(), QStringLiteral("Person 299"));
+  EXPECT_EQ(program.readFile(notesFilePath(folder(), 2, 7)), QByteArray("Notes of person 7\r\nsecond line"));
+}
+
+TEST_F(ExchangeWindows, ShiftAndARightClickOnAHeaderExportTheColumnsGroup) {
+  savePrivateSettings(folder());
+  for (const auto &[group, slot, name] : {std::tuple{0, 0, "Ann Archer"}, {1, 0, "Wes Worker"}, {1, 4, "Wanda Work"}}) {
+    ContactRecord r = BlankContactRecord();
+    r.main.name = ansi::padded(QString::fromLatin1(name));
+    writeContact(folder(), group, slot, r);
+  }
+  startShown();
+  // Column 2 shows group 2 (number 1 on disk).
+  const QPoint header((2736 + 36 + 1284) / 15, (36 + 36 + 168) / 15);
+  x.moveTo(window, header);
+  x.run("xdotool", {"keydown", "shift"});
+  x.run("xdotool", {"click", "3"});
+  x.run("xdotool", {"keyup", "shift"});
+  QString menu;
+  ASSERT_TRUE(waitUntil([&] { return !(menu = popUpMenu(x)).isEmpty(); })) << "no pop-up on the header";
+  EXPECT_TRUE(x.viewableNamed("^ Telvarin - Choose group").isEmpty()) << "the group picker opened as well";
+  key("Down");
+  QThread::msleep(200);
+  screenshot("header_export_menu.png");
+  key("Return");
+
+  const QString dialog = viewable("^ Telvarin - Export contacts$");
+  ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
+  x.run("xdotool", {"windowactivate", "--sync", dialog});
+  QThread::msleep(400);
+  const QString out = program.home() + "/work.vcf";
+  key("ctrl+a");
+  type(out);
+  key("Return");
+  ASSERT_TRUE(waitUntil([&] { return QFile::exists(out); })) << "nothing was exported";
+  const QString report = viewable("^ Telvarin$");
+  EXPECT_FALSE(report.isEmpty()) << "no report";
+  x.run("xdotool", {"windowactivate", "--sync", report});
+  key("Return");
+
+  const QByteArray bytes = program.readFile(out);
+  EXPECT_EQ(bytes.count("BEGIN:VCARD"), 2);
+  EXPECT_TRUE(bytes.contains("\r\nFN:Wes Worker\r\n"));
+  EXPECT_TRUE(bytes.contains("\r\nFN:Wanda Work\r\n"));
+  EXPECT_FALSE(bytes.contains("Ann Archer"));
+
+  // A right click alone still opens the picker.
+  x.moveTo(window, header);
+  x.run("xdotool", {"click", "3"});
+  EXPECT_FALSE(viewable("^ Telvarin - Choose group for column 2$").isEmpty()) << "the picker no longer opens";
 }
 
 } // namespace

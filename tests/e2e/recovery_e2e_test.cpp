@@ -148,13 +148,15 @@ TEST_F(Recovery, AGroupClearedByItsHeaderComesBackWholeFromTheRecentlyDeletedWin
   x.drag(window, slotPoint(1, 1), kTrash, 1);
   ASSERT_TRUE(waitUntil([&] { return nameIn(0, 1).isEmpty(); }));
 
-  // The tray menu's "Recently deleted…", the item before the last.
+  // The tray menu's "Recently deleted…", the third item from the end
+  // (before "Sync…" and "Calls…").
   QString icon;
   ASSERT_TRUE(waitUntil([&] { return !(icon = trayIcon()).isEmpty(); })) << "no tray icon";
   x.run("xdotool", {"mousemove", "--window", icon, "8", "8"});
   x.run("xdotool", {"click", "3"});
   QThread::msleep(500);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu_recently_deleted.png"));
+  key("Up");
   key("Up");
   key("Up");
   key("Return");

@@ -15,3 +15,11 @@ TEST(AlertSound, KeepsStderrToOneLineAtMost) {
   const QByteArray errors = probe.readAllStandardError();
   EXPECT_LE(errors.count('\n'), 1) << errors.constData();
 }
+
+// The sound library is loaded by the first alert, not with the program.
+TEST(AlertSound, TheSoundLibraryIsLoadedAtTheFirstAlert) {
+  QProcess probe;
+  probe.start(QStringLiteral(ALERT_PROBE), {QStringLiteral("1")});
+  ASSERT_TRUE(probe.waitForFinished(60000));
+  EXPECT_EQ(probe.readAllStandardOutput().trimmed(), "loaded before: 0 after: 1");
+}

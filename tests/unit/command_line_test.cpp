@@ -30,6 +30,14 @@ TEST(CommandLine, KnowsItsOptionsAndRefusesEverythingElse) {
       {{"tel:1", "tel:2"}, Action::Wrong},
       {{"mailto:a@b"}, Action::Wrong},
       {{"123"}, Action::Wrong},
+      {{"--sync-now"}, Action::SyncNow},
+      {{"--sync-now", "x"}, Action::Wrong},
+      {{"--sync-setup", "https://h/b/", "--user", "al"}, Action::SyncSetup},
+      {{"--sync-setup=https://h/b/", "--user=al", "--common"}, Action::SyncSetup},
+      {{"--sync-setup", "https://h/b/"}, Action::Wrong},
+      {{"--sync-setup", "--user", "al"}, Action::Wrong},
+      {{"--sync-setup", "https://h/b/", "--user"}, Action::Wrong},
+      {{"--sync-setup", "https://h/b/", "--user", "al", "secret"}, Action::Wrong},
   };
   for (const auto &c : cases) {
     const CommandLine parsed = parseCommandLine(c.args);
@@ -49,6 +57,11 @@ TEST(CommandLine, CarriesTheValues) {
   const CommandLine link = parseCommandLine({"tel:+1"});
   EXPECT_EQ(link.dialArgument, "tel:+1");
   EXPECT_TRUE(link.dialIsLink);
+  const CommandLine sync = parseCommandLine({"--sync-setup", "https://h/b/", "--common", "--user", "al"});
+  EXPECT_EQ(sync.syncUrl, "https://h/b/");
+  EXPECT_EQ(sync.syncUser, "al");
+  EXPECT_TRUE(sync.syncCommon);
+  EXPECT_FALSE(parseCommandLine({"--sync-setup", "https://h/b/", "--user", "al"}).syncCommon);
 }
 
 TEST(AutostartEntry, NamesTheProgramAsOneExecArgument) {

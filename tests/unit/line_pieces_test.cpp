@@ -18,11 +18,13 @@ struct Paragraph {
 // Loads `text` as the box does, into paragraphs that behave as a text
 // document's: a line feed inside an insertion starts a paragraph with the
 // mark of the paragraph it was typed in.
-std::vector<Paragraph> loaded(const QString &text, qsizetype most) {
+// `packed`, its short lines several to a paragraph, as very long notes go in.
+std::vector<Paragraph> loaded(const QString &text, qsizetype most, bool packed = false) {
   std::vector<Paragraph> doc(1);
   for (Stretch s = firstStretch(text, most);; s = nextStretch(text, s.end, most)) {
     if (s.before != Break::None) doc.push_back({{}, s.before == Break::Cut});
-    for (QChar c : QStringView(text).mid(s.from, s.end - s.from)) {
+    const QStringView lines = QStringView(text).mid(s.from, s.end - s.from);
+    for (QChar c : packed ? packedLines(lines) : lines.toString()) {
       if (c == QLatin1Char('\n'))
         doc.push_back({{}, doc.back().continuesLine});
       else
@@ -122,6 +124,38 @@ TEST(LinePieces, ShortLinesGoInTogetherAndAPieceAlone) {
   EXPECT_EQ(firstStretch(text, 0).end, 1); // one paragraph at a time
   EXPECT_EQ(firstStretch(QStringLiteral("\nx"), 0).end,
             0); // an empty first one too
+}
+
+TEST(LinePieces, PackedShortLinesShareParagraphsUpToTheLongestPieceAndReadBackAsTheyWere) {
+  const QString shortLine = QStringLiteral("Called about the order; ring back after lunch.");
+  QString manyShort;
+  for (int i = 0; i < 300; ++i) manyShort += shortLine + (i % 7 == 0 ? QStringLiteral("\n\n") : QStringLiteral("\n"));
+  const QString fits = QString(kLongestPiece - 2, QLatin1Char('y'));
+  const QString cases[] = {
+      manyShort,
+      QStringLiteral("a\nb"),
+      QStringLiteral("\n\n\n"),
+      "a\n" + fits,                            // exactly the longest piece together
+      "ab\n" + fits + "\nc",                  // one more and the second line starts a paragraph
+      QString(kLongestPiece, QLatin1Char('z')) + "\nnext",
+      manyShort + words(4 * kLongestPiece) + "\n" + manyShort, // a cut line among short ones
+  };
+  for (const QString &text : cases) {
+    for (qsizetype most : {qsizetype(100), qsizetype(32 * 1024)}) {
+      SCOPED_TRACE(testing::Message() << text.left(20).toStdString() << "... " << text.size() << " most " << most);
+      const std::vector<Paragraph> doc = loaded(text, most, true);
+      EXPECT_EQ(joined(doc), text);
+      for (const Paragraph &p : doc) EXPECT_LE(p.text.size(), kLongestPiece);
+    }
+  }
+
+  // Lines go together as long as the next one fits.
+  const std::vector<Paragraph> doc = loaded(manyShort, 32 * 1024, true);
+  ASSERT_GT(doc.size(), size_t(2));
+  for (size_t i = 0; i + 1 < doc.size(); ++i) EXPECT_GT(doc[i].text.size(), kLongestPiece - shortLine.size() - 1);
+  EXPECT_EQ(loaded("a\n" + fits, 32 * 1024, true).size(), size_t(1));
+  EXPECT_EQ(loaded("ab\n" + fits, 32 * 1024, true).size(), size_t(2));
+  EXPECT_EQ(packedLines(QStringLiteral("a\nb\n")), QStringLiteral("a") + QChar::LineSeparator + "b" + QChar::LineSeparator);
 }
 
 TEST(LinePieces, JoiningDropsOnlyTheCuts) {

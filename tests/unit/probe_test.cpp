@@ -78,9 +78,13 @@ TEST_F(CommonDataSet, AFileTheSecondAdministratorCannotWriteMovesThemToThePrivat
     session.settings.DataLocation = 1;
     const ProbeResult result = ProbeAdministrator(session);
     if (result != ProbeResult::MovedToPrivate) return 1;
-    return session.settings.DataLocation == 0 && session.limitedUser == 1 ? 0 : 2;
+    if (session.settings.DataLocation != 0 || session.limitedUser != 1) return 2;
+    // The user is told which file stands in the way and whose it is.
+    const QString told = movedToPrivateMessage(common(), session.commonDataSetBlocker);
+    return told.contains(groupFilePath(common(), 0) + QStringLiteral(" belongs to root")) ? 0 : 3;
   });
-  EXPECT_EQ(end.exitCode, 0) << "the program goes on with the private set";
+  EXPECT_EQ(end.exitCode, 0) << "0: the program goes on with the private set and names the file; 1, 2: it does "
+                                "not go on with the private set; 3: the file or its owner is not named";
 }
 
 TEST(PrivateDataSet, TheFolderIsTheUsersAlone) {

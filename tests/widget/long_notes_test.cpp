@@ -312,3 +312,65 @@ TEST_F(LongNotes, ASelectionMadeWhileTheNotesLoadStaysAsMade) {
   EXPECT_EQ(box()->textCursor().selectionStart(), 10);
   EXPECT_EQ(box()->textCursor().selectionEnd(), selectionEnd);
 }
+
+TEST_F(LongNotes, VeryLongNotesHoldManyLinesToAParagraphYetAreEditedAndSavedLineByLine) {
+  QByteArray rest;
+  while (rest.size() < 1300000) rest += "Called about the order;\xA0ring back after lunch.\r\n";
+  rest += "lone LF\nlone CR\r" + wordsLine(9000) + "\r\nend";
+  const QByteArray file = "first\r\nsecond\r\nthird\r\n" + rest;
+  openOn(file);
+  const FileStamp before = stamp();
+  EXPECT_EQ(box()->notes(), notesTextOf(file).text);
+  EXPECT_LT(doc()->blockCount(), file.count('\n') / 10);
+  EXPECT_LE(longestParagraph(), linepieces::kLongestPiece);
+  editor->closeEditor();
+  EXPECT_TRUE(stamp() == before) << "notes nobody changed are not written";
+
+  openEditorOn(1, 0);
+  waitLoaded();
+  const QString lines = box()->notes();
+  ASSERT_EQ(doc()->begin().text().indexOf(QChar::LineSeparator), 5);
+
+  // End stops at the line's end, Right then steps to the next line's start.
+  cursorAt(0);
+  QTest::keyClick(box(), Qt::Key_End);
+  EXPECT_EQ(box()->textCursor().position(), 5);
+  QTest::keyClick(box(), Qt::Key_Right);
+  EXPECT_EQ(box()->textCursor().position(), 6);
+
+  // Copied across a line break: a line feed.
+  QTextCursor across = box()->textCursor();
+  across.setPosition(3);
+  across.setPosition(9, QTextCursor::KeepAnchor);
+  box()->setTextCursor(across);
+  box()->copy();
+  EXPECT_EQ(QApplication::clipboard()->text(), QStringLiteral("st\nsec"));
+
+  // A triple click selects the line clicked on, with its break.
+  const QRect secondLine = box()->cursorRect([&] {
+    QTextCursor c(doc());
+    c.setPosition(8);
+    return c;
+  }());
+  const QPoint onSecond = secondLine.center();
+  QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, onSecond);
+  QTest::mouseDClick(box()->viewport(), Qt::LeftButton, {}, onSecond);
+  QTest::mouseClick(box()->viewport(), Qt::LeftButton, {}, onSecond);
+  EXPECT_EQ(box()->textCursor().selectionStart(), 6);
+  EXPECT_EQ(box()->textCursor().selectionEnd(), 13);
+
+  // Backspace at a line's start joins it to the line before; Enter breaks one.
+  cursorAt(6);
+  QTest::keyClick(box(), Qt::Key_Backspace);
+  cursorAt(QStringLiteral("firstsecond\nthi").size());
+  QTest::keyClick(box(), Qt::Key_Return);
+  EXPECT_EQ(box()->notes(), "firstsecond\nthi\nrd\n" + lines.mid(19));
+  box()->undo();
+  box()->undo();
+  EXPECT_EQ(box()->notes(), lines);
+  box()->redo();
+  box()->redo();
+
+  editor->closeEditor();
+  EXPECT_EQ(notes(0, 0), "firstsecond\r\nthi\r\nrd\r\n" + rest);
+}

@@ -12,7 +12,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFile>
 #include <QImage>
+#include <QMessageBox>
+#include <QTimer>
 #include <QPalette>
 
 #include <cstdlib>
@@ -237,4 +240,25 @@ TEST_F(OptionsWindow, CloseClosesTheWindow) {
   openOptions();
   QTest::mouseClick(form->findChild<QPushButton *>(QStringLiteral("OKBtn")), Qt::LeftButton);
   EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(OptionsWindow, ASettingThatCannotBeSavedIsToldAndStaysInEffect) {
+  open();
+  openOptions();
+  // Something that is not a file stands where Dial.ini goes: no save can
+  // replace it, whoever runs the test.
+  ASSERT_TRUE(QFile::remove(settingsPath(folder())));
+  ASSERT_TRUE(QDir().mkpath(settingsPath(folder())));
+  QString told;
+  QTimer::singleShot(0, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  click("AutoMinimizeOption_1");
+  EXPECT_TRUE(told.contains(QStringLiteral("Dial.ini could not be written"))) << told.toStdString();
+  EXPECT_TRUE(told.contains(QStringLiteral("the next start will not have it"))) << told.toStdString();
+  EXPECT_EQ(session.settings.AutoMinimize, 1);
+  EXPECT_TRUE(button("AutoMinimizeOption_1")->isChecked());
 }

@@ -1,0 +1,209 @@
+#include "sync/carddav_client.h"
+
+#include "exchange/contacts_file.h"
+#include "sync/multistatus.h"
+
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QSslCertificate>
+#include <QSslConfiguration>
+#include <QSslError>
+
+namespace {
+
+// Long: a server may say nothing while it reads a large book the first time.
+constexpr int kTransferTimeoutMs = 120000;
+constexpr std::size_t kCardsPerFetch = 200;
+
+const QByteArray kXmlHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
+
+QByteArray escaped(const QString &text) { return text.toHtmlEscaped().toUtf8(); }
+
+QByteArray fingerprintOf(const QSslCertificate &certificate) {
+  return certificate.digest(QCryptographicHash::Sha256).toHex();
+}
+
+// An href a server wrote may be a path or a whole URL.
+QString pathOf(const QString &href) {
+  const QUrl url(href);
+  return url.isRelative() ? href : url.path();
+}
+
+} // namespace
+
+CardDavClient::CardDavClient(CardDavAccount account)
+    : account_(std::move(account)), network_(std::make_unique<QNetworkAccessManager>()) {}
+
+CardDavClient::~CardDavClient() = default;
+
+QUrl CardDavClient::urlOf(const QString &href) const {
+  QUrl url = account_.addressBook;
+  url.setPath(pathOf(href));
+  return url;
+}
+
+
+QString CardDavClient::hrefForNew(const QString &uid) const { return account_.addressBook.path() + uid + QStringLiteral(".vcf"); }
+
+CardDavClient::Reply CardDavClient::send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
+                                         const std::vector<std::pair<QByteArray, QByteArray>> &headers) {
+  ++requests_;
+  QNetworkRequest request(url);
+  request.setTransferTimeout(kTransferTimeoutMs);
+  // Sent with the first request, so a pass costs no extra round trip; only
+  // ever over https or to this machine (the settings refuse anything else).
+  request.setRawHeader("Authorization",
+                       "Basic " + (account_.user + QLatin1Char(':') + account_.password).toUtf8().toBase64());
+  for (const auto &[name, value] : headers) request.setRawHeader(name, value);
+  if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
+    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/xml; charset=utf-8"));
+  QNetworkReply *reply = network_->sendCustomRequest(request, verb, body);
+  QByteArray offered;
+  QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError> &errors) {
+    const QByteArray fingerprint = fingerprintOf(reply->sslConfiguration().peerCertificate());
+    if (!account_.pinnedCertificate.isEmpty() && fingerprint == account_.pinnedCertificate) reply->ignoreSslErrors(errors);
+    else offered = fingerprint;
+  });
+  // A server that sends without end must not fill the memory: an answer is
+  // held to what the import takes from a file of contacts.
+  bool tooLarge = false;
+  const auto cutOffBeyondLimit = [&](qint64 received) {
+    if (received <= kContactsFileLimit || tooLarge) return;
+    tooLarge = true;
+    reply->abort();
+  };
+  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
+    cutOffBeyondLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
+  });
+  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) { cutOffBeyondLimit(received); });
+  QEventLoop loop;
+  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
+  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
+
+  if (tooLarge)
+    throw SyncError(SyncError::Kind::Server,
+                    QStringLiteral("The server's answer is larger than %1 MB; the pass was stopped.")
+                        .arg(kContactsFileLimit / (1024 * 1024)));
+  Reply r;
+  r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+  r.body = reply->readAll();
+  r.etag = QString::fromUtf8(reply->rawHeader("ETag"));
+  const QNetworkReply::NetworkError error = reply->error();
+  if (r.status == 0) {
+    if (!offered.isEmpty() || error == QNetworkReply::SslHandshakeFailedError)
+      throw SyncError(SyncError::Kind::Certificate,
+                      QStringLiteral("The server's certificate is not trusted."), offered);
+    if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
+      throw SyncError(SyncError::Kind::Timeout, QStringLiteral("The server did not answer in time."));
+    throw SyncError(SyncError::Kind::Unreachable,
+                    QStringLiteral("The server cannot be reached: %1").arg(reply->errorString()));
+  }
+  if (r.status == 401)
+    throw SyncError(SyncError::Kind::WrongPassword, QStringLiteral("The server refused the user name or password."));
+  return r;
+}
+
+namespace {
+
+[[noreturn]] void serverFailed(int status, const char *what) {
+  throw SyncError(SyncError::Kind::Server, QStringLiteral("The server failed to %1 (HTTP %2).").arg(QLatin1String(what)).arg(status));
+}
+
+const QByteArray kPropfindEtags = kXmlHead +
+    "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
+
+} // namespace
+
+void CardDavClient::checkAddressBook() {
+  const Reply r = send("PROPFIND", account_.addressBook, kPropfindEtags, {{"Depth", "0"}});
+  const auto m = r.status == 207 ? readMultistatus(r.body) : std::nullopt;
+  const QString addressBook = QStringLiteral("{%1}addressbook").arg(QLatin1String(kCardDavNamespace));
+  if (!m || m->responses.empty() || !m->responses.front().resourceTypes.contains(addressBook))
+    throw SyncError(SyncError::Kind::NotAddressBook, QStringLiteral("This address is not an address book."));
+}
+
+EtagListing CardDavClient::listEtags() {
+  const Reply r = send("PROPFIND", account_.addressBook, kPropfindEtags, {{"Depth", "1"}});
+  const auto m = r.status == 207 ? readMultistatus(r.body) : std::nullopt;
+  if (!m) throw SyncError(SyncError::Kind::NotAddressBook, QStringLiteral("This address is not an address book."));
+  EtagListing listing;
+  const QString self = account_.addressBook.path();
+  for (const DavResponse &response : m->responses) {
+    const QString href = pathOf(response.href);
+    if (href == self || href + QLatin1Char('/') == self || response.status / 100 != 2) continue;
+    if (response.resourceTypes.contains(QStringLiteral("{DAV:}collection"))) continue;
+    listing[href] = response.etag;
+  }
+  return listing;
+}
+
+ChangeList CardDavClient::changesSince(const QString &token) {
+  const QByteArray body = kXmlHead + "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" + escaped(token) +
+                          "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
+  Reply r = send("REPORT", account_.addressBook, body, {{"Depth", "0"}});
+  ChangeList changes;
+  if (r.status == 403 || r.status == 409) {
+    if (token.isEmpty()) return changes; // refused outright: no change list here
+    // The token is no longer valid: start over with the whole list.
+    return changesSince(QString());
+  }
+  if (r.status != 207) return changes;
+  const auto m = readMultistatus(r.body);
+  if (!m || m->syncToken.isEmpty()) return changes;
+  changes.supported = true;
+  changes.complete = token.isEmpty();
+  changes.token = m->syncToken;
+  const QString self = account_.addressBook.path();
+  for (const DavResponse &response : m->responses) {
+    const QString href = pathOf(response.href);
+    if (href == self || href + QLatin1Char('/') == self) continue;
+    if (response.status == 404) changes.removed.push_back(href);
+    else if (!response.resourceTypes.contains(QStringLiteral("{DAV:}collection"))) changes.changed[href] = response.etag;
+  }
+  return changes;
+}
+
+std::map<QString, FetchedCard> CardDavClient::fetch(const std::vector<QString> &hrefs) {
+  std::map<QString, FetchedCard> cards;
+  for (std::size_t from = 0; from < hrefs.size(); from += kCardsPerFetch) {
+    QByteArray body = kXmlHead +
+                      "<c:addressbook-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
+                      "<d:prop><d:getetag/><c:address-data/></d:prop>";
+    for (std::size_t i = from; i < std::min(hrefs.size(), from + kCardsPerFetch); ++i)
+      body += "<d:href>" + escaped(QString::fromLatin1(QUrl(hrefs[i]).toEncoded(QUrl::FullyEncoded))) + "</d:href>";
+    body += "</c:addressbook-multiget>";
+    const Reply r = send("REPORT", account_.addressBook, body, {{"Depth", "1"}});
+    if (r.status != 207) serverFailed(r.status, "send the cards");
+    const auto m = readMultistatus(r.body);
+    if (!m) serverFailed(r.status, "send the cards");
+    for (const DavResponse &response : m->responses)
+      if (response.status / 100 == 2 && response.addressData)
+        cards[pathOf(response.href)] = {response.etag, *response.addressData};
+  }
+  return cards;
+}
+
+Upload CardDavClient::put(const QString &href, const QByteArray &card, const QString &etag, QString &newEtag) {
+  std::vector<std::pair<QByteArray, QByteArray>> headers{{"Content-Type", "text/vcard; charset=utf-8"}};
+  if (etag.isEmpty()) headers.emplace_back("If-None-Match", "*");
+  else headers.emplace_back("If-Match", etag.toUtf8());
+  const Reply r = send("PUT", urlOf(href), card, headers);
+  if (r.status == 412) return Upload::ChangedMeanwhile;
+  if (r.status / 100 != 2) serverFailed(r.status, "store a card");
+  newEtag = r.etag;
+  if (newEtag.isEmpty()) { // not every server says: ask
+    const auto fetched = fetch({href});
+    if (const auto it = fetched.find(href); it != fetched.end()) newEtag = it->second.etag;
+  }
+  return Upload::Stored;
+}
+
+Upload CardDavClient::remove(const QString &href, const QString &etag) {
+  const Reply r = send("DELETE", urlOf(href), {}, {{"If-Match", etag.toUtf8()}});
+  if (r.status == 412) return Upload::ChangedMeanwhile;
+  if (r.status == 404 || r.status / 100 == 2) return Upload::Stored;
+  serverFailed(r.status, "delete a card");
+}

@@ -1,0 +1,91 @@
+#pragma once
+// The requests a pass makes of a CardDAV address book, each one waited for
+// in a local event loop of the thread that owns the client (a pass runs in
+// a thread of its own, or from the command line). Every failure throws
+// SyncError with what went wrong in words a user can act on.
+
+#include <QByteArray>
+#include <QHash>
+#include <QString>
+#include <QUrl>
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+class QNetworkAccessManager;
+class QNetworkRequest;
+
+struct SyncError : std::runtime_error {
+  enum class Kind { Unreachable, Certificate, WrongPassword, NotAddressBook, Server, Timeout };
+  SyncError(Kind kind, const QString &text, QByteArray fingerprint = {})
+      : std::runtime_error(text.toStdString()), kind(kind), text(text), fingerprint(std::move(fingerprint)) {}
+  Kind kind;
+  QString text;
+  QByteArray fingerprint; // Certificate: SHA-256 of the certificate offered, hex
+};
+
+struct CardDavAccount {
+  QUrl addressBook; // the collection, ending in "/"
+  QString user;
+  QString password;
+  QByteArray pinnedCertificate; // SHA-256 hex of a certificate the user trusted
+};
+
+using EtagListing = std::map<QString, QString>; // href → ETag
+
+struct ChangeList {
+  bool supported = false; // the server keeps no change list: list every ETag instead
+  bool complete = false;  // the token was too old: `changed` lists everything
+  EtagListing changed;
+  std::vector<QString> removed;
+  QString token;
+};
+
+struct FetchedCard {
+  QString etag;
+  QByteArray body;
+};
+
+enum class Upload { Stored, ChangedMeanwhile };
+
+class CardDavClient {
+public:
+  explicit CardDavClient(CardDavAccount account);
+  ~CardDavClient();
+
+  // Fails with NotAddressBook unless the URL names an address book.
+  void checkAddressBook();
+  // The ETag of every card of the address book.
+  EtagListing listEtags();
+  // The changes since `token` (everything for an empty one).
+  ChangeList changesSince(const QString &token);
+  // The cards at `hrefs`, with their ETags; a card gone meanwhile is left out.
+  std::map<QString, FetchedCard> fetch(const std::vector<QString> &hrefs);
+  // PUT with If-Match `etag`, or If-None-Match: * for a new card (empty
+  // `etag`). The new ETag is in `newEtag`.
+  Upload put(const QString &href, const QByteArray &card, const QString &etag, QString &newEtag);
+  // DELETE with If-Match; a card already gone is no failure.
+  Upload remove(const QString &href, const QString &etag);
+
+  // The href a new card with `uid` is stored under.
+  QString hrefForNew(const QString &uid) const;
+  // How many requests were made, for measurements.
+  int requests() const { return requests_; }
+
+private:
+  struct Reply {
+    int status = 0;
+    QByteArray body;
+    QString etag;
+  };
+  Reply send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
+             const std::vector<std::pair<QByteArray, QByteArray>> &headers);
+  QUrl urlOf(const QString &href) const;
+
+  CardDavAccount account_;
+  std::unique_ptr<QNetworkAccessManager> network_;
+  int requests_ = 0;
+};

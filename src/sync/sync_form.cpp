@@ -1,0 +1,201 @@
+#include "sync/sync_form.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QThread>
+#include <QVBoxLayout>
+
+QString shownFingerprint(const QByteArray &hex) {
+  QStringList pairs;
+  for (qsizetype i = 0; i + 1 < hex.size(); i += 2) pairs << QString::fromLatin1(hex.mid(i, 2)).toUpper();
+  return pairs.join(QLatin1Char(':'));
+}
+
+QString testFailureText(const SyncError &error) {
+  switch (error.kind) {
+  case SyncError::Kind::Certificate:
+    return QStringLiteral("The server's certificate is not trusted. Trust it only if this is the fingerprint "
+                          "your server's administrator gave you:\n%1")
+        .arg(shownFingerprint(error.fingerprint));
+  case SyncError::Kind::WrongPassword: return QStringLiteral("Wrong user name or password.");
+  case SyncError::Kind::NotAddressBook: return QStringLiteral("This address is not an address book.");
+  case SyncError::Kind::Unreachable:
+  case SyncError::Kind::Timeout:
+  case SyncError::Kind::Server: return error.text;
+  }
+  return error.text;
+}
+
+SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secrets, QWidget *parent)
+    : QDialog(parent), folder_(privateDataFolder), secrets_(secrets), loaded_(loadSyncSettings(privateDataFolder)),
+      pinned_(loaded_.pinnedCertificate) {
+  setObjectName(QStringLiteral("SyncForm"));
+  setWindowTitle(QStringLiteral("Sync"));
+  url_ = new QLineEdit(loaded_.url);
+  url_->setObjectName(QStringLiteral("SyncUrl"));
+  url_->setPlaceholderText(QStringLiteral("https://server/addressbooks/me/contacts/"));
+  user_ = new QLineEdit(loaded_.user);
+  user_->setObjectName(QStringLiteral("SyncUser"));
+  password_ = new QLineEdit;
+  password_->setObjectName(QStringLiteral("SyncPassword"));
+  password_->setEchoMode(QLineEdit::Password);
+  if (loaded_.configured()) password_->setPlaceholderText(QStringLiteral("(kept in the secret store)"));
+  private_ = new QRadioButton(QStringLiteral("Private contacts"));
+  private_->setObjectName(QStringLiteral("SyncPrivate"));
+  common_ = new QRadioButton(QStringLiteral("Common contacts"));
+  common_->setObjectName(QStringLiteral("SyncCommon"));
+  (loaded_.commonSet ? common_ : private_)->setChecked(true);
+  auto *sets = new QHBoxLayout;
+  sets->addWidget(private_);
+  sets->addWidget(common_);
+  sets->addStretch();
+
+  auto *form = new QFormLayout;
+  form->addRow(QStringLiteral("Address book:"), url_);
+  form->addRow(QStringLiteral("User name:"), user_);
+  form->addRow(QStringLiteral("Password:"), password_);
+  form->addRow(QStringLiteral("Keeps in step:"), sets);
+
+  status_ = new QLabel;
+  status_->setObjectName(QStringLiteral("SyncStatus"));
+  status_->setWordWrap(true);
+  status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
+  status_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+
+  test_ = new QPushButton(QStringLiteral("Test"));
+  test_->setObjectName(QStringLiteral("SyncTest"));
+  trust_ = new QPushButton(QStringLiteral("Trust this certificate"));
+  trust_->setObjectName(QStringLiteral("SyncTrust"));
+  auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
+  save_ = buttons->button(QDialogButtonBox::Save);
+  save_->setObjectName(QStringLiteral("SyncSave"));
+  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SyncCancel"));
+  buttons->addButton(test_, QDialogButtonBox::ActionRole);
+  buttons->addButton(trust_, QDialogButtonBox::ActionRole);
+  trust_->hide(); // until a certificate was refused (the box shows what it is given)
+
+  auto *layout = new QVBoxLayout(this);
+  layout->addLayout(form);
+  layout->addWidget(status_);
+  layout->addWidget(buttons);
+  setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+
+  connect(test_, &QPushButton::clicked, this, &SyncForm::testClicked);
+  connect(trust_, &QPushButton::clicked, this, &SyncForm::trustClicked);
+  connect(save_, &QPushButton::clicked, this, &SyncForm::saveClicked);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+}
+
+SyncForm::~SyncForm() {
+  if (tester_) tester_->wait();
+}
+
+QString SyncForm::statusText() const { return status_->text(); }
+
+void SyncForm::say(const QString &text) { status_->setText(text); }
+
+std::optional<SyncSettings> SyncForm::settingsFromFields() {
+  if (const auto problem = addressBookUrlProblem(url_->text())) {
+    say(*problem);
+    return std::nullopt;
+  }
+  if (user_->text().trimmed().isEmpty()) {
+    say(QStringLiteral("Enter the user name."));
+    return std::nullopt;
+  }
+  SyncSettings s;
+  s.url = url_->text().trimmed();
+  s.user = user_->text().trimmed();
+  s.commonSet = common_->isChecked();
+  // A pinned fingerprint matches that one certificate only, whatever the address.
+  s.pinnedCertificate = pinned_;
+  return s;
+}
+
+void SyncForm::testClicked() {
+  const auto settings = settingsFromFields();
+  if (!settings || tester_) return;
+  if (!password_->text().isEmpty() || !loaded_.configured()) {
+    testWith(password_->text());
+    return;
+  }
+  // The field left blank: the password kept for these settings.
+  test_->setEnabled(false);
+  secrets_.readPasswordLater(passwordKey(*settings), [this](std::optional<QString> password, const QString &) {
+    test_->setEnabled(true);
+    testWith(password.value_or(QString()));
+  });
+}
+
+void SyncForm::testWith(const QString &password) {
+  const auto settings = settingsFromFields();
+  if (!settings) return;
+  say(QStringLiteral("Testing…"));
+  trust_->hide();
+  test_->setEnabled(false);
+  const CardDavAccount account{addressBookUrl(settings->url), settings->user, password, settings->pinnedCertificate};
+  auto result = std::make_shared<std::optional<SyncError>>();
+  tester_ = QThread::create([account, result] {
+    CardDavClient client(account);
+    try {
+      client.checkAddressBook();
+    } catch (const SyncError &e) {
+      *result = e;
+    }
+  });
+  connect(tester_, &QThread::finished, this, [this, result] {
+    tester_->deleteLater();
+    tester_ = nullptr;
+    test_->setEnabled(true);
+    tested(*result);
+  });
+  tester_->start();
+}
+
+void SyncForm::tested(std::optional<SyncError> error) {
+  if (!error) {
+    say(QStringLiteral("The address book answers: the settings work."));
+    return;
+  }
+  say(testFailureText(*error));
+  if (error->kind == SyncError::Kind::Certificate && !error->fingerprint.isEmpty()) {
+    offered_ = error->fingerprint;
+    trust_->show();
+  }
+}
+
+void SyncForm::trustClicked() {
+  pinned_ = offered_;
+  trust_->hide();
+  testClicked();
+}
+
+void SyncForm::saveClicked() {
+  auto settings = settingsFromFields();
+  if (!settings) return;
+  if (password_->text().isEmpty() && passwordKey(*settings) != passwordKey(loaded_)) {
+    say(QStringLiteral("Enter the password."));
+    return;
+  }
+  if (!password_->text().isEmpty()) {
+    const platform::SecretResult kept = secrets_.writePassword(passwordKey(*settings), password_->text());
+    if (!kept.ok) {
+      say(QStringLiteral("The secret store did not keep the password: %1").arg(kept.error));
+      return;
+    }
+  }
+  try {
+    saveSyncSettings(folder_, *settings);
+  } catch (const std::exception &) {
+    say(QStringLiteral("The settings could not be saved in %1.").arg(syncSettingsPath(folder_)));
+    return;
+  }
+  emit saved();
+  accept();
+}

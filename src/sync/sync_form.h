@@ -1,0 +1,61 @@
+#pragma once
+// The "Sync…" window: the address book's address, the user name, the
+// password, which data set follows it, and "Test", which says plainly what
+// went wrong. A certificate the system does not trust can be trusted here,
+// this one alone, once its fingerprint was shown. "Save" keeps the address
+// and user in the private data folder and the password in the secret store.
+
+#include "platform/secret_store.h"
+#include "sync/carddav_client.h"
+#include "sync/sync_settings.h"
+
+#include <QDialog>
+
+#include <optional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QThread;
+
+class SyncForm : public QDialog {
+  Q_OBJECT
+public:
+  SyncForm(const QString &privateDataFolder, platform::SecretStore &secrets, QWidget *parent = nullptr);
+  ~SyncForm() override;
+
+  // The words of the last test, or of what was wrong with the fields.
+  QString statusText() const;
+  bool testRunning() const { return tester_ != nullptr; }
+
+signals:
+  // The settings were saved: a pass may follow at once.
+  void saved();
+
+private:
+  void testClicked();
+  void trustClicked();
+  void saveClicked();
+  void testWith(const QString &password);
+  void tested(std::optional<SyncError> error);
+  std::optional<SyncSettings> settingsFromFields();
+  void say(const QString &text);
+
+  QString folder_;
+  platform::SecretStore &secrets_;
+  SyncSettings loaded_;
+  QByteArray pinned_;
+  QByteArray offered_; // the fingerprint of the certificate last refused
+  QLineEdit *url_, *user_, *password_;
+  QRadioButton *private_, *common_;
+  QLabel *status_;
+  QPushButton *test_, *trust_, *save_;
+  QThread *tester_ = nullptr;
+};
+
+// A fingerprint as people compare them: pairs of hex digits with colons.
+QString shownFingerprint(const QByteArray &hex);
+
+// The words shown for a failed test.
+QString testFailureText(const SyncError &error);

@@ -1,0 +1,58 @@
+#pragma once
+// One pass of two-way sync between a data set and a CardDAV address book.
+//
+// A pass never loses an edit: what the server changed is written only over
+// a slot that still holds what the pass read (checked under the data set's
+// lock, so an edit saved meanwhile wins and the next pass takes it up); an
+// upload names the ETag it replaces, and a card changed meanwhile is
+// fetched and compared, never overwritten; a contact changed on both sides
+// keeps both versions. Whatever a pass finished is recorded in the state
+// file before it reports a failure, and the next pass picks up the rest:
+// after a kill, a slot and a card that hold the same contact are paired
+// again by their contents instead of being copied twice.
+
+#include "sync/carddav_client.h"
+#include "sync/sync_state.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+struct SyncReport {
+  int uploaded = 0;
+  int downloaded = 0;
+  int deletedHere = 0;
+  int deletedThere = 0;
+  QStringList keptBoth; // contacts changed on both sides: which slot holds which version
+  QStringList shownCut; // contacts the record holds only in part
+  QStringList noRoom;   // cards no empty slot was left for
+  std::optional<SyncError> failure;
+};
+
+// A pass in two halves, for a program that keeps its windows live: `talk`
+// reads the data set and does all the talking to the server (in a thread
+// of its own, where `client` lives), `apply` writes what came down into
+// the data set under its lock, in the thread that writes the data set.
+class SyncPass {
+public:
+  SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook);
+  ~SyncPass();
+  void talk();
+  // Failures to write the data set throw DataFileError.
+  SyncReport apply();
+  // Versions set aside in other slots wait for the next pass to go up.
+  bool madeCopies() const;
+
+private:
+  class Work;
+  std::unique_ptr<Work> work_;
+};
+
+// Runs one pass (and a second one when the first left copies to upload).
+// `client` talks to the address book the state belongs to.
+SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook);
+
+// The report in a few lines for the user.
+QString syncReportText(const SyncReport &report);

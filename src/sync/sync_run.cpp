@@ -1,0 +1,42 @@
+#include "sync/sync_run.h"
+
+#include "store/data_file.h"
+
+#include <cstring>
+
+QString syncedDataFolder(const Folders &folders, const SyncSettings &settings) {
+  return settings.commonSet ? folders.common : folders.privateData;
+}
+
+SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets) {
+  SyncRun run;
+  const SyncSettings settings = loadSyncSettings(folders.privateData);
+  if (!settings.configured()) {
+    run.refusal = QStringLiteral("No address book is set up to sync with.");
+    return run;
+  }
+  if (const auto problem = addressBookUrlProblem(settings.url)) {
+    run.refusal = *problem;
+    return run;
+  }
+  QString storeError;
+  const std::optional<QString> password = secrets.readPassword(passwordKey(settings), &storeError);
+  if (!password) {
+    run.refusal = storeError.isEmpty() ? QStringLiteral("No password is kept for the address book.")
+                                       : QStringLiteral("The secret store did not give the password: %1").arg(storeError);
+    return run;
+  }
+  return runSyncWith(folders, settings, *password);
+}
+
+SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password) {
+  SyncRun run;
+  CardDavAccount account{addressBookUrl(settings.url), settings.user, password, settings.pinnedCertificate};
+  CardDavClient client(account);
+  try {
+    run.report = runSyncPass(syncedDataFolder(folders, settings), client, account.addressBook.toString());
+  } catch (const DataFileError &e) {
+    run.refusal = QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error)));
+  }
+  return run;
+}

@@ -1,0 +1,164 @@
+#include "sync/sync_scheduler.h"
+
+#include "store/data_file.h"
+#include "sync/sync_run.h"
+#include "sync/sync_settings.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFileSystemWatcher>
+#include <QLocale>
+#include <QThread>
+
+#include <cstring>
+
+// What one pass needs across the two threads. The client lives and dies in
+// the worker; `apply` needs only what the pass kept.
+struct SyncScheduler::Running {
+  SyncSettings settings;
+  QString folder;
+  QString password;
+  std::unique_ptr<SyncPass> pass;
+  std::unique_ptr<CardDavClient> client;
+  QString refusal;
+};
+
+QString syncTipLine(const SyncStatus &status) {
+  if (!status.lastPass.isValid()) return {};
+  const QString when = QLocale().toString(status.lastPass.time(), QLocale::ShortFormat);
+  if (status.failed) return QStringLiteral("Sync failed at %1: %2").arg(when, status.failure);
+  return QStringLiteral("Synced at %1").arg(when);
+}
+
+SyncScheduler::SyncScheduler(Folders folders, platform::SecretStore &secrets, QObject *parent)
+    : QObject(parent), folders_(std::move(folders)), secrets_(secrets) {
+  period_.setInterval(kPeriodMs);
+  connect(&period_, &QTimer::timeout, this, &SyncScheduler::passNow);
+  afterSave_.setSingleShot(true);
+  afterSave_.setInterval(kAfterSaveDelayMs);
+  connect(&afterSave_, &QTimer::timeout, this, [this] {
+    if (fingerprint() != lastFingerprint_) passNow();
+  });
+}
+
+SyncScheduler::~SyncScheduler() {
+  if (worker_) worker_->wait(); // a pass in the air ends with its requests' time-outs at the latest
+}
+
+void SyncScheduler::start() {
+  period_.start();
+  QTimer::singleShot(kStartDelayMs, this, &SyncScheduler::passNow);
+}
+
+void SyncScheduler::passNow() {
+  if (running_) {
+    again_ = true;
+    return;
+  }
+  const SyncSettings settings = loadSyncSettings(folders_.privateData);
+  if (!settings.configured() || addressBookUrlProblem(settings.url)) return;
+  running_ = std::make_unique<Running>();
+  running_->settings = settings;
+  running_->folder = syncedDataFolder(folders_, settings);
+  watchDataSet();
+  secrets_.readPasswordLater(passwordKey(settings), [this](std::optional<QString> password, const QString &error) {
+    if (!password) {
+      finish({}, error.isEmpty() ? QStringLiteral("No password is kept for the address book.")
+                                 : QStringLiteral("The secret store did not give the password: %1").arg(error));
+      return;
+    }
+    withPassword(*password);
+  });
+}
+
+void SyncScheduler::withPassword(const QString &password) {
+  running_->password = password;
+  Running *run = running_.get();
+  worker_ = QThread::create([run] {
+    const SyncSettings &s = run->settings;
+    run->client = std::make_unique<CardDavClient>(
+        CardDavAccount{addressBookUrl(s.url), s.user, run->password, s.pinnedCertificate});
+    run->pass = std::make_unique<SyncPass>(run->folder, *run->client, addressBookUrl(s.url).toString());
+    try {
+      run->pass->talk();
+    } catch (const DataFileError &e) {
+      run->refusal = QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error)));
+      run->pass.reset();
+    }
+    run->client.reset(); // its network objects belong to this thread
+  });
+  connect(worker_, &QThread::finished, this, &SyncScheduler::talked);
+  worker_->start(QThread::LowPriority);
+}
+
+void SyncScheduler::talked() {
+  worker_->deleteLater();
+  worker_ = nullptr;
+  SyncReport report;
+  QString refusal = running_->refusal;
+  if (running_->pass) {
+    try {
+      report = running_->pass->apply();
+      if (running_->pass->madeCopies()) again_ = true;
+    } catch (const DataFileError &e) {
+      refusal = QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error)));
+    }
+  }
+  finish(report, refusal);
+}
+
+void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
+  running_.reset();
+  lastFingerprint_ = fingerprint();
+  status_.lastPass = QDateTime::currentDateTime();
+  const QString failure = !refusal.isEmpty() ? refusal : report.failure ? report.failure->text : QString();
+  status_.failed = !failure.isEmpty();
+  status_.failure = failure;
+  if (report.downloaded > 0 || report.deletedHere > 0 || !report.keptBoth.isEmpty()) emit dataSetChanged();
+  if (!report.keptBoth.isEmpty() || !report.shownCut.isEmpty() || !report.noRoom.isEmpty())
+    emit notice(syncReportText(report));
+  // A failure is told once; the passes after it retry quietly until one works.
+  if (status_.failed && !failureTold_) emit notice(QStringLiteral("The address book could not be synced: %1").arg(failure));
+  failureTold_ = status_.failed;
+  emit statusChanged(status_);
+  if (again_) {
+    again_ = false;
+    QTimer::singleShot(0, this, &SyncScheduler::passNow);
+  }
+}
+
+void SyncScheduler::watchDataSet() {
+  const QString folder = running_->folder;
+  if (folder == watchedFolder_) return;
+  delete watcher_;
+  watcher_ = new QFileSystemWatcher(this);
+  watchedFolder_ = folder;
+  watcher_->addPath(folder);
+  // Records are written in place: the group files are watched one by one.
+  for (const QString &name : QDir(folder).entryList({QStringLiteral("Group*.dat")}, QDir::Files))
+    watcher_->addPath(folder + name);
+  connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &SyncScheduler::dataSetTouched);
+  connect(watcher_, &QFileSystemWatcher::fileChanged, this, &SyncScheduler::dataSetTouched);
+}
+
+void SyncScheduler::dataSetTouched() {
+  // A group file made since is watched from now on.
+  for (const QString &name : QDir(watchedFolder_).entryList({QStringLiteral("Group*.dat")}, QDir::Files))
+    if (!watcher_->files().contains(watchedFolder_ + name)) watcher_->addPath(watchedFolder_ + name);
+  afterSave_.start();
+}
+
+// The names, sizes and times of the contacts' files (group files, notes,
+// group names): what a save of a contact changes. The sync's own state,
+// the settings and the call log are left out, so that they never call for
+// a pass.
+QByteArray SyncScheduler::fingerprint() const {
+  if (watchedFolder_.isEmpty()) return {};
+  QCryptographicHash hash(QCryptographicHash::Sha1);
+  for (const QFileInfo &file : QDir(watchedFolder_).entryInfoList({QStringLiteral("Group*")}, QDir::Files, QDir::Name)) {
+    hash.addData(file.fileName().toUtf8());
+    hash.addData(QByteArray::number(file.size()) + ':' +
+                 QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + '\n');
+  }
+  return hash.result();
+}

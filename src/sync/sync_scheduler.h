@@ -1,0 +1,75 @@
+#pragma once
+// When the running program syncs: a few seconds after it starts, every five
+// minutes, and a few seconds after the data set was saved (by this copy or
+// any other). The talking to the server happens in a thread of its own, so
+// a pass never holds up a window, a dial or the activation key; what came
+// down is written in the program's own thread, under the data set's lock,
+// as every other save is.
+
+#include "platform/secret_store.h"
+#include "store/folders.h"
+#include "sync/sync_pass.h"
+
+#include <QDateTime>
+#include <QObject>
+#include <QTimer>
+
+#include <memory>
+
+class QFileSystemWatcher;
+
+struct SyncStatus {
+  QDateTime lastPass;    // when the last pass ended; invalid before the first
+  bool failed = false;
+  QString failure;       // why the last pass failed
+};
+
+// The tray tip's line for the sync: when the last pass ran, and whether it failed.
+QString syncTipLine(const SyncStatus &status);
+
+class SyncScheduler : public QObject {
+  Q_OBJECT
+public:
+  SyncScheduler(Folders folders, platform::SecretStore &secrets, QObject *parent = nullptr);
+  ~SyncScheduler() override;
+
+  // Begins the passes; without settings nothing happens until they are saved.
+  void start();
+  // A pass as soon as the one running (if any) is done.
+  void passNow();
+  bool busy() const { return worker_ != nullptr; }
+  SyncStatus status() const { return status_; }
+
+  static constexpr int kStartDelayMs = 5000;
+  static constexpr int kPeriodMs = 5 * 60 * 1000;
+  static constexpr int kAfterSaveDelayMs = 3000;
+
+signals:
+  void statusChanged(const SyncStatus &status);
+  // A pass wrote into the data set: the columns should be read again.
+  void dataSetChanged();
+  // Something the user must be told once: both versions kept, cards shown
+  // cut, a failure after passes that worked.
+  void notice(const QString &text);
+
+private:
+  void watchDataSet();
+  void dataSetTouched();
+  void withPassword(const QString &password);
+  void talked();
+  void finish(const SyncReport &report, const QString &refusal);
+  QByteArray fingerprint() const;
+
+  Folders folders_;
+  platform::SecretStore &secrets_;
+  QTimer period_, afterSave_;
+  QFileSystemWatcher *watcher_ = nullptr;
+  QString watchedFolder_;
+  QByteArray lastFingerprint_;
+  struct Running;
+  std::unique_ptr<Running> running_;
+  QThread *worker_ = nullptr;
+  bool again_ = false;
+  SyncStatus status_;
+  bool failureTold_ = false;
+};

@@ -1,0 +1,376 @@
+// The address-book sync with the real program against a real CardDAV
+// server (Radicale on 127.0.0.1) and a real secret service: both
+// directions, edits and deletes on each side, a contact edited on both
+// sides, cards written by another client, cards too large for a record, a
+// server that dies or refuses the password, passes killed at any instant,
+// and two users' copies on one address book.
+
+#include "support/sync_rig.h"
+
+#include "store/ansi_text.h"
+#include "store/data_file.h"
+#include "store/group_files.h"
+#include "store/notes_file.h"
+#include "sync/sync_state.h"
+
+#include <QDirIterator>
+#include <QSslCertificate>
+#include <QFile>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <set>
+
+using namespace synctest;
+
+namespace {
+
+ContactRecord contact(const QString &name, const QString &number = {}) {
+  ContactRecord r = BlankContactRecord();
+  r.main.name = ansi::padded(name);
+  r.main.number = ansi::padded(number);
+  return r;
+}
+
+QString nameAt(const QString &folder, int group, int slot) {
+  return ansi::trimRight(readContact(folder, group, slot).main.name.toString());
+}
+
+// Every filled slot's name, with its notes, as one comparable list.
+std::multiset<QString> contents(const QString &folder) {
+  std::multiset<QString> all;
+  for (int g = 0; g < kGroupCount; ++g) {
+    const auto file = readDataFileIfPresent(groupFilePath(folder, g));
+    if (!file) continue;
+    for (int s = 0; s < kSlotsPerGroup; ++s) {
+      const ContactRecord r = ContactRecord::decode(file->mid(qsizetype(s) * ContactRecord::kSize, ContactRecord::kSize));
+      const QString name = shownContactName(r);
+      if (name.isEmpty()) continue;
+      const auto notes = readDataFileIfPresent(notesFilePath(folder, g, s));
+      all.insert(ansi::trimRight(name) + (notes ? " / " + QString::fromLatin1(*notes) : QString()));
+    }
+  }
+  return all;
+}
+
+// The names of the server's cards, as another client reads them.
+std::multiset<QString> serverNames(const CardDavServer &server) {
+  std::multiset<QString> names;
+  for (const QString &file : server.cardFiles()) {
+    for (const QByteArray &line : server.card(file).split('\n'))
+      if (line.startsWith("FN:")) names.insert(QString::fromUtf8(line.mid(3)).trimmed());
+  }
+  return names;
+}
+
+// The file name of the server's card for `name`.
+QString cardOf(const CardDavServer &server, const QString &name) {
+  for (const QString &file : server.cardFiles())
+    if (server.card(file).contains("\nFN:" + name.toUtf8() + "\r\n")) return file;
+  return {};
+}
+
+QByteArray replaced(QByteArray card, const QByteArray &from, const QByteArray &to) { return card.replace(from, to); }
+
+class Sync : public ::testing::Test {
+protected:
+  CardDavServer server;
+  Copy a;
+  SecretService secrets{a.home()};
+
+  void SetUp() override {
+    a.usePrivateDataSet();
+    const auto setup = a.setUp(server.bookUrl(), "alice", "secret");
+    ASSERT_EQ(setup.exitCode, 0) << setup.err.toStdString();
+  }
+
+  QString folder() const { return a.privateDataFolder(); }
+
+  void syncA() {
+    const auto pass = a.syncNow();
+    ASSERT_EQ(pass.exitCode, 0) << pass.out.toStdString() << pass.err.toStdString();
+  }
+
+  // Another client changes a card: If-Match on the ETag it read.
+  void editOnServer(const QString &file, const QByteArray &from, const QByteArray &to) {
+    const QByteArray card = server.card(file);
+    ASSERT_TRUE(card.contains(from));
+    const auto put = server.curl("PUT", file, replaced(card, from, to), {"Content-Type: text/vcard"});
+    ASSERT_EQ(put.status / 100, 2) << put.headers.toStdString();
+  }
+};
+
+TEST_F(Sync, AFullGroupGoesUpAndComesDownWholeIntoAnEmptyDataSet) {
+  for (int s = 0; s < kSlotsPerGroup; ++s) writeContact(folder(), 4, s, contact(QStringLiteral("Person %1").arg(s), "0301234"));
+  writeGroupName(folder(), 4, {ansi::padded("Office"), 1, 0, kWhite});
+  writeNotesAtomically(notesFilePath(folder(), 4, 2), "first line\r\nsecond \xE9t\xE9 line");
+  writeNotesAtomically(notesFilePath(folder(), 4, 3), "");
+  syncA();
+  EXPECT_EQ(server.cardFiles().size(), std::size_t(kSlotsPerGroup));
+  EXPECT_TRUE(server.card(cardOf(server, "Person 2")).contains("CATEGORIES:Office"));
+
+  Copy b;
+  b.usePrivateDataSet();
+  ASSERT_EQ(b.setUp(server.bookUrl(), "alice", "secret").exitCode, 0);
+  const auto pass = b.syncNow();
+  ASSERT_EQ(pass.exitCode, 0) << pass.err.toStdString();
+  EXPECT_EQ(readDataFileIfPresent(groupFilePath(b.privateDataFolder(), 4)), readDataFileIfPresent(groupFilePath(folder(), 4)));
+  EXPECT_EQ(contents(b.privateDataFolder()), contents(folder()));
+  EXPECT_EQ(ansi::trimRight(readGroupName(b.privateDataFolder(), 4).name), "Office");
+
+  // An idle pass changes nothing on either side.
+  const QByteArray before = readDataFileIfPresent(groupFilePath(folder(), 4)).value();
+  const QStringList cards = server.cardFiles();
+  syncA();
+  EXPECT_EQ(readDataFileIfPresent(groupFilePath(folder(), 4)), before);
+  EXPECT_EQ(server.cardFiles(), cards);
+}
+
+TEST_F(Sync, EditsAndDeletesOnEachSideReachTheOther) {
+  for (int s = 0; s < 6; ++s) writeContact(folder(), 0, s, contact(QStringLiteral("Friend %1").arg(s)));
+  syncA();
+  writeContact(folder(), 0, 1, contact("Friend 1 edited here", "555"));
+  editOnServer(cardOf(server, "Friend 2"), "FN:Friend 2", "FN:Friend 2 edited there");
+  writeContact(folder(), 0, 3, BlankContactRecord()); // deleted here
+  const QString deletedThere = cardOf(server, "Friend 4");
+  ASSERT_EQ(server.curl("DELETE", deletedThere).status / 100, 2);
+  syncA();
+
+  EXPECT_EQ(serverNames(server), (std::multiset<QString>{"Friend 0", "Friend 1 edited here", "Friend 2 edited there", "Friend 5"}));
+  EXPECT_TRUE(server.card(cardOf(server, "Friend 1 edited here")).contains("TEL:555"));
+  EXPECT_EQ(nameAt(folder(), 0, 2), "Friend 2 edited there");
+  EXPECT_EQ(nameAt(folder(), 0, 4), "");
+  EXPECT_EQ(contents(folder()), (std::multiset<QString>{"Friend 0", "Friend 1 edited here", "Friend 2 edited there", "Friend 5"}));
+}
+
+TEST_F(Sync, AContactEditedOnBothSidesKeepsBothVersions) {
+  writeContact(folder(), 2, 0, contact("Dana"));
+  writeContact(folder(), 2, 1, contact("Eve"));
+  syncA();
+  writeContact(folder(), 2, 0, contact("Dana (mine)"));
+  editOnServer(cardOf(server, "Dana"), "FN:Dana", "FN:Dana (theirs)");
+  const auto pass = a.syncNow();
+  ASSERT_EQ(pass.exitCode, 0) << pass.err.toStdString();
+  EXPECT_TRUE(pass.out.contains("both versions kept")) << pass.out.toStdString();
+  EXPECT_TRUE(pass.out.contains("Dana (mine)")) << pass.out.toStdString();
+  EXPECT_EQ(nameAt(folder(), 2, 0), "Dana (theirs)"); // the server's version takes the slot
+  EXPECT_EQ(nameAt(folder(), 2, 2), "Dana (mine)");   // the local one the next empty slot
+  EXPECT_EQ(serverNames(server), (std::multiset<QString>{"Dana (theirs)", "Dana (mine)", "Eve"}));
+}
+
+TEST_F(Sync, CardsOfAnotherClientLandInTheirCategorysGroupAndCutCardsStayWholeThere) {
+  writeGroupName(folder(), 0, {ansi::padded("Family"), 0, 0, kWhite});
+  writeContact(folder(), 0, 0, contact("Mum"));
+  const QByteArray plain = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-1\r\nFN:Frank Phone\r\nN:Phone;Frank;;;\r\nTEL;TYPE=CELL:+1 555 0100\r\nEND:VCARD\r\n";
+  const QByteArray family = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-2\r\nFN:Aunt Flo\r\nN:Flo;Aunt;;;\r\nCATEGORIES:family\r\nEND:VCARD\r\n";
+  QByteArray big = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:phone-3\r\nFN:Busy Bee\r\n";
+  for (int i = 0; i < 30; ++i) big += "TEL:+1 555 " + QByteArray::number(1000 + i) + "\r\n";
+  big += "NOTE:" + QByteArray("\xE2\x9C\x93 checked") + "\r\nEND:VCARD\r\n";
+  for (const auto &[name, card] : {std::pair{"frank.vcf", plain}, {"flo.vcf", family}, {"busy.vcf", big}})
+    ASSERT_EQ(server.curl("PUT", name, card, {"Content-Type: text/vcard", "If-None-Match: *"}).status, 201);
+  const auto pass = a.syncNow();
+  ASSERT_EQ(pass.exitCode, 0) << pass.err.toStdString();
+  EXPECT_TRUE(pass.out.contains("Shown cut") && pass.out.contains("Busy Bee")) << pass.out.toStdString();
+
+  EXPECT_EQ(nameAt(folder(), 0, 1), "Aunt Flo"); // the group named as its category
+  int synced = -1;
+  for (int g = 0; g < kGroupCount && synced < 0; ++g)
+    if (ansi::trimRight(readGroupName(folder(), g).name) == "Synced") synced = g;
+  ASSERT_GE(synced, 0);
+  EXPECT_EQ((std::set<QString>{nameAt(folder(), synced, 0), nameAt(folder(), synced, 1)}),
+            (std::set<QString>{"Frank Phone", "Busy Bee"}));
+
+  // Unedited, the cut card is never sent back; edited, the local form goes up.
+  const QByteArray stored = server.card("busy.vcf");
+  ASSERT_TRUE(stored.contains("1029"));
+  syncA();
+  EXPECT_EQ(server.card("busy.vcf"), stored);
+  const int busy = nameAt(folder(), synced, 0) == "Busy Bee" ? 0 : 1;
+  writeContact(folder(), synced, busy, contact("Busy Bee", "+1 555 9999"));
+  syncA();
+  EXPECT_TRUE(server.card("busy.vcf").contains("TEL:+1 555 9999"));
+  EXPECT_FALSE(server.card("busy.vcf").contains("1029"));
+}
+
+TEST_F(Sync, AWrongPasswordIsSaidAndChangesNothing) {
+  writeContact(folder(), 0, 0, contact("Kept"));
+  ASSERT_EQ(a.setUp(server.bookUrl(), "alice", "not the password").exitCode, 0);
+  const auto pass = a.syncNow();
+  EXPECT_EQ(pass.exitCode, 1);
+  EXPECT_TRUE(pass.out.contains("refused the user name or password")) << pass.out.toStdString();
+  EXPECT_TRUE(server.cardFiles().isEmpty());
+  EXPECT_EQ(nameAt(folder(), 0, 0), "Kept");
+}
+
+TEST_F(Sync, ThePasswordIsInTheSecretStoreAndInNoFileOfTheProgram) {
+  ASSERT_EQ(a.setUp(server.bookUrl(), "alice", "Zq7-unmistakable-secret").exitCode, 0);
+  writeContact(folder(), 0, 0, contact("Anyone"));
+  EXPECT_EQ(a.syncNow().exitCode, 1); // the server knows another password
+  QDirIterator files(a.home(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+  int looked = 0;
+  while (files.hasNext()) {
+    QFile f(files.next());
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    ++looked;
+    EXPECT_FALSE(f.readAll().contains("Zq7-unmistakable-secret")) << f.fileName().toStdString();
+  }
+  EXPECT_GT(looked, 2);
+  const auto settings = readDataFileIfPresent(folder() + "Sync.conf");
+  ASSERT_TRUE(settings);
+  EXPECT_TRUE(settings->contains("alice"));
+}
+
+TEST(SyncHttps, AnUntrustedCertificateStopsThePassUntilItsFingerprintIsPinned) {
+  CardDavServer server(CardDavServer::Transport::SelfSignedHttps);
+  Copy a;
+  SecretService secrets(a.home());
+  a.usePrivateDataSet();
+  ASSERT_EQ(a.setUp(server.bookUrl(), "alice", "secret").exitCode, 0);
+  writeContact(a.privateDataFolder(), 0, 0, contact("Over TLS"));
+  const auto refused = a.syncNow();
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.out.contains("certificate is not trusted")) << refused.out.toStdString();
+  EXPECT_TRUE(server.cardFiles().isEmpty());
+
+  // What the window's "Trust this certificate" keeps: that certificate's fingerprint.
+  const auto certificates = QSslCertificate::fromPath(server.certificatePath());
+  ASSERT_EQ(certificates.size(), 1);
+  QFile conf(a.privateDataFolder() + "Sync.conf");
+  ASSERT_TRUE(conf.open(QIODevice::Append));
+  conf.write("certificate=" + certificates.front().digest(QCryptographicHash::Sha256).toHex() + "\n");
+  conf.close();
+  const auto pinned = a.syncNow();
+  EXPECT_EQ(pinned.exitCode, 0) << pinned.out.toStdString();
+  EXPECT_EQ(serverNames(server), std::multiset<QString>{"Over TLS"});
+}
+
+TEST_F(Sync, AServerThatDiesInAPassLosesNothingAndTheNextPassFinishes) {
+  std::multiset<QString> names;
+  for (int g = 0; g < 5; ++g)
+    for (int s = 0; s < kSlotsPerGroup; ++s) {
+      const QString name = QStringLiteral("Member %1-%2").arg(g).arg(s);
+      writeContact(folder(), g, s, contact(name));
+      names.insert(name);
+    }
+  auto pass = a.startSyncNow();
+  // Stopped once some cards are up, long before all of them are.
+  for (int i = 0; i < 400 && server.cardFiles().size() < 20; ++i) QThread::msleep(10);
+  server.stop();
+  ASSERT_TRUE(pass->waitForFinished(60000));
+  EXPECT_EQ(pass->exitCode(), 1);
+  EXPECT_TRUE(pass->readAllStandardOutput().contains("did not finish"));
+  EXPECT_EQ(contents(folder()), names);
+  EXPECT_LT(server.cardFiles().size(), names.size());
+
+  server.start();
+  syncA();
+  EXPECT_EQ(serverNames(server), names);
+  EXPECT_EQ(contents(folder()), names);
+}
+
+// A server on 127.0.0.1 that answers every request with a status line and
+// then sends bytes without end.
+class FloodingServer {
+public:
+  FloodingServer() {
+    process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(R"(
+import socket, sys, threading
+chunk = b'<d:multistatus xmlns:d="DAV:">' * 32768
+def answer(connection):
+    try:
+        connection.recv(65536)
+        connection.sendall(b'HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\n\r\n')
+        while True:
+            connection.sendall(chunk)
+    except OSError:
+        pass
+    finally:
+        connection.close()
+listener = socket.socket()
+listener.bind(('127.0.0.1', 0))
+listener.listen(8)
+print(listener.getsockname()[1], flush=True)
+while True:
+    threading.Thread(target=answer, args=(listener.accept()[0],), daemon=True).start()
+)")});
+    process_.waitForReadyRead(10000);
+    port_ = process_.readLine().trimmed().toInt();
+  }
+  ~FloodingServer() {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  QString bookUrl() const { return QStringLiteral("http://127.0.0.1:%1/book/").arg(port_); }
+  int port() const { return port_; }
+
+private:
+  QProcess process_;
+  int port_ = 0;
+};
+
+TEST_F(Sync, AServerThatSendsWithoutEndIsCutOffAndNothingLocalChanges) {
+  FloodingServer flood;
+  ASSERT_GT(flood.port(), 0) << "the flooding server did not start";
+  writeContact(folder(), 0, 0, contact("Kept", "0301234"));
+  const QByteArray before = readDataFileIfPresent(groupFilePath(folder(), 0)).value();
+  ASSERT_EQ(a.setUp(flood.bookUrl(), "alice", "secret").exitCode, 0);
+  const auto pass = a.syncNow();
+  EXPECT_EQ(pass.exitCode, 1);
+  EXPECT_TRUE(pass.out.contains("answer is larger than")) << pass.out.toStdString() << pass.err.toStdString();
+  EXPECT_EQ(readDataFileIfPresent(groupFilePath(folder(), 0)), before);
+}
+
+TEST_F(Sync, PassesKilledAtAnyInstantLeaveEverythingWholeAndTheNextPassCompletes) {
+  std::multiset<QString> names;
+  for (int g = 0; g < 5; ++g)
+    for (int s = 0; s < kSlotsPerGroup; s += 2) {
+      const QString name = QStringLiteral("Local %1-%2").arg(g).arg(s);
+      writeContact(folder(), g, s, contact(name));
+      names.insert(name);
+    }
+  for (int i = 0; i < 40; ++i) {
+    const QString name = QStringLiteral("Remote %1").arg(i);
+    server.curl("PUT", QStringLiteral("r%1.vcf").arg(i),
+                QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:r%1\r\nFN:%2\r\nCATEGORIES:Remote\r\nEND:VCARD\r\n").arg(i).arg(name).toUtf8(),
+                {"Content-Type: text/vcard"});
+    names.insert(name);
+  }
+  auto *random = QRandomGenerator::global();
+  for (int round = 0; round < 12; ++round) {
+    auto pass = a.startSyncNow();
+    QThread::msleep(20 + random->bounded(400));
+    ::kill(pid_t(pass->processId()), SIGKILL);
+    pass->waitForFinished();
+    // Never a torn state: the file is absent or reads whole.
+    if (const auto state = readDataFileIfPresent(syncStatePath(folder()))) EXPECT_TRUE(SyncState::decode(*state));
+  }
+  syncA();
+  EXPECT_EQ(contents(folder()), names);
+  EXPECT_EQ(serverNames(server), names);
+  syncA(); // and nothing moves after that
+  EXPECT_EQ(contents(folder()), names);
+  EXPECT_EQ(serverNames(server), names);
+}
+
+TEST_F(Sync, TwoUsersCopiesFollowOneAddressBook) {
+  Copy b;
+  b.usePrivateDataSet();
+  ASSERT_EQ(b.setUp(server.bookUrl(), "bob", "hunter2").exitCode, 0);
+  writeContact(folder(), 0, 0, contact("From Alice"));
+  syncA();
+  ASSERT_EQ(b.syncNow().exitCode, 0);
+  EXPECT_EQ(nameAt(b.privateDataFolder(), 0, 0), "From Alice");
+
+  writeContact(b.privateDataFolder(), 0, 0, contact("From Alice, mended by Bob"));
+  writeContact(b.privateDataFolder(), 0, 1, contact("From Bob"));
+  ASSERT_EQ(b.syncNow().exitCode, 0);
+  syncA();
+  EXPECT_EQ(contents(folder()), (std::multiset<QString>{"From Alice, mended by Bob", "From Bob"}));
+  EXPECT_EQ(contents(folder()), contents(b.privateDataFolder()));
+}
+
+} // namespace

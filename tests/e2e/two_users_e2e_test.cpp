@@ -1,0 +1,469 @@
+// Two members of the administrators' group run the real program on one
+// common data set, each on a display of their own (root and a second real
+// user id), and an outside client drives both windows. Each case plays a
+// race or a stale window the way two people at two desks would, and checks
+// that nothing anybody saved is lost and that the user who was refused is
+// told. Needs root to act as the second user; skipped otherwise.
+
+#include "support/second_user.h"
+#include "support/slot_places.h"
+#include "support/x_session.h"
+
+#include "store/group_files.h"
+#include "store/settings.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QThread>
+#include <QtEndian>
+
+#include <gtest/gtest.h>
+
+#include <grp.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <memory>
+
+using namespace e2e;
+
+namespace {
+
+const QPoint kTrash((8172 + 72 + 1752) / 15, (36 + 6408 + 300) / 15);
+
+// Client pixels (96 dpi, 15 twips per pixel) of the middle of column c's header.
+QPoint headerPoint(int column) {
+  static const int frameLeft[] = {36, 2736, 5436};
+  return QPoint((frameLeft[column - 1] + 36 + 1284) / 15, (36 + 36 + 168) / 15);
+}
+// The middle of the picker's item of group g (0-based), and its Close button.
+QPoint itemPoint(int g) {
+  static const int left[] = {492, 3408, 6372, 9348};
+  return QPoint((left[g / 25] + 1224) / 15, (60 + 300 * (g % 25) + 144) / 15);
+}
+const QPoint kPickerClose((8928 + 1446) / 15, (7620 + 204) / 15);
+
+ContactRecord contact(const char *name, const char *number = "") {
+  ContactRecord r = BlankContactRecord();
+  r.main = {0x00C0FFC0, ansi::padded(QString::fromLatin1(name)), ansi::padded(QString::fromLatin1(number)),
+            ansi::blank()};
+  return r;
+}
+GroupNameRecord named(const char *name) {
+  GroupNameRecord r = BlankGroupNameRecord();
+  r.name = ansi::padded(QString::fromLatin1(name));
+  r.colour = 0x0000FFFF;
+  return r;
+}
+QString nameOf(const ContactRecord &r) { return r.main.name.trimmed(); }
+
+// One user's copies of the program on one display: root's through
+// Program, the second user's started here under that user's ids.
+struct Desk {
+  XSession *x = nullptr;
+  QString home;       // private data folder below it
+  QString runTime;    // XDG_RUNTIME_DIR of the user's copies
+  bool second = false;
+  QString window;     // the main window, once shown
+  std::vector<std::unique_ptr<QProcess>> copies;
+
+  QString privateFolder() const { return home + "/.local/share/Orvane Software/Telvarin_Data/"; }
+
+  ~Desk() {
+    for (auto &p : copies) {
+      if (p->state() == QProcess::NotRunning) continue;
+      p->kill();
+      p->waitForFinished(3000);
+    }
+  }
+
+  QProcess *start(const QString &binary, const QProcessEnvironment &extra) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x->display());
+    env.insert("HOME", home);
+    env.remove("XDG_DATA_HOME");
+    env.remove("XDG_CACHE_HOME");
+    env.remove("QT_QPA_PLATFORM");
+    env.insert("XDG_RUNTIME_DIR", runTime);
+    // Root's session bus lets no other user in; the second user's copy
+    // runs as on a desktop whose bus is gone (the tray falls back to X).
+    if (second) env.remove("DBUS_SESSION_BUS_ADDRESS");
+    for (const QString &name : extra.keys()) env.insert(name, extra.value(name));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedChannels);
+    if (second)
+      p->setChildProcessModifier([] {
+        const gid_t groups[] = {kAdminGroup};
+        if (::setgroups(1, groups) != 0 || ::setresgid(kAdminGroup, kAdminGroup, kAdminGroup) != 0 ||
+            ::setresuid(kSecondUser, kSecondUser, kSecondUser) != 0)
+          ::_exit(90);
+        ::umask(022);
+      });
+    p->start(binary, {});
+    p->waitForStarted(5000);
+    copies.push_back(std::move(p));
+    return copies.back().get();
+  }
+  QString mainWindow() const {
+    const QStringList found = x->windowsNamed("^ Telvarin {10}");
+    return found.isEmpty() ? QString() : found.first();
+  }
+  // A later run starts hidden; a second start brings the first forward.
+  bool startShown(const QString &binary, const QProcessEnvironment &extra = {}) {
+    start(binary, extra);
+    if (!waitUntil([&] { return !(window = mainWindow()).isEmpty(); }, std::chrono::seconds(20))) return false;
+    QProcess *again = start(binary, extra);
+    again->waitForFinished(10000);
+    if (!waitUntil([&] { return x->isViewable(window); })) return false;
+    QThread::msleep(400);
+    return true;
+  }
+  // The message box (or any new top-level window captioned " Telvarin")
+  // that came up on this desk since `before` was taken.
+  QString newBox(const QStringList &before) const {
+    QString box;
+    waitUntil([&] {
+      for (const QString &w : x->windowsNamed("^ Telvarin$"))
+        if (!before.contains(w) && x->isViewable(w)) box = w;
+      return !box.isEmpty();
+    });
+    return box;
+  }
+  QStringList boxes() const { return x->windowsNamed("^ Telvarin$"); }
+  QString picker(int column) const {
+    QString w;
+    waitUntil([&] {
+      w = x->viewableNamed(QStringLiteral("^ Telvarin - Choose group for column %1$").arg(column));
+      return !w.isEmpty();
+    });
+    return w;
+  }
+  QString editor() const {
+    QString w;
+    waitUntil([&] {
+      w = x->viewableNamed("^ ?Contact");
+      return !w.isEmpty();
+    });
+    return w;
+  }
+  void click(const QString &w, QPoint p, int button = 1) const {
+    x->moveTo(w, p);
+    x->run("xdotool", {"click", QString::number(button)});
+  }
+  void key(const QString &w, const QString &k) const {
+    x->run("xdotool", {"windowactivate", "--sync", w});
+    x->run("xdotool", {"key", k});
+  }
+  // An existing contact opens with the notes box in focus: a click puts
+  // the cursor into the name field (CName), at the end of the name.
+  void appendToName(const QString &editor, const QString &text) const {
+    click(editor, QPoint((72 + 2400) / 15, (4104 + 150) / 15));
+    key(editor, "End");
+    type(editor, text);
+  }
+  void type(const QString &w, const QString &text) const {
+    x->run("xdotool", {"windowactivate", "--sync", w});
+    x->run("xdotool", {"type", "--delay", "30", text});
+  }
+};
+
+class TwoUsers : public ::testing::Test {
+protected:
+  std::unique_ptr<XSession> xa, xb;
+  std::unique_ptr<Program> program; // root's program folder, shared by both users
+  QTemporaryDir secondRoot;
+  Desk a, b;
+
+  QString common() const { return program->commonDataFolder(); }
+  QString binary() const { return program->programFolder() + "telvarin"; }
+
+  void SetUp() override {
+    if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
+    xa = std::make_unique<XSession>();
+    xb = std::make_unique<XSession>();
+    program = std::make_unique<Program>(*xa);
+    // The second user reaches the program folder through root's test folder.
+    ::chmod(QFile::encodeName(QFileInfo(program->programFolder() + "..").canonicalFilePath()).constData(), 0755);
+    prepareCommonFolder(program->programFolder(), common());
+
+    a.x = xa.get();
+    a.home = program->home();
+    a.runTime = secondRoot.path() + "/run-root";
+    QDir().mkpath(a.runTime);
+    ::chmod(QFile::encodeName(a.runTime).constData(), 0700);
+    b.x = xb.get();
+    b.second = true;
+    b.home = secondRoot.path() + "/home";
+    b.runTime = secondRoot.path() + "/run";
+    QDir().mkpath(b.home);
+    QDir().mkpath(b.runTime);
+    ::chmod(QFile::encodeName(secondRoot.path()).constData(), 0755);
+    ::chmod(QFile::encodeName(b.runTime).constData(), 0700);
+    for (const Desk *d : {&a, &b}) {
+      QDir().mkpath(d->privateFolder());
+      SettingsRecord s;
+      s.DataLocation = 1; // the common data set
+      s.WindowLeft = 100 * 15;
+      s.WindowTop = 80 * 15;
+      s.CommonColumnGroups = {0, 1, 2};
+      SaveSettings(d->privateFolder(), s);
+    }
+    chownTree(b.home);
+    ::chown(QFile::encodeName(b.runTime).constData(), kSecondUser, kAdminGroup);
+
+    QByteArray names;
+    for (int g = 0; g < kGroupCount; ++g) names.append(BlankGroupNameRecord().encode());
+    writeWhole(groupNamesPath(common()), names);
+    writeGroupName(common(), 0, named("Family"));
+    writeGroupName(common(), 1, named("Work"));
+    writeGroupName(common(), 2, named("Club"));
+  }
+
+  static void chownTree(const QString &top) {
+    ::chown(QFile::encodeName(top).constData(), kSecondUser, kAdminGroup);
+    QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) ::chown(QFile::encodeName(it.next()).constData(), kSecondUser, kAdminGroup);
+  }
+  static void writeWhole(const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+  }
+  void putGroup(int group, std::initializer_list<std::pair<int, ContactRecord>> contacts) {
+    QByteArray bytes;
+    for (int i = 0; i < kSlotsPerGroup; ++i) bytes.append(BlankContactRecord().encode());
+    for (const auto &[slot, r] : contacts)
+      bytes.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, r.encode());
+    writeWhole(groupFilePath(common(), group), bytes);
+  }
+  void putNotes(int group, int slot, const QByteArray &bytes) { writeWhole(notesFilePath(common(), group, slot), bytes); }
+  // Files as the administrators' group keeps them: theirs to write.
+  void shareEveryFile() const {
+    QDirIterator it(common(), QDir::Files | QDir::Hidden);
+    while (it.hasNext()) {
+      const QByteArray path = QFile::encodeName(it.next());
+      ::chown(path.constData(), uid_t(-1), kAdminGroup);
+      ::chmod(path.constData(), 0660);
+    }
+  }
+  void startBoth(const QProcessEnvironment &forA = {}) {
+    shareEveryFile();
+    ASSERT_TRUE(a.startShown(binary(), forA)) << "root's window did not come up";
+    ASSERT_TRUE(b.startShown(binary())) << "the second user's window did not come up";
+  }
+  ContactRecord stored(int group, int slot) const { return readContact(common(), group, slot); }
+  QByteArray bytesOf(const QString &path) const { return program->readFile(path); }
+  // Every slot of `group` that holds `name`.
+  std::vector<int> slotsNamed(int group, const char *name) const {
+    std::vector<int> found;
+    for (int slot = 0; slot < kSlotsPerGroup; ++slot)
+      if (nameOf(stored(group, slot)) == QLatin1String(name)) found.push_back(slot);
+    return found;
+  }
+  void screenshot(const Desk &d, const char *name) const {
+    d.x->screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/") + QLatin1String(name));
+  }
+};
+
+QProcessEnvironment pausingPasses(int ms) {
+  QProcessEnvironment env;
+  env.insert("TELVARIN_PAUSE_INSIDE_PASSES_MS", QString::number(ms));
+  return env;
+}
+
+} // namespace
+
+TEST_F(TwoUsers, AGlobalChangeKeepsAContactTheOtherUserSavesDuringIt) {
+  putGroup(0, {{0, contact("Ann", "42")}, {1, contact("Bob", "42")}});
+  startBoth(pausingPasses(3000));
+
+  // The second user opens Bob and types a longer name, not yet saved.
+  b.click(b.window, slotPoint(1, 1));
+  const QString editor = b.editor();
+  ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
+  QThread::msleep(300);
+  b.appendToName(editor, " Baker");
+  ASSERT_TRUE(waitUntil([&] { return b.x->windowName(editor) == "Contact - Bob Baker"; }, std::chrono::seconds(3)))
+      << b.x->windowName(editor).toStdString();
+
+  // Root changes every 42 to 43; the pass holds the data set while it works.
+  const QStringList beforeForm = a.boxes();
+  a.click(a.window, QPoint((8172 + 72 + 2352 / 2) / 15, (36 + 5472 + 372 / 2) / 15)); // GlobChangeBtn
+  const QString form = a.newBox(beforeForm);
+  ASSERT_FALSE(form.isEmpty()) << "the global change window did not open";
+  a.type(form, "42");
+  a.key(form, "Return");
+  a.type(form, "43");
+  a.click(form, QPoint((108 + 108 + 1302) / 15, (108 + 2232 + 186) / 15)); // OKN
+  QThread::msleep(800); // the pass has read every file and holds them
+
+  // The second user saves meanwhile (Escape saves and closes).
+  const QStringList beforeB = b.boxes();
+  b.key(editor, "Escape");
+
+  ASSERT_TRUE(waitUntil([&] { return nameOf(stored(0, 0)) == "Ann" && stored(0, 0).main.number.trimmed() == "43"; },
+                        std::chrono::seconds(15)))
+      << "the global change did not run";
+  // The saved name is on disk: either over Bob after the pass (with the
+  // new number) or, as the record changed under the editor, in a slot of
+  // its own with the number it was typed with; never lost.
+  ASSERT_TRUE(waitUntil([&] { return slotsNamed(0, "Bob Baker").size() == 1; }, std::chrono::seconds(15)))
+      << "the second user's save is lost";
+  const int saved = slotsNamed(0, "Bob Baker").front();
+  if (saved == 1) {
+    EXPECT_EQ(stored(0, 1).main.number.trimmed(), "43");
+  } else {
+    EXPECT_EQ(nameOf(stored(0, 1)), "Bob");
+    EXPECT_EQ(stored(0, 1).main.number.trimmed(), "43");
+    // Saved beside the changed record: the user is told where.
+    const QString box = b.newBox(beforeB);
+    EXPECT_FALSE(box.isEmpty()) << "the second user was not told where the contact went";
+    screenshot(b, "two_users_saved_beside_change.png");
+  }
+}
+
+TEST_F(TwoUsers, TheTrashDeletesNothingTheWindowNoLongerShows) {
+  putGroup(0, {{6, contact("Ann")}, {10, contact("Carl")}});
+  putNotes(0, 6, "Ann's notes");
+  putNotes(0, 10, "Carl's notes");
+  startBoth();
+
+  // The second user moves Ann to column 2 and Carl into her row.
+  b.x->drag(b.window, slotPoint(1, 6), slotPoint(2, 0), 1);
+  ASSERT_TRUE(waitUntil([&] { return nameOf(stored(1, 0)) == "Ann"; })) << "the second user's move did not happen";
+  b.x->drag(b.window, slotPoint(1, 10), slotPoint(1, 6), 1);
+  ASSERT_TRUE(waitUntil([&] { return nameOf(stored(0, 6)) == "Carl"; })) << "the second user's move did not happen";
+
+  // Root's window still shows Ann in row 6 and drops her on the Trash.
+  const QStringList before = a.boxes();
+  a.x->drag(a.window, slotPoint(1, 6), kTrash, 1);
+  const QString box = a.newBox(before);
+  EXPECT_FALSE(box.isEmpty()) << "root was not told that the row had changed";
+  screenshot(a, "two_users_stale_trash.png");
+  EXPECT_EQ(nameOf(stored(0, 6)), "Carl");
+  EXPECT_EQ(bytesOf(notesFilePath(common(), 0, 6)), "Carl's notes");
+  EXPECT_EQ(nameOf(stored(1, 0)), "Ann");
+  EXPECT_EQ(bytesOf(notesFilePath(common(), 1, 0)), "Ann's notes");
+}
+
+TEST_F(TwoUsers, OpeningThePickerWritesNoStaleGroupNameBack) {
+  startBoth();
+  // The second user renames Work (column 2) to Office in the name editor.
+  b.click(b.window, headerPoint(2), 1);
+  QThread::msleep(800);
+  QString active;
+  ASSERT_TRUE(waitUntil([&] {
+    active = b.x->run("xdotool", {"getactivewindow"}).trimmed();
+    return !active.isEmpty() && active != b.window;
+  }));
+  b.x->run("xdotool", {"type", "--window", active, "Office"});
+  b.x->run("xdotool", {"key", "--window", active, "Return"});
+  ASSERT_TRUE(waitUntil([&] { return readGroupName(common(), 1).name.trimmed() == "Office"; }));
+
+  // Root's header still says Work; a right click only opens the picker.
+  a.click(a.window, headerPoint(2), 3);
+  const QString pick = a.picker(2);
+  ASSERT_FALSE(pick.isEmpty()) << "the picker did not open";
+  a.click(pick, kPickerClose);
+  EXPECT_TRUE(waitUntil([&] { return a.x->isViewable(a.window); }));
+  QThread::msleep(500);
+  EXPECT_EQ(readGroupName(common(), 1).name.trimmed(), "Office") << "the stale name was written back";
+}
+
+TEST_F(TwoUsers, TwoMovesOfOneGroupAtOnceMoveItOnceAndTellTheOther) {
+  putGroup(0, {{0, contact("Ann")}, {3, contact("Dan")}});
+  putNotes(0, 3, "Dan's notes");
+  startBoth(pausingPasses(2500));
+  a.click(a.window, headerPoint(3), 3);
+  b.click(b.window, headerPoint(3), 3);
+  const QString pickA = a.picker(3), pickB = b.picker(3);
+  ASSERT_FALSE(pickA.isEmpty());
+  ASSERT_FALSE(pickB.isEmpty());
+
+  // Both drag Family (group 1) away at once: root to 43, the other to 61.
+  const QStringList before = b.boxes();
+  a.x->drag(pickA, itemPoint(0), itemPoint(42), 1);
+  b.x->drag(pickB, itemPoint(0), itemPoint(60), 1);
+
+  ASSERT_TRUE(waitUntil([&] { return readGroupName(common(), 42).name.trimmed() == "Family"; },
+                        std::chrono::seconds(15)))
+      << "root's move did not happen";
+  const QString box = b.newBox(before);
+  EXPECT_FALSE(box.isEmpty()) << "the second user was not told that the move was refused";
+  screenshot(b, "two_users_move_refused.png");
+  EXPECT_EQ(readGroupName(common(), 0), BlankGroupNameRecord());
+  EXPECT_EQ(readGroupName(common(), 60), BlankGroupNameRecord());
+  EXPECT_FALSE(QFile::exists(groupFilePath(common(), 60)));
+  EXPECT_FALSE(QFile::exists(groupFilePath(common(), 0)));
+  EXPECT_EQ(nameOf(stored(42, 0)), "Ann");
+  EXPECT_EQ(nameOf(stored(42, 3)), "Dan");
+  EXPECT_EQ(bytesOf(notesFilePath(common(), 42, 3)), "Dan's notes");
+  EXPECT_FALSE(QFile::exists(common() + "Groupmove.dat"));
+}
+
+TEST_F(TwoUsers, AContactSavedAfterItsGroupMovedAwayGoesWhereTheGroupWent) {
+  putGroup(2, {{4, contact("Cora")}});
+  startBoth();
+  // The second user opens Cora (column 3 shows Club, group 3).
+  b.click(b.window, slotPoint(3, 4));
+  const QString editor = b.editor();
+  ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
+  QThread::msleep(300);
+  b.appendToName(editor, " Lane");
+  ASSERT_TRUE(waitUntil([&] { return b.x->windowName(editor) == "Contact - Cora Lane"; }, std::chrono::seconds(3)))
+      << b.x->windowName(editor).toStdString();
+
+  // Root moves Club to 51 meanwhile.
+  a.click(a.window, headerPoint(1), 3);
+  const QString pick = a.picker(1);
+  ASSERT_FALSE(pick.isEmpty());
+  a.x->drag(pick, itemPoint(2), itemPoint(50), 1);
+  ASSERT_TRUE(waitUntil([&] { return readGroupName(common(), 50).name.trimmed() == "Club"; }))
+      << "root's move did not happen";
+
+  const QStringList before = b.boxes();
+  b.key(editor, "Escape");
+  const QString box = b.newBox(before);
+  EXPECT_FALSE(box.isEmpty()) << "the second user was not told where the contact went";
+  screenshot(b, "two_users_saved_in_moved_group.png");
+  // The old number holds nothing: at most the blank group file that the
+  // second user's column, still showing that number, makes as any shown
+  // group has one.
+  if (QFile::exists(groupFilePath(common(), 2))) {
+    EXPECT_EQ(QFileInfo(groupFilePath(common(), 2)).size(), qint64(kGroupFileSize));
+    for (int slot = 0; slot < kSlotsPerGroup; ++slot) EXPECT_EQ(stored(2, slot), BlankContactRecord()) << slot;
+  }
+  EXPECT_EQ(QFileInfo(groupFilePath(common(), 50)).size(), qint64(kGroupFileSize));
+  EXPECT_EQ(slotsNamed(50, "Cora Lane"), std::vector<int>{4});
+}
+
+TEST_F(TwoUsers, AJournalNamingAGroupThatHoldsContactsIsSetAsideAndReported) {
+  // A move of group 5 onto group 8 whose files do not fit: 8 holds contacts.
+  writeGroupName(common(), 4, named("Old"));
+  putGroup(4, {{0, contact("Olga")}});
+  writeGroupName(common(), 7, named("Eight"));
+  putGroup(7, {{0, contact("Egon")}});
+  putNotes(7, 0, "Egon's notes");
+  QByteArray journal(4, '\0');
+  qToLittleEndian<qint16>(4, journal.data());
+  qToLittleEndian<qint16>(7, journal.data() + 2);
+  journal += named("Old").encode();
+  writeWhole(common() + "Groupmove.dat", journal);
+  shareEveryFile();
+
+  const QStringList before = b.boxes();
+  b.start(binary(), {});
+  const QString box = b.newBox(before);
+  EXPECT_FALSE(box.isEmpty()) << "the user was not told about the set-aside journal";
+  screenshot(b, "two_users_journal_set_aside.png");
+  EXPECT_FALSE(QFile::exists(common() + "Groupmove.dat"));
+  EXPECT_EQ(QDir(common()).entryList({"Groupmove-*.dat"}).size(), 1);
+  EXPECT_EQ(nameOf(stored(7, 0)), "Egon");
+  EXPECT_EQ(bytesOf(notesFilePath(common(), 7, 0)), "Egon's notes");
+  EXPECT_EQ(readGroupName(common(), 7).name.trimmed(), "Eight");
+  EXPECT_EQ(nameOf(stored(4, 0)), "Olga");
+  EXPECT_EQ(readGroupName(common(), 4).name.trimmed(), "Old");
+}

@@ -1,0 +1,179 @@
+#include "support/sync_rig.h"
+
+#include "support/private_data_set.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QThread>
+
+
+#include <csignal>
+
+namespace synctest {
+namespace {
+
+int freePort() {
+  QTcpServer probe;
+  probe.listen(QHostAddress::LocalHost, 0);
+  return probe.serverPort();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes) {
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw std::runtime_error("cannot write a test file");
+}
+
+} // namespace
+
+CardDavServer::CardDavServer(Transport transport) : https_(transport == Transport::SelfSignedHttps), port_(freePort()) {
+  const QString r = root_.path();
+  QString tls;
+  if (https_) {
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                              "-keyout", r + "/key.pem", "-out", r + "/cert.pem"});
+    openssl.waitForFinished(60000);
+    if (openssl.exitCode() != 0) throw std::runtime_error("no test certificate");
+    tls = QStringLiteral("ssl = True\ncertificate = %1/cert.pem\nkey = %1/key.pem\n").arg(r);
+  }
+  writeFile(r + "/users", "alice:secret\nbob:hunter2\n");
+  writeFile(r + "/config", (QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n") + tls + QStringLiteral(
+                                          "[auth]\ntype = htpasswd\nhtpasswd_filename = %2/users\nhtpasswd_encryption = plain\n"
+                                          "[storage]\nfilesystem_folder = %2/store\n"
+                                          "[rights]\ntype = authenticated\n"
+                                          "[logging]\nlevel = warning\n"))
+                               .arg(port_)
+                               .arg(r)
+                               .toUtf8());
+  start();
+  QProcess parent; // the book's parent collection comes first
+  parent.start("curl", {"-s", "-k", "-u", "alice:secret", "-X", "MKCOL", bookUrl().chopped(5)});
+  parent.waitForFinished(30000);
+  const Reply made = curl("MKCOL", QString(),
+                          "<?xml version=\"1.0\"?><mkcol xmlns=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><set><prop>"
+                          "<resourcetype><collection/><C:addressbook/></resourcetype></prop></set></mkcol>");
+  if (made.status != 201) {
+    stop();
+    throw std::runtime_error("the test address book was not made");
+  }
+}
+
+CardDavServer::~CardDavServer() { stop(); }
+
+void CardDavServer::start() {
+  process_ = std::make_unique<QProcess>();
+  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  process_->start("/usr/bin/radicale", {"--config", root_.path() + "/config"});
+  if (!process_->waitForStarted()) throw std::runtime_error("radicale did not start");
+  for (int i = 0; i < 200; ++i) {
+    QTcpSocket socket;
+    socket.connectToHost(QHostAddress::LocalHost, quint16(port_));
+    if (socket.waitForConnected(100)) return;
+    QThread::msleep(25);
+  }
+  throw std::runtime_error("radicale did not listen");
+}
+
+void CardDavServer::stop() {
+  if (!process_) return;
+  ::kill(pid_t(process_->processId()), SIGKILL);
+  process_->waitForFinished();
+  process_.reset();
+}
+
+QString CardDavServer::bookUrl() const {
+  return QStringLiteral("%1://127.0.0.1:%2/shared/book/").arg(https_ ? "https" : "http").arg(port_);
+}
+
+QString CardDavServer::bookFolder() const { return root_.path() + "/store/collection-root/shared/book/"; }
+
+QStringList CardDavServer::cardFiles() const { return QDir(bookFolder()).entryList({"*.vcf"}, QDir::Files, QDir::Name); }
+
+CardDavServer::Reply CardDavServer::curl(const QString &verb, const QString &name, const QByteArray &body,
+                                         const QStringList &headers, const QString &user, int waitMs) const {
+  QStringList args{"-s", "-k", "-u", user, "-X", verb, "-D", "-", "-o", "-", bookUrl() + name};
+  for (const QString &h : headers) args << "-H" << h;
+  if (!body.isEmpty()) args << "--data-binary" << "@-";
+  QProcess p;
+  p.start("curl", args);
+  p.write(body);
+  p.closeWriteChannel();
+  p.waitForFinished(waitMs);
+  const QByteArray out = p.readAllStandardOutput();
+  Reply r;
+  const qsizetype split = out.indexOf("\r\n\r\n");
+  r.headers = out.left(split);
+  r.body = split < 0 ? QByteArray() : out.mid(split + 4);
+  r.status = out.mid(out.indexOf(' ') + 1, 3).toInt();
+  return r;
+}
+
+QByteArray CardDavServer::card(const QString &name) const {
+  QFile f(bookFolder() + name);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+SecretService::SecretService(const QString &home) : process_(std::make_unique<QProcess>()) {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.insert("HOME", home);
+  env.remove("XDG_DATA_HOME");
+  env.remove("XDG_RUNTIME_DIR");
+  process_->setProcessEnvironment(env);
+  // In the foreground, so that it is this test's child and ends with it.
+  process_->start("gnome-keyring-daemon", {"--foreground", "--unlock", "--components=secrets"});
+  process_->write("test keyring password");
+  process_->closeWriteChannel();
+  // It says where its control socket is once it serves the bus.
+  for (int i = 0; i < 300 && !process_->readAllStandardOutput().contains("GNOME_KEYRING_CONTROL"); ++i)
+    process_->waitForReadyRead(100);
+  if (process_->state() != QProcess::Running) throw std::runtime_error("gnome-keyring-daemon did not start");
+}
+
+SecretService::~SecretService() {
+  process_->terminate();
+  process_->waitForFinished(5000);
+}
+
+Copy::Copy() {
+  QDir().mkpath(programFolder());
+  QDir().mkpath(home());
+  QFile::copy(QStringLiteral(TELVARIN_BINARY_DIR) + "/telvarin", programFolder() + "telvarin");
+}
+
+void Copy::usePrivateDataSet() const { e2e::savePrivateSettings(privateDataFolder()); }
+
+QProcessEnvironment Copy::environment() const {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  env.remove("DISPLAY");
+  env.remove("XDG_DATA_HOME");
+  env.insert("HOME", home());
+  env.insert("XDG_RUNTIME_DIR", root_.path());
+  return env;
+}
+
+Copy::Answer Copy::run(const QStringList &arguments, const QByteArray &input) const {
+  QProcess p;
+  p.setProcessEnvironment(environment());
+  p.start(programFolder() + "telvarin", arguments);
+  p.write(input);
+  p.closeWriteChannel();
+  p.waitForFinished(300000);
+  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
+          QString::fromUtf8(p.readAllStandardError())};
+}
+
+std::unique_ptr<QProcess> Copy::startSyncNow() const {
+  auto p = std::make_unique<QProcess>();
+  p->setProcessEnvironment(environment());
+  p->start(programFolder() + "telvarin", {"--sync-now"});
+  p->waitForStarted();
+  return p;
+}
+
+Copy::Answer Copy::setUp(const QString &url, const QString &user, const QString &password) const {
+  return run({"--sync-setup", url, "--user", user}, password.toUtf8() + "\n");
+}
+
+} // namespace synctest

@@ -1,0 +1,86 @@
+// The passes of the running program, against a real CardDAV server: one
+// follows a save of the data set within seconds, its end shows in the tray
+// tip's line, and a failure is told once, not at every retry.
+
+#include "support/fake_secret_store.h"
+#include "support/sync_rig.h"
+
+#include "store/ansi_text.h"
+#include "store/folders.h"
+#include "store/group_files.h"
+#include "sync/sync_scheduler.h"
+#include "sync/sync_settings.h"
+
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+using synctest::CardDavServer;
+
+namespace {
+
+class SyncPasses : public ::testing::Test {
+protected:
+  CardDavServer server;
+  QTemporaryDir data;
+  FakeSecretStore secrets;
+  Folders folders;
+
+  void SetUp() override {
+    folders.privateData = data.path() + "/";
+    folders.common = data.path() + "/common/";
+    const SyncSettings settings{server.bookUrl(), "alice", false, {}};
+    saveSyncSettings(folders.privateData, settings);
+    secrets.writePassword(passwordKey(settings), "secret");
+  }
+
+  void write(int slot, const QString &name) {
+    ContactRecord r = BlankContactRecord();
+    r.main.name = ansi::padded(name);
+    writeContact(folders.privateData, 0, slot, r);
+  }
+};
+
+TEST_F(SyncPasses, ASaveIsSyncedWithinSecondsAndTheTipSaysWhen) {
+  write(0, "Before start");
+  SyncScheduler sync(folders, secrets);
+  QSignalSpy ended(&sync, &SyncScheduler::statusChanged);
+  sync.passNow();
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+  EXPECT_EQ(server.cardFiles().size(), 1);
+  EXPECT_TRUE(syncTipLine(sync.status()).startsWith("Synced at ")) << syncTipLine(sync.status()).toStdString();
+
+  write(1, "Saved while running"); // as the editor (or another copy) saves
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 2, SyncScheduler::kAfterSaveDelayMs + 30000);
+  EXPECT_EQ(server.cardFiles().size(), 2);
+  // The pass's own writes call for no pass of their own.
+  QTest::qWait(SyncScheduler::kAfterSaveDelayMs + 1000);
+  EXPECT_EQ(ended.count(), 2);
+}
+
+TEST_F(SyncPasses, AFailureIsToldOnceAndTheTipKeepsSayingIt) {
+  write(0, "Someone");
+  server.stop();
+  SyncScheduler sync(folders, secrets);
+  QSignalSpy ended(&sync, &SyncScheduler::statusChanged);
+  QSignalSpy told(&sync, &SyncScheduler::notice);
+  for (int pass = 1; pass <= 3; ++pass) {
+    sync.passNow();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), pass, 30000);
+  }
+  EXPECT_EQ(told.count(), 1);
+  EXPECT_TRUE(syncTipLine(sync.status()).startsWith("Sync failed at ")) << syncTipLine(sync.status()).toStdString();
+
+  server.start(); // it works again, then fails again: told again
+  sync.passNow();
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 4, 30000);
+  EXPECT_FALSE(sync.status().failed);
+  server.stop();
+  sync.passNow();
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 5, 30000);
+  EXPECT_EQ(told.count(), 2);
+}
+
+} // namespace
