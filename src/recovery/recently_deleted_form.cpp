@@ -5,12 +5,14 @@
 #include "startup/caption_clock.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
+#include "ui/accessible.h"
 #include "ui/program_icon.h"
 
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -40,6 +42,7 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   search_->setPlaceholderText(QStringLiteral("Search names, numbers and groups"));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, &RecentlyDeletedForm::showRows);
+  accessible::describe(search_, QStringLiteral("Search"), search_->placeholderText());
 
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("KeptList"));
@@ -50,11 +53,16 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   list_->header()->setStretchLastSection(true);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, &RecentlyDeletedForm::restoreChosen);
+  list_->installEventFilter(this);
+  accessible::describe(list_, QStringLiteral("Recently deleted contacts"));
 
   restoreButton_ = new QPushButton(QStringLiteral("Restore"), this);
   restoreButton_->setObjectName(QStringLiteral("RestoreBtn"));
   restoreActionButton_ = new QPushButton(QStringLiteral("Restore all of this action"), this);
   restoreActionButton_->setObjectName(QStringLiteral("RestoreActionBtn"));
+  // Outside a dialog a button takes Enter only when told to.
+  restoreButton_->setAutoDefault(true);
+  restoreActionButton_->setAutoDefault(true);
   connect(restoreButton_, &QPushButton::clicked, this, &RecentlyDeletedForm::restoreChosen);
   connect(restoreActionButton_, &QPushButton::clicked, this, &RecentlyDeletedForm::restoreChosenAction);
   connect(list_, &QTreeWidget::currentItemChanged, this, [this] {
@@ -88,6 +96,18 @@ void RecentlyDeletedForm::showEvent(QShowEvent *event) {
 void RecentlyDeletedForm::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isActiveWindow()) reload();
+}
+
+bool RecentlyDeletedForm::eventFilter(QObject *watched, QEvent *event) {
+  // Enter on a row puts it back, as a double click does.
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent *>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      restoreChosen();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 void RecentlyDeletedForm::reload() {

@@ -37,6 +37,7 @@ protected:
   // Coming back to the window reads the list again: another user of the
   // common data set may have deleted or restored meanwhile.
   void changeEvent(QEvent *event) override;
+  bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
   void showRows();

@@ -1,5 +1,7 @@
 #include "sync/sync_form.h"
 
+#include "ui/accessible.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -55,6 +57,12 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   sets->addWidget(common_);
   sets->addStretch();
 
+  // The captions carry a colon that a screen reader need not read.
+  accessible::describe(url_, QStringLiteral("Address book"), url_->placeholderText());
+  accessible::describe(user_, QStringLiteral("User name"));
+  accessible::describe(password_, QStringLiteral("Password"), password_->placeholderText());
+  for (QRadioButton *set : {private_, common_}) accessible::describe(set, set->text(), QStringLiteral("Keeps in step"));
+
   auto *form = new QFormLayout;
   form->addRow(QStringLiteral("Address book:"), url_);
   form->addRow(QStringLiteral("User name:"), user_);
@@ -67,6 +75,9 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
   status_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+  // The result can be selected, so a screen reader stops on it: blank, it
+  // would be a stop without a name.
+  accessible::describe(status_, QStringLiteral("No test yet"), QStringLiteral("Test result"));
 
   test_ = new QPushButton(QStringLiteral("Test"));
   test_->setObjectName(QStringLiteral("SyncTest"));
@@ -98,7 +109,10 @@ SyncForm::~SyncForm() {
 
 QString SyncForm::statusText() const { return status_->text(); }
 
-void SyncForm::say(const QString &text) { status_->setText(text); }
+void SyncForm::say(const QString &text) {
+  status_->setText(text);
+  status_->setAccessibleName(text.isEmpty() ? QStringLiteral("No test yet") : text);
+}
 
 std::optional<SyncSettings> SyncForm::settingsFromFields() {
   if (const auto problem = addressBookUrlProblem(url_->text())) {

@@ -15,6 +15,11 @@
 #include "groups/pick_group.h"
 #include "options/settings_form.h"
 #include "platform/twips.h"
+#include "recovery/keeping.h"
+#include "recovery/recently_deleted_form.h"
+#include "recovery/undo_list.h"
+#include "support/fake_secret_store.h"
+#include "sync/sync_form.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -156,4 +161,45 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   dialing.setObjectName(QStringLiteral("PhoneForm"));
   EXPECT_TRUE(lists(walkWith(dialing), QStringLiteral("filler"), QStringLiteral("Dialing 5550101")));
   dialing.hide();
+}
+
+TEST_F(AccessibilityWalk, RecentlyDeletedNamesItsSearchListAndButtons) {
+  recovery::forgetSteps();
+  // Grace has no number: her row has an empty cell, which reads as blank
+  // under its column's header.
+  ASSERT_TRUE(recovery::keepContacts(folder(), recovery::KeptWhy::Trash, {{0, 1, std::nullopt}, {1, 0, std::nullopt}}));
+  RecentlyDeletedForm kept([this] { return folder(); }, [] {});
+  const QString listed = walkWith(kept);
+  EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("^frame \\| +Telvarin - Recently deleted \\|"),
+                                                 QRegularExpression::MultilineOption)))
+      << "a window of its own, named by its caption";
+  EXPECT_TRUE(lists(listed, QStringLiteral("text"), QStringLiteral("Search"),
+                    QStringLiteral("Search names, numbers and groups")));
+  EXPECT_TRUE(lists(listed, QStringLiteral("tree"), QStringLiteral("Recently deleted contacts")));
+  for (const char *cell : {"Charles Babbage", "Grace Hopper", "Deleted"})
+    EXPECT_TRUE(lists(listed, QStringLiteral("table cell"), QString::fromLatin1(cell))) << cell;
+  for (const char *button : {"Restore", "Restore all of this action"})
+    EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QString::fromLatin1(button))) << button;
+  kept.close();
+}
+
+TEST_F(AccessibilityWalk, SyncNamesItsFieldsWithoutTheCaptionsColons) {
+  FakeSecretStore secrets;
+  SyncForm sync(folder(), secrets, edit.get());
+  const QString listed = walkWith(sync);
+  EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("^dialog \\| +Sync \\|"),
+                                                 QRegularExpression::MultilineOption)));
+  EXPECT_TRUE(lists(listed, QStringLiteral("text"), QStringLiteral("Address book"),
+                    QStringLiteral("https://server/addressbooks/me/contacts/")));
+  EXPECT_TRUE(lists(listed, QStringLiteral("text"), QStringLiteral("User name")));
+  EXPECT_TRUE(lists(listed, QStringLiteral("password text"), QStringLiteral("Password")));
+  // The result of a test can be selected, so it is a stop too: before any
+  // test it says there is none.
+  EXPECT_TRUE(lists(listed, QStringLiteral("label"), QStringLiteral("No test yet"), QStringLiteral("Test result")));
+  for (const char *set : {"Private contacts", "Common contacts"})
+    EXPECT_TRUE(lists(listed, QStringLiteral("radio button"), QString::fromLatin1(set), QStringLiteral("Keeps in step")))
+        << set;
+  for (const char *button : {"Test", "Save", "Cancel"})
+    EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QString::fromLatin1(button))) << button;
+  sync.reject();
 }

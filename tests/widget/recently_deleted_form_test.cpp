@@ -8,6 +8,7 @@
 #include "store/atomic_file.h"
 #include "store/group_files.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -96,4 +97,60 @@ TEST_F(RecentlyDeleted, ListsNewestFirstSearchesAndRestoresTheChosenRowOrItsWhol
   EXPECT_EQ(nameAt(2), "Ada") << "Cy's row, left empty by the Trash";
   EXPECT_TRUE(form->result()->text().contains("\"Ada\" went to row 3")) << form->result()->text().toStdString();
   EXPECT_EQ(names(), QStringList{"Cy"}) << "only that action";
+}
+
+namespace {
+
+// The names of the controls Tab passes through, from `first` round to it.
+QStringList tabRound(QWidget *first) {
+  QStringList names;
+  first->setFocus();
+  for (int i = 0; i < 20; ++i) {
+    QWidget *now = QApplication::focusWidget();
+    if (!now) break;
+    names << now->objectName();
+    QTest::keyClick(now, Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) break;
+  }
+  return names;
+}
+
+} // namespace
+
+TEST_F(RecentlyDeleted, TabReachesEveryControlAndEnterOrSpaceRestores) {
+  put(0, "Ada", "111");
+  put(1, "Bob", "222");
+  put(2, "Cy", "333");
+  keep({0}, recovery::KeptWhy::Trash);
+  QTest::qWait(5);
+  keep({1, 2}, recovery::KeptWhy::GroupCleared);
+  openForm();
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  EXPECT_EQ(tabRound(form->searchText()), (QStringList{"KeptSearch", "KeptList", "RestoreBtn", "RestoreActionBtn"}));
+
+  // Enter on a row puts it back, as a double click does.
+  form->list()->setFocus();
+  form->list()->setCurrentItem(form->list()->topLevelItem(2));
+  ASSERT_EQ(form->list()->currentItem()->text(2), "Ada");
+  QTest::keyClick(form->list(), Qt::Key_Return);
+  EXPECT_EQ(nameAt(0), "Ada");
+  EXPECT_EQ(names(), (QStringList{"Bob", "Cy"}));
+
+  // The buttons take Space and Enter from the keyboard.
+  const struct {
+    const char *button;
+    Qt::Key key;
+    QStringList left;
+  } presses[] = {{"RestoreBtn", Qt::Key_Enter, {"Cy"}}, {"RestoreActionBtn", Qt::Key_Space, {}}};
+  for (const auto &p : presses) {
+    form->list()->setCurrentItem(form->list()->topLevelItem(0));
+    auto *button = form->findChild<QPushButton *>(p.button);
+    button->setFocus();
+    QTest::keyClick(button, p.key);
+    EXPECT_EQ(names(), p.left) << p.button;
+  }
+  EXPECT_EQ(nameAt(1), "Bob");
+  EXPECT_EQ(nameAt(2), "Cy");
+  EXPECT_EQ(restoredCalls, 3);
 }

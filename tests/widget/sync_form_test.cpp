@@ -139,6 +139,44 @@ TEST_F(SyncWindow, SaveKeepsThePasswordInTheSecretStoreOnly) {
   EXPECT_EQ(loadSyncSettings(folder()).url, saved.url);
 }
 
+TEST_F(SyncWindow, TabReachesEveryControlAndTheButtonsTakeEnterAndSpace) {
+  SyncForm form(folder(), secrets);
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QApplication::setActiveWindow(&form);
+  QWidget *first = control<QWidget>(form, "SyncUrl");
+  first->setFocus();
+  QStringList reached;
+  for (int i = 0; i < 20; ++i) {
+    QWidget *now = QApplication::focusWidget();
+    if (!now) break;
+    reached << now->objectName();
+    QTest::keyClick(now, Qt::Key_Tab);
+    if (QApplication::focusWidget() == first) break;
+  }
+  // The two sets are one stop, the chosen one, moved between with the arrows.
+  EXPECT_EQ(reached.mid(0, 4), (QStringList{"SyncUrl", "SyncUser", "SyncPassword", "SyncPrivate"}))
+      << reached.join('|').toStdString();
+  for (const char *button : {"SyncSave", "SyncCancel", "SyncTest"})
+    EXPECT_TRUE(reached.contains(button)) << button << " in " << reached.join('|').toStdString();
+  control<QWidget>(form, "SyncPrivate")->setFocus();
+  QTest::keyClick(control<QWidget>(form, "SyncPrivate"), Qt::Key_Right);
+  EXPECT_TRUE(control<QRadioButton>(form, "SyncCommon")->isChecked());
+
+  fill(form, "http://dav.example.org/book/", "alice", "secret");
+  auto *testButton = control<QPushButton>(form, "SyncTest");
+  testButton->setFocus();
+  QTest::keyClick(testButton, Qt::Key_Return);
+  EXPECT_TRUE(form.statusText().startsWith("Use https")) << form.statusText().toStdString();
+  EXPECT_TRUE(form.isVisible()) << "Enter on Test tests and does not save";
+
+  auto *cancel = control<QPushButton>(form, "SyncCancel");
+  cancel->setFocus();
+  QTest::keyClick(cancel, Qt::Key_Space);
+  EXPECT_FALSE(form.isVisible());
+  EXPECT_EQ(form.result(), QDialog::Rejected);
+}
+
 } // namespace
 
 namespace {

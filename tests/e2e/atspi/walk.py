@@ -46,7 +46,9 @@ def walk(node, depth, out, faults, path):
         return
     out.append(line(node, depth))
     here = path + [node.getRoleName() + (":" + node.name if node.name else "")]
-    if states.contains(pyatspi.STATE_FOCUSABLE) and not node.name.strip():
+    # A cell of a table may be blank: its column's header says what it is.
+    blank_cell = node.getRole() == pyatspi.ROLE_TABLE_CELL
+    if states.contains(pyatspi.STATE_FOCUSABLE) and not node.name.strip() and not blank_cell:
         faults.append("focusable %s without a name at %s" % (node.getRoleName(), " / ".join(here)))
     for child in node:
         if child is not None:
