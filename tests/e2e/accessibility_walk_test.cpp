@@ -197,7 +197,8 @@ TEST_F(AccessibilityWalk, SyncNamesItsFieldsWithoutTheCaptionsColons) {
   // test it says there is none.
   EXPECT_TRUE(lists(listed, QStringLiteral("label"), QStringLiteral("No test yet"), QStringLiteral("Test result")));
   for (const char *set : {"Private contacts", "Common contacts"})
-    EXPECT_TRUE(lists(listed, QStringLiteral("radio button"), QString::fromLatin1(set), QStringLiteral("Keeps in step")))
+    EXPECT_TRUE(
+        lists(listed, QStringLiteral("radio button"), QString::fromLatin1(set), QStringLiteral("Keeps in step")))
         << set;
   for (const char *button : {"Test", "Save", "Cancel"})
     EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QString::fromLatin1(button))) << button;
