@@ -14,7 +14,7 @@ PACKAGES=(
   xdg-utils python3 libfaketime
   cups-daemon cups-client libcups2-dev poppler-utils
   dpkg-dev librsvg2-bin desktop-file-utils appstream
-  xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon
+  xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon dbus-bin
   lintian
   python3-vobject abook
   at-spi2-core python3-pyatspi

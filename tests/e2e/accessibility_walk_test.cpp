@@ -25,6 +25,7 @@
 #include <QEventLoop>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <iostream>
@@ -34,6 +35,14 @@ namespace {
 class AccessibilityWalk : public MainWindowFixture {
 protected:
   void SetUp() override {
+    // The accessibility bus puts its socket in the run-time folder, or in
+    // the home's cache when there is none; two tests at once must not share
+    // it, so this test's session bus starts it in a folder of its own.
+    ASSERT_TRUE(runtime.isValid());
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    ASSERT_EQ(QProcess::execute(QStringLiteral("dbus-update-activation-environment"),
+                                {QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()}),
+              0);
     qputenv("DISPLAY", x.display().toLocal8Bit());
     qputenv("QT_QPA_PLATFORM", "xcb");
     // Qt joins the accessibility bus without waiting for a screen reader.
@@ -78,6 +87,7 @@ protected:
     return listed;
   }
 
+  QTemporaryDir runtime;
   e2e::XSession x;
   std::unique_ptr<QApplication> app;
   int argc = 1;
