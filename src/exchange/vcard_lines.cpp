@@ -4,6 +4,8 @@
 
 #include <QStringDecoder>
 
+#include <cstring>
+
 namespace vcard {
 namespace {
 
@@ -244,21 +246,36 @@ QByteArray foldedLine(const QString &line) {
 }
 
 void appendFoldedLine(QByteArray &out, QByteArrayView utf8) {
-  // No reserve here: `out` grows line by line, and its own growth is what
-  // keeps that linear.
+  // Resized, not reserved: `out` grows line by line, and its own growth is
+  // what keeps that linear.
+  const qsizetype start = out.size();
+  out.resize(start + mostFoldedSize(utf8.size()));
+  out.resize(writeFoldedLine(out.data() + start, utf8.data(), utf8.size()) - out.constData());
+}
+
+// Every piece after the first holds at least kFoldOctets - 4 octets (a
+// character has four at most) and costs three more: CR LF and the space.
+qsizetype mostFoldedSize(qsizetype octets) { return octets + 3 * (octets / (kFoldOctets - 4) + 2); }
+
+char *writeFoldedLine(char *to, const char *utf8, qsizetype size) {
   qsizetype at = 0;
   int room = kFoldOctets;
   while (true) {
-    qsizetype take = std::min<qsizetype>(room, utf8.size() - at);
-    // Never cut between the bytes of one character.
-    while (at + take < utf8.size() && take > 0 && (uchar(utf8[at + take]) & 0xC0) == 0x80) --take;
-    out.append(utf8.data() + at, take);
+    qsizetype take = std::min<qsizetype>(room, size - at);
+    // Never cut between the bytes of one character, which has four at most:
+    // bytes that are not UTF-8 are cut where they must be.
+    const qsizetype least = take - 3;
+    while (at + take < size && take > least && (uchar(utf8[at + take]) & 0xC0) == 0x80) --take;
+    std::memcpy(to, utf8 + at, size_t(take));
+    to += take;
     at += take;
-    out.append("\r\n");
-    if (at >= utf8.size()) break;
-    out.append(' ');
+    *to++ = '\r';
+    *to++ = '\n';
+    if (at >= size) break;
+    *to++ = ' ';
     room = kFoldOctets - 1;
   }
+  return to;
 }
 
 } // namespace vcard

@@ -51,5 +51,9 @@ QByteArray decodeQuotedPrintable(const QByteArray &bytes);
 QByteArray foldedLine(const QString &line);
 // The same for a line already in UTF-8, appended to `out`.
 void appendFoldedLine(QByteArray &out, QByteArrayView utf8);
+// The same written at `to`, which has room for mostFoldedSize(size) octets;
+// returns the end of what was written.
+char *writeFoldedLine(char *to, const char *utf8, qsizetype size);
+qsizetype mostFoldedSize(qsizetype octets);
 
 } // namespace vcard

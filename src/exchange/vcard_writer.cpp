@@ -1,91 +1,190 @@
 #include "exchange/vcard_writer.h"
 
+#include "exchange/vcard_bytes.h"
 #include "exchange/vcard_lines.h"
 #include "exchange/vcard_names.h"
-#include "exchange/vcard_notes.h"
 #include "store/ansi_text.h"
 
+#include <QtEndian>
+
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string_view>
 
 namespace {
 
-QString colourText(Colour colour) {
-  return QString::number(quint32(colour), 16).rightJustified(8, QLatin1Char('0')).toUpper();
-}
+constexpr qsizetype kExtraColours = contactfield::kMainEmail + ansi::kFieldWidth;
+static_assert(kExtraColours + ContactRecord::kExtraCount * 4 == contactfield::kExtraNames);
 
-QString stored(const FieldText &field) { return ansi::trimRight(field.view()); }
+Colour colourAt(const char *bytes) { return qFromLittleEndian<Colour>(bytes); }
 
-// Looked at for 25 entries of every contact: compared as a whole against
-// spaces, with no copy made.
-bool isBlank(const FieldText &field) {
-  static const QString spaces(ansi::kFieldWidth, QLatin1Char(' '));
-  const QStringView text = field.view();
-  if (text.size() <= spaces.size()) return text == QStringView(spaces).left(text.size());
-  return std::all_of(text.begin(), text.end(), [](QChar c) { return c == QLatin1Char(' '); });
-}
-
-bool isBlankEntry(const ContactEntry &entry) {
-  return entry.colour == kWhite && isBlank(entry.name) && isBlank(entry.number) && isBlank(entry.email);
-}
-
-// The card's bytes, built in one array: each property line is put
-// together in UTF-8 and folded straight into it.
+// The card's bytes, written through a pointer into the array they end up
+// in: each property line is put together in place and folded there when it
+// is longer than a line may be.
 class CardText {
 public:
-  // `name` holds the property's group, name, parameters and colon (ASCII);
-  // `value` is escaped already where the property wants it.
-  void add(QByteArrayView name, QStringView value = {}) {
-    line_.truncate(0); // keeps its room for the next line
-    line_.append(name);
-    line_.append(value.toUtf8());
-    vcard::appendFoldedLine(bytes_, line_);
+  explicit CardText(QByteArray &out) : out_(out) { grow(1024, out.size()); }
+  ~CardText() { out_.resize(pos_ - out_.constData()); }
+
+  void line(std::string_view text) {
+    begin(text);
+    end();
   }
-  void reserve(qsizetype bytes) { bytes_.reserve(bytes); }
-  QByteArray bytes_;
+  void begin(std::string_view name) {
+    lineStart_ = pos_ - out_.constData();
+    ascii(name);
+  }
+  void ascii(std::string_view text) {
+    std::memcpy(room(text.size()), text.data(), text.size());
+    pos_ += text.size();
+  }
+  void number(int n) { ascii(std::to_string(n)); }
+  void colour(Colour c) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    char *to = room(8);
+    for (int i = 0; i < 8; ++i) to[i] = kHex[(quint32(c) >> (28 - 4 * i)) & 0xF];
+    pos_ += 8;
+  }
+  void text(const char *windows1252, qsizetype size) {
+    pos_ = vcard::writeEscapedText(room(size * vcard::kMostOctetsPerByte), windows1252, size);
+  }
+  void utf8(QByteArrayView text) {
+    pos_ = vcard::writeEscapedUtf8(room(text.size() * vcard::kMostOctetsPerByte), text.data(), text.size());
+  }
+  // False when a byte of the notes would not come back from the NOTE.
+  bool notes(const QByteArray &bytes) {
+    bool exact = true;
+    pos_ = vcard::writeEscapedNotes(room(bytes.size() * vcard::kMostOctetsPerByte), bytes.constData(), bytes.size(),
+                                    exact);
+    return exact;
+  }
+  void end() {
+    const qsizetype size = pos_ - (out_.constData() + lineStart_);
+    if (size <= 75) { // the line as it is, which is most of them
+      ascii("\r\n");
+      return;
+    }
+    folding_.assign(out_.constData() + lineStart_, size_t(size));
+    pos_ -= size;
+    pos_ = vcard::writeFoldedLine(room(vcard::mostFoldedSize(size)), folding_.data(), size);
+  }
 
 private:
-  QByteArray line_;
+  // Where `size` more bytes go, with the slack the byte writers store into.
+  char *room(qsizetype size) {
+    if (limit_ - pos_ < size + vcard::kStoreSlack) grow(size, pos_ - out_.constData());
+    return pos_;
+  }
+  void grow(qsizetype size, qsizetype used) {
+    const qsizetype wanted = used + size + vcard::kStoreSlack;
+    if (wanted > out_.capacity()) out_.reserve(std::max(wanted, 2 * out_.capacity()));
+    out_.resize(out_.capacity());
+    pos_ = out_.data() + used;
+    limit_ = out_.data() + out_.size();
+  }
+
+  QByteArray &out_;
+  char *pos_ = nullptr;
+  char *limit_ = nullptr;
+  qsizetype lineStart_ = 0;
+  std::string folding_;
 };
+
+// A stored field as a property, when it holds anything but spaces.
+void addField(CardText &card, std::string_view group, std::string_view name, const char *field) {
+  const qsizetype size = vcard::unpaddedSize(field, ansi::kFieldWidth);
+  if (size == 0) return;
+  card.begin(group);
+  card.ascii(name);
+  card.ascii(":");
+  card.text(field, size);
+  card.end();
+}
+
+bool isBlankEntry(const char *record, int entry) {
+  return colourAt(record + kExtraColours + 4 * entry) == kWhite &&
+         ansi::isBlankField(record + contactfield::kExtraNames + entry * ansi::kFieldWidth) &&
+         ansi::isBlankField(record + contactfield::number(entry + 1)) &&
+         ansi::isBlankField(record + contactfield::email(entry + 1));
+}
 
 } // namespace
 
-QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
+void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) {
   const bool v4 = version == VCardVersion::V4;
-  const ContactRecord &r = slot.record;
-  const auto esc = [](const QString &text) { return vcard::escapeText(text); };
-  CardText card;
-  card.reserve(1024);
-  card.add("BEGIN:VCARD");
-  card.add(v4 ? "VERSION:4.0" : "VERSION:3.0");
-  if (!slot.uid.isEmpty()) card.add("UID:", esc(slot.uid));
-  const QString name = esc(stored(r.main.name));
-  card.add("FN:", name);
-  card.add("N:;", name + QStringLiteral(";;;"));
-  if (const QString number = stored(r.main.number); !number.isEmpty())
-    card.add("TEL:", esc(number)); // with no parameter, as the plainest readers want it
-  if (const QString email = stored(r.main.email); !email.isEmpty())
-    card.add(v4 ? "EMAIL;PREF=1:" : "EMAIL;TYPE=INTERNET,PREF:", esc(email));
+  const char *r = slot.record;
+  CardText card(out);
+  card.line("BEGIN:VCARD");
+  card.line(v4 ? "VERSION:4.0" : "VERSION:3.0");
+  if (!slot.uid.isEmpty()) {
+    card.begin("UID:");
+    card.utf8(slot.uid);
+    card.end();
+  }
+  const char *name = r + contactfield::kMainName;
+  const qsizetype nameSize = vcard::unpaddedSize(name, ansi::kFieldWidth);
+  card.begin("FN:");
+  card.text(name, nameSize);
+  card.end();
+  card.begin("N:;");
+  card.text(name, nameSize);
+  card.ascii(";;;");
+  card.end();
+  addField(card, {}, "TEL", r + contactfield::kMainNumber); // with no parameter, as the plainest readers want it
+  addField(card, {}, v4 ? "EMAIL;PREF=1" : "EMAIL;TYPE=INTERNET,PREF", r + contactfield::kMainEmail);
   if (slot.notes) {
-    const QString shown = vcard::shownNotes(ansi::decode(*slot.notes));
-    card.add("NOTE:", esc(shown));
-    if (ansi::encode(vcard::notesFromShown(shown)) != *slot.notes)
-      card.add(QByteArray(vcard::kNotesProperty) + ':', QString::fromLatin1(slot.notes->toBase64()));
+    card.begin("NOTE:");
+    const bool exact = card.notes(*slot.notes);
+    card.end();
+    if (!exact) {
+      card.begin(vcard::kNotesProperty);
+      card.ascii(":");
+      card.ascii(std::string_view(slot.notes->toBase64()));
+      card.end();
+    }
   }
-  if (!slot.groupName.isEmpty()) card.add("CATEGORIES:", esc(slot.groupName));
-  if (r.main.colour != kWhite) card.add(QByteArray(vcard::kColourProperty) + ':', colourText(r.main.colour));
-  card.add(QByteArray(vcard::kPlaceProperty) + ':',
-           QString::number(slot.group) + QLatin1Char(';') + QString::number(slot.slot));
+  if (!slot.groupName.isEmpty()) {
+    card.begin("CATEGORIES:");
+    card.text(slot.groupName.data(), slot.groupName.size());
+    card.end();
+  }
+  if (const Colour colour = colourAt(r + ContactRecord::kMainColourAt); colour != kWhite) {
+    card.begin(vcard::kColourProperty);
+    card.ascii(":");
+    card.colour(colour);
+    card.end();
+  }
+  card.begin(vcard::kPlaceProperty);
+  card.ascii(":");
+  card.number(slot.group);
+  card.ascii(";");
+  card.number(slot.slot);
+  card.end();
   for (int i = 0; i < ContactRecord::kExtraCount; ++i) {
-    const ContactEntry &e = r.extra[i];
-    if (isBlankEntry(e)) continue;
-    const QByteArray item = "item" + QByteArray::number(i + 1) + '.';
-    if (const QString label = stored(e.name); !label.isEmpty())
-      card.add(item + vcard::kLabelProperty + ':', esc(label));
-    if (const QString number = stored(e.number); !number.isEmpty()) card.add(item + "TEL:", esc(number));
-    if (const QString email = stored(e.email); !email.isEmpty())
-      card.add(item + (v4 ? "EMAIL:" : "EMAIL;TYPE=INTERNET:"), esc(email));
-    card.add(item + vcard::kEntryProperty + ':', QString::number(i) + QLatin1Char(';') + colourText(e.colour));
+    if (isBlankEntry(r, i)) continue;
+    char item[16];
+    const std::string_view group(item, size_t(std::snprintf(item, sizeof item, "item%d.", i + 1)));
+    addField(card, group, vcard::kLabelProperty, r + contactfield::kExtraNames + i * ansi::kFieldWidth);
+    addField(card, group, "TEL", r + contactfield::number(i + 1));
+    addField(card, group, v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", r + contactfield::email(i + 1));
+    card.begin(group);
+    card.ascii(vcard::kEntryProperty);
+    card.ascii(":");
+    card.number(i);
+    card.ascii(";");
+    card.colour(colourAt(r + kExtraColours + 4 * i));
+    card.end();
   }
-  card.add("END:VCARD");
-  return card.bytes_;
+  card.line("END:VCARD");
+}
+
+QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
+  const QByteArray record = slot.record.encode();
+  const QByteArray groupName = ansi::encode(slot.groupName);
+  const QByteArray uid = slot.uid.toUtf8();
+  QByteArray out;
+  appendVCard(out, {slot.group, slot.slot, record.constData(), slot.notes ? &*slot.notes : nullptr, groupName, uid},
+              version);
+  return out;
 }

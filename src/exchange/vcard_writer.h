@@ -9,6 +9,7 @@
 #include "store/records.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
 #include <optional>
@@ -25,3 +26,17 @@ struct ExportedSlot {
 };
 
 QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version);
+
+// A contact as the data files hold it, written without decoding it first:
+// an export of thousands of them reads the files' bytes and nothing else.
+struct StoredSlot {
+  int group = 0;
+  int slot = 0;
+  const char *record = nullptr; // ContactRecord::kSize bytes, as stored
+  const QByteArray *notes = nullptr; // the notes file's bytes, when there is one
+  QByteArrayView groupName; // Windows-1252, without its padding
+  QByteArrayView uid;       // UTF-8; written as UID when not empty
+};
+
+// Appends the card of `slot` to `out`.
+void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version);
