@@ -17,6 +17,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
+#include <cmath>
+#include <limits>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -72,14 +75,42 @@ private:
   QTemporaryDir dir_;
 };
 
-// Seconds abook takes to convert `in` from one format to another.
+// abook's figures beside the subject's, pair by pair: the medians and the
+// median of the pairs' ratios (below 1: faster than abook).
+class PeerPairs {
+public:
+  // False when abook failed, which the caller reports.
+  bool add(double subjectMs, double abookMs) {
+    if (std::isnan(abookMs)) return false;
+    pairs_.add(subjectMs, abookMs);
+    ratios_.push_back(subjectMs / abookMs);
+    return true;
+  }
+  void report(benchmark::State &state) const {
+    pairs_.reportAs(state, "subject_again", "abook");
+    state.counters["vs_abook"] = paired::median(ratios_);
+  }
+
+private:
+  paired::Pairs pairs_;
+  std::vector<double> ratios_;
+};
+
+// Seconds abook takes to convert `in` from one format to another. abook
+// will not write over a file that is there (it reads its input, says
+// "cannot write file" and ends early), so the last run's output goes first.
 double abookSeconds(const QString &in, const QString &inFormat, const QString &outFormat) {
-  return paired::seconds([&] {
+  const QString out = in + ".peer";
+  QFile::remove(out);
+  int exitCode = -1;
+  const double s = paired::seconds([&] {
     QProcess p;
     p.start(QStringLiteral("abook"), {"--convert", "--informat", inFormat, "--infile", in, "--outformat", outFormat,
-                                      "--outfile", in + ".peer"});
+                                      "--outfile", out});
     p.waitForFinished(60000);
+    exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   });
+  return exitCode == 0 && QFile::exists(out) ? s : std::numeric_limits<double>::quiet_NaN();
 }
 
 void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
@@ -94,7 +125,8 @@ void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
   const QString book = out.filePath("addressbook");
   QProcess::execute(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile", vcf, "--outformat",
                                               "abook", "--outfile", book});
-  paired::Pairs pairs, peers;
+  paired::Pairs pairs;
+  PeerPairs peers;
   for (auto _ : state) {
     const double s = paired::seconds([&] {
       QFile f(vcf);
@@ -109,10 +141,14 @@ void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
     state.SetIterationTime(s);
     pairs.add(s * 1e3, floor * 1e3);
     // abook's export: its own address book of the same contacts written as vCards.
-    peers.add(s * 1e3, abookSeconds(book, QStringLiteral("abook"), QStringLiteral("vcard")) * 1e3);
+    if (!peers.add(s * 1e3, abookSeconds(book, QStringLiteral("abook"), QStringLiteral("vcard")) * 1e3)) {
+      state.SkipWithError("abook did not convert its address book");
+      break;
+    }
   }
   pairs.report(state, "ms", 3.0);
-  peers.reportAs(state, "subject_again", "abook");
+  pairs.reportSpread(state);
+  peers.report(state);
 }
 
 void BM_Import3000_vs_RawReadAndSafeWrite(benchmark::State &state) {
@@ -126,7 +162,8 @@ void BM_Import3000_vs_RawReadAndSafeWrite(benchmark::State &state) {
   std::vector<std::pair<QString, QByteArray>> files;
   for (const QString &name : QDir(data.folder()).entryList(QDir::Files))
     files.emplace_back(name, readAll(data.folder() + name));
-  paired::Pairs pairs, peers;
+  paired::Pairs pairs;
+  PeerPairs peers;
   for (auto _ : state) {
     QTemporaryDir target, floorTarget;
     const QString into = target.path() + "/";
@@ -143,15 +180,19 @@ void BM_Import3000_vs_RawReadAndSafeWrite(benchmark::State &state) {
     });
     state.SetIterationTime(s);
     pairs.add(s * 1e3, floor * 1e3);
-    peers.add(s * 1e3, abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook")) * 1e3);
+    if (!peers.add(s * 1e3, abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook")) * 1e3)) {
+      state.SkipWithError("abook did not convert the vCard file");
+      break;
+    }
   }
   pairs.report(state, "ms", 3.0);
-  peers.reportAs(state, "subject_again", "abook");
+  pairs.reportSpread(state);
+  peers.report(state);
 }
 
 } // namespace
 
-BENCHMARK(BM_Export3000_vs_RawReadAndWrite)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export3000_vs_RawReadAndWrite)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import3000_vs_RawReadAndSafeWrite)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

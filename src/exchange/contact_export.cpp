@@ -76,7 +76,7 @@ ExportResult exportContacts(const QString &folder, const std::vector<int> &group
     QByteArrayView groupName;
     if (g >= 0 && qsizetype(g + 1) * GroupNameRecord::kSize <= names.size()) {
       const char *name = names.constData() + qsizetype(g) * GroupNameRecord::kSize;
-      groupName = QByteArrayView(name, vcard::unpaddedSize(name, ansi::kFieldWidth));
+      groupName = QByteArrayView(name, vcard::unpaddedFieldSize(name));
     }
     for (int s = 0; s < kSlotsPerGroup; ++s) {
       const qsizetype at = qsizetype(s) * ContactRecord::kSize;

@@ -25,7 +25,10 @@ char *writeEscapedNotes(char *to, const char *windows1252, qsizetype size, bool 
 // escapeText of text that is UTF-8 already.
 char *writeEscapedUtf8(char *to, const char *utf8, qsizetype size);
 
-// The size of a stored field without its padding spaces.
-qsizetype unpaddedSize(const char *bytes, qsizetype size);
+// The size of a stored field of ansi::kFieldWidth bytes without its
+// padding spaces: zero for a blank one.
+qsizetype unpaddedFieldSize(const char *field);
+// Whether three such fields are all spaces: most of a record's are.
+bool areBlankFields(const char *a, const char *b, const char *c);
 
 } // namespace vcard

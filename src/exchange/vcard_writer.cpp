@@ -8,7 +8,9 @@
 #include <QtEndian>
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <charconv>
+#include <string>
 #include <cstring>
 #include <string_view>
 
@@ -39,7 +41,10 @@ public:
     std::memcpy(room(text.size()), text.data(), text.size());
     pos_ += text.size();
   }
-  void number(int n) { ascii(std::to_string(n)); }
+  void number(int n) {
+    char digits[12];
+    ascii(std::string_view(digits, std::size_t(std::to_chars(digits, digits + sizeof digits, n).ptr - digits)));
+  }
   void colour(Colour c) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     char *to = room(8);
@@ -91,9 +96,9 @@ private:
   std::string folding_;
 };
 
-// A stored field as a property, when it holds anything but spaces.
-void addField(CardText &card, std::string_view group, std::string_view name, const char *field) {
-  const qsizetype size = vcard::unpaddedSize(field, ansi::kFieldWidth);
+// A stored field of `size` bytes without its padding as a property, when
+// it holds anything.
+void addField(CardText &card, std::string_view group, std::string_view name, const char *field, qsizetype size) {
   if (size == 0) return;
   card.begin(group);
   card.ascii(name);
@@ -102,12 +107,16 @@ void addField(CardText &card, std::string_view group, std::string_view name, con
   card.end();
 }
 
-bool isBlankEntry(const char *record, int entry) {
-  return colourAt(record + kExtraColours + 4 * entry) == kWhite &&
-         ansi::isBlankField(record + contactfield::kExtraNames + entry * ansi::kFieldWidth) &&
-         ansi::isBlankField(record + contactfield::number(entry + 1)) &&
-         ansi::isBlankField(record + contactfield::email(entry + 1));
+void addField(CardText &card, std::string_view name, const char *field) {
+  addField(card, {}, name, field, vcard::unpaddedFieldSize(field));
 }
+
+// "item1." to "item25.": the group of each additional entry's properties.
+const std::array<std::string, ContactRecord::kExtraCount> kItemGroups = [] {
+  std::array<std::string, ContactRecord::kExtraCount> groups;
+  for (int i = 0; i < ContactRecord::kExtraCount; ++i) groups[std::size_t(i)] = "item" + std::to_string(i + 1) + '.';
+  return groups;
+}();
 
 } // namespace
 
@@ -123,7 +132,7 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
     card.end();
   }
   const char *name = r + contactfield::kMainName;
-  const qsizetype nameSize = vcard::unpaddedSize(name, ansi::kFieldWidth);
+  const qsizetype nameSize = vcard::unpaddedFieldSize(name);
   card.begin("FN:");
   card.text(name, nameSize);
   card.end();
@@ -131,8 +140,8 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
   card.text(name, nameSize);
   card.ascii(";;;");
   card.end();
-  addField(card, {}, "TEL", r + contactfield::kMainNumber); // with no parameter, as the plainest readers want it
-  addField(card, {}, v4 ? "EMAIL;PREF=1" : "EMAIL;TYPE=INTERNET,PREF", r + contactfield::kMainEmail);
+  addField(card, "TEL", r + contactfield::kMainNumber); // with no parameter, as the plainest readers want it
+  addField(card, v4 ? "EMAIL;PREF=1" : "EMAIL;TYPE=INTERNET,PREF", r + contactfield::kMainEmail);
   if (slot.notes) {
     card.begin("NOTE:");
     const bool exact = card.notes(*slot.notes);
@@ -162,18 +171,24 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
   card.number(slot.slot);
   card.end();
   for (int i = 0; i < ContactRecord::kExtraCount; ++i) {
-    if (isBlankEntry(r, i)) continue;
-    char item[16];
-    const std::string_view group(item, size_t(std::snprintf(item, sizeof item, "item%d.", i + 1)));
-    addField(card, group, vcard::kLabelProperty, r + contactfield::kExtraNames + i * ansi::kFieldWidth);
-    addField(card, group, "TEL", r + contactfield::number(i + 1));
-    addField(card, group, v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", r + contactfield::email(i + 1));
+    const char *label = r + contactfield::kExtraNames + i * ansi::kFieldWidth;
+    const char *number = r + contactfield::number(i + 1);
+    const char *email = r + contactfield::email(i + 1);
+    const Colour colour = colourAt(r + kExtraColours + 4 * i);
+    if (colour == kWhite && vcard::areBlankFields(label, number, email)) continue; // a blank entry
+    const qsizetype labelSize = vcard::unpaddedFieldSize(label);
+    const qsizetype numberSize = vcard::unpaddedFieldSize(number);
+    const qsizetype emailSize = vcard::unpaddedFieldSize(email);
+    const std::string &group = kItemGroups[std::size_t(i)];
+    addField(card, group, vcard::kLabelProperty, label, labelSize);
+    addField(card, group, "TEL", number, numberSize);
+    addField(card, group, v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", email, emailSize);
     card.begin(group);
     card.ascii(vcard::kEntryProperty);
     card.ascii(":");
     card.number(i);
     card.ascii(";");
-    card.colour(colourAt(r + kExtraColours + 4 * i));
+    card.colour(colour);
     card.end();
   }
   card.line("END:VCARD");
