@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -186,6 +187,47 @@ TEST(VCardReader, ANoteChangedElsewhereWinsOverTheExactCopy) {
   EXPECT_EQ(fitContact(readVCards(card).contacts.at(0)).notes, QByteArray("lone\nLF"));
   card.replace("NOTE:lone\\nLF", "NOTE:edited\\nelsewhere");
   EXPECT_EQ(fitContact(readVCards(card).contacts.at(0)).notes, QByteArray("edited\r\nelsewhere"));
+}
+
+TEST(ContactExport, TakesEachSlotsOwnNotesFileAndNoLookAlike) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  const auto write = [&](const QString &name, const QByteArray &bytes) {
+    QFile f(folder + name);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  const auto groupFile = [](std::initializer_list<int> filled) {
+    QByteArray file;
+    for (int s = 0; s < kSlotsPerGroup; ++s) {
+      ContactRecord r = BlankContactRecord();
+      if (std::find(filled.begin(), filled.end(), s) != filled.end()) r.main.name = QStringLiteral("Slot %1").arg(s);
+      file += r.encode();
+    }
+    return file;
+  };
+  write("Group1.dat", groupFile({5, 23}));
+  write("Group12.dat", groupFile({3}));
+  // Names that only look like a notes file of group 1, slot 5 or group 12, slot 3.
+  for (const char *name : {"Group01.5", "Group1.05", "Group1.5.bak", "Group1.5x", "Group1.+5", "Group112.3"})
+    write(name, QByteArray("not this one: ") + name);
+  write("Group1.23", "notes of group 1, slot 23");
+  const auto notesOf = [&] {
+    std::map<QString, std::optional<QString>> notes;
+    for (const ExchangeContact &c : readVCards(exportContacts(folder, {1, 12}, VCardVersion::V4).bytes).contacts)
+      notes[c.name] = c.notes;
+    return notes;
+  };
+  auto notes = notesOf();
+  ASSERT_EQ(notes.size(), 3u);
+  EXPECT_EQ(notes["Slot 5"], std::nullopt);
+  EXPECT_EQ(notes["Slot 3"], std::nullopt);
+  EXPECT_EQ(notes["Slot 23"], QStringLiteral("notes of group 1, slot 23"));
+  write("Group1.5", "own notes");
+  write("Group12.3", "");
+  notes = notesOf();
+  EXPECT_EQ(notes["Slot 5"], QStringLiteral("own notes"));
+  EXPECT_EQ(notes["Slot 3"], QString());
 }
 
 } // namespace
