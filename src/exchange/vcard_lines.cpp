@@ -9,8 +9,6 @@
 namespace vcard {
 namespace {
 
-constexpr int kFoldOctets = 75;
-
 bool headerSaysQuotedPrintable(const QByteArray &logical) {
   const qsizetype colon = logical.indexOf(':');
   const QByteArray header = colon < 0 ? logical : logical.left(colon);

@@ -46,6 +46,9 @@ QStringList splitUnescaped(const QString &text, QChar separator);
 
 QByteArray decodeQuotedPrintable(const QByteArray &bytes);
 
+// The most octets of a physical line, without its CR LF.
+inline constexpr int kFoldOctets = 75;
+
 // A property line in UTF-8, folded at 75 octets (never inside a character)
 // and ended with CR LF.
 QByteArray foldedLine(const QString &line);

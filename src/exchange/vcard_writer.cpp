@@ -10,8 +10,8 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <string>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 namespace {
@@ -66,7 +66,7 @@ public:
   }
   void end() {
     const qsizetype size = pos_ - (out_.constData() + lineStart_);
-    if (size <= 75) { // the line as it is, which is most of them
+    if (size <= vcard::kFoldOctets) { // the line as it is, which is most of them
       ascii("\r\n");
       return;
     }
@@ -194,6 +194,8 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
   card.line("END:VCARD");
 }
 
+// The card of a record as its file would hold it: the one writer reads
+// stored bytes, so text a record could not store reads as stored ('?').
 QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
   const QByteArray record = slot.record.encode();
   const QByteArray groupName = ansi::encode(slot.groupName);
