@@ -6,6 +6,7 @@
 #include "support/other_windows.h"
 #include "paired.h"
 
+#include "support/program_copy.h"
 #include "support/x_session.h"
 
 #include <QDir>
@@ -157,7 +158,7 @@ class StartupRig {
 public:
   StartupRig() : watch_(x_.display()) {
     QDir().mkpath(root_.path() + "/prog");
-    QFile::copy(QStringLiteral(TELVARIN_BINARY_DIR "/telvarin"), programPath());
+    e2e::copyProgramInto(root_.path() + "/prog/");
   }
   QString display() const { return x_.display(); }
   QString programPath() const { return root_.path() + "/prog/telvarin"; }
