@@ -11,6 +11,7 @@
 #include "proc_usage.h"
 
 #include "support/private_data_set.h"
+#include "support/program_copy.h"
 #include "support/x_session.h"
 
 #include <QCoreApplication>
@@ -45,7 +46,7 @@ class IdleRig {
 public:
   explicit IdleRig(SettingsRecord settings = {}) {
     QDir().mkpath(root_.path() + "/prog");
-    QFile::copy(QStringLiteral(TELVARIN_BINARY_DIR "/telvarin"), root_.path() + "/prog/telvarin");
+    e2e::copyProgramInto(root_.path() + "/prog/");
     const QString home = root_.path() + "/home";
     // Not a first run: the program starts hidden in the tray.
     e2e::savePrivateSettings(home + "/.local/share/Orvane Software/Telvarin_Data/", settings);

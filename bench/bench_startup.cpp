@@ -6,10 +6,12 @@
 #include "support/other_windows.h"
 #include "paired.h"
 
+#include "support/program_copy.h"
 #include "support/x_session.h"
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 #include <QTemporaryDir>
 
 #include <xcb/xcb.h>
@@ -121,6 +123,32 @@ pid_t spawn(const Launch &launch) {
   return pid;
 }
 
+// What a started process has cost at this moment: the processor time of all
+// its threads (which a loaded machine does not stretch, unlike the wall
+// clock) and the shared libraries it has mapped.
+struct ProcessCost {
+  double cpuMs = 0;
+  int libraries = 0;
+};
+
+ProcessCost costOf(pid_t pid) {
+  ProcessCost cost;
+  const QString proc = QStringLiteral("/proc/%1").arg(pid);
+  for (const QString &task : QDir(proc + "/task").entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+    QFile stat(proc + "/task/" + task + "/schedstat"); // nanoseconds on the processor first
+    if (stat.open(QIODevice::ReadOnly)) cost.cpuMs += stat.readAll().split(' ').value(0).toDouble() / 1e6;
+  }
+  QFile maps(proc + "/maps");
+  if (!maps.open(QIODevice::ReadOnly)) return cost;
+  QSet<QByteArray> libraries;
+  for (const QByteArray &line : maps.readAll().split('\n')) {
+    const QByteArray path = line.mid(line.indexOf('/'));
+    if (line.contains('/') && (path.endsWith(".so") || path.contains(".so."))) libraries.insert(path);
+  }
+  cost.libraries = int(libraries.size());
+  return cost;
+}
+
 void end(pid_t pid) {
   ::kill(pid, SIGKILL);
   ::waitpid(pid, nullptr, 0);
@@ -130,33 +158,36 @@ class StartupRig {
 public:
   StartupRig() : watch_(x_.display()) {
     QDir().mkpath(root_.path() + "/prog");
-    QFile::copy(QStringLiteral(TELVARIN_BINARY_DIR "/telvarin"), programPath());
+    e2e::copyProgramInto(root_.path() + "/prog/");
   }
   QString display() const { return x_.display(); }
   QString programPath() const { return root_.path() + "/prog/telvarin"; }
 
   // Milliseconds from the start of `launch` to its main window mapped; -1 when it never was.
-  double timeToMap(const Launch &launch) {
+  // `cost` receives what the process had spent when it was mapped.
+  double timeToMap(const Launch &launch, ProcessCost *cost = nullptr) {
     watch_.drain();
     const auto start = std::chrono::steady_clock::now();
     const pid_t pid = spawn(launch);
     const bool mapped = pid > 0 && watch_.waitForMap(pid, std::chrono::seconds(20));
     const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    if (mapped && cost) *cost = costOf(pid);
     if (pid > 0) end(pid);
     return mapped ? ms : -1;
   }
 
   // A first run: a home without settings and a program folder without data.
-  double firstRunOfProgram() {
+  double firstRunOfProgram(ProcessCost *cost = nullptr) {
     QTemporaryDir home;
     QDir(root_.path() + "/prog/Data").removeRecursively();
     return timeToMap({programPath(), {"DISPLAY=" + display(), "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(),
-                                      "QT_QPA_PLATFORM=xcb"}});
+                                      "QT_QPA_PLATFORM=xcb"}},
+                     cost);
   }
-  double emptyWindow(bool withOneTextField = false) {
+  double emptyWindow(bool withOneTextField = false, ProcessCost *cost = nullptr) {
     QStringList environment{"DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb"};
     if (withOneTextField) environment << "WITH_ONE_TEXT_FIELD=1";
-    return timeToMap({QStringLiteral(EMPTY_WINDOW), environment});
+    return timeToMap({QStringLiteral(EMPTY_WINDOW), environment}, cost);
   }
 
 private:
@@ -170,18 +201,24 @@ void startUp(benchmark::State &state, size_t otherWindows, double goal, bool flo
   OtherWindows others(rig.display().toLocal8Bit().constData());
   others.resize(otherWindows);
   rig.emptyWindow(); // the first start of anything reads the libraries from the disk
-  paired::Pairs pairs;
+  paired::Pairs pairs, cpu, libraries;
   for (auto _ : state) {
-    const double s = rig.firstRunOfProgram();
-    const double f = rig.emptyWindow(floorWithText);
+    ProcessCost subjectCost, floorCost;
+    const double s = rig.firstRunOfProgram(&subjectCost);
+    const double f = rig.emptyWindow(floorWithText, &floorCost);
     if (s < 0 || f < 0) {
       state.SkipWithError("a window was never mapped");
       return;
     }
     state.SetIterationTime(s / 1e3);
     pairs.add(s, f);
+    cpu.add(subjectCost.cpuMs, floorCost.cpuMs);
+    libraries.add(subjectCost.libraries, floorCost.libraries);
   }
   pairs.report(state, "ms", goal);
+  pairs.reportSpread(state);
+  cpu.reportAs(state, "subject_cpu_ms", "floor_cpu_ms");
+  libraries.reportAs(state, "subject_libraries", "floor_libraries");
 }
 
 void BM_StartupToMapped_vs_EmptyWindow(benchmark::State &state) { startUp(state, 0, 1.3); }

@@ -22,9 +22,6 @@ EdgeButton::EdgeButton(Handlers handlers, QObject *parent) : QObject(parent), ha
   timerEdge_->setObjectName(QStringLiteral("TimerEdge"));
   timerEdge_->setInterval(kPollMs);
   connect(timerEdge_, &QTimer::timeout, this, &EdgeButton::tickEdge);
-  if (QGuiApplication::platformName() == QLatin1String("xcb"))
-    motion_ = platform::PointerMotionWatch::open([this] { tickEdge(); }, kPollMs);
-  if (motion_) timerEdge_->setInterval(kWarpPollMs);
   timerEdgeOff_ = new QTimer(this);
   timerEdgeOff_->setObjectName(QStringLiteral("TimerEdgeOff"));
   timerEdgeOff_->setInterval(100);
@@ -54,6 +51,16 @@ void EdgeButton::setWatching(bool on) {
   watchIfWanted();
 }
 
+void EdgeButton::openMotionWatch() {
+  // Opened when an edge is first watched, so that its library and its
+  // connection cost nothing in the many runs that choose no edge.
+  if (motionTried_) return;
+  motionTried_ = true;
+  if (QGuiApplication::platformName() == QLatin1String("xcb"))
+    motion_ = platform::PointerMotionWatch::open([this] { tickEdge(); }, kPollMs);
+  if (motion_) timerEdge_->setInterval(kWarpPollMs);
+}
+
 bool EdgeButton::isWatching() const { return timerEdge_->isActive(); }
 
 void EdgeButton::stopWatching() {
@@ -70,6 +77,7 @@ bool EdgeButton::anyEdgeChosen() const {
 void EdgeButton::watchIfWanted() {
   // With no edge chosen (the default) nothing runs: a touch could show nothing.
   if (!gate_ || !anyEdgeChosen()) return;
+  openMotionWatch();
   timerEdge_->start();
   if (!motion_) return;
   motion_->setEnabled(true);

@@ -44,6 +44,7 @@ public:
 private:
   void closeForm();
   bool anyEdgeChosen() const;
+  void openMotionWatch();
   void watchIfWanted();
   void stopWatching();
 
@@ -54,6 +55,7 @@ private:
   // second for that. Where the display cannot tell, TimerEdge looks ten
   // times a second instead.
   std::unique_ptr<platform::PointerMotionWatch> motion_;
+  bool motionTried_ = false;
   QTimer *timerEdge_ = nullptr;
   QTimer *timerEdgeOff_ = nullptr;
   QTimer *resume_ = nullptr; // watching again a second after a touch

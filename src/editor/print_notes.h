@@ -12,13 +12,17 @@
 class QWidget;
 
 using NotesPrinterFactory = std::function<std::unique_ptr<platform::NotesPrinter>()>;
-// The desktop's default printer.
+// The desktop's default printer, through the print module in the program's
+// own places (see platform/print_module.h).
 NotesPrinterFactory defaultNotesPrinter();
+// The same for a program in `programFolder`.
+NotesPrinterFactory notesPrinterFrom(const QString &programFolder);
 
 QString noPrinterMessage();
 QString printNotSentMessage();
+QString noPrintSupportMessage();
 
 // Prints `notesBoxText` in `orientation` (1 portrait, 2 landscape). Empty
-// notes start nothing; a missing printer or a job that could not be sent is
-// reported in a message box over `window`.
+// notes start nothing; missing print support, a missing printer or a job
+// that could not be sent is reported in a message box over `window`.
 void printNotes(QWidget *window, platform::NotesPrinter &printer, const QString &notesBoxText, int orientation);

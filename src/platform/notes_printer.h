@@ -13,6 +13,10 @@ class NotesPrinter {
 public:
   virtual ~NotesPrinter() = default;
 
+  // Why nothing can be printed at all, not even a printer looked for (the
+  // print support could not be loaded); empty when printing can be tried.
+  virtual QString unavailable() const { return {}; }
+
   // Each may fail; the printer's own default then stays.
   virtual bool setFontName(const QString &name) = 0;
   virtual bool setFontSize(int points) = 0;

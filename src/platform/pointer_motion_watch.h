@@ -15,7 +15,8 @@ namespace platform {
 
 class PointerMotionWatch {
 public:
-  // Null when the display has no XInput 2 (or is no X display): the caller
+  // Null when the display has no XInput 2, libXi is not installed, or it is
+  // no X display: the caller
   // falls back on looking at the pointer itself.
   static std::unique_ptr<PointerMotionWatch> open(std::function<void()> moved, int restMs);
   ~PointerMotionWatch();

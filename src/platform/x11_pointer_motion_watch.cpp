@@ -6,11 +6,39 @@
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
 
+#include <dlfcn.h>
+
 namespace platform {
+
+namespace {
+
+// libXi is only needed once an edge is chosen, which most runs never do: it
+// is loaded then, not at start. Its header gives only the calls' types.
+struct XInputLibrary {
+  decltype(&XIQueryVersion) queryVersion = nullptr;
+  decltype(&XISelectEvents) selectEvents = nullptr;
+};
+
+// Null when the library is not installed; it is then not tried again.
+const XInputLibrary *xinputLibrary() {
+  static const XInputLibrary *loaded = []() -> const XInputLibrary * {
+    void *library = ::dlopen("libXi.so.6", RTLD_NOW | RTLD_LOCAL);
+    if (!library) return nullptr;
+    static XInputLibrary calls;
+    calls.queryVersion = reinterpret_cast<decltype(calls.queryVersion)>(::dlsym(library, "XIQueryVersion"));
+    calls.selectEvents = reinterpret_cast<decltype(calls.selectEvents)>(::dlsym(library, "XISelectEvents"));
+    if (!calls.queryVersion || !calls.selectEvents) return nullptr;
+    return &calls;
+  }();
+  return loaded;
+}
+
+} // namespace
 
 struct PointerMotionWatch::Connection {
   Display *display = nullptr;
   int opcode = 0;
+  const XInputLibrary *xi = nullptr;
   ~Connection() {
     if (display) XCloseDisplay(display);
   }
@@ -18,19 +46,23 @@ struct PointerMotionWatch::Connection {
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     if (motion) XISetMask(bits, XI_RawMotion);
     XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
-    XISelectEvents(display, DefaultRootWindow(display), &mask, 1);
+    xi->selectEvents(display, DefaultRootWindow(display), &mask, 1);
     XFlush(display);
   }
 };
 
 std::unique_ptr<PointerMotionWatch> PointerMotionWatch::open(std::function<void()> moved, int restMs) {
   auto conn = std::make_unique<Connection>();
+  // Without the library the caller looks at the pointer itself, as on a
+  // display without XInput 2.
+  conn->xi = xinputLibrary();
+  if (!conn->xi) return nullptr;
   conn->display = XOpenDisplay(nullptr);
   if (!conn->display) return nullptr;
   int event = 0, error = 0;
   if (!XQueryExtension(conn->display, "XInputExtension", &conn->opcode, &event, &error)) return nullptr;
   int major = 2, minor = 0;
-  if (XIQueryVersion(conn->display, &major, &minor) != Success || major < 2) return nullptr;
+  if (conn->xi->queryVersion(conn->display, &major, &minor) != Success || major < 2) return nullptr;
   return std::unique_ptr<PointerMotionWatch>(new PointerMotionWatch(std::move(conn), std::move(moved), restMs));
 }
 

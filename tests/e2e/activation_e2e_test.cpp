@@ -5,6 +5,7 @@
 // shows the "Dialer" button under the pointer.
 
 #include "support/private_data_set.h"
+#include "support/process_maps.h"
 #include "support/x_session.h"
 
 #include "store/group_files.h"
@@ -291,4 +292,25 @@ TEST_F(Activation, TheTrayMenusCallsItemOpensTheCallsWindow) {
   x.run("xdotool", {"key", "Up", "Return"}); // "Calls…", the last entry
   EXPECT_TRUE(waitUntil([&] { return !x.viewableNamed("^ Telvarin - Calls$").isEmpty(); }))
       << "the Calls window did not open";
+}
+
+// libXi serves only the watch on a chosen edge: a program that watches no
+// edge does not map it.
+TEST_F(Activation, XInputIsMappedOnlyWhereAnEdgeIsChosen) {
+  const struct {
+    std::int16_t edgeTop;
+    bool mapped;
+  } cases[] = {{0, false}, {1, true}};
+  for (const auto &c : cases) {
+    SettingsRecord s;
+    s.EdgeTop = c.edgeTop;
+    startHidden(s);
+    ASSERT_FALSE(waitForTrayIcon().isEmpty()) << "the program did not finish starting";
+    QProcess *copy = program.processes().back();
+    ASSERT_TRUE(mapsLibrary(copy->processId(), QStringLiteral("libQt6Widgets.so"))) << "the maps cannot be read";
+    EXPECT_EQ(mapsLibrary(copy->processId(), QStringLiteral("libXi.so")), c.mapped) << "edge " << c.edgeTop;
+    copy->kill();
+    copy->waitForFinished(5000);
+    ASSERT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the tray icon stayed";
+  }
 }

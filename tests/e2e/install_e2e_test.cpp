@@ -47,6 +47,7 @@ QStringList filesBelow(const QString &root) {
 QStringList expectedInstall() {
   QStringList files = {
       "bin/telvarin",
+      TELVARIN_PRINT_MODULE_DIR "/telvarin-print.so",
       "libexec/telvarin/lnch2",
       "share/applications/telvarin.desktop",
       "share/icons/hicolor/scalable/apps/telvarin.svg",
@@ -143,6 +144,11 @@ TEST_F(Package, HoldsTheInstallWithItsDependenciesAndMaintainerScripts) {
 
   const QString depends = run("dpkg-deb", {"-f", deb, "Depends"}).output;
   EXPECT_TRUE(depends.contains("libqt6widgets6")) << depends.toStdString();
+  // The print module's libraries, which the program loads at the first print.
+  EXPECT_TRUE(depends.contains("libqt6printsupport6")) << depends.toStdString();
+  EXPECT_TRUE(depends.contains("libcups2")) << depends.toStdString();
+  const QString recommends = run("dpkg-deb", {"-f", deb, "Recommends"}).output;
+  EXPECT_TRUE(recommends.contains("libxi6")) << recommends.toStdString();
   EXPECT_TRUE(depends.contains("xdg-utils")) << depends.toStdString();
   const ToolRun control = run("dpkg-deb", {"-e", deb, work.path() + "/control"});
   ASSERT_EQ(control.exitCode, 0) << control.output.toStdString();

@@ -2,6 +2,7 @@
 // printer: a private CUPS scheduler whose default queue writes each job it
 // gets into a file, which is then read back as text.
 
+#include "support/process_maps.h"
 #include "support/x_session.h"
 
 #include <QDir>
@@ -108,11 +109,9 @@ constexpr int kSlotY = (36 + 1173 + 120) / 15;
 constexpr int kPrintLeftX = (7884 + 150) / 15;
 constexpr int kPrintY = (7740 + 150) / 15;
 
-// Starts the program, writes notes into a new contact's editor and clicks
-// Print over its left half (portrait). Returns the editor's window.
-QString printNewContactsNotes(const XSession &x, Program &program) {
-  const QString main = program.startShown();
-  if (main.isEmpty()) return {};
+// In the shown main window `main`, writes notes into a new contact's editor
+// and clicks Print over its left half (portrait). Returns the editor's window.
+QString printNotesOfANewContact(const XSession &x, const QString &main) {
   QThread::msleep(500);
 
   x.run("xdotool", {"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
@@ -136,6 +135,13 @@ QString printNewContactsNotes(const XSession &x, Program &program) {
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/editor_print_help.png"));
   x.run("xdotool", {"click", "1"});
   return editor;
+}
+
+// Starts the program and prints a new contact's notes as above.
+QString printNewContactsNotes(const XSession &x, Program &program) {
+  const QString main = program.startShown();
+  if (main.isEmpty()) return {};
+  return printNotesOfANewContact(x, main);
 }
 
 } // namespace
@@ -175,4 +181,24 @@ TEST(PrintE2E, AQueueThatRefusesTheJobIsToldAndNothingIsPrinted) {
       << "the refused job was not reported";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/print_refused.png"));
   EXPECT_FALSE(QFile::exists(cups.output()));
+}
+
+// Print support and CUPS (with what CUPS brings along) are mapped at the
+// first print, not at start.
+TEST(PrintE2E, ThePrintLibrariesAreMappedAtTheFirstPrintAndNotBefore) {
+  PrivateCups cups;
+  ASSERT_TRUE(cups.ready()) << "the private print scheduler did not come up\n" << cups.errorLog().toStdString();
+  XSession x;
+  Program program{x};
+  const QString main = program.startShown();
+  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
+  const qint64 pid = program.processes().front()->processId();
+  const char *const printLibraries[] = {"libQt6PrintSupport.so", "libcups.so"};
+  ASSERT_TRUE(mapsLibrary(pid, QStringLiteral("libQt6Widgets.so"))) << "the program's maps cannot be read";
+  for (const char *library : printLibraries) EXPECT_FALSE(mapsLibrary(pid, library)) << library << " at start";
+
+  ASSERT_FALSE(printNotesOfANewContact(x, main).isEmpty()) << "the contact editor did not open";
+  ASSERT_TRUE(waitUntil([&] { return QFile::exists(cups.output()); }, std::chrono::seconds(60)))
+      << "no job reached the printer\n" << cups.errorLog().toStdString();
+  for (const char *library : printLibraries) EXPECT_TRUE(mapsLibrary(pid, library)) << library << " after printing";
 }

@@ -1,6 +1,7 @@
 #include "support/sync_rig.h"
 
 #include "support/private_data_set.h"
+#include "support/program_copy.h"
 
 #include <QDir>
 #include <QFile>
@@ -139,7 +140,7 @@ SecretService::~SecretService() {
 Copy::Copy() {
   QDir().mkpath(programFolder());
   QDir().mkpath(home());
-  QFile::copy(QStringLiteral(TELVARIN_BINARY_DIR) + "/telvarin", programFolder() + "telvarin");
+  e2e::copyProgramInto(programFolder());
 }
 
 void Copy::usePrivateDataSet() const { e2e::savePrivateSettings(privateDataFolder()); }

@@ -1,5 +1,7 @@
 #include "x_session.h"
 
+#include "program_copy.h"
+
 #include <QDir>
 #include <QFile>
 #include <QThread>
@@ -177,10 +179,7 @@ void XSession::screenshot(const QString &pngPath) const { run("import", {"-windo
 Program::Program(const XSession &x) : x_(x) {
   QDir().mkpath(programFolder());
   QDir().mkpath(home());
-  for (const char *name : {"telvarin", "lnch2"}) {
-    const QString from = QStringLiteral(TELVARIN_BINARY_DIR "/") + name;
-    if (QFile::exists(from)) QFile::copy(from, programFolder() + name);
-  }
+  copyProgramInto(programFolder());
 }
 
 Program::~Program() {

@@ -60,7 +60,8 @@ private:
 
 class Program {
 public:
-  // A fresh program folder (with copies of telvarin and lnch2) and home.
+  // A fresh program folder (with copies of the program's files, see
+  // program_copy.h) and home.
   explicit Program(const XSession &x);
   ~Program();
 

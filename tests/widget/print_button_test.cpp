@@ -1,15 +1,19 @@
 // PrintBtn in the contact editor: which half of the button was released
-// over, empty notes, no printer, and real PDF output through QPrinter.
+// over, empty notes, no printer, no print support, and real PDF output
+// through QPrinter.
 
 #include "support/contact_editor_fixture.h"
 #include "support/recording_printer.h"
 
+#include "editor/print_notes.h"
 #include "platform/qt_notes_printer.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 #include "ui/mouse_up_button.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRegularExpression>
@@ -115,6 +119,35 @@ TEST_F(PrintButton, WithoutAPrinterTheUserIsToldAndNothingIsPrinted) {
   EXPECT_TRUE(lastPrinter->lines().isEmpty());
   EXPECT_FALSE(lastPrinter->calls.contains("end"));
   EXPECT_TRUE(messageShown.startsWith("NoPrinterMessage: No printer is set up")) << messageShown.toStdString();
+}
+
+TEST_F(PrintButton, WithoutThePrintSupportTheUserIsToldAndTheEditorGoesOn) {
+  // No module in the program's folder, and a damaged one.
+  const QString damaged = dir.path() + "/damaged";
+  QDir().mkpath(damaged);
+  QFile module(damaged + "/telvarin-print.so");
+  ASSERT_TRUE(module.open(QIODevice::WriteOnly));
+  module.write("\x7f" "ELF but no more");
+  module.close();
+  open();
+  int index = 0;
+  for (const QString &programFolder : {dir.path() + "/without", damaged}) {
+    openEditorOn(1, index++);
+    editor->notesBox()->setPlainText(QStringLiteral("notes"));
+    editor->setPrinterFactory(notesPrinterFrom(programFolder));
+    messageShown.clear();
+    releaseAt(5);
+    EXPECT_TRUE(messageShown.startsWith("NoPrintSupportMessage: The notes cannot be printed: Telvarin's print "
+                                        "support (telvarin-print.so) is missing or damaged."))
+        << programFolder.toStdString() << ": " << messageShown.toStdString();
+    // The editor is as it was: it still takes keys into its notes.
+    ASSERT_TRUE(editor->isVisible());
+    editor->notesBox()->setFocus();
+    QTest::keyClicks(editor->notesBox(), QStringLiteral("more "));
+    EXPECT_TRUE(editor->notesBox()->toPlainText().contains(QStringLiteral("more "))) << programFolder.toStdString();
+    EXPECT_TRUE(editor->notesBox()->toPlainText().contains(QStringLiteral("notes"))) << programFolder.toStdString();
+    editor->closeEditor();
+  }
 }
 
 TEST_F(PrintButton, TheNotesPrintToARealPdfThroughQPrinter) {

@@ -1,0 +1,26 @@
+#pragma once
+// The built program copied into a folder of its own, as tests and
+// benchmarks give each run a program folder: the program with the files it
+// finds from its own folder (the link launcher and the print module), side
+// by side as in the build. The folder must exist.
+
+#include <QFile>
+#include <QString>
+
+#ifndef TELVARIN_BINARY_DIR
+#error "TELVARIN_BINARY_DIR must name the folder of the built telvarin"
+#endif
+
+namespace e2e {
+
+inline const char *const kProgramFiles[] = {"telvarin", "lnch2", "telvarin-print.so"};
+
+// `folder` ends in a slash.
+inline void copyProgramInto(const QString &folder) {
+  for (const char *name : kProgramFiles) {
+    const QString from = QStringLiteral(TELVARIN_BINARY_DIR "/") + name;
+    if (QFile::exists(from)) QFile::copy(from, folder + name);
+  }
+}
+
+} // namespace e2e
