@@ -18,6 +18,7 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenu>
 
 using namespace addnolayout;
@@ -60,6 +61,9 @@ void EntryList::buildLabels() {
     placed(label, QStringLiteral("ShowName_%1").arg(k),
            QRect(QPoint(kShowFrame.left(), showNameTop(k, Twips::perPixel())), kShowName));
     if (smallFonts()) label->setFont(smallFont());
+    // Reached by Tab as one stop (keepOneTabStop), never by a click.
+    label->setFocusPolicy(Qt::TabFocus);
+    label->installEventFilter(this);
     connect(label, &PointerLabel::pressed, this, [this](int, QPointF t) { pointing_.drag().recordPress(t); });
     connect(label, &PointerLabel::moved, this, [this, k](int b, QPointF t) { entryMoved(k, b, t); });
     connect(label, &PointerLabel::released, this, [this, k](int b, QPointF) { entryReleased(k, b); });
@@ -89,6 +93,9 @@ void EntryList::buildFloatingButtons() {
                               std::pair{emailButton_, QStringLiteral("EmailButton")}}) {
     placed(button, name, QRect(QPoint(0, 0), kFloatingButton));
     button->setAutoDefault(false);
+    // They come and go with the pointer: the keyboard has Ctrl+D and Ctrl+E
+    // on the entry instead of a Tab stop that moves.
+    button->setFocusPolicy(Qt::NoFocus);
     if (smallFonts()) button->setFont(smallFont());
     fitCaption(button);
     button->hide();
@@ -116,6 +123,7 @@ void EntryList::load() {
     const ContactEntry &entry = record_.extra[k];
     labels_[k]->setText(entryrules::captionOf(entry.name));
     labels_[k]->setBackground(shownContactColour(entry.colour));
+    tagEntry(k);
   }
 }
 
@@ -133,6 +141,20 @@ void EntryList::clearHighlight(const HighlightState &h) {
 }
 
 bool EntryList::eventFilter(QObject *watched, QEvent *event) {
+  if (const int k = indexOf(qobject_cast<QWidget *>(watched)); k >= 0) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      return keyPressed(k, key->key(), key->modifiers() & ~Qt::KeypadModifier);
+    }
+    case QEvent::KeyRelease: {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      return !key->isAutoRepeat() && keyReleased(k, key->key());
+    }
+    case QEvent::FocusIn: keyboardOn(k); return false;
+    default: return false;
+    }
+  }
   if (watched != showFrame_ && watched != trash_) return false;
   // A click on the details box or the Trash closes the editor; a drag that
   // ends here never reaches this, it is a drop.
@@ -186,11 +208,7 @@ void EntryList::entryReleased(int k, int button) {
     // After the entry editor or the menu closed over a resting pointer no
     // move has told us where it is: the menu acts on the entry released on.
     if (pointing_.hovered() != SlotRef{kEntryList, std::int16_t(k)}) showDetails(k);
-    const entryrules::MenuStates states = entryrules::menuStates(isEmpty(k), session_.entryClipboard);
-    cut_->setEnabled(states.cut);
-    copy_->setEnabled(states.copy);
-    paste_->setEnabled(states.paste);
-    menu_->popup(QCursor::pos());
+    popMenu(k, QCursor::pos());
     return;
   }
   hooks_.focusNotes();
@@ -198,11 +216,20 @@ void EntryList::entryReleased(int k, int button) {
   openEntryEditor(k);
 }
 
+void EntryList::popMenu(int k, QPoint at) {
+  const entryrules::MenuStates states = entryrules::menuStates(isEmpty(k), session_.entryClipboard);
+  cut_->setEnabled(states.cut);
+  copy_->setEnabled(states.copy);
+  paste_->setEnabled(states.paste);
+  menu_->popup(at);
+}
+
 void EntryList::openEntryEditor(int k) {
   entryIndex_ = k;
   AddExtra entryEditor(record_.extra[k], *labels_[k], editor_, mainWindow_);
   entryEditor.exec();
   entryIndex_ = 0;
+  tagEntry(k);
 }
 
 void EntryList::entryDropped(int target, QWidget *source) {
@@ -212,6 +239,7 @@ void EntryList::entryDropped(int target, QWidget *source) {
   labels_[target]->setText(labels_[s]->text());
   labels_[target]->setBackground(labels_[s]->background());
   record_.extra[target] = record_.extra[s];
+  tagEntry(target);
   pointing_.clearHighlight();
   blank(s);
 }
@@ -279,12 +307,19 @@ void EntryList::paste() {
   record_.extra[h] = clip;
   labels_[h]->setText(entryrules::captionOf(clip.name));
   labels_[h]->setBackground(clip.colour);
+  tagEntry(h);
 }
 
 void EntryList::blank(int k) {
   record_.extra[k] = ContactEntry{};
   labels_[k]->setText(QString());
   labels_[k]->setBackground(kWhite);
+  tagEntry(k);
+}
+
+void EntryList::tagEntry(int k) {
+  const ContactEntry &entry = record_.extra[k];
+  labels_[k]->setTag(contactfields::slotDetails(ansi::shownText(entry.number), ansi::shownText(entry.email)));
 }
 
 int EntryList::indexOf(const QWidget *w) const {

@@ -3,6 +3,8 @@
 #include "ui/colours.h"
 
 #include <QApplication>
+#include <QStyleOptionFocusRect>
+#include <QStylePainter>
 
 SlotLabel::SlotLabel(int column, int index, QWidget *parent) : PointerLabel(parent), column_(column), index_(index) {
   setObjectName(QStringLiteral("Pal%1_%2").arg(column).arg(index));
@@ -26,4 +28,17 @@ void SlotLabel::setHighlighted(bool on) {
   p.setColor(QPalette::Window, on ? system.color(QPalette::Highlight) : toQColor(background_));
   p.setColor(QPalette::WindowText, on ? system.color(QPalette::HighlightedText) : QColor(Qt::black));
   setPalette(p);
+}
+
+void SlotLabel::paintEvent(QPaintEvent *event) {
+  PointerLabel::paintEvent(event);
+  // A slot that has the keyboard's focus shows it even when it is empty,
+  // where it has no highlight.
+  if (!hasFocus()) return;
+  QStylePainter painter(this);
+  QStyleOptionFocusRect frame;
+  frame.initFrom(this);
+  frame.rect = contentsRect();
+  frame.backgroundColor = palette().color(QPalette::Window);
+  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
 }
