@@ -152,6 +152,9 @@ void SyncForm::testWith(const QString &password) {
   if (!settings) return;
   say(QStringLiteral("Testing…"));
   trust_->hide();
+  // Disabled, the button hands its focus on (to Cancel): it takes it back
+  // when the test ends, so that a key pressed next does not cancel.
+  const bool focused = test_->hasFocus();
   test_->setEnabled(false);
   const CardDavAccount account{addressBookUrl(settings->url), settings->user, password, settings->pinnedCertificate};
   auto result = std::make_shared<std::optional<SyncError>>();
@@ -163,10 +166,11 @@ void SyncForm::testWith(const QString &password) {
       *result = e;
     }
   });
-  connect(tester_, &QThread::finished, this, [this, result] {
+  connect(tester_, &QThread::finished, this, [this, result, focused] {
     tester_->deleteLater();
     tester_ = nullptr;
     test_->setEnabled(true);
+    if (focused) test_->setFocus();
     tested(*result);
   });
   tester_->start();

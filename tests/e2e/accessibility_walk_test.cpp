@@ -285,6 +285,7 @@ TEST_F(AccessibilityWalk, SyncHasTheResultOfATestReadOutWhenItComes) {
   ASSERT_FALSE(result.isEmpty());
   ASSERT_NE(result, QStringLiteral("Testing…"));
   // The focus is on a button, not on the result: it comes as a notification.
+  EXPECT_TRUE(sync.findChild<QWidget *>(QStringLiteral("SyncTest"))->hasFocus()) << "back on Test";
   EXPECT_TRUE(listed.contains(QStringLiteral("EVENT object:state-changed:showing | notification | ") + result +
                               QStringLiteral(" | Test result")))
       << qPrintable(result);

@@ -24,7 +24,8 @@ from gi.repository import GLib
 import pyatspi
 
 # What a screen reader reads out: the focus moving, a notification shown.
-HEARD = ("object:state-changed:focused", "object:state-changed:showing")
+# It hears of names changing too, which keeps the names it reads current.
+HEARD = ("object:state-changed:focused", "object:state-changed:showing", "object:property-change:accessible-name")
 
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
 
@@ -72,7 +73,8 @@ def listen(pid, commands):
 
     def on_event(event):
         try:
-            if not event.detail1 or event.source.get_process_id() != pid:
+            if not event.type.startswith("object:state-changed") or not event.detail1 \
+                    or event.source.get_process_id() != pid:
                 return
             source = event.source
             heard.append("EVENT %s | %s | %s | %s" % (event.type, source.getRoleName(), source.name,
@@ -92,8 +94,10 @@ def listen(pid, commands):
         if not pending:
             GLib.timeout_add(1500, lambda: pyatspi.Registry.stop())
             return False
-        words = pending.pop(0).split()
-        running.append(subprocess.Popen(["xdotool", words[0], "--delay", "120"] + words[1:]))
+        verb, _, rest = pending.pop(0).strip().partition(" ")
+        # "type" types its text as one; "key" presses each key named.
+        words = [rest] if verb == "type" else rest.split()
+        running.append(subprocess.Popen(["xdotool", verb, "--delay", "120"] + words))
         return True
 
     def begin():
