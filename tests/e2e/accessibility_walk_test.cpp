@@ -286,7 +286,9 @@ TEST_F(AccessibilityWalk, SyncHasTheResultOfATestReadOutWhenItComes) {
   ASSERT_NE(result, QStringLiteral("Testing…"));
   // The focus is on a button, not on the result: it comes as a notification.
   EXPECT_TRUE(sync.findChild<QWidget *>(QStringLiteral("SyncTest"))->hasFocus()) << "back on Test";
-  EXPECT_TRUE(listed.contains(QStringLiteral("EVENT object:state-changed:showing | notification | ") + result +
-                              QStringLiteral(" | Test result")))
-      << qPrintable(result);
+  // Heard last: after the focus came back, once the test had ended.
+  const QStringList heard = listed.split('\n').filter(QRegularExpression(QStringLiteral("^EVENT ")));
+  ASSERT_FALSE(heard.isEmpty());
+  EXPECT_EQ(heard.last(),
+            QStringLiteral("EVENT object:state-changed:showing | notification | ") + result + QStringLiteral(" | Test result"));
 }
