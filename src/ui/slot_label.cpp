@@ -3,8 +3,7 @@
 #include "ui/colours.h"
 
 #include <QApplication>
-#include <QStyleOptionFocusRect>
-#include <QStylePainter>
+#include <QPainter>
 
 SlotLabel::SlotLabel(int column, int index, QWidget *parent) : PointerLabel(parent), column_(column), index_(index) {
   setObjectName(QStringLiteral("Pal%1_%2").arg(column).arg(index));
@@ -33,12 +32,11 @@ void SlotLabel::setHighlighted(bool on) {
 void SlotLabel::paintEvent(QPaintEvent *event) {
   PointerLabel::paintEvent(event);
   // A slot that has the keyboard's focus shows it even when it is empty,
-  // where it has no highlight.
+  // where it has no highlight: a frame in the highlight's colour, plain
+  // enough to be seen on every palette colour (the style's own focus frame
+  // is too faint on a small label).
   if (!hasFocus()) return;
-  QStylePainter painter(this);
-  QStyleOptionFocusRect frame;
-  frame.initFrom(this);
-  frame.rect = contentsRect();
-  frame.backgroundColor = palette().color(QPalette::Window);
-  painter.drawPrimitive(QStyle::PE_FrameFocusRect, frame);
+  QPainter painter(this);
+  painter.setPen(QPen(QApplication::palette().color(QPalette::Highlight), 2));
+  painter.drawRect(QRectF(contentsRect()).adjusted(1, 1, -1, -1));
 }

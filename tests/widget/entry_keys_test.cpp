@@ -82,6 +82,9 @@ TEST_F(EntryKeys, TheEntriesAreOneTabStopBesideTheNotesAndArrowsShowEachAsPointi
   for (const Case &c : cases) {
     SCOPED_TRACE(testing::Message() << "key " << c.key << " to entry " << c.to);
     key(c.key);
+    // To look at: a lit entry, and an empty one with only the focus frame.
+    if (c.to == 9 || c.to == 10)
+      editor->grab().save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/editor_keys_entry_%1.png").arg(c.to + 1));
     EXPECT_EQ(focusedEntry(), c.to);
     EXPECT_EQ(pointing.hovered(), (SlotRef{4, std::int16_t(c.to)}));
     EXPECT_EQ(highlighted(entry(c.to)), c.lit);
