@@ -238,11 +238,11 @@ TEST_F(AccessibilityWalk, AnEntryIsReachedOpenedChangedAndSavedByKeysAndEachStep
   editor.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
   ASSERT_TRUE(editor.notesBox()->hasFocus());
-  // From the notes into the entries, down to the third, open it, fill it
+  // From the notes back into the entries, down to the third, open it, fill it
   // in (Enter moves from field to field and confirms), and close the
   // editor, which saves.
   const QString listed = walk(QStringLiteral("the contact editor's entries"),
-                              QStringLiteral("key ctrl+Tab;key Down Down;key Return;type Dora;key Return;"
+                              QStringLiteral("key ctrl+shift+Tab;key Down Down;key Return;type Dora;key Return;"
                                              "type 555 22;key Return;key Return;key Escape"));
   const QStringList heard = listed.split('\n').filter(QStringLiteral("EVENT object:state-changed:focused"));
   const QStringList expected{

@@ -19,10 +19,10 @@ protected:
   void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QTest::keyClick(QApplication::focusWidget(), k, modifiers);
   }
-  // Tab from the notes box (Ctrl+Tab leaves it) into the entries.
+  // Back from the notes box (Ctrl+Shift+Tab leaves it) into the entries.
   void tabIntoEntries() {
     editor->notesBox()->setFocus();
-    key(Qt::Key_Tab, Qt::ControlModifier);
+    key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
   }
   int focusedEntry() const {
     for (int k = 0; k < ContactRecord::kExtraCount; ++k)
@@ -50,15 +50,15 @@ QStringList tabRound(QWidget *first) {
 
 } // namespace
 
-TEST_F(EntryKeys, TheEntriesAreOneTabStopBesideTheNotesAndArrowsShowEachAsPointingDoes) {
+TEST_F(EntryKeys, TheEntriesAreOneTabStopBeforeTheNotesAndArrowsShowEachAsPointingDoes) {
   putEntries(0, {{0, entryOf("Both", " 555 1 ", "b@x  ", 0x00C0C0FF)},
                  {1, entryOf("Number only", "777")},
                  {9, entryOf("Email only", "", "e@x")},
                  {24, entryOf("Last")}});
   open();
   openEditor(0);
-  QStringList expected{"Contact", "Number",    "DialButtonM", "Email",    "EmailButtonM", "ColorOption_0",
-                       "Text1_0", "ShowName_0", "BoldCheck",  "PrintBtn", "SaveCBtn",     "SaveBtn"};
+  QStringList expected{"Contact",    "Number",  "DialButtonM", "Email",    "EmailButtonM", "ColorOption_0",
+                       "ShowName_0", "Text1_0", "BoldCheck",   "PrintBtn", "SaveCBtn",     "SaveBtn"};
   EXPECT_EQ(tabRound(part("Contact")).join(' '), expected.join(' '));
 
   tabIntoEntries();
@@ -100,7 +100,7 @@ TEST_F(EntryKeys, TheEntriesAreOneTabStopBesideTheNotesAndArrowsShowEachAsPointi
 
   // The list stays one stop, now at the entry the keyboard was on.
   key(Qt::Key_Down);
-  expected[7] = "ShowName_1";
+  expected[6] = "ShowName_1";
   EXPECT_EQ(tabRound(part("Contact")).join(' '), expected.join(' '));
 
   // Each entry reads its name, number and email, as the main window's slots do.
