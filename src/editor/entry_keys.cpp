@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr std::int16_t kEntryList = 4;
 constexpr GridShape kEntries{ContactRecord::kExtraCount, 1};
 
 bool opens(int key) { return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_F2; }
@@ -39,12 +38,13 @@ void EntryList::keyboardOn(int k) {
   showDetails(k);
 }
 
-bool EntryList::keyPressed(int k, int key, Qt::KeyboardModifiers modifiers) {
+void EntryList::pointAt(int k) {
   // The pointer may have gone to another entry since: the keys act on the
   // keyboard's one, shown again first.
-  auto pointAt = [this, k] {
-    if (pointing_.hovered() != SlotRef{kEntryList, std::int16_t(k)}) showDetails(k);
-  };
+  if (pointing_.hovered() != SlotRef{kListNumber, std::int16_t(k)}) showDetails(k);
+}
+
+bool EntryList::keyPressed(int k, int key, Qt::KeyboardModifiers modifiers) {
   if (modifiers == Qt::NoModifier) {
     if (const std::optional<int> to = gridStep(kEntries, k, key)) {
       keyboardTo(*to);
@@ -63,7 +63,7 @@ bool EntryList::keyPressed(int k, int key, Qt::KeyboardModifiers modifiers) {
     }
   }
   if (key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier)) {
-    pointAt();
+    pointAt(k);
     popMenu(k, labels_[k]->mapToGlobal(QPoint(0, labels_[k]->height())));
     return true;
   }
@@ -86,7 +86,7 @@ bool EntryList::keyPressed(int k, int key, Qt::KeyboardModifiers modifiers) {
       PlayAsteriskSound();
       return true;
     }
-    pointAt();
+    pointAt(k);
     if (dial) dialEntry();
     else emailEntry();
     labels_[k]->setFocus(Qt::OtherFocusReason);
@@ -127,7 +127,7 @@ void EntryList::menuKey(int k, int key) {
     PlayAsteriskSound();
     return;
   }
-  if (pointing_.hovered() != SlotRef{kEntryList, std::int16_t(k)}) showDetails(k);
+  pointAt(k);
   if (key == Qt::Key_X) cut();
   else if (key == Qt::Key_C) copy();
   else paste();

@@ -25,7 +25,6 @@ using namespace addnolayout;
 
 namespace {
 
-constexpr std::int16_t kEntryList = 4; // the list number of the editor's entries
 constexpr QSize kFloatingButton(612, 240);
 
 bool smallFonts() { return Twips::perPixel() == 15.0; }
@@ -57,7 +56,7 @@ void EntryList::buildDetails() {
 
 void EntryList::buildLabels() {
   for (int k = 0; k < ContactRecord::kExtraCount; ++k) {
-    auto *label = new SlotLabel(kEntryList, k, &editor_);
+    auto *label = new SlotLabel(kListNumber, k, &editor_);
     placed(label, QStringLiteral("ShowName_%1").arg(k),
            QRect(QPoint(kShowFrame.left(), showNameTop(k, Twips::perPixel())), kShowName));
     if (smallFonts()) label->setFont(smallFont());
@@ -128,7 +127,7 @@ void EntryList::load() {
 }
 
 void EntryList::clearHighlight(const HighlightState &h) {
-  if (h.list == kEntryList) {
+  if (h.list == kListNumber) {
     SlotLabel *label = labels_[h.index];
     label->setBackground(h.saved);
     label->setHighlighted(false);
@@ -172,7 +171,7 @@ void EntryList::entryMoved(int k, int buttons, QPointF twips) {
   if (hooks_.help) hooks_.help(QStringLiteral("ss"));
   // Moving within the entry already shown changes nothing, so that the
   // highlight and the buttons do not flicker.
-  if (pointing_.hovered() == SlotRef{kEntryList, std::int16_t(k)}) return;
+  if (pointing_.hovered() == SlotRef{kListNumber, std::int16_t(k)}) return;
   showDetails(k);
 }
 
@@ -180,10 +179,10 @@ void EntryList::showDetails(int k) {
   pointing_.clearHighlight();
   SlotLabel *label = labels_[k];
   if (!isEmpty(k)) {
-    pointing_.highlight(SlotRef{kEntryList, std::int16_t(k)}, label->background());
+    pointing_.highlight(SlotRef{kListNumber, std::int16_t(k)}, label->background());
     label->setHighlighted(true);
   }
-  pointing_.hover(SlotRef{kEntryList, std::int16_t(k)});
+  pointing_.hover(SlotRef{kListNumber, std::int16_t(k)});
 
   const ContactEntry &entry = record_.extra[k];
   const entryrules::FloatingPlaces places =
@@ -207,7 +206,7 @@ void EntryList::entryReleased(int k, int button) {
   if (button == Qt::RightButton) {
     // After the entry editor or the menu closed over a resting pointer no
     // move has told us where it is: the menu acts on the entry released on.
-    if (pointing_.hovered() != SlotRef{kEntryList, std::int16_t(k)}) showDetails(k);
+    if (pointing_.hovered() != SlotRef{kListNumber, std::int16_t(k)}) showDetails(k);
     popMenu(k, QCursor::pos());
     return;
   }
@@ -259,7 +258,7 @@ void EntryList::floatingMoved(MouseUpButton *button, int buttons, QPointF twips)
   // The button floats over the entry it belongs to: the entry is dragged.
   button->setDown(false);
   const SlotRef hover = pointing_.hovered();
-  if (hover.list == kEntryList && !isEmpty(hover.index)) beginDrag(hover.index, buttons);
+  if (hover.list == kListNumber && !isEmpty(hover.index)) beginDrag(hover.index, buttons);
 }
 
 void EntryList::beginDrag(int k, int buttons) {

@@ -28,6 +28,10 @@ class SlotLabel;
 class EntryList : public QObject {
   Q_OBJECT
 public:
+  // The list number of the editor's entries in the pointing state (the
+  // main window's columns are 1 to 3).
+  static constexpr std::int16_t kListNumber = 4;
+
   struct Hooks {
     std::function<void()> closeEditor;                // closes the contact editor, which saves
     std::function<void()> focusNotes;                 // the notes box takes the focus
@@ -87,6 +91,7 @@ private:
   void keyboardTo(int k);
   void keyboardOn(int k);
   void keyboardMove(int k, int key);
+  void pointAt(int k);
   // What the keys Ctrl+X, Ctrl+C, Ctrl+V do: the menu's item, if it is on.
   void menuKey(int k, int key);
 
