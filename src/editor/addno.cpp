@@ -168,12 +168,16 @@ void AddNo::buildNotes() {
 }
 
 void AddNo::orderTabs() {
-  // Down the fields and the colours, into the notes, then along the bottom row.
+  // Down the fields and the colours, on to the other entries of the
+  // contact, into the notes (the entries are one stop back from there),
+  // then along the bottom row.
   std::vector<QWidget *> order{contact_, number_, dialButtonM_, email_, emailButtonM_};
   for (int i = 0; i < 15; ++i) order.push_back(colours_->button(i));
+  for (int k = 0; k < ContactRecord::kExtraCount; ++k) order.push_back(entries_->label(k));
   for (const char *name : {"Text1_0", "Text1_1", "BoldCheck", "PrintBtn", "SaveCBtn", "SaveBtn"})
     order.push_back(findChild<QWidget *>(QString::fromLatin1(name)));
   for (std::size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+  entries_->keepOneTabStop();
 }
 
 void AddNo::buildEntriesArea() {

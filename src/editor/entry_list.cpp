@@ -18,13 +18,13 @@
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
+#include <QKeyEvent>
 #include <QMenu>
 
 using namespace addnolayout;
 
 namespace {
 
-constexpr std::int16_t kEntryList = 4; // the list number of the editor's entries
 constexpr QSize kFloatingButton(612, 240);
 
 bool smallFonts() { return Twips::perPixel() == 15.0; }
@@ -56,10 +56,13 @@ void EntryList::buildDetails() {
 
 void EntryList::buildLabels() {
   for (int k = 0; k < ContactRecord::kExtraCount; ++k) {
-    auto *label = new SlotLabel(kEntryList, k, &editor_);
+    auto *label = new SlotLabel(kListNumber, k, &editor_);
     placed(label, QStringLiteral("ShowName_%1").arg(k),
            QRect(QPoint(kShowFrame.left(), showNameTop(k, Twips::perPixel())), kShowName));
     if (smallFonts()) label->setFont(smallFont());
+    // Reached by Tab as one stop (keepOneTabStop), never by a click.
+    label->setFocusPolicy(Qt::TabFocus);
+    label->installEventFilter(this);
     connect(label, &PointerLabel::pressed, this, [this](int, QPointF t) { pointing_.drag().recordPress(t); });
     connect(label, &PointerLabel::moved, this, [this, k](int b, QPointF t) { entryMoved(k, b, t); });
     connect(label, &PointerLabel::released, this, [this, k](int b, QPointF) { entryReleased(k, b); });
@@ -89,6 +92,9 @@ void EntryList::buildFloatingButtons() {
                               std::pair{emailButton_, QStringLiteral("EmailButton")}}) {
     placed(button, name, QRect(QPoint(0, 0), kFloatingButton));
     button->setAutoDefault(false);
+    // They come and go with the pointer: the keyboard has Ctrl+D and Ctrl+E
+    // on the entry instead of a Tab stop that moves.
+    button->setFocusPolicy(Qt::NoFocus);
     if (smallFonts()) button->setFont(smallFont());
     fitCaption(button);
     button->hide();
@@ -116,11 +122,12 @@ void EntryList::load() {
     const ContactEntry &entry = record_.extra[k];
     labels_[k]->setText(entryrules::captionOf(entry.name));
     labels_[k]->setBackground(shownContactColour(entry.colour));
+    tagEntry(k);
   }
 }
 
 void EntryList::clearHighlight(const HighlightState &h) {
-  if (h.list == kEntryList) {
+  if (h.list == kListNumber) {
     SlotLabel *label = labels_[h.index];
     label->setBackground(h.saved);
     label->setHighlighted(false);
@@ -133,6 +140,20 @@ void EntryList::clearHighlight(const HighlightState &h) {
 }
 
 bool EntryList::eventFilter(QObject *watched, QEvent *event) {
+  if (const int k = indexOf(qobject_cast<QWidget *>(watched)); k >= 0) {
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      return keyPressed(k, key->key(), key->modifiers() & ~Qt::KeypadModifier);
+    }
+    case QEvent::KeyRelease: {
+      const auto *key = static_cast<QKeyEvent *>(event);
+      return !key->isAutoRepeat() && keyReleased(k, key->key());
+    }
+    case QEvent::FocusIn: keyboardOn(k); return false;
+    default: return false;
+    }
+  }
   if (watched != showFrame_ && watched != trash_) return false;
   // A click on the details box or the Trash closes the editor; a drag that
   // ends here never reaches this, it is a drop.
@@ -150,7 +171,7 @@ void EntryList::entryMoved(int k, int buttons, QPointF twips) {
   if (hooks_.help) hooks_.help(QStringLiteral("ss"));
   // Moving within the entry already shown changes nothing, so that the
   // highlight and the buttons do not flicker.
-  if (pointing_.hovered() == SlotRef{kEntryList, std::int16_t(k)}) return;
+  if (pointing_.hovered() == SlotRef{kListNumber, std::int16_t(k)}) return;
   showDetails(k);
 }
 
@@ -158,10 +179,10 @@ void EntryList::showDetails(int k) {
   pointing_.clearHighlight();
   SlotLabel *label = labels_[k];
   if (!isEmpty(k)) {
-    pointing_.highlight(SlotRef{kEntryList, std::int16_t(k)}, label->background());
+    pointing_.highlight(SlotRef{kListNumber, std::int16_t(k)}, label->background());
     label->setHighlighted(true);
   }
-  pointing_.hover(SlotRef{kEntryList, std::int16_t(k)});
+  pointing_.hover(SlotRef{kListNumber, std::int16_t(k)});
 
   const ContactEntry &entry = record_.extra[k];
   const entryrules::FloatingPlaces places =
@@ -185,12 +206,8 @@ void EntryList::entryReleased(int k, int button) {
   if (button == Qt::RightButton) {
     // After the entry editor or the menu closed over a resting pointer no
     // move has told us where it is: the menu acts on the entry released on.
-    if (pointing_.hovered() != SlotRef{kEntryList, std::int16_t(k)}) showDetails(k);
-    const entryrules::MenuStates states = entryrules::menuStates(isEmpty(k), session_.entryClipboard);
-    cut_->setEnabled(states.cut);
-    copy_->setEnabled(states.copy);
-    paste_->setEnabled(states.paste);
-    menu_->popup(QCursor::pos());
+    if (pointing_.hovered() != SlotRef{kListNumber, std::int16_t(k)}) showDetails(k);
+    popMenu(k, QCursor::pos());
     return;
   }
   hooks_.focusNotes();
@@ -198,11 +215,20 @@ void EntryList::entryReleased(int k, int button) {
   openEntryEditor(k);
 }
 
+void EntryList::popMenu(int k, QPoint at) {
+  const entryrules::MenuStates states = entryrules::menuStates(isEmpty(k), session_.entryClipboard);
+  cut_->setEnabled(states.cut);
+  copy_->setEnabled(states.copy);
+  paste_->setEnabled(states.paste);
+  menu_->popup(at);
+}
+
 void EntryList::openEntryEditor(int k) {
   entryIndex_ = k;
   AddExtra entryEditor(record_.extra[k], *labels_[k], editor_, mainWindow_);
   entryEditor.exec();
   entryIndex_ = 0;
+  tagEntry(k);
 }
 
 void EntryList::entryDropped(int target, QWidget *source) {
@@ -212,6 +238,7 @@ void EntryList::entryDropped(int target, QWidget *source) {
   labels_[target]->setText(labels_[s]->text());
   labels_[target]->setBackground(labels_[s]->background());
   record_.extra[target] = record_.extra[s];
+  tagEntry(target);
   pointing_.clearHighlight();
   blank(s);
 }
@@ -231,7 +258,7 @@ void EntryList::floatingMoved(MouseUpButton *button, int buttons, QPointF twips)
   // The button floats over the entry it belongs to: the entry is dragged.
   button->setDown(false);
   const SlotRef hover = pointing_.hovered();
-  if (hover.list == kEntryList && !isEmpty(hover.index)) beginDrag(hover.index, buttons);
+  if (hover.list == kListNumber && !isEmpty(hover.index)) beginDrag(hover.index, buttons);
 }
 
 void EntryList::beginDrag(int k, int buttons) {
@@ -279,12 +306,19 @@ void EntryList::paste() {
   record_.extra[h] = clip;
   labels_[h]->setText(entryrules::captionOf(clip.name));
   labels_[h]->setBackground(clip.colour);
+  tagEntry(h);
 }
 
 void EntryList::blank(int k) {
   record_.extra[k] = ContactEntry{};
   labels_[k]->setText(QString());
   labels_[k]->setBackground(kWhite);
+  tagEntry(k);
+}
+
+void EntryList::tagEntry(int k) {
+  const ContactEntry &entry = record_.extra[k];
+  labels_[k]->setTag(contactfields::slotDetails(ansi::shownText(entry.number), ansi::shownText(entry.email)));
 }
 
 int EntryList::indexOf(const QWidget *w) const {

@@ -11,6 +11,7 @@
 #include "ui/pointing_state.h"
 
 #include <QObject>
+#include <QPoint>
 #include <QPointF>
 
 #include <array>
@@ -27,6 +28,10 @@ class SlotLabel;
 class EntryList : public QObject {
   Q_OBJECT
 public:
+  // The list number of the editor's entries in the pointing state (the
+  // main window's columns are 1 to 3).
+  static constexpr std::int16_t kListNumber = 4;
+
   struct Hooks {
     std::function<void()> closeEditor;                // closes the contact editor, which saves
     std::function<void()> focusNotes;                 // the notes box takes the focus
@@ -48,6 +53,10 @@ public:
   void clearHighlight(const HighlightState &was);
 
   SlotLabel *label(int k) const { return labels_[k]; }
+  // Only the keyboard's entry stays in the window's Tab chain: the list is
+  // one stop, and the arrow keys move within it. Called once the window
+  // has put the entries in its Tab order.
+  void keepOneTabStop();
   // The entry the entry editor is open for; 0 otherwise.
   int entryIndex() const { return entryIndex_; }
 
@@ -74,9 +83,22 @@ private:
   void copy();
   void paste();
   void openEntryEditor(int k);
+  void popMenu(int k, QPoint at);
+
+  // The keyboard's road (entry_keys.cpp): keys on entry k's label.
+  bool keyPressed(int k, int key, Qt::KeyboardModifiers modifiers);
+  bool keyReleased(int k, int key);
+  void keyboardTo(int k);
+  void keyboardOn(int k);
+  void keyboardMove(int k, int key);
+  void pointAt(int k);
+  // What the keys Ctrl+X, Ctrl+C, Ctrl+V do: the menu's item, if it is on.
+  void menuKey(int k, int key);
 
   // Entry k and its label become blank.
   void blank(int k);
+  // Entry k's label carries its number and email for a screen reader.
+  void tagEntry(int k);
   // The index of the entry label `w`, or -1.
   int indexOf(const QWidget *w) const;
   bool isEmpty(int k) const;
@@ -89,6 +111,8 @@ private:
   ContactRecord &record_;
   Hooks hooks_;
   int entryIndex_ = 0;
+  int keyboardAt_ = 0;        // the entry the keyboard is on
+  int enterDownOn_ = -1;      // the entry Enter or F2 went down on
 
   std::array<SlotLabel *, ContactRecord::kExtraCount> labels_{};
   QFrame *showFrame_ = nullptr;

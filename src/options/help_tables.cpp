@@ -64,6 +64,10 @@ const HelpTable &editorHelp() {
        QStringLiteral("Keep any information you need about the contact here.\r\n\r\n")},
       {QStringLiteral("ss"), QStringLiteral("Additional Contacts"),
        QStringLiteral("Click to add or edit.\r\n\r\nDrag to move or delete.\r\n\r\nYou can use these slots for other numbers for the main contact.\r\n\r\nYou can also add numbers that you might want to call while keeping notes on this contact.\r\n\r\nTo move or copy to another main contact screen, use right click menu.")},
+      {QStringLiteral("keys"), QStringLiteral("Keyboard"),
+       QStringLiteral("Arrows, Home, End, Page Up/Down: move.\r\nEnter or F2: add or edit.\r\n"
+                      "Ctrl+D: dial.  Ctrl+E: email.\r\nCtrl+X: cut.  Ctrl+C: copy.  Ctrl+V: paste.\r\n"
+                      "Delete: delete.  Menu: the menu.\r\nCtrl+Shift+Up/Down: move the entry.")},
       {QStringLiteral("sf"), QStringLiteral("Additional Numbers"),
        QStringLiteral("Shows the number and email for the additional contact that the mouse is over.\r\n\r\nYou can also click here to save and exit.")},
       {QStringLiteral("trash"), QStringLiteral("Trash Area"),

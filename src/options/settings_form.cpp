@@ -21,6 +21,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <tuple>
+
 using namespace settingslayout;
 
 namespace {
@@ -108,15 +110,18 @@ void SettingsForm::buildOptions() {
 
 void SettingsForm::describeChoices() {
   // "On", "F5" or "Top" alone does not say what is chosen: each button of a
-  // row is described by the row's heading.
-  const std::pair<OptionButtons *, const char *> rows[] = {
-      {helpOnOff_, "Quick Help"},
-      {autoMinimize_, "Minimize after dialing"},
-      {function_, "Activation by function key"},
-      {dataOption_, "Contact data location"},
-      {modem_, "Modem port"}};
-  for (const auto &[row, heading] : rows)
+  // row is described by the row's heading. The two captions that run on in
+  // dots to their buttons are read as the heading, without the dots.
+  const std::tuple<OptionButtons *, const char *, const char *> rows[] = {
+      {helpOnOff_, "Quick Help", "HelponoffText"},
+      {autoMinimize_, "Minimize after dialing", "AutoMinimizeoptionText"},
+      {function_, "Activation by function key", nullptr},
+      {dataOption_, "Contact data location", nullptr},
+      {modem_, "Modem port", nullptr}};
+  for (const auto &[row, heading, dotted] : rows) {
     for (MouseUpButton *b : row->buttons()) b->setAccessibleDescription(QString::fromLatin1(heading));
+    if (dotted) findChild<QLabel *>(QString::fromLatin1(dotted))->setAccessibleName(QString::fromLatin1(heading));
+  }
   for (MouseUpButton *b : {top_, left_, right_, bottom_})
     b->setAccessibleDescription(QStringLiteral("Activation by screen edge button"));
 }

@@ -1,6 +1,7 @@
 #include "sync/sync_form.h"
 
 #include "ui/accessible.h"
+#include "ui/notice_label.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -69,15 +70,15 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   form->addRow(QStringLiteral("Password:"), password_);
   form->addRow(QStringLiteral("Keeps in step:"), sets);
 
-  status_ = new QLabel;
+  // The result can be selected, so a screen reader stops on it: blank, it
+  // would be a stop without a name. A result that comes in is read out.
+  status_ = new NoticeLabel(QStringLiteral("No test yet"));
   status_->setObjectName(QStringLiteral("SyncStatus"));
   status_->setWordWrap(true);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
   status_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  // The result can be selected, so a screen reader stops on it: blank, it
-  // would be a stop without a name.
-  accessible::describe(status_, QStringLiteral("No test yet"), QStringLiteral("Test result"));
+  status_->setAccessibleDescription(QStringLiteral("Test result"));
 
   test_ = new QPushButton(QStringLiteral("Test"));
   test_->setObjectName(QStringLiteral("SyncTest"));
@@ -110,8 +111,7 @@ SyncForm::~SyncForm() {
 QString SyncForm::statusText() const { return status_->text(); }
 
 void SyncForm::say(const QString &text) {
-  status_->setText(text);
-  status_->setAccessibleName(text.isEmpty() ? QStringLiteral("No test yet") : text);
+  status_->setNotice(text);
 }
 
 std::optional<SyncSettings> SyncForm::settingsFromFields() {
@@ -152,6 +152,9 @@ void SyncForm::testWith(const QString &password) {
   if (!settings) return;
   say(QStringLiteral("Testing…"));
   trust_->hide();
+  // Disabled, the button hands its focus on (to Cancel): it takes it back
+  // when the test ends, so that a key pressed next does not cancel.
+  const bool focused = test_->hasFocus();
   test_->setEnabled(false);
   const CardDavAccount account{addressBookUrl(settings->url), settings->user, password, settings->pinnedCertificate};
   auto result = std::make_shared<std::optional<SyncError>>();
@@ -163,10 +166,11 @@ void SyncForm::testWith(const QString &password) {
       *result = e;
     }
   });
-  connect(tester_, &QThread::finished, this, [this, result] {
+  connect(tester_, &QThread::finished, this, [this, result, focused] {
     tester_->deleteLater();
     tester_ = nullptr;
     test_->setEnabled(true);
+    if (focused) test_->setFocus();
     tested(*result);
   });
   tester_->start();

@@ -13,7 +13,7 @@
 
 #include <optional>
 
-class QLabel;
+class NoticeLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -49,7 +49,7 @@ private:
   QByteArray offered_; // the fingerprint of the certificate last refused
   QLineEdit *url_, *user_, *password_;
   QRadioButton *private_, *common_;
-  QLabel *status_;
+  NoticeLabel *status_;
   QPushButton *test_, *trust_, *save_;
   QThread *tester_ = nullptr;
 };

@@ -32,7 +32,10 @@ public:
     s.selectable = true;
     s.focusable = true;
     s.selected = slot->isKeyboardCurrent();
-    s.focused = slot->isKeyboardCurrent() && slot->window()->isActiveWindow();
+    // The main window's slots never take the focus: the keyboard's slot is
+    // the focused one. The editor's entries take it as controls do.
+    s.focused = slot->column() <= 3 ? slot->isKeyboardCurrent() && slot->window()->isActiveWindow()
+                                    : slot->hasFocus();
     return s;
   }
 
@@ -58,6 +61,9 @@ QAccessibleInterface *programRoles(const QString &className, QObject *object) {
   auto *widget = qobject_cast<QWidget *>(object);
   if (!widget) return nullptr;
   if (className == QLatin1String("SlotLabel")) return new SlotAccessible(static_cast<SlotLabel *>(widget));
+  // A notice reads as a notification, which screen readers read out when it
+  // comes into view; its name is what it says.
+  if (className == QLatin1String("NoticeLabel")) return new QAccessibleWidget(widget, QAccessible::Notification);
   if (className == QLatin1String("QWidget") && widget->isWindow())
     return new QAccessibleWidget(widget, QAccessible::Window);
   return nullptr;

@@ -26,6 +26,9 @@ public:
   bool isKeyboardCurrent() const { return keyboardCurrent_; }
   void setKeyboardCurrent(bool on) { keyboardCurrent_ = on; }
 
+protected:
+  void paintEvent(QPaintEvent *event) override;
+
 private:
   int column_;
   int index_;

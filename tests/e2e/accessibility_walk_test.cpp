@@ -11,6 +11,7 @@
 #include "dialing/phone_form.h"
 #include "editor/addextra.h"
 #include "editor/addno.h"
+#include "ui/notes_box.h"
 #include "groups/group_name_form.h"
 #include "groups/pick_group.h"
 #include "options/settings_form.h"
@@ -23,6 +24,8 @@
 
 #include <QApplication>
 #include <QEventLoop>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -69,7 +72,9 @@ protected:
     return walk(window.objectName());
   }
 
-  QString walk(const QString &what) {
+  // `then`: xdotool commands (";" between them) the walker runs afterwards,
+  // listing what a screen reader hears meanwhile.
+  QString walk(const QString &what, const QString &then = {}) {
     QProcess walker;
     walker.setProcessChannelMode(QProcess::MergedChannels);
     QEventLoop loop;
@@ -77,8 +82,9 @@ protected:
     QObject::connect(&walker, &QProcess::errorOccurred, &loop, &QEventLoop::quit);
     QTimer::singleShot(90000, &loop, &QEventLoop::quit);
     // The program answers the walker from its event loop, which runs here.
-    walker.start(QStringLiteral("/usr/bin/python3"),
-                 {QStringLiteral(ATSPI_WALK), QString::number(QCoreApplication::applicationPid())});
+    QStringList args{QStringLiteral(ATSPI_WALK), QString::number(QCoreApplication::applicationPid())};
+    if (!then.isEmpty()) args << QStringLiteral("--then") << then;
+    walker.start(QStringLiteral("/usr/bin/python3"), args);
     loop.exec();
     const QString listed = QString::fromUtf8(walker.readAll());
     std::cout << "--- " << qPrintable(what) << " as a screen reader finds it:\n" << qPrintable(listed) << std::flush;
@@ -158,8 +164,14 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   picker.close();
 
   SettingsForm options(session, *edit);
-  EXPECT_TRUE(lists(walkWith(options), QStringLiteral("check box"), QStringLiteral("On"),
-                    QStringLiteral("Quick Help")));
+  const QString optionsListed = walkWith(options);
+  EXPECT_TRUE(lists(optionsListed, QStringLiteral("check box"), QStringLiteral("On"), QStringLiteral("Quick Help")));
+  // The captions that run on in dots are read without them; shown, they keep them.
+  for (const char *caption : {"Quick Help", "Minimize after dialing"})
+    EXPECT_TRUE(lists(optionsListed, QStringLiteral("label"), QString::fromLatin1(caption))) << caption;
+  EXPECT_FALSE(optionsListed.contains(QStringLiteral("..."))) << "no dots are read";
+  EXPECT_EQ(options.findChild<QLabel *>(QStringLiteral("HelponoffText"))->text(),
+            QStringLiteral("Quick Help......................................"));
   options.close();
 
   GlobalForm change(session, *edit);
@@ -205,7 +217,8 @@ TEST_F(AccessibilityWalk, SyncNamesItsFieldsWithoutTheCaptionsColons) {
   EXPECT_TRUE(lists(listed, QStringLiteral("password text"), QStringLiteral("Password")));
   // The result of a test can be selected, so it is a stop too: before any
   // test it says there is none.
-  EXPECT_TRUE(lists(listed, QStringLiteral("label"), QStringLiteral("No test yet"), QStringLiteral("Test result")));
+  EXPECT_TRUE(
+      lists(listed, QStringLiteral("notification"), QStringLiteral("No test yet"), QStringLiteral("Test result")));
   for (const char *set : {"Private contacts", "Common contacts"})
     EXPECT_TRUE(
         lists(listed, QStringLiteral("radio button"), QString::fromLatin1(set), QStringLiteral("Keeps in step")))
@@ -213,4 +226,69 @@ TEST_F(AccessibilityWalk, SyncNamesItsFieldsWithoutTheCaptionsColons) {
   for (const char *button : {"Test", "Save", "Cancel"})
     EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QString::fromLatin1(button))) << button;
   sync.reject();
+}
+
+TEST_F(AccessibilityWalk, AnEntryIsReachedOpenedChangedAndSavedByKeysAndEachStepIsHeard) {
+  ContactRecord ada = readContact(folder(), 0, 0);
+  ada.extra[0] = {kWhite, ansi::padded("Ada at work"), ansi::padded("555 0199"), ansi::padded("")};
+  writeContact(folder(), 0, 0, ada);
+  pointing.setEditorSlot(SlotRef{1, 0});
+  AddNo editor(session, *edit, pointing, modals);
+  editor.show();
+  editor.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));
+  ASSERT_TRUE(editor.notesBox()->hasFocus());
+  // From the notes back into the entries, down to the third, open it, fill it
+  // in (Enter moves from field to field and confirms), and close the
+  // editor, which saves.
+  const QString listed = walk(QStringLiteral("the contact editor's entries"),
+                              QStringLiteral("key ctrl+shift+Tab;key Down Down;key Return;type Dora;key Return;"
+                                             "type 555 22;key Return;key Return;key Escape"));
+  const QStringList heard = listed.split('\n').filter(QStringLiteral("EVENT object:state-changed:focused"));
+  const QStringList expected{
+      QStringLiteral("list item | Ada at work | Entry 1, number 555 0199, no email"),
+      QStringLiteral("list item | Empty | Entry 2"),
+      QStringLiteral("list item | Empty | Entry 3"),
+      QStringLiteral("text | Name | "),
+      QStringLiteral("text | Phone Number | "),
+      QStringLiteral("text | Email | "),
+      QStringLiteral("list item | Dora | Entry 3, number 555 22, no email"),
+  };
+  qsizetype at = 0;
+  for (const QString &item : expected) {
+    // In this order, with anything else (the window's own focus) between.
+    while (at < heard.size() && !heard[at].contains(QStringLiteral(" | ") + item)) ++at;
+    EXPECT_LT(at, heard.size()) << "not heard in order: " << qPrintable(item);
+  }
+  EXPECT_FALSE(editor.isVisible()) << "Escape closed the editor";
+  const ContactRecord saved = readContact(folder(), 0, 0);
+  EXPECT_EQ(ansi::trimRight(ansi::shownText(saved.extra[2].name)), "Dora");
+  EXPECT_EQ(ansi::trimRight(ansi::shownText(saved.extra[2].number)), "555 22");
+  EXPECT_EQ(ansi::trimRight(ansi::shownText(saved.extra[0].name)), "Ada at work");
+  EXPECT_EQ(ansi::trimRight(ansi::shownText(saved.main.name)), "Ada Lovelace");
+}
+
+TEST_F(AccessibilityWalk, SyncHasTheResultOfATestReadOutWhenItComes) {
+  FakeSecretStore secrets;
+  SyncForm sync(folder(), secrets, edit.get());
+  // Nothing listens on the discard port here: the test fails at once.
+  sync.findChild<QLineEdit *>(QStringLiteral("SyncUrl"))->setText(QStringLiteral("https://127.0.0.1:9/dav/"));
+  sync.findChild<QLineEdit *>(QStringLiteral("SyncUser"))->setText(QStringLiteral("me"));
+  sync.findChild<QLineEdit *>(QStringLiteral("SyncPassword"))->setText(QStringLiteral("secret"));
+  sync.show();
+  sync.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&sync));
+  sync.findChild<QWidget *>(QStringLiteral("SyncTest"))->setFocus();
+  const QString listed = walk(QStringLiteral("Sync, testing"), QStringLiteral("key space"));
+  ASSERT_FALSE(sync.testRunning());
+  const QString result = sync.statusText();
+  ASSERT_FALSE(result.isEmpty());
+  ASSERT_NE(result, QStringLiteral("Testing…"));
+  // The focus is on a button, not on the result: it comes as a notification.
+  EXPECT_TRUE(sync.findChild<QWidget *>(QStringLiteral("SyncTest"))->hasFocus()) << "back on Test";
+  // Heard last: after the focus came back, once the test had ended.
+  const QStringList heard = listed.split('\n').filter(QRegularExpression(QStringLiteral("^EVENT ")));
+  ASSERT_FALSE(heard.isEmpty());
+  EXPECT_EQ(heard.last(),
+            QStringLiteral("EVENT object:state-changed:showing | notification | ") + result + QStringLiteral(" | Test result"));
 }

@@ -67,6 +67,7 @@ TEST(HelpTables, TheEditorsTableHoldsEveryItem) {
       {"color", "Highlight Color", "Select color to highlight the contact name on the main window."},
       {"txt", "Freehand Notes", "Keep any information you need about the contact here. ¶ "},
       {"ss", "Additional Contacts", "Click to add or edit. ¶ Drag to move or delete. ¶ You can use these slots for other numbers for the main contact. ¶ You can also add numbers that you might want to call while keeping notes on this contact. ¶ To move or copy to another main contact screen, use right click menu."},
+      {"keys", "Keyboard", "Arrows, Home, End, Page Up/Down: move. ↵ Enter or F2: add or edit. ↵ Ctrl+D: dial.  Ctrl+E: email. ↵ Ctrl+X: cut.  Ctrl+C: copy.  Ctrl+V: paste. ↵ Delete: delete.  Menu: the menu. ↵ Ctrl+Shift+Up/Down: move the entry."},
       {"sf", "Additional Numbers", "Shows the number and email for the additional contact that the mouse is over. ¶ You can also click here to save and exit."},
       {"trash", "Trash Area", "Drop additional numbers here to delete. ¶ You can also click here to save and exit."},
       {"s", "Exit Button", "Save and exit to main window. ¶ You can also save and exit by clicking in the trash area or the top right number display box."},

@@ -157,7 +157,7 @@ TEST_F(EditorKeys, TabReachesEveryControlAndTheColoursAreOneStopWithArrows) {
   auto *name = editor->findChild<QWidget *>("Contact");
   // The colours are one stop, the chosen one, as a row of option buttons is.
   const QStringList expected{"Contact", "Number",   "DialButtonM", "Email",    "EmailButtonM", "ColorOption_0",
-                             "Text1_0", "BoldCheck", "PrintBtn",   "SaveCBtn", "SaveBtn"};
+                             "ShowName_0", "Text1_0", "BoldCheck", "PrintBtn", "SaveCBtn", "SaveBtn"};
   const QStringList round = tabRound(name);
   EXPECT_EQ(round, expected) << qPrintable(round.join(' '));
 

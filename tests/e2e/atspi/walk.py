@@ -2,18 +2,30 @@
 """Walks one program's windows as a screen reader sees them over AT-SPI.
 
 Usage: walk.py PID
+       walk.py PID --then "key Tab Down;type Dora;key Return"
 
 Prints every object that is showing, one a line, indented by depth:
 role, name, description and the states that matter. Then lists the faults a
 screen reader user meets: a window without a role of its own or without a
 name, a control that takes the keyboard focus but has no name. Exits 1 when
 there are faults, 2 when the program is not on the accessibility bus.
+
+With --then, it afterwards listens to what a screen reader hears (the focus
+moving, objects coming into view) while it runs the given xdotool commands
+one after the other, and prints each event of the program:
+EVENT type | role | name | description
 """
 
+import subprocess
 import sys
 import time
 
+from gi.repository import GLib
 import pyatspi
+
+# What a screen reader reads out: the focus moving, a notification shown.
+# It hears of names changing too, which keeps the names it reads current.
+HEARD = ("object:state-changed:focused", "object:state-changed:showing", "object:property-change:accessible-name")
 
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
 
@@ -55,6 +67,49 @@ def walk(node, depth, out, faults, path):
             walk(child, depth + 1, out, faults, here)
 
 
+def listen(pid, commands):
+    """Runs the xdotool commands while listening; returns the events heard."""
+    heard = []
+
+    def on_event(event):
+        try:
+            if not event.type.startswith("object:state-changed") or not event.detail1 \
+                    or event.source.get_process_id() != pid:
+                return
+            source = event.source
+            heard.append("EVENT %s | %s | %s | %s" % (event.type, source.getRoleName(), source.name,
+                                                      source.description))
+        except Exception:
+            pass
+
+    pending = list(commands)
+    running = []
+
+    def step():
+        # One command at a time, each after the last has finished and the
+        # program has had a moment to answer it.
+        if running and running[0].poll() is None:
+            return True
+        running.clear()
+        if not pending:
+            GLib.timeout_add(1500, lambda: pyatspi.Registry.stop())
+            return False
+        verb, _, rest = pending.pop(0).strip().partition(" ")
+        # "type" types its text as one; "key" presses each key named.
+        words = [rest] if verb == "type" else rest.split()
+        running.append(subprocess.Popen(["xdotool", verb, "--delay", "120"] + words))
+        return True
+
+    def begin():
+        GLib.timeout_add(300, step)
+        return False
+
+    pyatspi.Registry.registerEventListener(on_event, *HEARD)
+    GLib.timeout_add(500, begin)
+    pyatspi.Registry.start()
+    return heard
+
+
 def main():
     pid = int(sys.argv[1])
     app = find_application(pid)
@@ -78,6 +133,8 @@ def main():
     print("\n".join(out))
     for fault in faults:
         print("FAULT: " + fault)
+    if len(sys.argv) > 3 and sys.argv[2] == "--then":
+        print("\n".join(listen(pid, [c for c in sys.argv[3].split(";") if c.strip()])))
     return 1 if faults else 0
 
 
