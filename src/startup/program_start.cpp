@@ -317,6 +317,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   });
   sync.start();
 
+  // The day's snapshot of the data set (about a second for a full one) waits
+  // for the window; the first write of the day still comes after it, since
+  // that write takes it itself if it is not taken yet.
+  QTimer::singleShot(0, &app, [&session] { recovery::takeDailySnapshotNow(session.currentDataFolder); });
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
   QTimer::singleShot(0, &app, [&session] {
