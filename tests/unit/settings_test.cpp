@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QSize kScreen(19200, 11520); // 1280 × 768 pixels at 15 twips per pixel
@@ -44,6 +46,40 @@ TEST_F(SettingsFile, FirstStartCreatesTheDefaults) {
   EXPECT_EQ(bytes(), expected); // HotKey stays 0 on disk
   EXPECT_EQ(loaded.record.HotKey, 1); // and means "no key" in memory
   EXPECT_EQ(loaded.record.DataLocation, 1);
+}
+
+// Every start stores the groups it shows; the same settings again are not
+// written (a replace forced to the disk) but a change, or a file others may
+// read, still is.
+TEST_F(SettingsFile, TheSameSettingsAreNotWrittenAgainUnlessTheFileIsOpenToOthers) {
+  struct Case {
+    const char *what;
+    std::int16_t hotKey;
+    mode_t mode;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"the same settings", 1, 0600, false},
+      {"a changed field", 7, 0600, true},
+      {"the same settings in a file others may read", 1, 0644, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsRecord saved;
+    saved.HotKey = 1;
+    SaveSettings(folder(), saved);
+    const QByteArray path = QFile::encodeName(settingsPath(folder()));
+    ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+    struct stat before{}, after{};
+    ASSERT_EQ(::stat(path.constData(), &before), 0);
+    SettingsRecord again = saved;
+    again.HotKey = c.hotKey;
+    SaveSettings(folder(), again);
+    ASSERT_EQ(::stat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
+    EXPECT_EQ(after.st_mode & 07777, mode_t(0600));
+    EXPECT_EQ(bytes(), again.encode());
+  }
 }
 
 TEST_F(SettingsFile, OutOfRangeValuesAreReplacedOnLoad) {
