@@ -213,7 +213,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // tells that frame before the window is shown, while the data set loads.
   windows->requestFrameExtents(editId);
   edit.setWindowTitle(*startCaption);
-  edit.SelectDataSet();
+  edit.SelectDataSetAtStart();
   edit.setEditorOpener([&] {
     AddNo editor(session, edit, pointing, modals);
     editor.setDialer(
