@@ -268,14 +268,20 @@ void Edit::loadColumnsFilling(ColumnFill fill) {
   } catch (const DataFileError &e) {
     failure = e;
   }
-  session_.storeColumnGroups();
   if (failure) tellColumnFillFailure(*failure);
+  if (fill == ColumnFill::Now) {
+    session_.storeColumnGroups();
+    return;
+  }
   // The files of the groups shown blank are made once the window is up: the
-  // same blank records, written under the data set's lock as before.
-  if (toFill)
-    QTimer::singleShot(0, this, [this, folder = session_.currentDataFolder, groups = session_.columnGroups] {
+  // same blank records, written under the data set's lock as before. The
+  // groups shown are stored then too (a first run's settings change as
+  // they are checked).
+  QTimer::singleShot(0, this, [this, toFill, folder = session_.currentDataFolder, groups = session_.columnGroups] {
+    if (toFill)
       if (const std::optional<DataFileError> late = fillColumnFiles(folder, groups)) tellColumnFillFailure(*late);
-    });
+    session_.storeColumnGroups();
+  });
 }
 
 void Edit::tellColumnFillFailure(const DataFileError &failure) {

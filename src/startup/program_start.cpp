@@ -189,7 +189,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
   setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
-  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize());
+  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);
+  // A first run's new Dial.ini, or a mended one, is written once the window
+  // is up, with the settings as the start left them.
+  if (loaded.saveDue) QTimer::singleShot(0, &app, [&session] { session.saveSettings(); });
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
   // A user who used the common data set and can no longer write it goes on

@@ -65,7 +65,7 @@ bool correctWindowPosition(SettingsRecord &s, QSize screenTwips) {
   return save;
 }
 
-LoadedSettings LoadSettings(const QString &folder, QSize screenTwips) {
+LoadedSettings LoadSettings(const QString &folder, QSize screenTwips, SettingsSave when) {
   LoadedSettings loaded;
   const std::optional<QByteArray> stored = readDataFileIfPresent(settingsPath(folder));
   const qint64 length = stored ? stored->size() : 0;
@@ -83,6 +83,11 @@ LoadedSettings LoadSettings(const QString &folder, QSize screenTwips) {
     loaded.firstRun = true;
     loaded.record = SettingsRecord{};
     save = true;
+  }
+  if (when == SettingsSave::Later) {
+    validateSettings(loaded.record);
+    loaded.saveDue = correctWindowPosition(loaded.record, screenTwips) || save;
+    return loaded;
   }
   if (save) {
     // A disk too full for the file leaves none (never an empty one): the

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 namespace {
@@ -79,6 +81,37 @@ TEST_F(SettingsFile, TheSameSettingsAreNotWrittenAgainUnlessTheFileIsOpenToOther
     EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
     EXPECT_EQ(after.st_mode & 07777, mode_t(0600));
     EXPECT_EQ(bytes(), again.encode());
+  }
+}
+
+// The start reads the settings without writing them; whatever a load
+// would have written is left to it, and the values are the same.
+TEST_F(SettingsFile, ALoadThatLeavesTheSaveToTheCallerWritesNothingAndSaysWhetherASaveIsDue) {
+  SettingsRecord offScreen;
+  offScreen.WindowLeft = 30000;
+  struct Case {
+    const char *what;
+    std::optional<QByteArray> file;
+    bool saveDue;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, true},
+      {"an empty file", QByteArray(), true},
+      {"a file cut short", SettingsRecord{}.encode().left(20), true},
+      {"a window place off the screen", offScreen.encode(), true},
+      {"a whole file on the screen", SettingsRecord{}.encode(), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(settingsPath(folder()));
+    if (c.file) write(*c.file);
+    const LoadedSettings later = LoadSettings(folder(), kScreen, SettingsSave::Later);
+    EXPECT_EQ(later.saveDue, c.saveDue);
+    EXPECT_EQ(QFile::exists(settingsPath(folder())), c.file.has_value());
+    if (c.file) EXPECT_EQ(bytes(), *c.file) << "written by the load";
+    const LoadedSettings now = LoadSettings(folder(), kScreen);
+    EXPECT_EQ(later.record.encode(), now.record.encode());
+    EXPECT_EQ(later.firstRun, now.firstRun);
   }
 }
 
