@@ -57,33 +57,66 @@ void fillIfEmpty(const QString &folder, const QString &path, const QByteArray &b
   }
 }
 
-} // namespace
+QByteArray blankGroupNames() {
+  QByteArray blank;
+  for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
+  return blank;
+}
 
-std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups,
-                                      std::optional<DataFileError> *fillFailure) {
-  std::optional<DataFileError> failure;
-  std::array<ColumnView, 3> columns;
-  {
-    QByteArray blank;
-    for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
-    fillIfEmpty(folder, groupNamesPath(folder), blank, failure);
-    DataFile names = OpenDataFile(groupNamesPath(folder));
-    const bool empty = names.length() == 0;
-    for (int c = 0; c < 3; ++c)
-      columns[c].header = headerViewOf(empty ? BlankGroupNameRecord()
-                                             : GroupNameRecord::decode(names.read(
-                                                   qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
-  }
+QByteArray blankGroup() {
   QByteArray blank;
   for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
+  return blank;
+}
+
+// Nothing when the file is missing and left so. A file that cannot be read
+// is opened as for a write, which tells the user what is wrong as ever.
+std::optional<DataFile> openForShowing(const QString &path, ColumnFill fill) {
+  if (fill == ColumnFill::Now) return OpenDataFile(path);
+  try {
+    return openDataFileForReading(path);
+  } catch (const DataFileError &) {
+    return OpenDataFile(path);
+  }
+}
+
+} // namespace
+
+std::optional<DataFileError> fillColumnFiles(const QString &folder, const ColumnGroups &groups) {
+  std::optional<DataFileError> failure;
+  fillIfEmpty(folder, groupNamesPath(folder), blankGroupNames(), failure);
+  const QByteArray blank = blankGroup();
+  for (int c = 0; c < 3; ++c) fillIfEmpty(folder, groupFilePath(folder, groups[c]), blank, failure);
+  return failure;
+}
+
+std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups &groups,
+                                      std::optional<DataFileError> *fillFailure, ColumnFill fill, bool *toFill) {
+  std::optional<DataFileError> failure;
+  std::array<ColumnView, 3> columns;
+  bool leftEmpty = false;
+  {
+    if (fill == ColumnFill::Now) fillIfEmpty(folder, groupNamesPath(folder), blankGroupNames(), failure);
+    const std::optional<DataFile> names = openForShowing(groupNamesPath(folder), fill);
+    const bool empty = !names || names->length() == 0;
+    leftEmpty |= empty;
+    for (int c = 0; c < 3; ++c)
+      columns[c].header = headerViewOf(empty ? BlankGroupNameRecord()
+                                             : GroupNameRecord::decode(names->read(
+                                                   qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
+  }
+  const QByteArray blank = blankGroup();
   for (int c = 0; c < 3; ++c) {
     const QString path = groupFilePath(folder, groups[c]);
-    fillIfEmpty(folder, path, blank, failure);
-    DataFile file = OpenDataFile(path);
-    const QByteArray all = file.length() == 0 ? blank : file.read(0, kGroupFileSize);
+    if (fill == ColumnFill::Now) fillIfEmpty(folder, path, blank, failure);
+    const std::optional<DataFile> file = openForShowing(path, fill);
+    const bool empty = !file || file->length() == 0;
+    leftEmpty |= empty;
+    const QByteArray all = empty ? blank : file->read(0, kGroupFileSize);
     for (int i = 0; i < kSlotsPerGroup; ++i)
       columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
   }
   if (fillFailure) *fillFailure = failure;
+  if (toFill) *toFill = fill == ColumnFill::Later && leftEmpty;
   return columns;
 }

@@ -241,11 +241,15 @@ void Edit::blankSlots() {
     }
 }
 
-void Edit::SelectDataSet() {
+void Edit::SelectDataSet() { selectDataSet(ColumnFill::Now); }
+
+void Edit::SelectDataSetAtStart() { selectDataSet(ColumnFill::Later); }
+
+void Edit::selectDataSet(ColumnFill fill) {
   session_.selectDataSet();
   const JournalOutcome journal = finishInterruptedMove(session_);
   pointing_.forgetHighlight();
-  LoadColumns();
+  loadColumnsFilling(fill);
   if (const std::optional<QString> told = journalOutcomeMessage(journal)) {
     QMessageBox box(QMessageBox::Warning, ProgramTitle, *told, QMessageBox::Ok, this);
     box.setTextFormat(Qt::PlainText); // a path is outside text, never markup
@@ -253,19 +257,37 @@ void Edit::SelectDataSet() {
   }
 }
 
-void Edit::LoadColumns() {
+void Edit::LoadColumns() { loadColumnsFilling(ColumnFill::Now); }
+
+void Edit::loadColumnsFilling(ColumnFill fill) {
   ClearHighlight();
   std::optional<DataFileError> failure;
+  bool toFill = false;
   try {
-    showColumns(readColumns(session_.currentDataFolder, session_.columnGroups, &failure));
+    showColumns(readColumns(session_.currentDataFolder, session_.columnGroups, &failure, fill, &toFill));
   } catch (const DataFileError &e) {
     failure = e;
   }
-  session_.storeColumnGroups();
-  if (failure)
-    QMessageBox::warning(this, ProgramTitle,
-                         saveFailureMessage(*failure, QStringLiteral("A group could not be prepared for showing; "
-                                                                     "nothing saved was changed.")));
+  if (failure) tellColumnFillFailure(*failure);
+  if (fill == ColumnFill::Now) {
+    session_.storeColumnGroups();
+    return;
+  }
+  // The files of the groups shown blank are made once the window is up: the
+  // same blank records, written under the data set's lock as before. The
+  // groups shown are stored then too (a first run's settings change as
+  // they are checked).
+  QTimer::singleShot(0, this, [this, toFill, folder = session_.currentDataFolder, groups = session_.columnGroups] {
+    if (toFill)
+      if (const std::optional<DataFileError> late = fillColumnFiles(folder, groups)) tellColumnFillFailure(*late);
+    session_.storeColumnGroups();
+  });
+}
+
+void Edit::tellColumnFillFailure(const DataFileError &failure) {
+  QMessageBox::warning(this, ProgramTitle,
+                       saveFailureMessage(failure, QStringLiteral("A group could not be prepared for showing; "
+                                                                  "nothing saved was changed.")));
 }
 
 void Edit::showColumns(const std::array<ColumnView, 3> &columns) {

@@ -49,6 +49,9 @@ public:
   void ClearHighlight();
   // Makes the data set named by the settings current and shows it.
   void SelectDataSet() override;
+  // The same at start: groups whose files are missing or empty show blank at
+  // once, and their files are made once the window is up.
+  void SelectDataSetAtStart();
   QWidget &widget() override { return *this; }
 
   // Shows the window in normal state and brings it to the front.
@@ -154,6 +157,9 @@ protected:
   void keyPressEvent(QKeyEvent *event) override;
 
 private:
+  void selectDataSet(ColumnFill fill);
+  void loadColumnsFilling(ColumnFill fill);
+  void tellColumnFillFailure(const DataFileError &failure);
   void buildColumns(const editlayout::Adjusted &layout);
   void buildControlsPanel(const editlayout::Adjusted &layout);
   void buildFinderPanel();

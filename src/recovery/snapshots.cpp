@@ -240,4 +240,11 @@ void takeDailySnapshots(std::function<QDate()> today, std::function<void(const Q
       });
 }
 
+void takeDailySnapshotNow(const QString &dataFolder) {
+  try {
+    DataSetLock lock(dataFolder, LockMode::Shared); // the first hold of the day takes the snapshot
+  } catch (const DataFileError &) {
+  }
+}
+
 } // namespace recovery

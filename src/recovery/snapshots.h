@@ -57,6 +57,13 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
 // when the snapshot could not be taken (the write goes on all the same).
 void takeDailySnapshots(std::function<QDate()> today, std::function<void(const QString &text)> failed);
 
+// Takes today's snapshot of `dataFolder` now, as its first write of the day
+// would (under the data set's lock, once a day), so that the write does not
+// wait for it. Nothing happens when it was taken already, when no daily
+// snapshots are set, or when the lock cannot be had: the first write then
+// takes the snapshot as ever.
+void takeDailySnapshotNow(const QString &dataFolder);
+
 // The daily check itself, for tests: takes the snapshot of `today` when it
 // is due; false when it was due and failed.
 bool snapshotIfDue(const QString &dataFolder, const QDate &today, QString *failure = nullptr);

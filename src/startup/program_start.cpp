@@ -189,7 +189,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
   setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
-  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize());
+  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);
+  // A first run's new Dial.ini, or a mended one, is written once the window
+  // is up, with the settings as the start left them.
+  if (loaded.saveDue) QTimer::singleShot(0, &app, [&session] { session.saveSettings(); });
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
   // A user who used the common data set and can no longer write it goes on
@@ -213,7 +216,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // tells that frame before the window is shown, while the data set loads.
   windows->requestFrameExtents(editId);
   edit.setWindowTitle(*startCaption);
-  edit.SelectDataSet();
+  edit.SelectDataSetAtStart();
   edit.setEditorOpener([&] {
     AddNo editor(session, edit, pointing, modals);
     editor.setDialer(
@@ -317,6 +320,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   });
   sync.start();
 
+  // The day's snapshot of the data set (about a second for a full one) waits
+  // for the window; the first write of the day still comes after it, since
+  // that write takes it itself if it is not taken yet.
+  QTimer::singleShot(0, &app, [&session] { recovery::takeDailySnapshotNow(session.currentDataFolder); });
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
   QTimer::singleShot(0, &app, [&session] {

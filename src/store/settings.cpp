@@ -3,7 +3,11 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 
+#include <QFile>
+
 #include <algorithm>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -61,7 +65,7 @@ bool correctWindowPosition(SettingsRecord &s, QSize screenTwips) {
   return save;
 }
 
-LoadedSettings LoadSettings(const QString &folder, QSize screenTwips) {
+LoadedSettings LoadSettings(const QString &folder, QSize screenTwips, SettingsSave when) {
   LoadedSettings loaded;
   const std::optional<QByteArray> stored = readDataFileIfPresent(settingsPath(folder));
   const qint64 length = stored ? stored->size() : 0;
@@ -79,6 +83,11 @@ LoadedSettings LoadSettings(const QString &folder, QSize screenTwips) {
     loaded.firstRun = true;
     loaded.record = SettingsRecord{};
     save = true;
+  }
+  if (when == SettingsSave::Later) {
+    validateSettings(loaded.record);
+    loaded.saveDue = correctWindowPosition(loaded.record, screenTwips) || save;
+    return loaded;
   }
   if (save) {
     // A disk too full for the file leaves none (never an empty one): the
@@ -103,8 +112,14 @@ void SaveSettings(const QString &folder, const SettingsRecord &settings) {
   // old settings or the new ones. Longer files keep their tail, as a write
   // in place would have left it.
   QByteArray bytes = settings.encode();
-  if (const std::optional<QByteArray> old = readDataFileIfPresent(settingsPath(folder));
-      old && old->size() > bytes.size())
-    bytes.append(old->mid(bytes.size()));
+  const std::optional<QByteArray> old = readDataFileIfPresent(settingsPath(folder));
+  if (old && old->size() > bytes.size()) bytes.append(old->mid(bytes.size()));
+  // The same settings again (each start shows the groups it read from them)
+  // are not written and forced to the disk once more; a file others may
+  // read is still replaced by one of the user's own.
+  struct stat st{};
+  if (old && *old == bytes && ::stat(QFile::encodeName(settingsPath(folder)).constData(), &st) == 0 &&
+      (st.st_mode & 077) == 0)
+    return;
   replaceFileAtomically(settingsPath(folder), bytes, FileSharing::Private);
 }

@@ -19,14 +19,22 @@ void validateSettings(SettingsRecord &settings);
 // correction of a negative top or left alone is kept in memory only.
 bool correctWindowPosition(SettingsRecord &settings, QSize screenTwips);
 
+// When LoadSettings writes what it made or mended: at once, or by the caller
+// (the start, whose window need not wait for the disk).
+enum class SettingsSave { Now, Later };
+
 struct LoadedSettings {
   SettingsRecord record;
   bool firstRun = false;
+  // With SettingsSave::Later: the file is missing, short or off the screen,
+  // and the caller saves the settings it runs on.
+  bool saveDue = false;
 };
 
 // Reads Dial.ini, creating it with the defaults when it is missing or
 // empty, then validates it against a screen of the given size in twips. A
 // file that cannot be written (a full disk) is left as it was, never empty.
-LoadedSettings LoadSettings(const QString &privateDataFolder, QSize screenTwips);
+LoadedSettings LoadSettings(const QString &privateDataFolder, QSize screenTwips,
+                            SettingsSave when = SettingsSave::Now);
 // Replaces Dial.ini whole (atomic replace). Failures throw DataFileError.
 void SaveSettings(const QString &privateDataFolder, const SettingsRecord &settings);

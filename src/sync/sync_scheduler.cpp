@@ -6,6 +6,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLocale>
 #include <QThread>
@@ -34,6 +35,9 @@ SyncScheduler::SyncScheduler(Folders folders, platform::SecretStore &secrets, QO
     : QObject(parent), folders_(std::move(folders)), secrets_(secrets) {
   period_.setInterval(kPeriodMs);
   connect(&period_, &QTimer::timeout, this, &SyncScheduler::passNow);
+  firstPass_.setSingleShot(true);
+  firstPass_.setInterval(kStartDelayMs);
+  connect(&firstPass_, &QTimer::timeout, this, &SyncScheduler::passNow);
   afterSave_.setSingleShot(true);
   afterSave_.setInterval(kAfterSaveDelayMs);
   connect(&afterSave_, &QTimer::timeout, this, [this] {
@@ -46,8 +50,43 @@ SyncScheduler::~SyncScheduler() {
 }
 
 void SyncScheduler::start() {
-  period_.start();
-  QTimer::singleShot(kStartDelayMs, this, &SyncScheduler::passNow);
+  // Sync.conf is replaced whole, by this copy's form or by --sync-setup in
+  // another process: either way its folder changes.
+  settingsWatcher_ = new QFileSystemWatcher(this);
+  settingsWatcher_->addPath(folders_.privateData);
+  connect(settingsWatcher_, &QFileSystemWatcher::directoryChanged, this, &SyncScheduler::settingsFolderChanged);
+  if (loadSyncSettings(folders_.privateData).configured()) {
+    follow();
+    firstPass_.start();
+  }
+}
+
+// The folder also holds Dial.ini and the call log, which change far more
+// often than the sync settings: only the settings' coming and going counts.
+void SyncScheduler::settingsFolderChanged() {
+  const bool present = QFileInfo::exists(syncSettingsPath(folders_.privateData));
+  if (present == following()) return;
+  if (!present) {
+    stopFollowing();
+    return;
+  }
+  if (loadSyncSettings(folders_.privateData).configured()) {
+    follow();
+    firstPass_.start();
+  }
+}
+
+void SyncScheduler::follow() {
+  if (!period_.isActive()) period_.start();
+}
+
+void SyncScheduler::stopFollowing() {
+  period_.stop();
+  firstPass_.stop();
+  afterSave_.stop();
+  delete watcher_; // the data set's saves call for no pass now
+  watcher_ = nullptr;
+  watchedFolder_.clear();
 }
 
 void SyncScheduler::passNow() {
@@ -56,7 +95,12 @@ void SyncScheduler::passNow() {
     return;
   }
   const SyncSettings settings = loadSyncSettings(folders_.privateData);
-  if (!settings.configured() || addressBookUrlProblem(settings.url)) return;
+  if (!settings.configured()) {
+    stopFollowing();
+    return;
+  }
+  if (addressBookUrlProblem(settings.url)) return;
+  follow();
   running_ = std::make_unique<Running>();
   running_->settings = settings;
   running_->folder = syncedDataFolder(folders_, settings);

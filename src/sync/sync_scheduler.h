@@ -1,7 +1,9 @@
 #pragma once
 // When the running program syncs: a few seconds after it starts, every five
 // minutes, and a few seconds after the data set was saved (by this copy or
-// any other). The talking to the server happens in a thread of its own, so
+// any other). Without sync settings nothing runs and nothing is read but the
+// private folder's changes, told by the file system: the passes begin when
+// the settings appear and end when they are removed. The talking to the server happens in a thread of its own, so
 // a pass never holds up a window, a dial or the activation key; what came
 // down is written in the program's own thread, under the data set's lock,
 // as every other save is.
@@ -35,6 +37,8 @@ public:
 
   // Begins the passes; without settings nothing happens until they are saved.
   void start();
+  // True while the passes are set up: the settings were there at the last look.
+  bool following() const { return period_.isActive(); }
   // A pass as soon as the one running (if any) is done.
   void passNow();
   bool busy() const { return worker_ != nullptr; }
@@ -53,6 +57,9 @@ signals:
   void notice(const QString &text);
 
 private:
+  void settingsFolderChanged();
+  void follow();
+  void stopFollowing();
   void watchDataSet();
   void dataSetTouched();
   void withPassword(const QString &password);
@@ -62,7 +69,9 @@ private:
 
   Folders folders_;
   platform::SecretStore &secrets_;
-  QTimer period_, afterSave_;
+  // Children, so that whoever looks can see whether a timer runs.
+  QTimer period_{this}, afterSave_{this}, firstPass_{this};
+  QFileSystemWatcher *settingsWatcher_ = nullptr;
   QFileSystemWatcher *watcher_ = nullptr;
   QString watchedFolder_;
   QByteArray lastFingerprint_;

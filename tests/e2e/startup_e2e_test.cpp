@@ -60,6 +60,11 @@ protected:
 
 TEST_F(Startup, FirstRunCreatesABlankDataSetAndShowsTheClockInTheCaption) {
   const QString window = startAndWaitForWindow();
+  // The window does not wait for the files: they are made once it is up.
+  EXPECT_TRUE(waitUntil([&] {
+    return program.readFile(program.privateDataFolder() + "Dial.ini").size() == 42 &&
+           program.readFile(dataFolder() + "Group2.dat").size() == 143520;
+  })) << "the first run's files were not made";
   const QByteArray ini = program.readFile(program.privateDataFolder() + "Dial.ini");
   ASSERT_EQ(ini.size(), 42);
 

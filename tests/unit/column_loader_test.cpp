@@ -1,4 +1,5 @@
 #include "mainwindow/column_loader.h"
+#include "store/ansi_text.h"
 #include "store/group_files.h"
 
 #include <QFile>
@@ -21,6 +22,39 @@ TEST(ColumnLoader, NewDataSetIsCreatedBlank) {
       EXPECT_EQ(s.colour, kWhite);
     }
   }
+}
+
+// The start shows a new data set before touching the disk, then makes its
+// files as a later showing would; a group already there reads the same
+// either way.
+TEST(ColumnLoader, FillingLaterShowsTheSameColumnsAndMakesTheFilesOnlyWhenAsked) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  ContactRecord ann = BlankContactRecord();
+  ann.main.name = ansi::padded("Ann");
+  writeContact(folder, 7, 3, ann); // a group with a contact beside two that are new
+
+  bool toFill = false;
+  std::optional<DataFileError> failure;
+  const auto later = readColumns(folder, {7, 1, 2}, &failure, ColumnFill::Later, &toFill);
+  EXPECT_TRUE(toFill);
+  EXPECT_FALSE(failure);
+  EXPECT_FALSE(QFile::exists(folder + "Groupnames.dat")) << "written before the window was up";
+  EXPECT_FALSE(QFile::exists(groupFilePath(folder, 1)));
+  EXPECT_EQ(later[0].rows[3].caption, "Ann");
+
+  EXPECT_FALSE(fillColumnFiles(folder, {7, 1, 2}));
+  EXPECT_EQ(QFile(folder + "Groupnames.dat").size(), 6800);
+  for (int g : {1, 2}) EXPECT_EQ(QFile(groupFilePath(folder, g)).size(), 143520);
+  EXPECT_EQ(QFile(groupFilePath(folder, 7)).size(), 143520);
+
+  const auto now = readColumns(folder, {7, 1, 2});
+  for (int c = 0; c < 3; ++c) {
+    EXPECT_EQ(later[c].header, now[c].header) << "column " << c;
+    EXPECT_EQ(later[c].rows, now[c].rows) << "column " << c;
+  }
+  readColumns(folder, {7, 1, 2}, nullptr, ColumnFill::Later, &toFill);
+  EXPECT_FALSE(toFill) << "nothing left to fill";
 }
 
 TEST(ColumnLoader, FilesThatAreNotEmptyAreNeverExtended) {

@@ -8,6 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include <sys/stat.h>
+
 namespace {
 
 const QSize kScreen(19200, 11520); // 1280 × 768 pixels at 15 twips per pixel
@@ -44,6 +48,71 @@ TEST_F(SettingsFile, FirstStartCreatesTheDefaults) {
   EXPECT_EQ(bytes(), expected); // HotKey stays 0 on disk
   EXPECT_EQ(loaded.record.HotKey, 1); // and means "no key" in memory
   EXPECT_EQ(loaded.record.DataLocation, 1);
+}
+
+// Every start stores the groups it shows; the same settings again are not
+// written (a replace forced to the disk) but a change, or a file others may
+// read, still is.
+TEST_F(SettingsFile, TheSameSettingsAreNotWrittenAgainUnlessTheFileIsOpenToOthers) {
+  struct Case {
+    const char *what;
+    std::int16_t hotKey;
+    mode_t mode;
+    bool replaced;
+  };
+  const Case cases[] = {
+      {"the same settings", 1, 0600, false},
+      {"a changed field", 7, 0600, true},
+      {"the same settings in a file others may read", 1, 0644, true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    SettingsRecord saved;
+    saved.HotKey = 1;
+    SaveSettings(folder(), saved);
+    const QByteArray path = QFile::encodeName(settingsPath(folder()));
+    ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
+    struct stat before{}, after{};
+    ASSERT_EQ(::stat(path.constData(), &before), 0);
+    SettingsRecord again = saved;
+    again.HotKey = c.hotKey;
+    SaveSettings(folder(), again);
+    ASSERT_EQ(::stat(path.constData(), &after), 0);
+    EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
+    EXPECT_EQ(after.st_mode & 07777, mode_t(0600));
+    EXPECT_EQ(bytes(), again.encode());
+  }
+}
+
+// The start reads the settings without writing them; whatever a load
+// would have written is left to it, and the values are the same.
+TEST_F(SettingsFile, ALoadThatLeavesTheSaveToTheCallerWritesNothingAndSaysWhetherASaveIsDue) {
+  SettingsRecord offScreen;
+  offScreen.WindowLeft = 30000;
+  struct Case {
+    const char *what;
+    std::optional<QByteArray> file;
+    bool saveDue;
+  };
+  const Case cases[] = {
+      {"no file", std::nullopt, true},
+      {"an empty file", QByteArray(), true},
+      {"a file cut short", SettingsRecord{}.encode().left(20), true},
+      {"a window place off the screen", offScreen.encode(), true},
+      {"a whole file on the screen", SettingsRecord{}.encode(), false},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    QFile::remove(settingsPath(folder()));
+    if (c.file) write(*c.file);
+    const LoadedSettings later = LoadSettings(folder(), kScreen, SettingsSave::Later);
+    EXPECT_EQ(later.saveDue, c.saveDue);
+    EXPECT_EQ(QFile::exists(settingsPath(folder())), c.file.has_value());
+    if (c.file) EXPECT_EQ(bytes(), *c.file) << "written by the load";
+    const LoadedSettings now = LoadSettings(folder(), kScreen);
+    EXPECT_EQ(later.record.encode(), now.record.encode());
+    EXPECT_EQ(later.firstRun, now.firstRun);
+  }
 }
 
 TEST_F(SettingsFile, OutOfRangeValuesAreReplacedOnLoad) {

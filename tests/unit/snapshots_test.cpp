@@ -71,6 +71,39 @@ TEST_F(Snapshots, TheFirstWriteOfADayTakesACopyThatLaterRecordWritesLeaveAlone) 
   EXPECT_TRUE(failures.isEmpty());
 }
 
+// The running program takes the day's snapshot once its window is up; a
+// save may come first or after, and either way the day's copy is of the
+// files as they were before that save.
+TEST_F(Snapshots, ASnapshotTakenAheadOrByTheSaveIsOfTheFilesBeforeTheSave) {
+  struct Case {
+    const char *order;
+    bool aheadFirst;
+  };
+  for (const Case &c : {Case{"ahead, then the save", true}, Case{"the save, then ahead", false}}) {
+    SCOPED_TRACE(c.order);
+    QDir(snapshotsFolder(folder())).removeRecursively();
+    writeContact(folder(), 3, 1, BlankContactRecord()); // no daily snapshots set yet
+    takeDailySnapshots([&] { return monday; }, {});
+    if (c.aheadFirst) {
+      takeDailySnapshotNow(folder());
+      EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"}) << "not taken ahead";
+    }
+    writeContact(folder(), 3, 1, contactNamed("Bob"));
+    if (!c.aheadFirst) takeDailySnapshotNow(folder());
+    const QString snapshot = snapshotsFolder(folder()) + "2026-12-14/";
+    EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"});
+    EXPECT_EQ(nameAt(snapshot, 0), "Ada");
+    EXPECT_TRUE(nameAt(snapshot, 1).isEmpty()) << "the save came before the snapshot";
+    takeDailySnapshots({}, {});
+  }
+  // Taken ahead, the day's snapshot is not taken again by the save.
+  takeDailySnapshots([&] { return monday.addDays(1); }, {});
+  takeDailySnapshotNow(folder());
+  QDir(snapshotsFolder(folder()) + "2026-12-15").removeRecursively();
+  writeContact(folder(), 3, 2, contactNamed("Cy"));
+  EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"});
+}
+
 TEST_F(Snapshots, TheLastFourteenDaysAreKept) {
   for (int day = 0; day < 20; ++day) ASSERT_TRUE(snapshotIfDue(folder(), monday.addDays(day)));
   const QStringList kept = listSnapshots(folder());

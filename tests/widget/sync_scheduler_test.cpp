@@ -1,6 +1,7 @@
 // The passes of the running program, against a real CardDAV server: one
 // follows a save of the data set within seconds, its end shows in the tray
-// tip's line, and a failure is told once, not at every retry.
+// tip's line, and a failure is told once, not at every retry. Without sync
+// settings no timer runs at all.
 
 #include "support/fake_secret_store.h"
 #include "support/sync_rig.h"
@@ -13,13 +14,21 @@
 
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QFile>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
 using synctest::CardDavServer;
 
 namespace {
+
+bool anyTimerRuns(const QObject &o) {
+  for (const QTimer *t : o.findChildren<QTimer *>())
+    if (t->isActive()) return true;
+  return false;
+}
 
 class SyncPasses : public ::testing::Test {
 protected:
@@ -81,6 +90,33 @@ TEST_F(SyncPasses, AFailureIsToldOnceAndTheTipKeepsSayingIt) {
   sync.passNow();
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 5, 30000);
   EXPECT_EQ(told.count(), 2);
+}
+
+TEST(SyncFollow, NoTimerRunsWithoutSettingsAndThePassesFollowTheSettingsComingAndGoing) {
+  QTemporaryDir data;
+  FakeSecretStore secrets;
+  Folders folders;
+  folders.privateData = data.path() + "/";
+  folders.common = data.path() + "/common/";
+  SyncScheduler sync(folders, secrets);
+  sync.start();
+  EXPECT_FALSE(anyTimerRuns(sync)) << "at start without Sync.conf";
+
+  ContactRecord r = BlankContactRecord();
+  r.main.name = ansi::padded("Saved unsynced");
+  writeContact(folders.privateData, 0, 0, r);
+  QTest::qWait(200); // time for the file system to tell of the save, were anything listening
+  EXPECT_FALSE(anyTimerRuns(sync)) << "after a save without Sync.conf";
+
+  // As --sync-setup in another process leaves it; nothing answers there.
+  saveSyncSettings(folders.privateData, {"http://127.0.0.1:9/book/", "alice", false, {}});
+  EXPECT_TRUE(QTest::qWaitFor([&] { return sync.following() && anyTimerRuns(sync); }, 5000))
+      << "the passes did not begin when the settings appeared";
+
+  QFile::remove(syncSettingsPath(folders.privateData));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !anyTimerRuns(sync); }, 5000))
+      << "a timer still runs after the settings were removed";
+  EXPECT_FALSE(sync.following());
 }
 
 } // namespace
