@@ -7,6 +7,7 @@
 #include "ui/slot_label.h"
 #include "store/group_files.h"
 #include "support/fake_window_system.h"
+#include "support/file_bytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,18 +38,10 @@ protected:
     return r;
   }
   void putNotes(int group, int slot, const QByteArray &bytes) {
-    QFile f(notesFilePath(folder(), group, slot));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(putFileBytes(notesFilePath(folder(), group, slot), bytes));
   }
-  QByteArray notes(int group, int slot) const {
-    QFile f(notesFilePath(folder(), group, slot));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-  }
-  static QByteArray readFileBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-  }
+  QByteArray notes(int group, int slot) const { return fileBytes(notesFilePath(folder(), group, slot)); }
+  static QByteArray readFileBytes(const QString &path) { return fileBytes(path); }
   bool hasNotes(int group, int slot) const { return QFile::exists(notesFilePath(folder(), group, slot)); }
 
   // Builds and shows the window; columns show groups 0, 1, 2.

@@ -73,11 +73,6 @@ void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton) {
   send(w, QEvent::MouseButtonRelease, QPointF(10, 5), button, Qt::NoButton);
 }
 
-QByteArray readAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
 void drag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton) {
   const QPointF start(10, 5);
   send(from, QEvent::MouseButtonPress, start, button, button);
@@ -386,7 +381,7 @@ TEST_F(Picker, AMoveRefusesWhenAnotherCopyChangedTheGroupsMeanwhile) {
 
 TEST_F(Picker, DropsOnNamedItemsAndDragsOfFreeItemsDoNothing) {
   open(1);
-  const QByteArray names = readAll(groupNamesPath(folder()));
+  const QByteArray names = fileBytes(groupNamesPath(folder()));
   drag(item(4), item(1)); // onto a named group
   drag(item(4), item(4)); // onto itself
   drag(item(4), item(0)); // onto a shown, unnamed group
@@ -394,7 +389,7 @@ TEST_F(Picker, DropsOnNamedItemsAndDragsOfFreeItemsDoNothing) {
   send(item(9), QEvent::MouseMove, QPointF(40, 30), Qt::NoButton, Qt::LeftButton);
   EXPECT_FALSE(labeldrag::active()); // a free item cannot be dragged
   send(item(9), QEvent::MouseButtonRelease, QPointF(40, 30), Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(readAll(groupNamesPath(folder())), names);
+  EXPECT_EQ(fileBytes(groupNamesPath(folder())), names);
   EXPECT_TRUE(QFile::exists(groupFilePath(folder(), 4)));
   EXPECT_EQ(item(4)->text(), "Family");
   EXPECT_EQ(item(1)->text(), "Work");
