@@ -5,7 +5,7 @@
 
 #include "support/slot_places.h"
 #include "support/private_data_set.h"
-#include "support/x_session.h"
+#include "support/program_fixture.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -20,13 +20,6 @@
 using namespace e2e;
 
 namespace {
-
-const QPoint kTrash((8172 + 72 + 1752) / 15, (36 + 6408 + 300) / 15);
-
-QPoint headerPoint(int column) {
-  static const int frameLeft[] = {36, 2736, 5436};
-  return QPoint((frameLeft[column - 1] + 36 + 1284) / 15, (36 + 36 + 168) / 15);
-}
 
 // Middle of a control of the right-hand panel, from its place in ControlsFrame.
 QPoint panelPoint(int left, int top, int width, int height) {
@@ -54,14 +47,8 @@ Answer answer(const Program &program, const QStringList &arguments) {
           QString::fromUtf8(p.readAllStandardError())};
 }
 
-class Recovery : public ::testing::Test {
+class Recovery : public ProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  QString window;
-
-  QString folder() const { return program.privateDataFolder(); }
-
   void SetUp() override {
     e2e::savePrivateSettings(folder());
     put(0, 0, "Ann Archer", "(234) 234-2345", "Ann's notes\r\nline two");
@@ -72,11 +59,7 @@ protected:
     writeGroupName(folder(), 1, work);
   }
   void startShown() {
-    program.start();
-    ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
-    QProcess *second = program.start();
-    ASSERT_TRUE(second->waitForFinished(10000));
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
     activate(window);
   }
   void activate(const QString &w) {
