@@ -2,6 +2,7 @@
 // a move and a copy to other columns, and a delete on the Trash.
 
 #include "support/slot_places.h"
+#include "support/file_bytes.h"
 #include "support/private_data_set.h"
 #include "support/program_fixture.h"
 
@@ -33,12 +34,6 @@ protected:
 
     ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
     QThread::msleep(300);
-  }
-
-  static void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
   }
 
   void moveTo(QPoint p) { x.moveTo(window, p); }

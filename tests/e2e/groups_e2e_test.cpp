@@ -2,6 +2,7 @@
 // dragged onto each other and onto the Trash, a group chosen and a group
 // moved in the picker, and the two group windows looked at.
 
+#include "support/file_bytes.h"
 #include "support/private_data_set.h"
 #include "support/program_fixture.h"
 #include "support/slot_places.h"
@@ -64,11 +65,6 @@ protected:
     r.main.name = ansi::padded(QString::fromLatin1(name));
     r.main.colour = 0x00C0FFC0;
     writeContact(folder(), group, slot, r);
-  }
-  static void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
   }
   ColumnGroups savedColumns() const { return LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups; }
   // The colour on the screen at `p` of `w`, as ImageMagick writes it.

@@ -3,8 +3,9 @@
 // the "Recently deleted…" window, a global change undone, and a day's
 // snapshot put back by the command line while a copy runs.
 
-#include "support/slot_places.h"
+#include "support/command_line_answer.h"
 #include "support/private_data_set.h"
+#include "support/slot_places.h"
 #include "support/program_fixture.h"
 
 #include "store/group_files.h"
@@ -24,27 +25,6 @@ namespace {
 // Middle of a control of the right-hand panel, from its place in ControlsFrame.
 QPoint panelPoint(int left, int top, int width, int height) {
   return QPoint((8172 + left + width / 2) / 15, (36 + top + height / 2) / 15);
-}
-
-struct Answer {
-  int exitCode;
-  QString out, err;
-};
-
-// A start that only answers its command line, without a display, as a
-// terminal or a script would run it.
-Answer answer(const Program &program, const QStringList &arguments) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("DISPLAY");
-  env.remove("XDG_DATA_HOME");
-  env.insert("HOME", program.home());
-  env.insert("XDG_RUNTIME_DIR", QDir(program.programFolder() + "..").absolutePath());
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(program.programFolder() + "telvarin", arguments);
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
 }
 
 class Recovery : public ProgramFixture {

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QString>
 
+#include <gtest/gtest.h>
+
 inline QByteArray fileBytes(const QString &path) {
   QFile f(path);
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
@@ -15,4 +17,9 @@ inline QByteArray fileBytes(const QString &path) {
 [[nodiscard]] inline bool putFileBytes(const QString &path, const QByteArray &bytes) {
   QFile f(path);
   return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(bytes) == bytes.size();
+}
+
+// The same where a file that cannot be written fails the test.
+inline void writeFile(const QString &path, const QByteArray &bytes) {
+  ASSERT_TRUE(putFileBytes(path, bytes)) << path.toStdString();
 }

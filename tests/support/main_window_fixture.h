@@ -8,6 +8,7 @@
 #include "store/group_files.h"
 #include "support/fake_window_system.h"
 #include "support/file_bytes.h"
+#include "support/mouse_events.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -68,18 +69,9 @@ protected:
 
   // Sends a mouse event in the widget's pixels, which may be fractional.
   static void send(QWidget *w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    mouse::send(w, type, pos, button, held);
   }
 
   // A whole drag: press on `from`, move away, release over `to`.
-  void drag(QWidget *from, QWidget *to, Qt::MouseButton button) {
-    const QPointF start(10, 5);
-    send(from, QEvent::MouseButtonPress, start, button, button);
-    send(from, QEvent::MouseMove, start + QPointF(20, 20), Qt::NoButton, button);
-    const QPointF over = from->mapFromGlobal(to->mapToGlobal(QPointF(10, 5)));
-    send(from, QEvent::MouseMove, over, Qt::NoButton, button);
-    send(from, QEvent::MouseButtonRelease, over, button, Qt::NoButton);
-    QApplication::processEvents();
-  }
+  void drag(QWidget *from, QWidget *to, Qt::MouseButton button) { mouse::drag(from, to, button); }
 };

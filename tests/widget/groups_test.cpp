@@ -63,25 +63,9 @@ QString answerMessageBox(const std::function<void()> &action) {
   return text;
 }
 
-void send(QWidget *w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held) {
-  QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-
-void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton) {
-  send(w, QEvent::MouseButtonPress, QPointF(10, 5), button, button);
-  send(w, QEvent::MouseButtonRelease, QPointF(10, 5), button, Qt::NoButton);
-}
-
-void drag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton) {
-  const QPointF start(10, 5);
-  send(from, QEvent::MouseButtonPress, start, button, button);
-  send(from, QEvent::MouseMove, start + QPointF(20, 20), Qt::NoButton, button);
-  const QPointF over = from->mapFromGlobal(to->mapToGlobal(QPointF(10, 5)));
-  send(from, QEvent::MouseMove, over, Qt::NoButton, button);
-  send(from, QEvent::MouseButtonRelease, over, button, Qt::NoButton);
-  QApplication::processEvents();
-}
+using mouse::click;
+using mouse::drag;
+using mouse::send;
 
 // --- the name editor ----------------------------------------------------------
 
