@@ -4,12 +4,10 @@
 
 #include "dialing/dial_sequence.h"
 #include "platform/linux_serial_port.h"
+#include "support/fake_serial_ports.h"
 
 #include <QCoreApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -26,10 +24,8 @@ public:
 // A fixed COM1 goes through every step whatever the modem answers.
 void dialFixedPortTo(benchmark::State &state, const char *answer) {
   QTemporaryDir data;
-  QDir(data.path()).mkdir("ports");
-  QProcess modem;
-  modem.start(FAKE_MODEM, {data.path(), "1", data.path() + "/received.bin", answer});
-  if (!modem.waitForReadyRead(5000)) {
+  FakeSerialPorts ports(data.path(), data.path());
+  if (!ports.pointAllNowhere() || !ports.startModem(1, answer)) {
     state.SkipWithError("fake modem did not start");
     return;
   }
@@ -44,8 +40,6 @@ void dialFixedPortTo(benchmark::State &state, const char *answer) {
     overPauseMs += double(t.nsecsElapsed()) / 1e6 - kInitReplyWaitMs;
   }
   state.counters["ms_over_pause"] = overPauseMs / double(state.iterations());
-  modem.kill();
-  modem.waitForFinished();
 }
 
 void BM_DialSilentModem(benchmark::State &state) { dialFixedPortTo(state, "none"); }

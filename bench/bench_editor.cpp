@@ -24,6 +24,8 @@
 #include <algorithm>
 #include <ctime>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -151,24 +153,45 @@ private:
   std::unique_ptr<Edit> edit_;
 };
 
+// One figure measured pair by pair: where it is in what a measuring
+// returns, and the counters its medians go to (none: the benchmark's own
+// figure, reported as subject, floor and ratio).
+template <class Figures>
+struct Figure {
+  double Figures::*value;
+  const char *subjectCounter = nullptr;
+  const char *floorCounter = nullptr;
+};
+
+// Measures the slot with the long notes and then the one with the short
+// notes, once per iteration; an iteration's time is the long notes' `timed`.
+// The first of `figures` is the benchmark's own; it is counted in `unit`.
+template <class Figures>
+std::vector<paired::Pairs> measurePairs(benchmark::State &state, Rig &rig, Figures (Rig::*measure)(int),
+                                        double Figures::*timed, const std::vector<Figure<Figures>> &figures,
+                                        const std::string &unit, double goal) {
+  std::vector<paired::Pairs> pairs(figures.size());
+  for (auto _ : state) {
+    const Figures s = (rig.*measure)(kLongNotesSlot);
+    const Figures f = (rig.*measure)(kEmptyNotesSlot);
+    state.SetIterationTime(s.*timed / 1e3);
+    for (size_t i = 0; i < figures.size(); ++i) pairs[i].add(s.*figures[i].value, f.*figures[i].value);
+  }
+  pairs.front().report(state, unit, goal);
+  for (size_t i = 1; i < figures.size(); ++i)
+    pairs[i].reportAs(state, figures[i].subjectCounter, figures[i].floorCounter);
+  return pairs;
+}
+
 void openOn(benchmark::State &state, const QByteArray &notes, double goal) {
   Rig rig(notes);
-  paired::Pairs open, loaded, stall, key, peak;
-  for (auto _ : state) {
-    const Opening s = rig.open(kLongNotesSlot);
-    const Opening f = rig.open(kEmptyNotesSlot);
-    state.SetIterationTime(s.openMs / 1e3);
-    open.add(s.openMs, f.openMs);
-    loaded.add(s.loadedMs, f.loadedMs);
-    stall.add(s.stallMs, f.stallMs);
-    peak.add(s.peakMb, f.peakMb);
-    key.add(s.keyMs, f.keyMs);
-  }
-  open.report(state, "ms", goal);
-  loaded.reportAs(state, "subject_loaded_ms", "floor_loaded_ms");
-  stall.reportAs(state, "subject_stall_ms", "floor_stall_ms");
-  peak.reportAs(state, "subject_peak_MB", "floor_peak_MB");
-  key.reportAs(state, "subject_key_ms", "floor_key_ms");
+  measurePairs<Opening>(state, rig, &Rig::open, &Opening::openMs,
+                        {{&Opening::openMs},
+                         {&Opening::loadedMs, "subject_loaded_ms", "floor_loaded_ms"},
+                         {&Opening::stallMs, "subject_stall_ms", "floor_stall_ms"},
+                         {&Opening::peakMb, "subject_peak_MB", "floor_peak_MB"},
+                         {&Opening::keyMs, "subject_key_ms", "floor_key_ms"}},
+                        "ms", goal);
 }
 
 void BM_Editor_1MBOneLine_vs_EmptyNotes(benchmark::State &state) {
@@ -185,24 +208,16 @@ void BM_Editor_50MB_vs_EmptyNotes(benchmark::State &state) {
 void BM_EditorHold_50MB_vs_1KBNotes(benchmark::State &state) {
   const qint64 fileBytes = 50 << 20;
   Rig rig(notesdata::ordinaryNotes(fileBytes), notesdata::ordinaryNotes(1024));
-  paired::Pairs open, peak, editable, editableCpu, stall;
-  for (auto _ : state) {
-    const Holding s = rig.holdAndClose(kLongNotesSlot);
-    const Holding f = rig.holdAndClose(kEmptyNotesSlot);
-    state.SetIterationTime(s.editableMs / 1e3);
-    open.add(s.openMb, f.openMb);
-    peak.add(s.closePeakMb, f.closePeakMb);
-    editable.add(s.editableMs, f.editableMs);
-    editableCpu.add(s.editableCpuMs, f.editableCpuMs);
-    stall.add(s.closeStallMs, f.closeStallMs);
-  }
-  open.report(state, "MB open", 0);
-  open.reportSpread(state);
+  const auto pairs =
+      measurePairs<Holding>(state, rig, &Rig::holdAndClose, &Holding::editableMs,
+                            {{&Holding::openMb},
+                             {&Holding::closePeakMb, "subject_close_peak_MB", "floor_close_peak_MB"},
+                             {&Holding::editableMs, "subject_loaded_ms", "floor_loaded_ms"},
+                             {&Holding::editableCpuMs, "subject_loaded_cpu_ms", "floor_loaded_cpu_ms"},
+                             {&Holding::closeStallMs, "subject_close_ms", "floor_close_ms"}},
+                            "MB open", 0);
+  pairs.front().reportSpread(state);
   state.counters["goal_subject"] = 3.0 * double(fileBytes) / (1 << 20);
-  peak.reportAs(state, "subject_close_peak_MB", "floor_close_peak_MB");
-  editable.reportAs(state, "subject_loaded_ms", "floor_loaded_ms");
-  editableCpu.reportAs(state, "subject_loaded_cpu_ms", "floor_loaded_cpu_ms");
-  stall.reportAs(state, "subject_close_ms", "floor_close_ms");
 }
 
 } // namespace

@@ -3,21 +3,19 @@
 // and durations, the Calls window redials a call with the same bytes, and a
 // kill right after a dial leaves the log readable.
 
+#include "support/fake_serial_ports.h"
 #include "support/private_data_set.h"
-#include "support/x_session.h"
+#include "support/program_fixture.h"
 
 #include "calls/call_log.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
 #include "store/settings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 
-#include <memory>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -27,26 +25,15 @@ using namespace e2e;
 
 namespace {
 
-class Calls : public ::testing::Test {
+class Calls : public ProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  std::unique_ptr<QProcess> modem;
-  QString window;
+  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
 
-  QString folder() const { return program.privateDataFolder(); }
-  QString record() const { return program.home() + "/modem.bytes"; }
-  QByteArray received() const { return program.readFile(record()); }
+  QByteArray received() const { return ports.received(3); }
 
   void SetUp() override {
-    QDir().mkpath(folder() + "ports");
-    for (int n = 1; n <= 16; ++n)
-      QFile::link(folder() + "no-such-device", folder() + QStringLiteral("ports/com%1").arg(n));
-    QFile::remove(folder() + "ports/com3");
-    modem = std::make_unique<QProcess>();
-    modem->start(QStringLiteral(FAKE_MODEM), {folder(), "3", record(), "OK"});
-    ASSERT_TRUE(modem->waitForStarted(5000));
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo(folder() + "ports/com3").isSymLink(); }));
+    ASSERT_TRUE(ports.pointAllNowhere());
+    ASSERT_TRUE(ports.startModem(3, "OK"));
 
     SettingsRecord s;
     s.AutoMinimize = 0;
@@ -55,11 +42,6 @@ protected:
     ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234-2345"), ansi::padded("")};
     writeContact(folder(), 0, 0, ann);
     writeOlderCalls();
-  }
-
-  void TearDown() override {
-    modem->terminate();
-    modem->waitForFinished(3000);
   }
 
   // Calls of yesterday and of last week, as an earlier run left them.

@@ -2,6 +2,7 @@
 // autostart, and numbers handed to the running copy, which dials them on a
 // fake modem exactly as its Dial button would.
 
+#include "support/fake_serial_ports.h"
 #include "support/x_session.h"
 
 #include "store/settings.h"
@@ -46,7 +47,6 @@ Answer answer(const Program &program, const QStringList &arguments, const QStrin
   return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
           QString::fromUtf8(p.readAllStandardError())};
 }
-
 
 } // namespace
 
@@ -125,29 +125,17 @@ class DialHandOver : public ::testing::Test {
 protected:
   XSession x;
   Program program{x};
-  std::unique_ptr<QProcess> modem;
+  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
 
   QString folder() const { return program.privateDataFolder(); }
-  QString record() const { return program.home() + "/modem.bytes"; }
-  QByteArray received() const { return program.readFile(record()); }
+  QByteArray received() const { return ports.received(3); }
 
   void SetUp() override {
-    QDir().mkpath(folder() + "ports");
-    for (int n = 1; n <= 16; ++n)
-      QFile::link(folder() + "no-such-device", folder() + QStringLiteral("ports/com%1").arg(n));
-    QFile::remove(folder() + "ports/com3");
-    modem = std::make_unique<QProcess>();
-    modem->start(QStringLiteral(FAKE_MODEM), {folder(), "3", record(), "OK"});
-    ASSERT_TRUE(modem->waitForStarted(5000));
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo(folder() + "ports/com3").isSymLink(); }));
+    ASSERT_TRUE(ports.pointAllNowhere());
+    ASSERT_TRUE(ports.startModem(3, "OK"));
     SettingsRecord s;
     s.AutoMinimize = 1;
     SaveSettings(folder(), s);
-  }
-
-  void TearDown() override {
-    modem->terminate();
-    modem->waitForFinished(3000);
   }
 
   // Closes the dialing window, which hangs the modem up.

@@ -2,8 +2,9 @@
 // a move and a copy to other columns, and a delete on the Trash.
 
 #include "support/slot_places.h"
+#include "support/file_bytes.h"
 #include "support/private_data_set.h"
-#include "support/x_session.h"
+#include "support/program_fixture.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -19,16 +20,8 @@ using namespace e2e;
 
 namespace {
 
-const QPoint kTrash((8172 + 72 + 1752) / 15, (36 + 6408 + 300) / 15);
-
-class Contacts : public ::testing::Test {
+class Contacts : public ProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  QString window;
-
-  QString folder() const { return program.privateDataFolder(); }
-
   void SetUp() override {
     e2e::savePrivateSettings(folder());
     ContactRecord ann, bob;
@@ -39,19 +32,8 @@ protected:
     writeFile(notesFilePath(folder(), 0, 0), "Ann's notes\r\nline two");
     writeFile(notesFilePath(folder(), 0, 1), "Bob's notes");
 
-    // A later run starts hidden; a second start brings it up.
-    program.start();
-    ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
-    QProcess *second = program.start();
-    ASSERT_TRUE(second->waitForFinished(10000));
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
     QThread::msleep(300);
-  }
-
-  static void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
   }
 
   void moveTo(QPoint p) { x.moveTo(window, p); }

@@ -1,19 +1,15 @@
 // The real program dials a fake modem on a pseudo-terminal when the user
 // points at a contact and clicks its floating Dial button.
 
+#include "support/fake_serial_ports.h"
 #include "support/private_data_set.h"
-#include "support/x_session.h"
+#include "support/program_fixture.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
 
-#include <QDir>
-#include <QFile>
 #include <QPoint>
 #include <QThread>
-
-#include <memory>
-#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -21,38 +17,17 @@ using namespace e2e;
 
 namespace {
 
-class Dial : public ::testing::Test {
+class Dial : public ProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  QString window;
-  std::unique_ptr<QProcess> modem;
-  std::vector<std::unique_ptr<QProcess>> silentModems;
+  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
   // Set by a test's constructor before SetUp runs.
   std::int16_t autoMinimize = 1;
   QList<int> silentPorts; // COM numbers whose modem never answers: each costs the search its wait
 
-  QString folder() const { return program.privateDataFolder(); }
-  QString record() const { return program.home() + "/modem.bytes"; }
-
   void SetUp() override {
-    QDir().mkpath(folder() + "ports");
-    // Every COM number points nowhere, so that the search never touches a
-    // real serial port of this machine; the fake modem takes COM3.
-    for (int n = 1; n <= 16; ++n)
-      QFile::link(folder() + "no-such-device", folder() + QStringLiteral("ports/com%1").arg(n));
-    QFile::remove(folder() + "ports/com3");
-    modem = std::make_unique<QProcess>();
-    modem->start(QStringLiteral(FAKE_MODEM), {folder(), "3", record(), "OK"});
-    ASSERT_TRUE(modem->waitForStarted(5000));
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo(folder() + "ports/com3").isSymLink(); }));
-    for (int com : silentPorts) {
-      QFile::remove(folder() + QStringLiteral("ports/com%1").arg(com));
-      auto &p = silentModems.emplace_back(std::make_unique<QProcess>());
-      p->start(QStringLiteral(FAKE_MODEM), {folder(), QString::number(com), silentRecord(com), "none"});
-      ASSERT_TRUE(p->waitForStarted(5000));
-      ASSERT_TRUE(waitUntil([&] { return QFileInfo(folder() + QStringLiteral("ports/com%1").arg(com)).isSymLink(); }));
-    }
+    ASSERT_TRUE(ports.pointAllNowhere());
+    ASSERT_TRUE(ports.startModem(3, "OK"));
+    for (int com : silentPorts) ASSERT_TRUE(ports.startModem(com, "none"));
 
     SettingsRecord s;
     s.AutoMinimize = autoMinimize;
@@ -61,22 +36,9 @@ protected:
     ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234-2345"), ansi::padded("")};
     writeContact(folder(), 0, 0, ann);
 
-    program.start();
-    ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
-    ASSERT_TRUE(program.start()->waitForFinished(10000)); // brings the hidden window up
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
   }
 
-  void TearDown() override {
-    modem->terminate();
-    modem->waitForFinished(3000);
-    for (auto &p : silentModems) {
-      p->terminate();
-      p->waitForFinished(3000);
-    }
-  }
-
-  QString silentRecord(int com) const { return program.home() + QStringLiteral("/silent%1.bytes").arg(com); }
   // Points at slot 0 of column 1, then releases the mouse over its Dial
   // button, flush with the slot's right end.
   void clickDialOfFirstSlot() {
@@ -102,7 +64,7 @@ protected:
   }
 
   void moveTo(QPoint p) { x.moveTo(window, p); }
-  QByteArray received() const { return program.readFile(record()); }
+  QByteArray received() const { return ports.received(3); }
 };
 
 } // namespace
@@ -147,7 +109,7 @@ protected:
 
 TEST_F(DialWhileBusy, AClickOnAContactDuringTheDialOpensNothing) {
   clickDialOfFirstSlot();
-  ASSERT_TRUE(waitUntil([&] { return program.readFile(silentRecord(1)).startsWith("ATV1Q0Z0\r\n"); }));
+  ASSERT_TRUE(waitUntil([&] { return ports.received(1).startsWith("ATV1Q0Z0\r\n"); }));
   clickFirstSlotName(); // while COM1 and COM2 are tried
 
   QString phoneForm;

@@ -3,6 +3,8 @@
 // import killed again and again leaves every file whole and every contact
 // at most once, and finishes on the next run.
 
+#include "support/command_line_answer.h"
+#include "support/file_bytes.h"
 #include "support/private_data_set.h"
 #include "support/slot_places.h"
 #include "support/x_session.h"
@@ -24,36 +26,6 @@
 using namespace e2e;
 
 namespace {
-
-struct Answer {
-  int exitCode = -1;
-  QString out, err;
-};
-
-// The program's environment, without a display.
-QProcessEnvironment noDisplay(const Program &program) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("DISPLAY");
-  env.remove("XDG_DATA_HOME");
-  env.insert("HOME", program.home());
-  env.insert("XDG_RUNTIME_DIR", QDir(program.programFolder() + "..").absolutePath());
-  return env;
-}
-
-Answer answer(const Program &program, const QStringList &arguments) {
-  QProcess p;
-  p.setProcessEnvironment(noDisplay(program));
-  p.start(program.programFolder() + "telvarin", arguments);
-  p.waitForFinished(120000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
-
-void writeFile(const QString &path, const QByteArray &bytes) {
-  QFile f(path);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
 
 // Card i of a large file; every seventh has notes that say whose they are.
 QByteArray manyCards(int count) {

@@ -2,8 +2,10 @@
 // dragged onto each other and onto the Trash, a group chosen and a group
 // moved in the picker, and the two group windows looked at.
 
+#include "support/file_bytes.h"
 #include "support/private_data_set.h"
-#include "support/x_session.h"
+#include "support/program_fixture.h"
+#include "support/slot_places.h"
 
 #include "store/group_files.h"
 #include "store/session.h"
@@ -20,12 +22,6 @@ using namespace e2e;
 
 namespace {
 
-// Client pixels (96 dpi, 15 twips per pixel) of the middle of column c's header.
-QPoint headerPoint(int column) {
-  static const int frameLeft[] = {36, 2736, 5436};
-  return QPoint((frameLeft[column - 1] + 36 + 1284) / 15, (36 + 36 + 168) / 15);
-}
-const QPoint kTrash((8172 + 72 + 1752) / 15, (36 + 6408 + 300) / 15);
 // The middle of the picker's item of group g.
 QPoint itemPoint(int g) {
   static const int left[] = {492, 3408, 6372, 9348};
@@ -41,14 +37,8 @@ GroupNameRecord named(const char *name, Colour colour) {
 
 const Colour kRed = 0x000000FF, kGreen = 0x0000FF00, kBlue = 0x00FF0000, kYellow = 0x0000FFFF;
 
-class Groups : public ::testing::Test {
+class Groups : public ProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  QString window;
-
-  QString folder() const { return program.privateDataFolder(); }
-
   void SetUp() override {
     e2e::savePrivateSettings(folder());
     for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, BlankGroupNameRecord());
@@ -62,20 +52,12 @@ protected:
     writeFile(notesFilePath(folder(), 10, 0), "ten's notes");
     putContact(4, 2, "Nel Nash");
     writeFile(notesFilePath(folder(), 4, 2), "Nel's notes");
-    window = startAndShow();
-    ASSERT_FALSE(window.isEmpty());
+    ASSERT_NO_FATAL_FAILURE(startAndShow());
   }
 
-  // A later run starts hidden; a second start brings it up.
-  QString startAndShow() {
-    program.start();
-    QString w;
-    if (!waitUntil([&] { return !(w = program.mainWindow()).isEmpty(); })) return {};
-    QProcess *second = program.start();
-    second->waitForFinished(10000);
-    if (!waitUntil([&] { return x.isViewable(w); })) return {};
+  void startAndShow() {
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
     QThread::msleep(300);
-    return w;
   }
 
   void putContact(int group, int slot, const char *name) {
@@ -83,11 +65,6 @@ protected:
     r.main.name = ansi::padded(QString::fromLatin1(name));
     r.main.colour = 0x00C0FFC0;
     writeContact(folder(), group, slot, r);
-  }
-  static void writeFile(const QString &path, const QByteArray &bytes) {
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
   }
   ColumnGroups savedColumns() const { return LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups; }
   // The colour on the screen at `p` of `w`, as ImageMagick writes it.
@@ -137,8 +114,7 @@ TEST_F(Groups, HeaderOneDroppedOnHeaderThreeStaysExchangedAfterARestart) {
     p->waitForFinished(10000);
   }
   ASSERT_TRUE(waitUntil([&] { return program.mainWindow().isEmpty(); }));
-  window = startAndShow();
-  ASSERT_FALSE(window.isEmpty());
+  ASSERT_NO_FATAL_FAILURE(startAndShow());
   EXPECT_TRUE(headerShows(1, 0, 0, 255)) << "column 1 no longer shows group 3 after the restart";
   EXPECT_TRUE(headerShows(2, 0, 255, 0));
   EXPECT_TRUE(headerShows(3, 255, 0, 0));

@@ -2,19 +2,15 @@
 // found by name, opened, its number changed and saved, dialled through the
 // fake modem, moved to another slot and deleted, without the pointer.
 
+#include "support/fake_serial_ports.h"
 #include "support/private_data_set.h"
-#include "support/x_session.h"
+#include "support/program_fixture.h"
 
 #include "store/ansi_text.h"
 #include "store/group_files.h"
 #include "store/settings.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QThread>
-
-#include <memory>
 
 #include <gtest/gtest.h>
 
@@ -22,26 +18,13 @@ using namespace e2e;
 
 namespace {
 
-class KeyboardOnly : public ::testing::Test {
+class KeyboardOnly : public ProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  QString window;
-  std::unique_ptr<QProcess> modem;
-
-  QString folder() const { return program.privateDataFolder(); }
-  QString record() const { return program.home() + "/modem.bytes"; }
+  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
 
   void SetUp() override {
-    QDir().mkpath(folder() + "ports");
-    // No COM number but the fake modem's (COM3) leads to a device.
-    for (int n = 1; n <= 16; ++n)
-      QFile::link(folder() + "no-such-device", folder() + QStringLiteral("ports/com%1").arg(n));
-    QFile::remove(folder() + "ports/com3");
-    modem = std::make_unique<QProcess>();
-    modem->start(QStringLiteral(FAKE_MODEM), {folder(), "3", record(), "OK"});
-    ASSERT_TRUE(modem->waitForStarted(5000));
-    ASSERT_TRUE(waitUntil([&] { return QFileInfo(folder() + "ports/com3").isSymLink(); }));
+    ASSERT_TRUE(ports.pointAllNowhere());
+    ASSERT_TRUE(ports.startModem(3, "OK"));
 
     SettingsRecord s;
     s.AutoMinimize = 0;
@@ -49,17 +32,9 @@ protected:
     put(0, 0, "Ann Archer", "(234) 234-2345");
     put(0, 5, "Zoe Zimmer", "555 0100");
 
-    program.start();
-    ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
-    ASSERT_TRUE(program.start()->waitForFinished(10000)); // brings the hidden window up
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
     // The pointer rests outside the window: only the keyboard acts.
     x.run("xdotool", {"mousemove", "1270", "1010"});
-  }
-
-  void TearDown() override {
-    modem->terminate();
-    modem->waitForFinished(3000);
   }
 
   void put(int group, int slot, const char *name, const char *number) {
@@ -80,7 +55,7 @@ protected:
     }
   }
   QString viewable(const QString &caption) const { return x.viewableNamed(caption); }
-  QByteArray received() const { return program.readFile(record()); }
+  QByteArray received() const { return ports.received(3); }
 };
 
 } // namespace

@@ -3,9 +3,10 @@
 // the "Recently deleted…" window, a global change undone, and a day's
 // snapshot put back by the command line while a copy runs.
 
-#include "support/slot_places.h"
+#include "support/command_line_answer.h"
 #include "support/private_data_set.h"
-#include "support/x_session.h"
+#include "support/slot_places.h"
+#include "support/program_fixture.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -21,47 +22,13 @@ using namespace e2e;
 
 namespace {
 
-const QPoint kTrash((8172 + 72 + 1752) / 15, (36 + 6408 + 300) / 15);
-
-QPoint headerPoint(int column) {
-  static const int frameLeft[] = {36, 2736, 5436};
-  return QPoint((frameLeft[column - 1] + 36 + 1284) / 15, (36 + 36 + 168) / 15);
-}
-
 // Middle of a control of the right-hand panel, from its place in ControlsFrame.
 QPoint panelPoint(int left, int top, int width, int height) {
   return QPoint((8172 + left + width / 2) / 15, (36 + top + height / 2) / 15);
 }
 
-struct Answer {
-  int exitCode;
-  QString out, err;
-};
-
-// A start that only answers its command line, without a display, as a
-// terminal or a script would run it.
-Answer answer(const Program &program, const QStringList &arguments) {
-  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.remove("DISPLAY");
-  env.remove("XDG_DATA_HOME");
-  env.insert("HOME", program.home());
-  env.insert("XDG_RUNTIME_DIR", QDir(program.programFolder() + "..").absolutePath());
-  QProcess p;
-  p.setProcessEnvironment(env);
-  p.start(program.programFolder() + "telvarin", arguments);
-  p.waitForFinished(60000);
-  return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, QString::fromUtf8(p.readAllStandardOutput()),
-          QString::fromUtf8(p.readAllStandardError())};
-}
-
-class Recovery : public ::testing::Test {
+class Recovery : public ProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  QString window;
-
-  QString folder() const { return program.privateDataFolder(); }
-
   void SetUp() override {
     e2e::savePrivateSettings(folder());
     put(0, 0, "Ann Archer", "(234) 234-2345", "Ann's notes\r\nline two");
@@ -72,11 +39,7 @@ protected:
     writeGroupName(folder(), 1, work);
   }
   void startShown() {
-    program.start();
-    ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
-    QProcess *second = program.start();
-    ASSERT_TRUE(second->waitForFinished(10000));
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
     activate(window);
   }
   void activate(const QString &w) {

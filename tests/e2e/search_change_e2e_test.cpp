@@ -3,7 +3,7 @@
 
 #include "support/slot_places.h"
 #include "support/private_data_set.h"
-#include "support/x_session.h"
+#include "support/program_fixture.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -24,14 +24,8 @@ QPoint panelPoint(int left, int top, int width, int height) {
   return QPoint((8172 + left + width / 2) / 15, (36 + top + height / 2) / 15);
 }
 
-class SearchAndChange : public ::testing::Test {
+class SearchAndChange : public ProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  QString window;
-
-  QString folder() const { return program.privateDataFolder(); }
-
   void SetUp() override {
     e2e::savePrivateSettings(folder());
     put(0, 0, "Ann Archer", "(234) 234-2345");
@@ -42,11 +36,7 @@ protected:
     withExtra.extra[7] = {kWhite, ansi::padded("Bob office"), ansi::padded("2342342345"), ansi::blank()};
     writeContact(folder(), 1, 2, withExtra);
 
-    program.start();
-    ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
-    QProcess *second = program.start();
-    ASSERT_TRUE(second->waitForFinished(10000));
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
     x.run("xdotool", {"windowactivate", "--sync", window});
     QThread::msleep(300);
   }

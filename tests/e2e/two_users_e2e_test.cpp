@@ -31,13 +31,6 @@ using namespace e2e;
 
 namespace {
 
-const QPoint kTrash((8172 + 72 + 1752) / 15, (36 + 6408 + 300) / 15);
-
-// Client pixels (96 dpi, 15 twips per pixel) of the middle of column c's header.
-QPoint headerPoint(int column) {
-  static const int frameLeft[] = {36, 2736, 5436};
-  return QPoint((frameLeft[column - 1] + 36 + 1284) / 15, (36 + 36 + 168) / 15);
-}
 // The middle of the picker's item of group g (0-based), and its Close button.
 QPoint itemPoint(int g) {
   static const int left[] = {492, 3408, 6372, 9348};

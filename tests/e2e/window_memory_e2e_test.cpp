@@ -2,6 +2,7 @@
 // own: the window comes back where it was left, start after start, and the
 // dialogs that open over it stand where their places say, frames counted.
 
+#include "support/slot_places.h"
 #include "support/x_session.h"
 
 #include <QThread>
@@ -14,12 +15,7 @@ namespace {
 
 constexpr QSize kScreen(1280, 1024);
 
-// Client pixels (96 dpi) of the middle of column c's header, of slot 3 of
-// the first column, and the left of column c's panel.
-QPoint headerPoint(int column) {
-  static const int frameLeft[] = {36, 2736, 5436};
-  return QPoint((frameLeft[column - 1] + 36 + 1284) / 15, (36 + 36 + 168) / 15);
-}
+// Client pixels (96 dpi) of slot 3 of the first column.
 constexpr QPoint kSlot((36 + 36 + 600) / 15, (36 + 1173 + 120) / 15);
 
 class WindowMemory : public ::testing::TestWithParam<WindowManager> {

@@ -1,4 +1,5 @@
 #include "launcher_fixture.h"
+#include "../support/file_bytes.h"
 
 #include "dialing/links.h"
 #include "platform/run_time_files.h"
@@ -12,11 +13,6 @@
 #include <unistd.h>
 
 namespace {
-
-QByteArray fileBytes(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
 
 enum class HandOver { Email, WebLink };
 

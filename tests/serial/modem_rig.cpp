@@ -50,58 +50,24 @@ void ModemRig::SetUp() {
 }
 
 void ModemRig::TearDown() {
-  stopHelpers();
+  ports_.stopAll();
   EXPECT_TRUE(QDir(lockFolder()).isEmpty()) << "lock files left behind";
 }
 
-void ModemRig::stopHelpers() {
-  for (auto &[com, p] : processes_) {
-    p->closeWriteChannel();
-    if (!p->waitForFinished(2000)) p->kill();
-    p->waitForFinished(2000);
-  }
-  processes_.clear();
-}
-
 void ModemRig::resetPorts() {
-  stopHelpers();
   // Real serial hardware on this machine stays out of every test.
-  QDir(privateData()).mkdir(QStringLiteral("ports"));
-  for (int com = 1; com <= 16; ++com) {
-    const QString link = privateData() + QStringLiteral("/ports/com%1").arg(com);
-    QFile::remove(link);
-    ASSERT_TRUE(QFile::link(privateData() + QStringLiteral("/absent/com%1").arg(com), link));
-  }
-}
-
-QProcess *ModemRig::startHelper(int com, const QString &program, const QStringList &args) {
-  QFile::remove(privateData() + QStringLiteral("/ports/com%1").arg(com));
-  auto p = std::make_unique<QProcess>();
-  p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  p->start(program, args);
-  EXPECT_TRUE(p->waitForStarted(5000));
-  EXPECT_TRUE(p->waitForReadyRead(5000));
-  EXPECT_TRUE(p->readLine().startsWith("ready"));
-  QProcess *raw = p.get();
-  processes_[com] = std::move(p);
-  return raw;
+  ASSERT_TRUE(ports_.pointAllNowhere());
 }
 
 void ModemRig::startModem(int com, const QString &answer, const QStringList &extra) {
-  startHelper(com, QStringLiteral(FAKE_MODEM),
-              QStringList{privateData(), QString::number(com), privateData() + QStringLiteral("/modem%1.bin").arg(com),
-                          answer} +
-                  extra);
+  EXPECT_TRUE(ports_.startModem(com, answer, extra)) << "no fake modem on COM" << com;
 }
 
 void ModemRig::holdPort(int com, const QString &how) {
-  startHelper(com, QStringLiteral(PORT_HOLDER), {privateData(), QString::number(com), how, lockFolder()});
+  EXPECT_TRUE(ports_.holdPort(com, how, lockFolder())) << "nobody holds COM" << com;
 }
 
-QByteArray ModemRig::receivedSoFar(int com) const {
-  QFile f(privateData() + QStringLiteral("/modem%1.bin").arg(com));
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
+QByteArray ModemRig::receivedSoFar(int com) const { return ports_.received(com); }
 
 QByteArray ModemRig::received(int com, const QByteArray &tail) const {
   QElapsedTimer waited;

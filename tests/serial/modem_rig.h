@@ -6,14 +6,13 @@
 
 #include "dialing/dial_sequence.h"
 #include "platform/linux_serial_port.h"
+#include "support/fake_serial_ports.h"
 
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
 
 #include <functional>
-#include <map>
-#include <memory>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -89,14 +88,12 @@ protected:
   // a few seconds without it).
   QByteArray received(int com, const QByteArray &tail = kHangUp) const;
   QByteArray receivedSoFar(int com) const;
-  QProcess &process(int com) { return *processes_.at(com); }
+  QProcess &process(int com) { return ports_.process(com); }
 
   platform::LinuxSerialPort makePort() const { return platform::LinuxSerialPort(privateData(), lockFolder()); }
 
 private:
-  void stopHelpers();
-  QProcess *startHelper(int com, const QString &program, const QStringList &args);
   QTemporaryDir data_;
   QTemporaryDir locks_;
-  std::map<int, std::unique_ptr<QProcess>> processes_;
+  FakeSerialPorts ports_{data_.path(), data_.path()};
 };

@@ -16,9 +16,10 @@ struct ChildEnd {
   int exitCode = -1;   // when it ended by itself
 };
 
-// Runs `body` in a forked child. The child ends with `body`'s result as exit
-// code; an exception ends it with 99.
-inline ChildEnd runInChild(const std::function<int()> &body) {
+// Starts `body` in a forked child that runs beside the test, which collects
+// it with waitForChild. The child ends with `body`'s result as exit code; an
+// exception ends it with 99.
+inline pid_t startChild(const std::function<int()> &body) {
   const pid_t pid = ::fork();
   if (pid == 0) {
     int code = 99;
@@ -28,6 +29,10 @@ inline ChildEnd runInChild(const std::function<int()> &body) {
     }
     ::_exit(code);
   }
+  return pid;
+}
+
+inline ChildEnd waitForChild(pid_t pid) {
   int status = 0;
   while (::waitpid(pid, &status, 0) < 0) {
   }
@@ -36,6 +41,9 @@ inline ChildEnd runInChild(const std::function<int()> &body) {
   if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
   return end;
 }
+
+// Runs `body` in a forked child and waits for its end.
+inline ChildEnd runInChild(const std::function<int()> &body) { return waitForChild(startChild(body)); }
 
 // The same for a piece that must never wait: a child still busy after
 // `seconds` (held on a FIFO, say) is ended by SIGALRM and has no exit code.
@@ -60,31 +68,6 @@ inline pid_t endedProcessId() {
   int status = 0;
   ::waitpid(pid, &status, 0);
   return pid;
-}
-
-// The same without waiting: the child runs beside the test, which collects
-// it with waitForChild.
-inline pid_t startChild(const std::function<int()> &body) {
-  const pid_t pid = ::fork();
-  if (pid == 0) {
-    int code = 99;
-    try {
-      code = body();
-    } catch (...) {
-    }
-    ::_exit(code);
-  }
-  return pid;
-}
-
-inline ChildEnd waitForChild(pid_t pid) {
-  int status = 0;
-  while (::waitpid(pid, &status, 0) < 0) {
-  }
-  ChildEnd end;
-  end.killed = WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
-  if (WIFEXITED(status)) end.exitCode = WEXITSTATUS(status);
-  return end;
 }
 
 // A one-way signal between two processes: one says "now", the other waits

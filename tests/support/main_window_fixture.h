@@ -7,6 +7,8 @@
 #include "ui/slot_label.h"
 #include "store/group_files.h"
 #include "support/fake_window_system.h"
+#include "support/file_bytes.h"
+#include "support/mouse_events.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -37,18 +39,10 @@ protected:
     return r;
   }
   void putNotes(int group, int slot, const QByteArray &bytes) {
-    QFile f(notesFilePath(folder(), group, slot));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
+    ASSERT_TRUE(putFileBytes(notesFilePath(folder(), group, slot), bytes));
   }
-  QByteArray notes(int group, int slot) const {
-    QFile f(notesFilePath(folder(), group, slot));
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-  }
-  static QByteArray readFileBytes(const QString &path) {
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-  }
+  QByteArray notes(int group, int slot) const { return fileBytes(notesFilePath(folder(), group, slot)); }
+  static QByteArray readFileBytes(const QString &path) { return fileBytes(path); }
   bool hasNotes(int group, int slot) const { return QFile::exists(notesFilePath(folder(), group, slot)); }
 
   // Builds and shows the window; columns show groups 0, 1, 2.
@@ -75,18 +69,9 @@ protected:
 
   // Sends a mouse event in the widget's pixels, which may be fractional.
   static void send(QWidget *w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held) {
-    QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-    QApplication::sendEvent(w, &e);
+    mouse::send(w, type, pos, button, held);
   }
 
   // A whole drag: press on `from`, move away, release over `to`.
-  void drag(QWidget *from, QWidget *to, Qt::MouseButton button) {
-    const QPointF start(10, 5);
-    send(from, QEvent::MouseButtonPress, start, button, button);
-    send(from, QEvent::MouseMove, start + QPointF(20, 20), Qt::NoButton, button);
-    const QPointF over = from->mapFromGlobal(to->mapToGlobal(QPointF(10, 5)));
-    send(from, QEvent::MouseMove, over, Qt::NoButton, button);
-    send(from, QEvent::MouseButtonRelease, over, button, Qt::NoButton);
-    QApplication::processEvents();
-  }
+  void drag(QWidget *from, QWidget *to, Qt::MouseButton button) { mouse::drag(from, to, button); }
 };

@@ -3,6 +3,8 @@
 // caller, and the new file gets the mode and group of its data set.
 
 #include "../support/child_process.h"
+#include "support/file_bytes.h"
+
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 
@@ -29,15 +31,7 @@ class AtomicFile : public ::testing::Test {
 protected:
   QTemporaryDir dir;
   QString path() const { return dir.path() + "/Group3.12"; }
-  QByteArray contents(const QString &p) const {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-  }
-  void put(const QString &p, const QByteArray &bytes) {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-  }
+  void put(const QString &p, const QByteArray &bytes) { ASSERT_TRUE(putFileBytes(p, bytes)); }
   QStringList pendingFiles() const {
     QStringList found;
     for (const QString &name : QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System))
@@ -74,16 +68,16 @@ TEST_F(AtomicFile, TheNewBytesReplaceTheOldOnesWhole) {
     SCOPED_TRACE(c.name);
     put(path(), c.before);
     replaceFileAtomically(path(), c.after);
-    EXPECT_EQ(contents(path()), c.after);
+    EXPECT_EQ(fileBytes(path()), c.after);
     EXPECT_TRUE(pendingFiles().isEmpty());
   }
   // A missing file and a read-only one are written all the same.
   QFile::remove(path());
   replaceFileAtomically(path(), "new");
-  EXPECT_EQ(contents(path()), "new");
+  EXPECT_EQ(fileBytes(path()), "new");
   ::chmod(QFile::encodeName(path()).constData(), 0444);
   replaceFileAtomically(path(), "again");
-  EXPECT_EQ(contents(path()), "again");
+  EXPECT_EQ(fileBytes(path()), "again");
 }
 
 TEST_F(AtomicFile, AKillAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
@@ -99,7 +93,7 @@ TEST_F(AtomicFile, AKillAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
       return 0;
     });
     ASSERT_TRUE(end.killed);
-    const QByteArray found = contents(path());
+    const QByteArray found = fileBytes(path());
     const bool replaced = killAt == ReplaceStep::SyncFolder || killAt == ReplaceStep::Done;
     EXPECT_TRUE(found == (replaced ? after : before)) << "size " << found.size();
     // What the killed save left behind is cleaned up at the next start.
@@ -120,7 +114,7 @@ TEST_F(AtomicFile, AnInterruptionRemovesOnlyItsOwnTemporaryFile) {
                                        [&](ReplaceStep s) {
                                          if (s == ReplaceStep::Rename) {
                                            const QStringList mine = pendingFiles().filter(QRegularExpression("^(?!.*abcDEF)"));
-                                           if (mine.size() == 1) seen = contents(dir.path() + "/" + mine[0]);
+                                           if (mine.size() == 1) seen = fileBytes(dir.path() + "/" + mine[0]);
                                          }
                                          if (s == failAt) throw std::runtime_error("interrupted");
                                        }),
@@ -128,7 +122,7 @@ TEST_F(AtomicFile, AnInterruptionRemovesOnlyItsOwnTemporaryFile) {
     if (failAt == ReplaceStep::Rename) {
       EXPECT_EQ(seen, "new") << "complete before the rename";
     }
-    EXPECT_EQ(contents(path()), "old");
+    EXPECT_EQ(fileBytes(path()), "old");
     EXPECT_EQ(pendingFiles(), QStringList{QFileInfo(others).fileName()});
     QFile::remove(others);
   }
@@ -143,10 +137,10 @@ TEST_F(AtomicFile, TwoSavesAtOnceNeverMixTheirTexts) {
   replaceFileAtomically(path(), first, FileSharing::Private, [&](ReplaceStep s) {
     if (s == ReplaceStep::Sync) {
       replaceFileAtomically(path(), second);
-      EXPECT_EQ(contents(path()), second);
+      EXPECT_EQ(fileBytes(path()), second);
     }
   });
-  EXPECT_EQ(contents(path()), first);
+  EXPECT_EQ(fileBytes(path()), first);
   EXPECT_TRUE(pendingFiles().isEmpty());
 }
 
@@ -178,7 +172,7 @@ TEST_F(AtomicFile, AFullDiskIsReportedAndKeepsTheOldFile) {
     return 0;
   });
   EXPECT_EQ(end.exitCode, 7) << "the failure reached the caller, the program went on";
-  EXPECT_EQ(contents(path()), "old notes kept");
+  EXPECT_EQ(fileBytes(path()), "old notes kept");
   EXPECT_TRUE(pendingFiles().isEmpty());
 }
 
@@ -197,7 +191,7 @@ TEST_F(AtomicFile, AFileLinkedFromTheTargetNameIsNotWrittenThrough) {
   put(outside, "the user's own file");
   ASSERT_EQ(::symlink(QFile::encodeName(outside).constData(), QFile::encodeName(path()).constData()), 0);
   replaceFileAtomically(path(), "notes");
-  EXPECT_EQ(contents(outside), "the user's own file");
+  EXPECT_EQ(fileBytes(outside), "the user's own file");
 }
 
 TEST_F(AtomicFile, PrivateFilesAreTheUsersAloneAndSharedOnesGroupWritable) {

@@ -4,6 +4,7 @@
 #include "bulk/global_change.h"
 #include "store/group_files.h"
 #include "support/child_process.h"
+#include "support/file_bytes.h"
 
 #include <QDir>
 #include <QFile>
@@ -96,15 +97,7 @@ protected:
     for (const ContactRecord &r : records) bytes += r.encode();
     writeBytes(path(group), bytes);
   }
-  static void writeBytes(const QString &p, const QByteArray &bytes) {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-  }
-  static QByteArray bytesOf(const QString &p) {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-  }
+  static void writeBytes(const QString &p, const QByteArray &bytes) { ASSERT_TRUE(putFileBytes(p, bytes)); }
   static ino_t inode(const QString &p) {
     struct stat st{};
     return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : 0;
@@ -123,7 +116,7 @@ TEST_F(ChangePass, ReplacesMainAndAdditionalEntriesInEveryGroupWithAFileAndLeave
   writeGroup(0, g0);
   writeGroup(3, g3);
   writeGroup(7, g7);
-  const QByteArray untouched = bytesOf(path(7));
+  const QByteArray untouched = fileBytes(path(7));
   const ino_t untouchedInode = inode(path(7));
 
   const ChangeOutcome outcome = runGlobalChange(folder(), ChangeRule::number("555-01-01", " 555 9999"));
@@ -142,8 +135,8 @@ TEST_F(ChangePass, ReplacesMainAndAdditionalEntriesInEveryGroupWithAFileAndLeave
     EXPECT_EQ(readContact(folder(), 0, slot), g0[slot]) << "group 0 slot " << slot;
     EXPECT_EQ(readContact(folder(), 3, slot), g3[slot]) << "group 3 slot " << slot;
   }
-  EXPECT_EQ(bytesOf(path(0)).size(), kGroupFileSize);
-  EXPECT_EQ(bytesOf(path(7)), untouched);
+  EXPECT_EQ(fileBytes(path(0)).size(), kGroupFileSize);
+  EXPECT_EQ(fileBytes(path(7)), untouched);
   EXPECT_EQ(inode(path(7)), untouchedInode) << "a file without a change was rewritten";
   EXPECT_EQ(files(), QStringList({"Group0.dat", "Group3.dat", "Group7.dat"})) << "a file was created or left behind";
 }
@@ -165,9 +158,9 @@ TEST_F(ChangePass, AddressesChangeInMainAndAdditionalEntries) {
   EXPECT_EQ(readContact(folder(), 2, 3).main.email, ansi::blank());
 
   // An empty old address finds nothing, not even the empty addresses.
-  const QByteArray before = bytesOf(path(2));
+  const QByteArray before = fileBytes(path(2));
   EXPECT_EQ(runGlobalChange(folder(), ChangeRule::address("", "x@y")).count, 0);
-  EXPECT_EQ(bytesOf(path(2)), before);
+  EXPECT_EQ(fileBytes(path(2)), before);
 }
 
 TEST_F(ChangePass, AChangeToTheSameTextIsCountedButWritesNothing) {
@@ -191,10 +184,10 @@ TEST_F(ChangePass, AShortFileIsWrittenWholeAndALongOneKeepsItsTail) {
   writeBytes(path(1), longer);
 
   EXPECT_EQ(runGlobalChange(folder(), ChangeRule::number("42", "43")).count, 31);
-  const QByteArray shortNow = bytesOf(path(0));
+  const QByteArray shortNow = fileBytes(path(0));
   EXPECT_EQ(shortNow.size(), kGroupFileSize);
   EXPECT_EQ(ContactRecord::decode(shortNow.left(ContactRecord::kSize)).main.number, ansi::padded("43"));
-  const QByteArray longNow = bytesOf(path(1));
+  const QByteArray longNow = fileBytes(path(1));
   EXPECT_EQ(longNow.size(), longer.size());
   EXPECT_TRUE(longNow.endsWith("tail"));
 }
@@ -204,13 +197,13 @@ TEST_F(ChangePass, AnUnreadableGroupFileStopsThePassBeforeAnythingChanges) {
   g[0].main = entry("Ann", "42", "");
   writeGroup(0, g);
   ASSERT_TRUE(QDir(folder()).mkdir("Group9.dat")); // a folder where a group file should be
-  const QByteArray before = bytesOf(path(0));
+  const QByteArray before = fileBytes(path(0));
   const ChangeOutcome outcome = runGlobalChange(folder(), ChangeRule::number("42", "43"));
   EXPECT_FALSE(outcome.completed());
   EXPECT_TRUE(outcome.failedReading);
   EXPECT_EQ(outcome.failedPath, path(9));
   EXPECT_EQ(outcome.count, 0);
-  EXPECT_EQ(bytesOf(path(0)), before);
+  EXPECT_EQ(fileBytes(path(0)), before);
   EXPECT_TRUE(changeReport(outcome).contains("Group9.dat"));
   EXPECT_TRUE(changeReport(outcome).contains("Nothing was changed."));
 }
@@ -227,8 +220,8 @@ TEST_F(ChangePass, APlantedLinkOrFifoStopsThePassAtOnceAndNothingChanges) {
   writeGroup(1, g);
   ASSERT_TRUE(QFile::rename(path(1), elsewhere + "victim.dat")); // matches too: must stay as it is
   ASSERT_EQ(::mkfifo(QFile::encodeName(elsewhere + "fifo").constData(), 0600), 0);
-  const QByteArray before = bytesOf(path(0));
-  const QByteArray victimBefore = bytesOf(elsewhere + "victim.dat");
+  const QByteArray before = fileBytes(path(0));
+  const QByteArray victimBefore = fileBytes(elsewhere + "victim.dat");
 
   struct Planted {
     const char *what;
@@ -256,8 +249,8 @@ TEST_F(ChangePass, APlantedLinkOrFifoStopsThePassAtOnceAndNothingChanges) {
       return 0;
     });
     EXPECT_EQ(end.exitCode, 0) << "the pass waited, went on or said something else";
-    EXPECT_EQ(bytesOf(path(0)), before);
-    EXPECT_EQ(bytesOf(elsewhere + "victim.dat"), victimBefore);
+    EXPECT_EQ(fileBytes(path(0)), before);
+    EXPECT_EQ(fileBytes(elsewhere + "victim.dat"), victimBefore);
     const QFileInfo planted(path(42));
     EXPECT_TRUE(planted.isSymLink() || !planted.isFile()) << "the planted entry was replaced by a file";
     EXPECT_TRUE(QFile::remove(path(42)) || QDir().rmdir(path(42)));
@@ -292,7 +285,7 @@ TEST_F(ChangePass, AGroupFileThatCannotBeWrittenIsReportedAndNoFileChanges) {
   } else {
     ::chmod(QFile::encodeName(dir.path()).constData(), 0555);
   }
-  const QByteArray before = bytesOf(path(0));
+  const QByteArray before = fileBytes(path(0));
   const QString expectedPath = root ? path(4) : path(0);
 
   const int result = asOrdinaryUser([&] {
@@ -305,14 +298,14 @@ TEST_F(ChangePass, AGroupFileThatCannotBeWrittenIsReportedAndNoFileChanges) {
   });
   ::chmod(QFile::encodeName(dir.path()).constData(), 0700);
   EXPECT_EQ(result, 0);
-  for (int group : {0, 4, 8}) EXPECT_EQ(bytesOf(path(group)), before) << group;
+  for (int group : {0, 4, 8}) EXPECT_EQ(fileBytes(path(group)), before) << group;
 }
 
 TEST_F(ChangePass, AKillAtAnyInstantLeavesEveryFileOldOrNewAndWhole) {
   std::array<ContactRecord, kSlotsPerGroup> g{};
   for (auto &r : g) r.main = entry("Ann", "42", "a@b");
   for (int group = 0; group < 40; ++group) writeGroup(group, g);
-  const QByteArray old = bytesOf(path(0));
+  const QByteArray old = fileBytes(path(0));
   for (auto &r : g) r.main.number = ansi::padded("43");
   QByteArray renewed;
   for (const auto &r : g) renewed += r.encode();
@@ -327,12 +320,12 @@ TEST_F(ChangePass, AKillAtAnyInstantLeavesEveryFileOldOrNewAndWhole) {
     ::kill(child, SIGKILL);
     ::waitpid(child, nullptr, 0);
     for (int group = 0; group < 40; ++group) {
-      const QByteArray now = bytesOf(path(group));
+      const QByteArray now = fileBytes(path(group));
       EXPECT_TRUE(now == old || now == renewed) << "group " << group << " after " << delayUs << " us";
     }
     // The next pass finishes what the killed one began.
     EXPECT_TRUE(runGlobalChange(folder(), ChangeRule::number("42", "43")).completed());
-    for (int group = 0; group < 40; ++group) EXPECT_EQ(bytesOf(path(group)), renewed);
+    for (int group = 0; group < 40; ++group) EXPECT_EQ(fileBytes(path(group)), renewed);
     for (int group = 0; group < 40; ++group) writeBytes(path(group), old);
   }
 }

@@ -2,6 +2,8 @@
 // arrive whole, an interruption leaves the old notes whole, and a failure
 // reaches the caller.
 
+#include "support/file_bytes.h"
+
 #include "store/data_file.h"
 #include "store/notes_file.h"
 
@@ -19,15 +21,7 @@ class NotesFile : public ::testing::Test {
 protected:
   QTemporaryDir dir;
   QString path() const { return dir.path() + "/Group12.7"; }
-  QByteArray contents(const QString &p) const {
-    QFile f(p);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-  }
-  void put(const QString &p, const QByteArray &bytes) {
-    QFile f(p);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-  }
+  void put(const QString &p, const QByteArray &bytes) { ASSERT_TRUE(putFileBytes(p, bytes)); }
 };
 
 } // namespace
@@ -35,7 +29,7 @@ protected:
 TEST_F(NotesFile, TheNewNotesReplaceTheOldOnes) {
   put(path(), "a much longer text of notes");
   writeNotesAtomically(path(), "line one\r\n\xE9t\xE9");
-  EXPECT_EQ(contents(path()), "line one\r\n\xE9t\xE9");
+  EXPECT_EQ(fileBytes(path()), "line one\r\n\xE9t\xE9");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Group12.7"});
 }
 
@@ -46,7 +40,7 @@ TEST_F(NotesFile, AnInterruptionBeforeTheReplaceLeavesTheOldNotesWhole) {
                                       if (s == ReplaceStep::Rename) throw std::runtime_error("interrupted");
                                     }),
                std::runtime_error);
-  EXPECT_EQ(contents(path()), "old notes\r\nkept");
+  EXPECT_EQ(fileBytes(path()), "old notes\r\nkept");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Group12.7"});
 }
 
@@ -56,6 +50,6 @@ TEST_F(NotesFile, AFailedReplaceReportsTheErrorAndKeepsTheOldNotes) {
   const QString blocked = dir.path() + "/Group12.8";
   ASSERT_TRUE(QDir().mkpath(blocked + "/inside"));
   EXPECT_THROW(writeNotesAtomically(blocked, "new"), DataFileError);
-  EXPECT_EQ(contents(path()), "old");
+  EXPECT_EQ(fileBytes(path()), "old");
   EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{"Group12.7"});
 }

@@ -12,6 +12,7 @@
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
 #include "store/notes_file.h"
+#include "support/file_bytes.h"
 #include "support/second_user.h"
 
 #include <QDir>
@@ -39,11 +40,6 @@ GroupNameRecord groupNamed(const QString &name) {
   GroupNameRecord r = BlankGroupNameRecord();
   r.name = ansi::padded(name);
   return r;
-}
-
-QByteArray fileBytes(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
 }
 
 class TwoCopies : public ::testing::Test {

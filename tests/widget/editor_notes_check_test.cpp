@@ -3,13 +3,11 @@
 // another copy of the program may do to the file meanwhile, and the user's
 // own changes that come back to the notes as loaded.
 
-#include "support/contact_editor_fixture.h"
+#include "support/editor_save_fixture.h"
 
 #include "ui/notes_box.h"
 
 #include <QCheckBox>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <functional>
 
@@ -18,23 +16,8 @@
 
 namespace {
 
-class EditorNotesCheck : public ContactEditorFixture {
+class EditorNotesCheck : public EditorSaveFixture {
 protected:
-  QStringList messages;
-
-  void answerMessages() {
-    auto *timer = new QTimer(edit.get());
-    QObject::connect(timer, &QTimer::timeout, [this] {
-      for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (box && box->isVisible()) {
-          messages << box->text();
-          box->accept();
-        }
-      }
-    });
-    timer->start(50);
-  }
   QString notesPath(int slot) const { return notesFilePath(folder(), 0, slot); }
   quint64 inodeOf(int slot) const {
     struct stat st{};
@@ -109,8 +92,7 @@ TEST_F(EditorNotesCheck, ChangesTheUserTookBackLeaveTheFileAloneAndAFontSwitchKe
 
   openEditorOn(1, 0);
   const quint64 inode = inodeOf(0);
-  editor->notesBox()->moveCursor(QTextCursor::End);
-  QTest::keyClicks(editor->notesBox(), "xy");
+  typeAtEnd("xy");
   QTest::keyClick(editor->notesBox(), Qt::Key_Backspace);
   QTest::keyClick(editor->notesBox(), Qt::Key_Backspace);
   editor->closeEditor();
@@ -118,8 +100,7 @@ TEST_F(EditorNotesCheck, ChangesTheUserTookBackLeaveTheFileAloneAndAFontSwitchKe
   EXPECT_EQ(inodeOf(0), inode) << "notes typed and taken back were written";
 
   openEditorOn(1, 0);
-  editor->notesBox()->moveCursor(QTextCursor::End);
-  QTest::keyClicks(editor->notesBox(), "z");
+  typeAtEnd("z");
   auto *large = editor->findChild<QCheckBox *>("BoldCheck");
   ASSERT_NE(large, nullptr);
   QTest::mouseClick(large, Qt::LeftButton);

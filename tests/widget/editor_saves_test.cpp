@@ -3,7 +3,7 @@
 // the program changed meanwhile is never written over, and a full disk
 // keeps the editor open with the text.
 
-#include "support/contact_editor_fixture.h"
+#include "support/editor_save_fixture.h"
 
 #include "editor/addno.h"
 #include "groups/group_move.h"
@@ -15,8 +15,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
-#include <QMessageBox>
-#include <QTimer>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -24,29 +22,9 @@
 
 namespace {
 
-class EditorSaves : public ContactEditorFixture {
+class EditorSaves : public EditorSaveFixture {
 protected:
-  QStringList messages;
-
   QLineEdit *field(const char *name) const { return editor->findChild<QLineEdit *>(QString::fromLatin1(name)); }
-  // Answers every message box the save shows, remembering its text.
-  void answerMessages() {
-    auto *timer = new QTimer(edit.get());
-    QObject::connect(timer, &QTimer::timeout, [this] {
-      for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (box && box->isVisible()) {
-          messages << box->text();
-          box->accept();
-        }
-      }
-    });
-    timer->start(50);
-  }
-  void typeAtEnd(const QString &text) {
-    editor->notesBox()->moveCursor(QTextCursor::End);
-    QTest::keyClicks(editor->notesBox(), text);
-  }
   ContactRecord stored(int group, int slot) const { return readContact(folder(), group, slot); }
 };
 

@@ -63,30 +63,9 @@ QString answerMessageBox(const std::function<void()> &action) {
   return text;
 }
 
-void send(QWidget *w, QEvent::Type type, QPointF pos, Qt::MouseButton button, Qt::MouseButtons held) {
-  QMouseEvent e(type, pos, w->mapToGlobal(pos), button, held, Qt::NoModifier);
-  QApplication::sendEvent(w, &e);
-}
-
-void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton) {
-  send(w, QEvent::MouseButtonPress, QPointF(10, 5), button, button);
-  send(w, QEvent::MouseButtonRelease, QPointF(10, 5), button, Qt::NoButton);
-}
-
-QByteArray readAll(const QString &path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<none>");
-}
-
-void drag(QWidget *from, QWidget *to, Qt::MouseButton button = Qt::LeftButton) {
-  const QPointF start(10, 5);
-  send(from, QEvent::MouseButtonPress, start, button, button);
-  send(from, QEvent::MouseMove, start + QPointF(20, 20), Qt::NoButton, button);
-  const QPointF over = from->mapFromGlobal(to->mapToGlobal(QPointF(10, 5)));
-  send(from, QEvent::MouseMove, over, Qt::NoButton, button);
-  send(from, QEvent::MouseButtonRelease, over, button, Qt::NoButton);
-  QApplication::processEvents();
-}
+using mouse::click;
+using mouse::drag;
+using mouse::send;
 
 // --- the name editor ----------------------------------------------------------
 
@@ -386,7 +365,7 @@ TEST_F(Picker, AMoveRefusesWhenAnotherCopyChangedTheGroupsMeanwhile) {
 
 TEST_F(Picker, DropsOnNamedItemsAndDragsOfFreeItemsDoNothing) {
   open(1);
-  const QByteArray names = readAll(groupNamesPath(folder()));
+  const QByteArray names = fileBytes(groupNamesPath(folder()));
   drag(item(4), item(1)); // onto a named group
   drag(item(4), item(4)); // onto itself
   drag(item(4), item(0)); // onto a shown, unnamed group
@@ -394,7 +373,7 @@ TEST_F(Picker, DropsOnNamedItemsAndDragsOfFreeItemsDoNothing) {
   send(item(9), QEvent::MouseMove, QPointF(40, 30), Qt::NoButton, Qt::LeftButton);
   EXPECT_FALSE(labeldrag::active()); // a free item cannot be dragged
   send(item(9), QEvent::MouseButtonRelease, QPointF(40, 30), Qt::LeftButton, Qt::NoButton);
-  EXPECT_EQ(readAll(groupNamesPath(folder())), names);
+  EXPECT_EQ(fileBytes(groupNamesPath(folder())), names);
   EXPECT_TRUE(QFile::exists(groupFilePath(folder(), 4)));
   EXPECT_EQ(item(4)->text(), "Family");
   EXPECT_EQ(item(1)->text(), "Work");
