@@ -47,6 +47,7 @@
 #include <QPointer>
 #include <QScreen>
 #include <QSystemTrayIcon>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
@@ -141,6 +142,20 @@ CallsForm *openCallsForm(Session &session, Edit &edit) {
   *form = new CallsForm(callLogIn(session.folders.privateData), std::move(actions));
   (*form)->setAttribute(Qt::WA_DeleteOnClose);
   return *form;
+}
+
+// A first run centres the window, which needs the frame the window manager
+// gives this very window: a window of fixed size may get a thinner one than
+// the caption probe's. Its answer, asked for before the data set loads, is
+// nearly always in by now; a quick start can outrun a busy window manager,
+// so a first run waits for it a little, asking the display server directly.
+QMargins frameAnsweredFor(platform::WindowSystem &windows, platform::WindowId window, bool waitForIt) {
+  QMargins frame = windows.frameExtents(window);
+  for (int tries = 0; waitForIt && frame.isNull() && tries < 25; ++tries) {
+    QThread::msleep(10);
+    frame = windows.frameExtents(window);
+  }
+  return frame;
 }
 
 } // namespace
@@ -240,7 +255,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   });
   session.captionHeight = captionHeight.twips();
 
-  QMargins frame = windows->frameExtents(editId);
+  QMargins frame = frameAnsweredFor(*windows, editId, session.firstRun);
   if (frame.isNull()) frame = captionHeight.frame();
   windowframe::remember(frame);
   QPoint outerTopLeft = Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop));
