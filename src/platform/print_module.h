@@ -1,9 +1,8 @@
 #pragma once
 // The printer through Qt's print support and CUPS lives in a module of its
 // own, loaded at the first print: most runs never print, and neither library
-// (nor what CUPS brings along) is then mapped at start. The module is looked
-// for only in the program's own places, never where another user could put
-// a library of theirs.
+// (nor what CUPS brings along) is then mapped at start. It is found as every
+// module of the program is (platform/program_module.h).
 
 #include "platform/notes_printer.h"
 

@@ -1,29 +1,14 @@
 #include "sync/carddav_client.h"
 
-#include "exchange/contacts_file.h"
 #include "sync/multistatus.h"
-
-#include <QEventLoop>
-#include <QNetworkAccessManager>
-#include <QNetworkReply>
-#include <QNetworkRequest>
-#include <QSslCertificate>
-#include <QSslConfiguration>
-#include <QSslError>
 
 namespace {
 
-// Long: a server may say nothing while it reads a large book the first time.
-constexpr int kTransferTimeoutMs = 120000;
 constexpr std::size_t kCardsPerFetch = 200;
 
 const QByteArray kXmlHead = "<?xml version=\"1.0\" encoding=\"utf-8\"?>";
 
 QByteArray escaped(const QString &text) { return text.toHtmlEscaped().toUtf8(); }
-
-QByteArray fingerprintOf(const QSslCertificate &certificate) {
-  return certificate.digest(QCryptographicHash::Sha256).toHex();
-}
 
 // An href a server wrote may be a path or a whole URL.
 QString pathOf(const QString &href) {
@@ -34,7 +19,7 @@ QString pathOf(const QString &href) {
 } // namespace
 
 CardDavClient::CardDavClient(CardDavAccount account)
-    : account_(std::move(account)), network_(std::make_unique<QNetworkAccessManager>()) {}
+    : account_(std::move(account)), network_(newCardDavTransport()) {}
 
 CardDavClient::~CardDavClient() = default;
 
@@ -48,62 +33,13 @@ QUrl CardDavClient::urlOf(const QString &href) const {
 QString CardDavClient::hrefForNew(const QString &uid) const { return account_.addressBook.path() + uid + QStringLiteral(".vcf"); }
 
 CardDavClient::Reply CardDavClient::send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
-                                         const std::vector<std::pair<QByteArray, QByteArray>> &headers) {
+                                         const DavHeaders &headers) {
   ++requests_;
-  QNetworkRequest request(url);
-  request.setTransferTimeout(kTransferTimeoutMs);
-  // Sent with the first request, so a pass costs no extra round trip; only
-  // ever over https or to this machine (the settings refuse anything else).
-  request.setRawHeader("Authorization",
-                       "Basic " + (account_.user + QLatin1Char(':') + account_.password).toUtf8().toBase64());
-  for (const auto &[name, value] : headers) request.setRawHeader(name, value);
-  if (!body.isEmpty() && !request.hasRawHeader("Content-Type"))
-    request.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/xml; charset=utf-8"));
-  QNetworkReply *reply = network_->sendCustomRequest(request, verb, body);
-  QByteArray offered;
-  QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError> &errors) {
-    const QByteArray fingerprint = fingerprintOf(reply->sslConfiguration().peerCertificate());
-    if (!account_.pinnedCertificate.isEmpty() && fingerprint == account_.pinnedCertificate) reply->ignoreSslErrors(errors);
-    else offered = fingerprint;
-  });
-  // A server that sends without end must not fill the memory: an answer is
-  // held to what the import takes from a file of contacts.
-  bool tooLarge = false;
-  const auto cutOffBeyondLimit = [&](qint64 received) {
-    if (received <= kContactsFileLimit || tooLarge) return;
-    tooLarge = true;
-    reply->abort();
-  };
-  QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-    cutOffBeyondLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-  });
-  QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) { cutOffBeyondLimit(received); });
-  QEventLoop loop;
-  QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
-  if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
-  std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
-
-  if (tooLarge)
-    throw SyncError(SyncError::Kind::Server,
-                    QStringLiteral("The server's answer is larger than %1 MB; the pass was stopped.")
-                        .arg(kContactsFileLimit / (1024 * 1024)));
-  Reply r;
-  r.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
-  r.body = reply->readAll();
-  r.etag = QString::fromUtf8(reply->rawHeader("ETag"));
-  const QNetworkReply::NetworkError error = reply->error();
-  if (r.status == 0) {
-    if (!offered.isEmpty() || error == QNetworkReply::SslHandshakeFailedError)
-      throw SyncError(SyncError::Kind::Certificate,
-                      QStringLiteral("The server's certificate is not trusted."), offered);
-    if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
-      throw SyncError(SyncError::Kind::Timeout, QStringLiteral("The server did not answer in time."));
-    throw SyncError(SyncError::Kind::Unreachable,
-                    QStringLiteral("The server cannot be reached: %1").arg(reply->errorString()));
-  }
-  if (r.status == 401)
+  DavAnswer answer = network_->send(account_, verb, url, body, headers);
+  if (answer.failure) throw *answer.failure;
+  if (answer.status == 401)
     throw SyncError(SyncError::Kind::WrongPassword, QStringLiteral("The server refused the user name or password."));
-  return r;
+  return {answer.status, std::move(answer.body), std::move(answer.etag)};
 }
 
 namespace {
@@ -187,7 +123,7 @@ std::map<QString, FetchedCard> CardDavClient::fetch(const std::vector<QString> &
 }
 
 Upload CardDavClient::put(const QString &href, const QByteArray &card, const QString &etag, QString &newEtag) {
-  std::vector<std::pair<QByteArray, QByteArray>> headers{{"Content-Type", "text/vcard; charset=utf-8"}};
+  DavHeaders headers{{"Content-Type", "text/vcard; charset=utf-8"}};
   if (etag.isEmpty()) headers.emplace_back("If-None-Match", "*");
   else headers.emplace_back("If-Match", etag.toUtf8());
   const Reply r = send("PUT", urlOf(href), card, headers);

@@ -4,6 +4,8 @@
 // a thread of its own, or from the command line). Every failure throws
 // SyncError with what went wrong in words a user can act on.
 
+#include "sync/carddav_transport.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -12,27 +14,7 @@
 #include <map>
 #include <memory>
 #include <optional>
-#include <stdexcept>
 #include <vector>
-
-class QNetworkAccessManager;
-class QNetworkRequest;
-
-struct SyncError : std::runtime_error {
-  enum class Kind { Unreachable, Certificate, WrongPassword, NotAddressBook, Server, Timeout };
-  SyncError(Kind kind, const QString &text, QByteArray fingerprint = {})
-      : std::runtime_error(text.toStdString()), kind(kind), text(text), fingerprint(std::move(fingerprint)) {}
-  Kind kind;
-  QString text;
-  QByteArray fingerprint; // Certificate: SHA-256 of the certificate offered, hex
-};
-
-struct CardDavAccount {
-  QUrl addressBook; // the collection, ending in "/"
-  QString user;
-  QString password;
-  QByteArray pinnedCertificate; // SHA-256 hex of a certificate the user trusted
-};
 
 using EtagListing = std::map<QString, QString>; // href → ETag
 
@@ -81,11 +63,10 @@ private:
     QByteArray body;
     QString etag;
   };
-  Reply send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
-             const std::vector<std::pair<QByteArray, QByteArray>> &headers);
+  Reply send(const QByteArray &verb, const QUrl &url, const QByteArray &body, const DavHeaders &headers);
   QUrl urlOf(const QString &href) const;
 
   CardDavAccount account_;
-  std::unique_ptr<QNetworkAccessManager> network_;
+  std::unique_ptr<CardDavTransport> network_;
   int requests_ = 0;
 };

@@ -29,7 +29,8 @@ QString testFailureText(const SyncError &error) {
   case SyncError::Kind::NotAddressBook: return QStringLiteral("This address is not an address book.");
   case SyncError::Kind::Unreachable:
   case SyncError::Kind::Timeout:
-  case SyncError::Kind::Server: return error.text;
+  case SyncError::Kind::Server:
+  case SyncError::Kind::NoSupport: return error.text;
   }
   return error.text;
 }

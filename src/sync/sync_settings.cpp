@@ -3,8 +3,9 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 
-#include <QHostAddress>
 #include <QList>
+
+#include <arpa/inet.h>
 
 namespace {
 
@@ -12,10 +13,18 @@ QByteArray line(const char *key, const QString &value) {
   return QByteArray(key) + '=' + QUrl::toPercentEncoding(value) + '\n';
 }
 
+// `host` as QUrl gives it: an address in its normal form, IPv6 without
+// brackets. Read with the C library, so that the settings need no network
+// library.
 bool isLoopback(const QString &host) {
   if (host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return true;
-  const QHostAddress address(host);
-  return !address.isNull() && address.isLoopback();
+  const QByteArray text = host.toLatin1();
+  in_addr v4{};
+  if (::inet_pton(AF_INET, text.constData(), &v4) == 1) return (ntohl(v4.s_addr) >> 24) == 127;
+  in6_addr v6{};
+  if (::inet_pton(AF_INET6, text.constData(), &v6) != 1) return false;
+  if (IN6_IS_ADDR_LOOPBACK(&v6)) return true;
+  return IN6_IS_ADDR_V4MAPPED(&v6) && v6.s6_addr[12] == 127;
 }
 
 } // namespace

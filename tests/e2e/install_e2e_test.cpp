@@ -47,7 +47,8 @@ QStringList filesBelow(const QString &root) {
 QStringList expectedInstall() {
   QStringList files = {
       "bin/telvarin",
-      TELVARIN_PRINT_MODULE_DIR "/telvarin-print.so",
+      TELVARIN_MODULE_DIR "/telvarin-print.so",
+      TELVARIN_MODULE_DIR "/telvarin-sync.so",
       "libexec/telvarin/lnch2",
       "share/applications/telvarin.desktop",
       "share/icons/hicolor/scalable/apps/telvarin.svg",

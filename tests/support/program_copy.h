@@ -1,7 +1,7 @@
 #pragma once
 // The built program copied into a folder of its own, as tests and
 // benchmarks give each run a program folder: the program with the files it
-// finds from its own folder (the link launcher and the print module), side
+// finds from its own folder (the link launcher and the modules), side
 // by side as in the build. The folder must exist.
 
 #include <QFile>
@@ -13,7 +13,7 @@
 
 namespace e2e {
 
-inline const char *const kProgramFiles[] = {"telvarin", "lnch2", "telvarin-print.so"};
+inline const char *const kProgramFiles[] = {"telvarin", "lnch2", "telvarin-print.so", "telvarin-sync.so"};
 
 // `folder` ends in a slash.
 inline void copyProgramInto(const QString &folder) {

@@ -37,7 +37,7 @@ TEST(PrintModule, IsFoundBesideTheProgramOrInItsInstalledPlaceAndMapsThePrintLib
   QTemporaryDir root;
   // An installed tree: the program in bin, the module where the install puts it.
   const QString bin = root.path() + "/usr/" TELVARIN_INSTALL_BINDIR;
-  const QString installedModule = root.path() + "/usr/" TELVARIN_PRINT_MODULE_DIR "/telvarin-print.so";
+  const QString installedModule = root.path() + "/usr/" TELVARIN_MODULE_DIR "/telvarin-print.so";
   ASSERT_TRUE(QDir().mkpath(bin));
   ASSERT_TRUE(QDir().mkpath(QFileInfo(installedModule).path()));
   ASSERT_TRUE(QFile::copy(kModule, installedModule));
