@@ -148,6 +148,9 @@ TEST_F(Package, HoldsTheInstallWithItsDependenciesAndMaintainerScripts) {
   // The print module's libraries, which the program loads at the first print.
   EXPECT_TRUE(depends.contains("libqt6printsupport6")) << depends.toStdString();
   EXPECT_TRUE(depends.contains("libcups2")) << depends.toStdString();
+  // The sync module's, loaded at the first sync.
+  EXPECT_TRUE(depends.contains("libqt6network6")) << depends.toStdString();
+  EXPECT_TRUE(depends.contains("libqt6keychain1")) << depends.toStdString();
   const QString recommends = run("dpkg-deb", {"-f", deb, "Recommends"}).output;
   EXPECT_TRUE(recommends.contains("libxi6")) << recommends.toStdString();
   EXPECT_TRUE(depends.contains("xdg-utils")) << depends.toStdString();
