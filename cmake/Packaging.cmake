@@ -20,11 +20,13 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # xdg-open opens the mail and web links; groupadd makes the group; the
 # call log needs Qt's SQLite driver, a plugin that shlibdeps cannot see.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, passwd, libqt6sql6-sqlite")
-# The alert sound's library is loaded when an alert first sounds, and libXi
-# when a screen edge is first watched, so shlibdeps cannot see them; without
-# the one the display's bell rings instead, without the other the edge is
-# looked at ten times a second. The print module's libraries it does see.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libxi6")
+# The alert sound's library is loaded when an alert first sounds, libXi
+# when a screen edge is first watched and libXtst when the activation key is
+# first pressed for the user, so shlibdeps cannot see them; without the first
+# the display's bell rings instead, without the second the edge is looked at
+# ten times a second, without the third that key is not passed on. The print
+# and sync modules' libraries it does see.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libxi6, libxtst6")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 foreach(script postinst postrm)

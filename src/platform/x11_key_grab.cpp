@@ -6,9 +6,10 @@
 
 #include <X11/XKBlib.h>
 #include <X11/Xlib.h>
-#include <X11/extensions/XTest.h>
 #include <X11/keysym.h>
 #include <xcb/xcb.h>
+
+#include <dlfcn.h>
 
 #include <cstdlib>
 #include <map>
@@ -16,6 +17,18 @@
 
 namespace platform {
 namespace {
+
+// The key is pressed for the user only now and then: the XTest library is
+// loaded then, not at start. Null when it is not installed; it is then not
+// tried again.
+using FakeKeyEvent = int (*)(Display *, unsigned int, Bool, unsigned long);
+FakeKeyEvent fakeKeyEvent() {
+  static const FakeKeyEvent loaded = []() -> FakeKeyEvent {
+    void *library = ::dlopen("libXtst.so.6", RTLD_NOW | RTLD_LOCAL);
+    return library ? reinterpret_cast<FakeKeyEvent>(::dlsym(library, "XTestFakeKeyEvent")) : nullptr;
+  }();
+  return loaded;
+}
 
 class X11KeyGrab final : public KeyGrab, private QAbstractNativeEventFilter {
 public:
@@ -71,9 +84,10 @@ public:
   void press(int n) override {
     if (!display_) return;
     const KeyCode code = keycodeOf(n);
-    if (code == 0) return;
-    XTestFakeKeyEvent(display_, code, True, CurrentTime);
-    XTestFakeKeyEvent(display_, code, False, CurrentTime);
+    const FakeKeyEvent fake = fakeKeyEvent();
+    if (code == 0 || !fake) return;
+    fake(display_, code, True, CurrentTime);
+    fake(display_, code, False, CurrentTime);
     XFlush(display_);
   }
 

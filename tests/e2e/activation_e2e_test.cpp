@@ -294,6 +294,16 @@ TEST_F(Activation, TheTrayMenusCallsItemOpensTheCallsWindow) {
       << "the Calls window did not open";
 }
 
+// libXtst serves only the key pressed for the user when the desktop kept
+// the window back: a program that has only started does not map it.
+TEST_F(Activation, XTestIsNotMappedAtStart) {
+  startHidden(SettingsRecord{});
+  ASSERT_FALSE(waitForTrayIcon().isEmpty()) << "the program did not finish starting";
+  const qint64 pid = program.processes().back()->processId();
+  ASSERT_TRUE(mapsLibrary(pid, QStringLiteral("libQt6Widgets.so"))) << "the maps cannot be read";
+  EXPECT_FALSE(mapsLibrary(pid, QStringLiteral("libXtst.so")));
+}
+
 // libXi serves only the watch on a chosen edge: a program that watches no
 // edge does not map it.
 TEST_F(Activation, XInputIsMappedOnlyWhereAnEdgeIsChosen) {

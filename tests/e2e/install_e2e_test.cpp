@@ -153,6 +153,7 @@ TEST_F(Package, HoldsTheInstallWithItsDependenciesAndMaintainerScripts) {
   EXPECT_TRUE(depends.contains("libqt6keychain1")) << depends.toStdString();
   const QString recommends = run("dpkg-deb", {"-f", deb, "Recommends"}).output;
   EXPECT_TRUE(recommends.contains("libxi6")) << recommends.toStdString();
+  EXPECT_TRUE(recommends.contains("libxtst6")) << recommends.toStdString();
   EXPECT_TRUE(depends.contains("xdg-utils")) << depends.toStdString();
   const ToolRun control = run("dpkg-deb", {"-e", deb, work.path() + "/control"});
   ASSERT_EQ(control.exitCode, 0) << control.output.toStdString();
