@@ -4,14 +4,22 @@
 
 #include "sync/sync_module.h"
 
-#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 
-std::unique_ptr<CardDavTransport> newCardDavTransport() {
-  return syncTransportFrom(QCoreApplication::applicationDirPath());
-}
+namespace {
+
+// The transport is made in a pass's own thread: the folder is read from the
+// kernel's link rather than from QCoreApplication, whose cached path the
+// user-interface thread may be filling at the same moment.
+QString programFolder() { return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath(); }
+
+} // namespace
+
+std::unique_ptr<CardDavTransport> newCardDavTransport() { return syncTransportFrom(programFolder()); }
 
 namespace platform {
 
-std::unique_ptr<SecretStore> desktopSecretStore() { return syncSecretStoreFrom(QCoreApplication::applicationDirPath()); }
+std::unique_ptr<SecretStore> desktopSecretStore() { return syncSecretStoreFrom(programFolder()); }
 
 } // namespace platform
