@@ -34,4 +34,8 @@ ModuleEntry loadProgramModule(const QString &programFolder, const QString &name,
   return {entry, {}};
 }
 
+QString runningProgramFolder() {
+  return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+}
+
 } // namespace platform

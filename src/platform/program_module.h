@@ -15,6 +15,12 @@ namespace platform {
 // where an installed program keeps its modules.
 QStringList programModulePlaces(const QString &programFolder, const QString &name);
 
+// The folder of the running program, read from the kernel's link to it. Safe
+// from any thread, unlike QCoreApplication's cached path, which the
+// user-interface thread may be filling at the same moment; and it needs no
+// application object, as a command-line answer may have none yet.
+QString runningProgramFolder();
+
 struct ModuleEntry {
   void *entry = nullptr; // null when the module could not be loaded
   QString error;         // then why, for the log

@@ -1,5 +1,6 @@
 #include "startup/exchange_answers.h"
 
+#include "platform/program_module.h"
 #include "exchange/contact_export.h"
 #include "exchange/contact_import.h"
 #include "exchange/contacts_file.h"
@@ -19,10 +20,6 @@
 #include <cstring>
 
 namespace {
-
-QString programFolder() {
-  return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
 
 int refuse(const QString &why) {
   std::fprintf(stderr, "telvarin: %s\n", qPrintable(why));
@@ -83,7 +80,7 @@ int answerExchange(const CommandLine &command) {
   char *argv[] = {name, nullptr};
   QCoreApplication app(argc, argv); // for the local socket; no display is needed
   try {
-    const Folders folders = resolveFolders(programFolder());
+    const Folders folders = resolveFolders(platform::runningProgramFolder());
     const QString folder = dataFolderInUse(folders);
     takeDailySnapshotsHere();
     return command.action == CommandLine::Action::Export ? exportContacts(command, folder)

@@ -1,5 +1,6 @@
 #include "startup/snapshot_answer.h"
 
+#include "platform/program_module.h"
 #include "platform/reload_channel.h"
 #include "recovery/snapshots.h"
 #include "startup/exchange_answers.h"
@@ -20,7 +21,7 @@ int answerSnapshotRestore(const CommandLine &command) {
   char *argv[] = {name, nullptr};
   QCoreApplication app(argc, argv); // for the local socket; no display is needed
   try {
-    const QString program = QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
+    const QString program = platform::runningProgramFolder();
     const QString folder = dataFolderInUse(resolveFolders(program));
     takeDailySnapshotsHere(); // the day's first snapshot, if this is the day's first write
     const recovery::SnapshotRestore result =

@@ -1,5 +1,6 @@
 #include "startup/sync_answers.h"
 
+#include "platform/program_module.h"
 #include "platform/reload_channel.h"
 #include "platform/secret_store.h"
 #include "store/data_file.h"
@@ -18,10 +19,6 @@
 #include <unistd.h>
 
 namespace {
-
-QString programFolder() {
-  return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath();
-}
 
 int refuse(const QString &why) {
   std::fprintf(stderr, "telvarin: %s\n", qPrintable(why));
@@ -81,7 +78,7 @@ int answerSync(const CommandLine &command) {
   char *argv[] = {name, nullptr};
   QCoreApplication app(argc, argv); // for the network and the secret store; no display is needed
   try {
-    const Folders folders = resolveFolders(programFolder());
+    const Folders folders = resolveFolders(platform::runningProgramFolder());
     return command.action == CommandLine::Action::SyncNow ? syncNow(folders) : syncSetup(command, folders);
   } catch (const DataFileError &e) {
     return refuse(QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error))));

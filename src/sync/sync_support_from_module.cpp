@@ -4,22 +4,15 @@
 
 #include "sync/sync_module.h"
 
-#include <QFile>
-#include <QFileInfo>
+#include "platform/program_module.h"
 
-namespace {
+// The transport is made in a pass's own thread, where only the kernel's link
+// to the program is safe to ask for its folder.
 
-// The transport is made in a pass's own thread: the folder is read from the
-// kernel's link rather than from QCoreApplication, whose cached path the
-// user-interface thread may be filling at the same moment.
-QString programFolder() { return QFileInfo(QFile::symLinkTarget(QStringLiteral("/proc/self/exe"))).absolutePath(); }
-
-} // namespace
-
-std::unique_ptr<CardDavTransport> newCardDavTransport() { return syncTransportFrom(programFolder()); }
+std::unique_ptr<CardDavTransport> newCardDavTransport() { return syncTransportFrom(platform::runningProgramFolder()); }
 
 namespace platform {
 
-std::unique_ptr<SecretStore> desktopSecretStore() { return syncSecretStoreFrom(programFolder()); }
+std::unique_ptr<SecretStore> desktopSecretStore() { return syncSecretStoreFrom(platform::runningProgramFolder()); }
 
 } // namespace platform
