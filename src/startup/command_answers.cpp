@@ -4,6 +4,7 @@
 #include "startup/exchange_answers.h"
 #include "startup/snapshot_answer.h"
 #include "startup/sync_answers.h"
+#include "startup/terminal_refusal.h"
 
 #include <QFile>
 
@@ -22,10 +23,7 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
     return kExitWrongCommandLine;
   case CommandLine::Action::Autostart: {
     const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
-    if (const auto error = setAutostart(command.autostartOn, executable)) {
-      std::fprintf(stderr, "telvarin: %s\n", qPrintable(*error));
-      return kExitRefused;
-    }
+    if (const auto error = setAutostart(command.autostartOn, executable)) return refuseOnTerminal(*error);
     return 0;
   }
   case CommandLine::Action::Export:

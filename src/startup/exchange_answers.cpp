@@ -1,30 +1,23 @@
 #include "startup/exchange_answers.h"
 
-#include "platform/program_module.h"
 #include "exchange/contact_export.h"
 #include "exchange/contact_import.h"
 #include "exchange/contacts_file.h"
+#include "platform/program_module.h"
 #include "platform/reload_channel.h"
 #include "recovery/snapshots.h"
+#include "startup/terminal_refusal.h"
 #include "store/data_file.h"
 #include "store/session.h"
 #include "store/settings.h"
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QFile>
-#include <QFileInfo>
 #include <QSaveFile>
 
 #include <cstdio>
-#include <cstring>
 
 namespace {
-
-int refuse(const QString &why) {
-  std::fprintf(stderr, "telvarin: %s\n", qPrintable(why));
-  return kExitRefused;
-}
 
 int exportContacts(const CommandLine &command, const QString &folder) {
   const std::vector<int> groups(command.groups.begin(), command.groups.end());
@@ -33,7 +26,7 @@ int exportContacts(const CommandLine &command, const QString &folder) {
   const QString path = QString::fromLocal8Bit(command.exchangeFile.c_str());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size() || !file.commit())
-    return refuse(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+    return refuseOnTerminal(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
   std::printf("Exported: %d\n", result.contacts);
   return 0;
 }
@@ -41,10 +34,10 @@ int exportContacts(const CommandLine &command, const QString &folder) {
 int importContacts(const CommandLine &command, const Folders &folders, const QString &folder) {
   const QString path = QString::fromLocal8Bit(command.exchangeFile.c_str());
   auto read = readContactsFile(path);
-  if (read.index() == 1) return refuse(std::get<1>(read));
+  if (read.index() == 1) return refuseOnTerminal(std::get<1>(read));
   const ContactsFile &file = std::get<0>(read);
   if (file.isCsv && !file.csv.hasNameColumn())
-    return refuse(QStringLiteral("No column of names was found in the header row of %1.").arg(path));
+    return refuseOnTerminal(QStringLiteral("No column of names was found in the header row of %1.").arg(path));
   const FittedFile fitted = fitContactsFile(file, file.csv.roles);
   const std::optional<int> firstGroup =
       command.groups.empty() ? std::nullopt : std::optional<int>(command.groups.front());
@@ -86,6 +79,6 @@ int answerExchange(const CommandLine &command) {
     return command.action == CommandLine::Action::Export ? exportContacts(command, folder)
                                                          : importContacts(command, folders, folder);
   } catch (const DataFileError &e) {
-    return refuse(QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error))));
+    return refuseOnTerminal(e);
   }
 }

@@ -36,6 +36,7 @@
 #include "startup/caption_height.h"
 #include "startup/command_line.h"
 #include "startup/single_instance.h"
+#include "startup/terminal_refusal.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/settings.h"
@@ -72,13 +73,13 @@ void showAccessErrorAndEnd(const QString &) {
 // Said on the terminal, and in a message box for a link, whose browser or
 // mail program shows no terminal.
 int refuseToDial(const CommandLine &command, const QString &why) {
-  std::fprintf(stderr, "telvarin: %s\n", qPrintable(why));
+  const int code = refuseOnTerminal(why);
   if (command.dialIsLink) {
     QMessageBox box(QMessageBox::NoIcon, ProgramTitle, why, QMessageBox::Ok);
     box.setTextFormat(Qt::PlainText); // the link is outside text, never markup
     box.exec();
   }
-  return kExitRefused;
+  return code;
 }
 
 // The number of a --dial or a link as the running copy's Dial button would

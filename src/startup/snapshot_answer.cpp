@@ -4,16 +4,14 @@
 #include "platform/reload_channel.h"
 #include "recovery/snapshots.h"
 #include "startup/exchange_answers.h"
+#include "startup/terminal_refusal.h"
 #include "store/data_file.h"
 #include "store/folders.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
-#include <QFile>
-#include <QFileInfo>
 
 #include <cstdio>
-#include <cstring>
 
 int answerSnapshotRestore(const CommandLine &command) {
   int argc = 1;
@@ -31,7 +29,6 @@ int answerSnapshotRestore(const CommandLine &command) {
     platform::askRunningCopyToReload();
     return result.ok ? 0 : kExitRefused;
   } catch (const DataFileError &e) {
-    std::fprintf(stderr, "telvarin: %s: %s\n", qPrintable(e.path), std::strerror(e.error));
-    return kExitRefused;
+    return refuseOnTerminal(e);
   }
 }

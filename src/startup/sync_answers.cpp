@@ -3,32 +3,25 @@
 #include "platform/program_module.h"
 #include "platform/reload_channel.h"
 #include "platform/secret_store.h"
+#include "startup/terminal_refusal.h"
 #include "store/data_file.h"
 #include "store/folders.h"
 #include "sync/sync_run.h"
 
 #include <QCoreApplication>
-#include <QFile>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <cstdio>
-#include <cstring>
 
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
 
-int refuse(const QString &why) {
-  std::fprintf(stderr, "telvarin: %s\n", qPrintable(why));
-  return kExitRefused;
-}
-
 int syncNow(const Folders &folders) {
   const auto secrets = platform::desktopSecretStore();
   const SyncRun run = runConfiguredSync(folders, *secrets);
-  if (!run.refusal.isEmpty()) return refuse(run.refusal);
+  if (!run.refusal.isEmpty()) return refuseOnTerminal(run.refusal);
   std::printf("%s\n", qPrintable(syncReportText(run.report)));
   if (run.report.downloaded > 0 || run.report.deletedHere > 0) platform::askRunningCopyToReload();
   return run.report.failure ? kExitRefused : 0;
@@ -60,12 +53,12 @@ int syncSetup(const CommandLine &command, const Folders &folders) {
   settings.url = QString::fromStdString(command.syncUrl);
   settings.user = QString::fromStdString(command.syncUser);
   settings.commonSet = command.syncCommon;
-  if (const auto problem = addressBookUrlProblem(settings.url)) return refuse(*problem);
+  if (const auto problem = addressBookUrlProblem(settings.url)) return refuseOnTerminal(*problem);
   const QString password = passwordFromStandardInput();
-  if (password.isEmpty()) return refuse(QStringLiteral("No password was given on standard input."));
+  if (password.isEmpty()) return refuseOnTerminal(QStringLiteral("No password was given on standard input."));
   const auto secrets = platform::desktopSecretStore();
   if (const auto stored = secrets->writePassword(passwordKey(settings), password); !stored.ok)
-    return refuse(QStringLiteral("The secret store did not keep the password: %1").arg(stored.error));
+    return refuseOnTerminal(QStringLiteral("The secret store did not keep the password: %1").arg(stored.error));
   saveSyncSettings(folders.privateData, settings);
   return 0;
 }
@@ -81,6 +74,6 @@ int answerSync(const CommandLine &command) {
     const Folders folders = resolveFolders(platform::runningProgramFolder());
     return command.action == CommandLine::Action::SyncNow ? syncNow(folders) : syncSetup(command, folders);
   } catch (const DataFileError &e) {
-    return refuse(QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error))));
+    return refuseOnTerminal(e);
   }
 }
