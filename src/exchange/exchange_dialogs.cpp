@@ -6,6 +6,7 @@
 #include "exchange/csv_columns_form.h"
 #include "startup/caption_clock.h"
 #include "store/data_file.h"
+#include "store/save_failure.h"
 
 #include <QApplication>
 #include <QDir>
@@ -15,7 +16,6 @@
 #include <QProgressDialog>
 #include <QSaveFile>
 
-#include <cstring>
 
 namespace {
 
@@ -26,10 +26,6 @@ void tell(QWidget *parent, const QString &text, bool failed) {
                   parent);
   box.setObjectName(QStringLiteral("ExchangeReport"));
   box.exec();
-}
-
-QString failureText(const DataFileError &e) {
-  return QStringLiteral("%1 could not be written: %2.").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error)));
 }
 
 } // namespace
@@ -76,7 +72,7 @@ void importContactsInteractively(QWidget *parent, const QString &dataFolder, QSt
   } catch (const DataFileError &e) {
     progress.reset();
     if (shown) shown();
-    return tell(parent, failureText(e), true);
+    return tell(parent, dataFileProblemText(e), true);
   }
   progress.reset();
   report.brokenLines = fitted.brokenLines;
@@ -93,7 +89,7 @@ void exportContactsInteractively(QWidget *parent, const QString &dataFolder, con
   try {
     result = exportContacts(dataFolder, groups, VCardVersion::V4);
   } catch (const DataFileError &e) {
-    return tell(parent, failureText(e), true);
+    return tell(parent, dataFileProblemText(e), true);
   }
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size() || !file.commit())

@@ -204,14 +204,14 @@ JournalOutcome finishJournal(Session &session) {
   if (!journalFits(folder, *journal)) {
     const QString aside = setAsidePath(folder);
     if (::rename(nativePath(path).constData(), nativePath(aside).constData()) != 0) throw DataFileError(path, errno);
-    return {JournalOutcome::Kind::SetAside, aside};
+    return {JournalOutcome::Kind::SetAside, aside, {}};
   }
   // An empty group file that a stale window made under the target's number
   // meanwhile would stop the source's file from taking its name.
   if (QFileInfo::exists(groupFilePath(folder, journal->s)) && QFileInfo::exists(groupFilePath(folder, journal->t)))
     deleteDataFile(groupFilePath(folder, journal->t));
   carryOut(session, *journal, [] {});
-  return {JournalOutcome::Kind::Finished, {}};
+  return {JournalOutcome::Kind::Finished, {}, {}};
 }
 
 } // namespace

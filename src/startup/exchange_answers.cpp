@@ -31,7 +31,7 @@ int exportContacts(const CommandLine &command, const QString &folder) {
   return 0;
 }
 
-int importContacts(const CommandLine &command, const Folders &folders, const QString &folder) {
+int importContacts(const CommandLine &command, const QString &folder) {
   const QString path = QString::fromLocal8Bit(command.exchangeFile.c_str());
   auto read = readContactsFile(path);
   if (read.index() == 1) return refuseOnTerminal(std::get<1>(read));
@@ -77,7 +77,7 @@ int answerExchange(const CommandLine &command) {
     const QString folder = dataFolderInUse(folders);
     takeDailySnapshotsHere();
     return command.action == CommandLine::Action::Export ? exportContacts(command, folder)
-                                                         : importContacts(command, folders, folder);
+                                                         : importContacts(command, folder);
   } catch (const DataFileError &e) {
     return refuseOnTerminal(e);
   }

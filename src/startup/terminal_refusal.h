@@ -8,6 +8,5 @@ class DataFileError;
 // program's own words, and gives the exit code for it (kExitRefused).
 int refuseOnTerminal(const QString &why);
 
-// The same for a record file that could not be read or written: its path and
-// the system's reason.
+// The same for a record file that could not be read or written.
 int refuseOnTerminal(const DataFileError &error);

@@ -57,8 +57,10 @@ void giveFolderGroup(int fd, const QString &folder) {
   struct stat folderStat{};
   if (::stat(QFile::encodeName(folder).constData(), &folderStat) != 0) return;
   struct stat fileStat{};
-  if (::fstat(fd, &fileStat) == 0 && fileStat.st_gid != folderStat.st_gid)
-    (void)::fchown(fd, uid_t(-1), folderStat.st_gid);
+  if (::fstat(fd, &fileStat) != 0 || fileStat.st_gid == folderStat.st_gid) return;
+  // A saver outside that group cannot give it; the file then keeps the
+  // saver's own group, which its mode still lets the saver use.
+  if (::fchown(fd, uid_t(-1), folderStat.st_gid) != 0) return;
 }
 
 mode_t dataFileMode(FileSharing sharing) { return sharing == FileSharing::Shared ? 0660 : 0600; }

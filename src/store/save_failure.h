@@ -9,6 +9,12 @@
 // True for the failures of a disk (or a quota) that is full.
 bool isDiskFull(const DataFileError &error);
 
+// What is wrong with a record file, in the program's own words: a link, a
+// folder or something other than a plain file where a record file belongs,
+// a full disk, or else the file and the system's reason. Said the same for
+// a read as for a write.
+QString dataFileProblemText(const DataFileError &error);
+
 // "The disk is full." or the file and the system's reason, followed by
 // `whatWasKept` (for example "The contact was not moved.").
 QString saveFailureMessage(const DataFileError &error, const QString &whatWasKept);

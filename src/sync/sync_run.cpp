@@ -1,8 +1,8 @@
 #include "sync/sync_run.h"
 
 #include "store/data_file.h"
+#include "store/save_failure.h"
 
-#include <cstring>
 
 QString syncedDataFolder(const Folders &folders, const SyncSettings &settings) {
   return settings.commonSet ? folders.common : folders.privateData;
@@ -36,7 +36,7 @@ SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const 
   try {
     run.report = runSyncPass(syncedDataFolder(folders, settings), client, account.addressBook.toString());
   } catch (const DataFileError &e) {
-    run.refusal = QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error)));
+    run.refusal = dataFileProblemText(e);
   }
   return run;
 }

@@ -1,6 +1,7 @@
 #include "sync/sync_scheduler.h"
 
 #include "store/data_file.h"
+#include "store/save_failure.h"
 #include "sync/sync_run.h"
 #include "sync/sync_settings.h"
 
@@ -11,7 +12,6 @@
 #include <QLocale>
 #include <QThread>
 
-#include <cstring>
 
 // What one pass needs across the two threads. The client lives and dies in
 // the worker; `apply` needs only what the pass kept.
@@ -126,7 +126,7 @@ void SyncScheduler::withPassword(const QString &password) {
     try {
       run->pass->talk();
     } catch (const DataFileError &e) {
-      run->refusal = QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error)));
+      run->refusal = dataFileProblemText(e);
       run->pass.reset();
     }
     run->client.reset(); // its network objects belong to this thread
@@ -145,7 +145,7 @@ void SyncScheduler::talked() {
       report = running_->pass->apply();
       if (running_->pass->madeCopies()) again_ = true;
     } catch (const DataFileError &e) {
-      refusal = QStringLiteral("%1: %2").arg(e.path, QString::fromLocal8Bit(std::strerror(e.error)));
+      refusal = dataFileProblemText(e);
     }
   }
   finish(report, refusal);

@@ -14,14 +14,17 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 #include <tuple>
 
 #include <csignal>
+#include <sys/stat.h>
 
 using namespace e2e;
 
@@ -83,6 +86,48 @@ TEST(ExchangeCommandLine, ImportWhileACopyRunsShowsTheContactsAtOnce) {
   const QByteArray out = program.readFile(program.home() + "/out.vcf");
   EXPECT_TRUE(out.contains("\r\nFN:Ann Archer\r\n"));
   EXPECT_TRUE(out.contains("\r\nFN:Rita Red\r\n"));
+}
+
+// A notes file the program would not open itself (it follows no link and
+// reads only plain files) stops the export with the program's own words for
+// what stands there, and no half-written file is left.
+TEST(ExchangeCommandLine, AnExportMeetingSomethingOtherThanANotesFileSaysWhatItIsAndWritesNothing) {
+  XSession x;
+  Program program{x};
+  const QString folder = program.privateDataFolder();
+  savePrivateSettings(folder);
+  ContactRecord ann = BlankContactRecord();
+  ann.main.name = ansi::padded("Ann Archer");
+  writeContact(folder, 0, 0, ann);
+  const QString notes = notesFilePath(folder, 0, 0);
+  const QString elsewhere = program.home() + "/elsewhere.txt";
+  writeFile(elsewhere, "Notes kept elsewhere");
+
+  const struct {
+    const char *what;
+    std::function<bool()> plant;
+    QString told;
+  } cases[] = {
+      {"a pipe", [&] { return ::mkfifo(QFile::encodeName(notes).constData(), 0600) == 0; },
+       notes + " is not a plain file, which the program does not read or write."},
+      {"a link", [&] { return QFile::link(elsewhere, notes); },
+       notes + " is a link, which the program does not follow."},
+      {"a folder", [&] { return QDir().mkdir(notes); }, notes + " is a folder, where the program keeps a file."},
+  };
+  const QString out = program.home() + "/out.vcf";
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_TRUE(c.plant());
+    const Answer exported = answer(program, {"--export", out});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_EQ(exported.err, "telvarin: " + c.told + "\n");
+    EXPECT_FALSE(QFile::exists(out));
+    ASSERT_TRUE(QFileInfo(notes).isDir() ? QDir().rmdir(notes) : QFile::remove(notes));
+  }
+  const Answer exported = answer(program, {"--export", out});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  EXPECT_TRUE(program.readFile(out).contains("\r\nFN:Ann Archer\r\n"));
+  EXPECT_EQ(program.readFile(elsewhere), "Notes kept elsewhere");
 }
 
 TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEveryContactOnce) {

@@ -68,7 +68,9 @@ TEST(KillDuringMoves, TheContactIsAlwaysWholeInOneOfItsSlots) {
     ASSERT_TRUE(holds(from) || holds(to)) << "the contact is lost";
     if (holds(to)) ++moved;
     for (const Place &p : kPlaces) {
-      if (holds(p)) EXPECT_EQ(notesOf(p).size(), notes.size()) << "torn notes in group " << p.group;
+      if (holds(p)) {
+        EXPECT_EQ(notesOf(p).size(), notes.size()) << "torn notes in group " << p.group;
+      }
     }
     // A whole duplicate is allowed; the next round starts from one copy.
     if (holds(from) && holds(to)) {

@@ -346,7 +346,9 @@ TEST_F(Sync, PassesKilledAtAnyInstantLeaveEverythingWholeAndTheNextPassCompletes
     ::kill(pid_t(pass->processId()), SIGKILL);
     pass->waitForFinished();
     // Never a torn state: the file is absent or reads whole.
-    if (const auto state = readDataFileIfPresent(syncStatePath(folder()))) EXPECT_TRUE(SyncState::decode(*state));
+    if (const auto state = readDataFileIfPresent(syncStatePath(folder()))) {
+      EXPECT_TRUE(SyncState::decode(*state));
+    }
   }
   syncA();
   EXPECT_EQ(contents(folder()), names);

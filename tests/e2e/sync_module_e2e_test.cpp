@@ -69,7 +69,9 @@ TEST(SyncModule, WithoutASoundModuleTheSyncSaysWhyAndWritesNothing) {
     copy.usePrivateDataSet();
     const QString module = copy.programFolder() + "telvarin-sync.so";
     ASSERT_TRUE(QFile::remove(module));
-    if (c.foreign) ASSERT_TRUE(QFile::copy(QStringLiteral(NOT_A_MODULE), module));
+    if (c.foreign) {
+      ASSERT_TRUE(QFile::copy(QStringLiteral(NOT_A_MODULE), module));
+    }
     if (!c.contents.isEmpty()) {
       QFile f(module);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));

@@ -102,8 +102,8 @@ TEST_F(FullDisk, UnsavedTextIsKeptAsideAndOfferedOnceAtTheNextStart) {
   const std::optional<KeptContact> kept = takeUnsavedContact(disk.folder());
   ASSERT_TRUE(kept.has_value());
   EXPECT_EQ(kept->text, unsavedContactText(typed));
-  for (const QString &part : {"Ann", "555 0101", "ann@example.org", "line one\nline two"})
-    EXPECT_TRUE(kept->text.contains(part)) << part.toStdString();
+  for (const char *part : {"Ann", "555 0101", "ann@example.org", "line one\nline two"})
+    EXPECT_TRUE(kept->text.contains(QString::fromUtf8(part))) << part;
   EXPECT_TRUE(QFileInfo::exists(kept->path)) << "kept for the user";
   EXPECT_FALSE(takeUnsavedContact(disk.folder()).has_value()) << "offered once";
 }

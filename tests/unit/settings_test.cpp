@@ -108,7 +108,9 @@ TEST_F(SettingsFile, ALoadThatLeavesTheSaveToTheCallerWritesNothingAndSaysWhethe
     const LoadedSettings later = LoadSettings(folder(), kScreen, SettingsSave::Later);
     EXPECT_EQ(later.saveDue, c.saveDue);
     EXPECT_EQ(QFile::exists(settingsPath(folder())), c.file.has_value());
-    if (c.file) EXPECT_EQ(bytes(), *c.file) << "written by the load";
+    if (c.file) {
+      EXPECT_EQ(bytes(), *c.file) << "written by the load";
+    }
     const LoadedSettings now = LoadSettings(folder(), kScreen);
     EXPECT_EQ(later.record.encode(), now.record.encode());
     EXPECT_EQ(later.firstRun, now.firstRun);

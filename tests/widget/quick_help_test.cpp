@@ -129,7 +129,9 @@ TEST_F(QuickHelpPanels, TheEditorsPanelFollowsItsControls) {
     SCOPED_TRACE(c.control);
     moveOver(editor->findChild<QWidget *>(QString::fromLatin1(c.control)));
     EXPECT_EQ(heading(panel), QString::fromLatin1(c.heading));
-    if (QString::fromLatin1(c.heading).isEmpty()) EXPECT_TRUE(body(panel).isEmpty());
+    if (QString::fromLatin1(c.heading).isEmpty()) {
+      EXPECT_TRUE(body(panel).isEmpty());
+    }
   }
   moveOver(editor->notesBox()->viewport());
   EXPECT_EQ(heading(panel), QStringLiteral("Freehand Notes"));
