@@ -297,7 +297,7 @@ QString containsPattern(const QString &text) {
 }
 
 QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, const CallFilter &filter,
-                        std::int64_t olderThan, int limit) {
+                        std::int64_t olderThan, int limit, bool forwardOnly) {
   QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM calls");
   QStringList conditions;
   if (olderThan > 0) conditions << QStringLiteral("id < ?");
@@ -308,7 +308,7 @@ QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, co
   // without counting the rows before it.
   sql += QStringLiteral(" ORDER BY id DESC LIMIT ?");
   QSqlQuery query(database);
-  query.setForwardOnly(true);
+  query.setForwardOnly(forwardOnly);
   query.prepare(sql);
   if (olderThan > 0) query.addBindValue(qlonglong(olderThan));
   if (!filter.text.isEmpty()) {
@@ -324,7 +324,7 @@ QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, co
 std::vector<CallRecord> SqliteCallStore::matching(const CallFilter &filter, std::int64_t olderThan, int count) {
   std::vector<CallRecord> rows;
   if (count <= 0 || open() != CallLogProblem::None) return rows;
-  QSqlQuery q = filteredCalls(database(), kCallColumns, filter, olderThan, count);
+  QSqlQuery q = filteredCalls(database(), kCallColumns, filter, olderThan, count, true);
   while (q.next()) rows.push_back(recordFromQuery(q));
   return rows;
 }

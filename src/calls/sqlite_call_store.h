@@ -57,9 +57,10 @@ private:
 
 // The calls matching `filter`, newest first and older than the call
 // `olderThan` (0: from the newest), at most `limit` of them (-1: all), with
-// the `columns` given (a SELECT list over the table calls). The query has run.
+// the `columns` given (a SELECT list over the table calls). The query has
+// run; a forward-only one is read once front to back without keeping rows.
 QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, const CallFilter &filter,
-                        std::int64_t olderThan = 0, int limit = -1);
+                        std::int64_t olderThan = 0, int limit = -1, bool forwardOnly = false);
 
 // The LIKE pattern that finds `text` anywhere, with % _ and \ taken as
 // themselves.
