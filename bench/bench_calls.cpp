@@ -4,9 +4,10 @@
 
 #include "paired.h"
 
-#include "calls/call_list_model.h"
+#include "calls/call_filter.h"
 #include "calls/call_log.h"
 #include "calls/calls_form.h"
+#include "calls/sqlite_call_store.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -22,10 +23,10 @@ constexpr double kFrameMs = 16.0;
 
 class FullLog {
 public:
-  FullLog() : log_(dir_.path() + "/") {
-    log_.open();
+  FullLog() : file_(dir_.path() + "/"), log_(dir_.path() + "/") {
+    file_.open();
     // Written in one transaction: the log's own writes keep it at this size.
-    QSqlDatabase db = log_.database();
+    QSqlDatabase db = file_.database();
     db.transaction();
     QSqlQuery insert(db);
     insert.prepare("INSERT INTO calls (started, number, source, data_set, group_no, slot, entry, name, com, device,"
@@ -47,7 +48,8 @@ public:
 
   // The floor: the rows the window lists, read with a plain query.
   int plainRead(const QString &filter) {
-    QSqlQuery q = filteredCalls(log_.database(), "id, started, name, number, outcome, duration_ms, source", filter);
+    QSqlQuery q = filteredCalls(file_.database(), "id, started, name, number, outcome, duration_ms, source",
+                                callFilterFor(filter));
     int rows = 0;
     while (q.next()) {
       for (int c = 0; c < 7; ++c) q.value(c);
@@ -58,6 +60,8 @@ public:
 
 private:
   QTemporaryDir dir_;
+  // The file as the floor reads it, and the log the window reads it through.
+  SqliteCallStore file_;
   CallLog log_;
 };
 

@@ -18,14 +18,15 @@ set(CPACK_DEBIAN_PACKAGE_RELEASE 1)
 set(CPACK_DEBIAN_PACKAGE_SECTION comm)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # xdg-open opens the mail and web links; groupadd makes the group; the
-# call log needs Qt's SQLite driver, a plugin that shlibdeps cannot see.
+# call log's module needs Qt's SQLite driver, a plugin that shlibdeps cannot
+# see (Qt SQL itself it sees in the module).
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, passwd, libqt6sql6-sqlite")
 # The alert sound's library is loaded when an alert first sounds, libXi
 # when a screen edge is first watched and libXtst when the activation key is
 # first pressed for the user, so shlibdeps cannot see them; without the first
 # the display's bell rings instead, without the second the edge is looked at
-# ten times a second, without the third that key is not passed on. The print
-# and sync modules' libraries it does see.
+# ten times a second, without the third that key is not passed on. The print,
+# sync and calls modules' libraries it does see.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libxi6, libxtst6")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 

@@ -1,77 +1,70 @@
 #include "calls/call_list_model.h"
 
+#include "calls/call_filter.h"
 #include "calls/call_labels.h"
-#include "dialing/number_filter.h"
+#include "calls/call_log.h"
 
-#include <QSqlQuery>
-#include <QSqlRecord>
+CallListModel::CallListModel(QObject *parent) : QAbstractTableModel(parent) {}
 
-CallListModel::CallListModel(QObject *parent) : QSqlQueryModel(parent) {}
-
-QString containsPattern(const QString &text) {
-  QString escaped;
-  escaped.reserve(text.size() + 2);
-  for (QChar c : text) {
-    if (c == QLatin1Char('%') || c == QLatin1Char('_') || c == QLatin1Char('\\')) escaped += QLatin1Char('\\');
-    escaped += c;
-  }
-  return QLatin1Char('%') + escaped + QLatin1Char('%');
+std::vector<CallRecord> CallListModel::nextPage() const {
+  if (!log_) return {};
+  return log_->matching(asked_, rows_.empty() ? 0 : rows_.back().id, kPageRows);
 }
 
-QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, const QString &filter) {
-  const QString select = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM calls");
-  QSqlQuery query(database);
-  const QString text = filter.trimmed();
-  if (text.isEmpty()) {
-    query.prepare(select + QStringLiteral(" ORDER BY id DESC"));
-  } else {
-    // A number is searched by its dialable characters, so "234-234" finds
-    // what went out as 234234.
-    const QString digits = dialableCharacters(text);
-    query.prepare(select + QStringLiteral(" WHERE name LIKE ? ESCAPE '\\' OR (? <> '' AND number LIKE ? ESCAPE '\\')"
-                                           " ORDER BY id DESC"));
-    query.addBindValue(containsPattern(text));
-    query.addBindValue(digits);
-    query.addBindValue(containsPattern(digits));
-  }
-  query.exec();
-  return query;
-}
-
-void CallListModel::load(const QSqlDatabase &database, const QString &filter) {
+void CallListModel::load(CallLog &log, const QString &filter) {
+  beginResetModel();
+  log_ = &log;
   filter_ = filter;
-  setQuery(filteredCalls(database, QStringLiteral("id, started, name, number, outcome, duration_ms, source"), filter));
+  asked_ = callFilterFor(filter);
+  rows_.clear();
+  rows_ = nextPage();
+  atEnd_ = rows_.size() < std::size_t(kPageRows);
+  endResetModel();
 }
 
-QVariant CallListModel::stored(int row, int column) const {
-  return QSqlQueryModel::data(index(row, column), Qt::DisplayRole);
+bool CallListModel::canFetchMore(const QModelIndex &parent) const { return !parent.isValid() && !atEnd_; }
+
+void CallListModel::fetchMore(const QModelIndex &parent) {
+  if (!canFetchMore(parent)) return;
+  std::vector<CallRecord> page = nextPage();
+  atEnd_ = page.size() < std::size_t(kPageRows);
+  if (page.empty()) return;
+  const int first = int(rows_.size());
+  beginInsertRows({}, first, first + int(page.size()) - 1);
+  rows_.insert(rows_.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+  endInsertRows();
 }
 
-qint64 CallListModel::callId(int row) const { return stored(row, Id).toLongLong(); }
+int CallListModel::rowCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : int(rows_.size()); }
+
+int CallListModel::columnCount(const QModelIndex &parent) const { return parent.isValid() ? 0 : ColumnCount; }
+
+qint64 CallListModel::callId(int row) const {
+  return row >= 0 && row < int(rows_.size()) ? rows_[std::size_t(row)].id : 0;
+}
 
 QVariant CallListModel::data(const QModelIndex &index, int role) const {
-  if (!index.isValid()) return {};
-  if (role == Qt::TextAlignmentRole && index.column() == Duration)
-    return QVariant(Qt::AlignRight | Qt::AlignVCenter);
-  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return QSqlQueryModel::data(index, role);
-  const int row = index.row();
+  if (!index.isValid() || index.row() >= int(rows_.size())) return {};
+  if (role == Qt::TextAlignmentRole && index.column() == Duration) return QVariant(Qt::AlignRight | Qt::AlignVCenter);
+  if (role != Qt::DisplayRole && role != Qt::ToolTipRole) return {};
+  const CallRecord &call = rows_[std::size_t(index.row())];
   switch (index.column()) {
-  case Time: {
-    const QDateTime started = timeFromStored(stored(row, Time).toString());
-    if (role == Qt::ToolTipRole) return started.toString(Qt::ISODate);
-    return callTimeLabel(started, today_.isValid() ? today_ : QDate::currentDate());
-  }
-  case Name: return callNameLabel(stored(row, Name).toString(), stored(row, Source).toString());
-  case Number: return stored(row, Number).toString();
-  case Outcome: return outcomeText(outcomeFromCode(stored(row, Outcome).toString()));
-  case Duration:
-    return callDurationLabel(stored(row, Duration).toInt(), outcomeFromCode(stored(row, Outcome).toString()));
-  default: return QSqlQueryModel::data(index, role);
+  case Id: return qlonglong(call.id);
+  case Time:
+    if (role == Qt::ToolTipRole) return call.started.toString(Qt::ISODate);
+    return callTimeLabel(call.started, today_.isValid() ? today_ : QDate::currentDate());
+  case Name: return callNameLabel(call.origin.name, call.origin.source);
+  case Number: return call.number;
+  case Outcome: return outcomeText(call.outcome);
+  case Duration: return callDurationLabel(call.durationMs, call.outcome);
+  case Source: return call.origin.source;
+  default: return {};
   }
 }
 
 QVariant CallListModel::headerData(int section, Qt::Orientation orientation, int role) const {
-  if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return QSqlQueryModel::headerData(section, orientation, role);
+  if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
+    return QAbstractTableModel::headerData(section, orientation, role);
   switch (section) {
   case Time: return QStringLiteral("Time");
   case Name: return QStringLiteral("Name");

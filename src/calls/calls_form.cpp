@@ -1,6 +1,7 @@
 #include "calls/calls_form.h"
 
 #include "calls/call_csv.h"
+#include "calls/call_filter.h"
 #include "calls/call_list_model.h"
 #include "calls/call_log.h"
 #include "calls/call_recorder.h"
@@ -122,7 +123,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
     redialCurrent();
   });
   connect(search_, &QLineEdit::textChanged, this, [this](const QString &text) {
-    model_->load(log_.database(), text);
+    model_->load(log_, text);
     if (model_->rowCount() > 0) list_->selectRow(0);
   });
   connect(search_, &QLineEdit::returnPressed, this, [this] { list_->setFocus(); });
@@ -137,7 +138,7 @@ CallsForm::~CallsForm() = default;
 void CallsForm::reload() {
   const int row = list_->currentIndex().isValid() ? list_->currentIndex().row() : 0;
   reportCallLogProblem(log_, log_.open());
-  model_->load(log_.database(), search_->text());
+  model_->load(log_, search_->text());
   list_->setColumnHidden(CallListModel::Id, true);
   for (int c = CallListModel::FirstHidden; c < model_->columnCount(); ++c) list_->setColumnHidden(c, true);
   if (model_->rowCount() > 0) list_->selectRow(std::min(row, model_->rowCount() - 1));
@@ -191,9 +192,15 @@ void CallsForm::exportShown() {
     path = QFileDialog::getSaveFileName(this, ProgramTitle, QDir::homePath() + QStringLiteral("/Calls.csv"),
                                         QStringLiteral("CSV files (*.csv)"));
   if (path.isEmpty()) return;
+  // Every call the search finds, not only the pages the list has read.
   std::vector<CallRecord> calls;
-  QSqlQuery query = filteredCalls(log_.database(), CallLog::kCallColumns, model_->filter());
-  while (query.next()) calls.push_back(CallLog::recordFromQuery(query));
+  const CallFilter filter = callFilterFor(model_->filter());
+  for (;;) {
+    std::vector<CallRecord> page = log_.matching(filter, calls.empty() ? 0 : calls.back().id, kCallsKept);
+    const bool last = page.size() < std::size_t(kCallsKept);
+    calls.insert(calls.end(), std::make_move_iterator(page.begin()), std::make_move_iterator(page.end()));
+    if (last) break;
+  }
   const QString error = writeCallsCsv(path, callsCsv(calls));
   if (!error.isEmpty()) tell(QStringLiteral("The calls were not exported to %1: %2").arg(path, error));
 }

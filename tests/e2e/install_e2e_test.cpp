@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,7 @@ QStringList expectedInstall() {
       "bin/telvarin",
       TELVARIN_MODULE_DIR "/telvarin-print.so",
       TELVARIN_MODULE_DIR "/telvarin-sync.so",
+      TELVARIN_MODULE_DIR "/telvarin-calls.so",
       "libexec/telvarin/lnch2",
       "share/applications/telvarin.desktop",
       "share/icons/hicolor/scalable/apps/telvarin.svg",
@@ -151,6 +153,9 @@ TEST_F(Package, HoldsTheInstallWithItsDependenciesAndMaintainerScripts) {
   // The sync module's, loaded at the first sync.
   EXPECT_TRUE(depends.contains("libqt6network6")) << depends.toStdString();
   EXPECT_TRUE(depends.contains("libqt6keychain1")) << depends.toStdString();
+  // The calls module's, loaded at the first dial, and the SQLite driver it opens.
+  EXPECT_TRUE(depends.contains(QRegularExpression("\\blibqt6sql6(?![-\\w])"))) << depends.toStdString();
+  EXPECT_TRUE(depends.contains("libqt6sql6-sqlite")) << depends.toStdString();
   const QString recommends = run("dpkg-deb", {"-f", deb, "Recommends"}).output;
   EXPECT_TRUE(recommends.contains("libxi6")) << recommends.toStdString();
   EXPECT_TRUE(recommends.contains("libxtst6")) << recommends.toStdString();

@@ -13,7 +13,8 @@
 
 namespace e2e {
 
-inline const char *const kProgramFiles[] = {"telvarin", "lnch2", "telvarin-print.so", "telvarin-sync.so"};
+inline const char *const kProgramFiles[] = {"telvarin", "lnch2", "telvarin-print.so", "telvarin-sync.so",
+                                              "telvarin-calls.so"};
 
 // `folder` ends in a slash.
 inline void copyProgramInto(const QString &folder) {

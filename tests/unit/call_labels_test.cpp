@@ -4,6 +4,7 @@
 #include "calls/call_labels.h"
 #include "calls/call_list_model.h"
 #include "calls/call_log.h"
+#include "calls/sqlite_call_store.h"
 
 #include <QTemporaryDir>
 
@@ -58,7 +59,7 @@ protected:
     }
   }
   QStringList shownNames(const QString &filter) {
-    model.load(log.database(), filter);
+    model.load(log, filter);
     QStringList names;
     for (int row = 0; row < model.rowCount(); ++row)
       names << model.data(model.index(row, CallListModel::Name)).toString() + "|" +
@@ -89,6 +90,46 @@ TEST_F(CallListFilter, FindsByPartOfANameOrANumberWrittenAnyWay) {
       {"zzz", {}},
   };
   for (const Case &c : cases) EXPECT_EQ(shownNames(c.filter), c.shown) << "filter \"" << c.filter << "\"";
+}
+
+// The list reads a page at a time as the view asks for more: each call
+// once, newest first, whether or not it matches a search, and a call
+// recorded while the list is read does not push another one into a page twice.
+TEST(CallListPages, EveryMatchingCallComesOnceNewestFirst) {
+  QTemporaryDir dir;
+  CallLog log{dir.path() + "/"};
+  const int total = 2 * CallListModel::kPageRows + 10;
+  for (int i = 0; i < total; ++i) {
+    CallRecord r;
+    r.started = QDateTime::currentDateTime();
+    r.number = QString::number(5550000 + i);
+    r.origin.name = (i % 3 == 0 ? "Three " : "Other ") + QString::number(i);
+    r.origin.source = kSourceMainWindow;
+    ASSERT_EQ(log.append(r), CallLogProblem::None);
+  }
+  struct Case {
+    const char *filter;
+    int shown;
+  };
+  for (const Case &c : {Case{"", total}, Case{"three", (total + 2) / 3}}) {
+    SCOPED_TRACE(c.filter);
+    CallListModel model;
+    model.load(log, c.filter);
+    EXPECT_EQ(model.rowCount(), std::min(c.shown, int(CallListModel::kPageRows)));
+    if (c.filter[0] == '\0') {
+      CallRecord later;
+      later.started = QDateTime::currentDateTime();
+      later.number = "999";
+      later.origin.source = kSourceMainWindow;
+      ASSERT_EQ(log.append(later), CallLogProblem::None);
+    }
+    for (int pages = 0; model.canFetchMore({}) && pages < 10; ++pages) model.fetchMore({});
+    EXPECT_FALSE(model.canFetchMore({}));
+    ASSERT_EQ(model.rowCount(), c.shown);
+    for (int row = 1; row < model.rowCount(); ++row)
+      ASSERT_LT(model.callId(row), model.callId(row - 1)) << "row " << row;
+    EXPECT_EQ(model.data(model.index(model.rowCount() - 1, CallListModel::Number)).toString(), "5550000");
+  }
 }
 
 TEST(CallCsv, HeaderRowAndFieldsQuotedWhereNeeded) {

@@ -2,6 +2,7 @@
 
 #include "calls/call_log.h"
 #include "calls/call_recorder.h"
+#include "calls/sqlite_call_store.h"
 
 #include <QDir>
 #include <QFile>
@@ -99,7 +100,7 @@ TEST_F(CallLogTest, WritesEveryFieldAndReadsItBackNewestFirst) {
 
 TEST_F(CallLogTest, SchemaHasAVersionTableWalJournalAndAPrivateFile) {
   {
-    CallLog log(folder());
+    SqliteCallStore log(folder());
     ASSERT_EQ(log.append(call("1")), CallLogProblem::None);
     QSqlQuery q(log.database());
     ASSERT_TRUE(q.exec("SELECT version FROM schema_version"));
@@ -116,7 +117,7 @@ TEST_F(CallLogTest, SchemaHasAVersionTableWalJournalAndAPrivateFile) {
     }
   }
   // Opened again, the log keeps its rows and its one version row.
-  CallLog again(folder());
+  SqliteCallStore again(folder());
   EXPECT_EQ(again.all().size(), 1u);
   QSqlQuery q(again.database());
   ASSERT_TRUE(q.exec("SELECT count(*) FROM schema_version"));
@@ -202,7 +203,7 @@ TEST_F(CallLogTest, ADamagedFileIsSetAsideAndANewLogStarted) {
 
 TEST_F(CallLogTest, ADamagedPageIsFoundAndTheFileSetAside) {
   {
-    CallLog log(folder());
+    SqliteCallStore log(folder());
     for (int i = 0; i < 300; ++i) ASSERT_EQ(log.append(call(QString::number(i))), CallLogProblem::None);
     QSqlQuery q(log.database());
     ASSERT_TRUE(q.exec("PRAGMA wal_checkpoint(TRUNCATE)"));
@@ -240,7 +241,7 @@ TEST_F(CallLogTest, ALockHeldByAnotherCopyKeepsTheCallUntilTheNextWrite) {
 }
 
 TEST_F(CallLogTest, AFullDiskKeepsTheCallUntilThereIsRoom) {
-  CallLog log(folder());
+  SqliteCallStore log(folder());
   ASSERT_EQ(log.append(call("1")), CallLogProblem::None);
   QSqlQuery q(log.database());
   ASSERT_TRUE(q.exec("PRAGMA page_count"));

@@ -166,6 +166,39 @@ TEST_F(CallsWindow, ExportWritesTheShownRows) {
     EXPECT_TRUE(lines[i + 1].contains("," + matching[i].toUtf8() + ",")) << lines[i + 1].toStdString();
 }
 
+// A long log is read a page at a time: scrolling to the end of the list
+// reads the next page, and the export still holds every call found.
+TEST(CallsWindowPages, ScrollingToTheEndReadsTheNextPage) {
+  QTemporaryDir dir;
+  CallLog log{dir.path() + "/"};
+  const int total = CallListModel::kPageRows + 40;
+  for (int i = 0; i < total; ++i) {
+    CallRecord r;
+    r.started = QDateTime::currentDateTime();
+    r.number = QString::number(5550000 + i);
+    r.origin.name = "Caller " + QString::number(i);
+    r.origin.source = kSourceMainWindow;
+    ASSERT_EQ(log.append(r), CallLogProblem::None);
+  }
+  CallsForm form(log, {});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  EXPECT_EQ(form.model()->rowCount(), CallListModel::kPageRows);
+  form.list()->scrollToBottom();
+  QApplication::processEvents();
+  EXPECT_EQ(form.model()->rowCount(), total);
+  EXPECT_EQ(form.model()->data(form.model()->index(total - 1, CallListModel::Name)).toString(), "Caller 0");
+
+  form.searchText()->setText("caller");
+  EXPECT_EQ(form.model()->rowCount(), CallListModel::kPageRows) << "a new search starts at its first page";
+  const QString path = dir.path() + "/all.csv";
+  form.setExportPathChooser([&] { return path; });
+  form.exportShown();
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll().count("\r\n"), total + 1) << "the header and every call found";
+}
+
 TEST_F(CallsWindow, QuickHelpFollowsThePointer) {
   HelpPanel *panel = form->helpPanel();
   EXPECT_TRUE(panel->heading()->text().isEmpty());

@@ -1,0 +1,8 @@
+#include "calls/call_filter.h"
+
+#include "dialing/number_filter.h"
+
+CallFilter callFilterFor(const QString &searchText) {
+  const QString text = searchText.trimmed();
+  return {text, dialableCharacters(text)};
+}

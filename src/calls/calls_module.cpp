@@ -1,0 +1,16 @@
+#include "calls/calls_module.h"
+
+#include "platform/program_module.h"
+
+#include <cstdio>
+
+QString callsModuleName() { return QStringLiteral("telvarin-calls.so"); }
+
+std::unique_ptr<CallStore> callStoreFrom(const QString &programFolder, const QString &folder, int kept) {
+  const platform::ModuleEntry module = platform::loadProgramModule(programFolder, callsModuleName(), kCallsModuleEntry);
+  if (!module.entry) {
+    std::fprintf(stderr, "telvarin: the call log support cannot be loaded: %s\n", qPrintable(module.error));
+    return nullptr;
+  }
+  return std::unique_ptr<CallStore>(reinterpret_cast<NewCallStore>(module.entry)(folder, kept));
+}

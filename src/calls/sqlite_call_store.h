@@ -1,0 +1,67 @@
+#pragma once
+// The call log's file through Qt SQL and its SQLite driver. Only the calls
+// module and the tests that look into the file include this.
+
+#include "calls/call_store.h"
+
+#include <QSqlDatabase>
+#include <QString>
+
+class QSqlError;
+class QSqlQuery;
+
+class SqliteCallStore : public CallStore {
+public:
+  // `folder` ends with "/". Nothing is opened before the first use.
+  explicit SqliteCallStore(QString folder, int kept = kCallsKept);
+  ~SqliteCallStore() override;
+  SqliteCallStore(const SqliteCallStore &) = delete;
+  SqliteCallStore &operator=(const SqliteCallStore &) = delete;
+
+  QString path() const { return path_; }
+  QString setAsidePath() const override { return setAside_; }
+
+  CallLogProblem open() override;
+  bool isOpen() const override;
+  // The open connection. Invalid when closed.
+  QSqlDatabase database() const;
+
+  CallLogProblem append(const CallRecord &record) override;
+  std::size_t pendingCount() const override { return pending_.size(); }
+
+  CallLogProblem remove(std::int64_t id) override;
+  CallLogProblem clear() override;
+  std::vector<CallRecord> all() override;
+  std::optional<CallRecord> find(std::int64_t id) override;
+  std::vector<CallRecord> matching(const CallFilter &filter, std::int64_t olderThan, int count) override;
+
+  // A record from a row of SELECT kCallColumns.
+  static CallRecord recordFromQuery(const QSqlQuery &query);
+  // The columns every reader selects, in recordFromQuery's order.
+  static const QString kCallColumns;
+
+private:
+  CallLogProblem openOnce();
+  CallLogProblem setAsideAndRestart();
+  CallLogProblem write(const CallRecord &record);
+  static CallLogProblem problemOf(const QSqlError &error);
+  void close();
+
+  QString folder_;
+  QString path_;
+  QString connection_;
+  QString setAside_;
+  int kept_;
+  std::vector<CallRecord> pending_;
+};
+
+// The calls matching `filter`, newest first and older than the call
+// `olderThan` (0: from the newest), at most `limit` of them (-1: all), with
+// the `columns` given (a SELECT list over the table calls). The query has
+// run; a forward-only one is read once front to back without keeping rows.
+QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, const CallFilter &filter,
+                        std::int64_t olderThan = 0, int limit = -1, bool forwardOnly = false);
+
+// The LIKE pattern that finds `text` anywhere, with % _ and \ taken as
+// themselves.
+QString containsPattern(const QString &text);
