@@ -18,6 +18,7 @@ NotesFileFeed::NotesFileFeed(QByteArray fileBytes) : bytes_(std::move(fileBytes)
 }
 
 QString NotesFileFeed::take(qsizetype most) {
+  if (atEnd()) return {};
   qsizetype end = std::min(bytes_.size(), at_ + std::max<qsizetype>(most, 1));
   if (bytes_[end - 1] == '\r' && end < bytes_.size() && bytes_[end] == '\n') ++end;
   QString text;
