@@ -40,6 +40,7 @@ struct Opening {
   double stallMs = 0;  // the longest time the event loop did not turn
   double keyMs = 0;    // one key typed into the notes box
   double peakMb = 0;   // the rise of the peak resident memory
+  double loadPeakMb = 0; // the same until the notes are in, before a key is typed
 };
 
 struct Holding {
@@ -116,6 +117,7 @@ public:
 private:
   Opening openAndType(int slot) {
     Opening o;
+    const long before = memory::statusKb("VmRSS");
     pointing_.setEditorSlot(SlotRef{1, std::int16_t(slot)});
     QElapsedTimer t;
     t.start();
@@ -133,6 +135,7 @@ private:
     };
     while (editor->notesBox()->isLoading() && t.elapsed() < kLongestLoadMs) turn();
     o.loadedMs = double(t.nsecsElapsed()) / 1e6;
+    o.loadPeakMb = double(memory::statusKb("VmHWM") - before) / 1024.0;
     while (t.nsecsElapsed() - qint64(o.loadedMs * 1e6) < qint64(kSettleMs) * 1000000) turn();
     QElapsedTimer key;
     key.start();
@@ -190,6 +193,7 @@ void openOn(benchmark::State &state, const QByteArray &notes, double goal) {
                          {&Opening::loadedMs, "subject_loaded_ms", "floor_loaded_ms"},
                          {&Opening::stallMs, "subject_stall_ms", "floor_stall_ms"},
                          {&Opening::peakMb, "subject_peak_MB", "floor_peak_MB"},
+                         {&Opening::loadPeakMb, "subject_load_peak_MB", "floor_load_peak_MB"},
                          {&Opening::keyMs, "subject_key_ms", "floor_key_ms"}},
                         "ms", goal);
 }

@@ -10,6 +10,7 @@
 #include "ui/accessible.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
+#include "editor/notes_file_feed.h"
 #include "ui/colour_options.h"
 #include "editor/contact_fields.h"
 #include "editor/entry_list.h"
@@ -254,9 +255,7 @@ void AddNo::load() {
     // A file replaced or written while it was read has no stamp of its bytes.
     if (stamp.size != bytes.size() || fileVersionAt(path) != stamp) stamp = {};
     savedNotes_ = fingerprintOf(bytes, stamp);
-    const QString text = notesTextOf(bytes).text;
-    bytes = QByteArray();
-    notesBox()->setNotes(text);
+    notesBox()->setNotes(std::make_unique<NotesFileFeed>(std::move(bytes)));
   }
   entries_->load();
 

@@ -11,20 +11,22 @@ qsizetype NotesText::byteAt(qsizetype position) const {
 
 NotesText notesTextOf(const QByteArray &fileBytes) {
   NotesText n;
-  const char *bytes = fileBytes.constData();
-  const qsizetype size = fileBytes.size();
-  n.text.reserve(size); // one character per byte, one fewer per CR LF
+  n.text.reserve(fileBytes.size()); // one character per byte, one fewer per CR LF
+  appendNotesText(n.text, fileBytes.constData(), fileBytes.size(), &n.crLfAt);
+  return n;
+}
+
+void appendNotesText(QString &text, const char *bytes, qsizetype size, QVector<qsizetype> *crLfAt) {
   for (qsizetype from = 0; from < size;) {
     const auto *cr = static_cast<const char *>(std::memchr(bytes + from, '\r', size_t(size - from)));
     const qsizetype end = cr ? cr - bytes : size;
-    ansi::appendDecoded(n.text, bytes + from, end - from);
+    ansi::appendDecoded(text, bytes + from, end - from);
     if (end == size) break;
     const bool pair = end + 1 < size && bytes[end + 1] == '\n';
-    if (pair) n.crLfAt.append(n.text.size());
-    n.text.append(QLatin1Char('\n'));
+    if (pair && crLfAt) crLfAt->append(text.size());
+    text.append(QLatin1Char('\n'));
     from = end + (pair ? 2 : 1);
   }
-  return n;
 }
 
 QString notesWithCrLf(const QString &boxText) {

@@ -24,6 +24,10 @@ struct NotesText {
 
 // CR LF, a lone CR and a lone LF each become one line feed.
 NotesText notesTextOf(const QByteArray &fileBytes);
+// The same for `size` bytes of a file, appended to `text`; a CR they end
+// with is a lone one. With `crLfAt`, the text positions of the line feeds
+// that were CR LF are appended to it.
+void appendNotesText(QString &text, const char *bytes, qsizetype size, QVector<qsizetype> *crLfAt = nullptr);
 
 // The box's text with its line feeds as CR LF, as it is stored and printed.
 QString notesWithCrLf(const QString &boxText);

@@ -35,6 +35,12 @@ constexpr int kSliceMs = 20;
 constexpr int kUnpaintedMs = 100;
 // What goes in without looking at the clock.
 constexpr qsizetype kLongestStretch = 32 * 1024;
+// Where a stretch ends is decided by the text up to a piece's length past
+// it (ui/line_pieces.h): that much more waits beside it, so that no line is
+// cut where the feed's pieces happen to end.
+constexpr qsizetype kLookAhead = 2 * linepieces::kLongestPiece + 2;
+// What is taken from the feed at a time.
+constexpr qsizetype kFeedPiece = 256 * 1024;
 // Notes from this long hold their short lines several to a paragraph
 // (ui/line_pieces.h): a paragraph per line would cost them twice their text
 // in memory and most of their loading time.
@@ -83,15 +89,23 @@ NotesBox::NotesBox(QWidget *parent) : QPlainTextEdit(parent) {
 }
 
 void NotesBox::setNotes(const QString &notes, bool modified) {
+  setNotes(std::make_unique<StringFeed>(notes), modified);
+}
+
+void NotesBox::setNotes(std::unique_ptr<NotesFeed> feed, bool modified) {
   slices_->stop();
   modifiedWhenLoaded_ = modified;
+  packed_ = feed->most() >= kPackedFrom;
+  feed_ = std::move(feed);
+  waiting_ = QString();
+  loadedUpTo_ = 0;
   // The first stretch holds no cut: the box takes it as plain text, with
   // its cursor at the start, and the rest goes in after it.
-  packed_ = notes.size() >= kPackedFrom;
-  const Stretch first = linepieces::firstStretch(notes, kFirstCharacters);
-  setPlainText(packed_ ? linepieces::packedLines(QStringView(notes).left(first.end)) : notes.left(first.end));
+  fillWaiting(kFirstCharacters);
+  const Stretch first = linepieces::firstStretch(waiting_, kFirstCharacters);
+  const QStringView firstLines = QStringView(waiting_).left(first.end);
+  setPlainText(packed_ ? linepieces::packedLines(firstLines) : firstLines.toString());
   document()->setUndoRedoEnabled(false);
-  loading_ = notes;
   loadedUpTo_ = first.end;
   loadSome(kFirstCharacters - first.end, -1);
   if (isLoading()) {
@@ -100,6 +114,15 @@ void NotesBox::setNotes(const QString &notes, bool modified) {
     setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     QTimer::singleShot(kUnpaintedMs, this, &NotesBox::loadRest);
   }
+}
+
+void NotesBox::fillWaiting(qsizetype most) {
+  const qsizetype wanted = most + kLookAhead;
+  if (waiting_.size() - loadedUpTo_ >= wanted || feed_->atEnd()) return;
+  waiting_.remove(0, loadedUpTo_);
+  loadedUpTo_ = 0;
+  while (waiting_.size() < wanted && !feed_->atEnd())
+    waiting_ += feed_->take(std::max(wanted - waiting_.size(), kFeedPiece));
 }
 
 void NotesBox::loadSome(qsizetype most, int forMs) {
@@ -113,10 +136,12 @@ void NotesBox::loadSome(qsizetype most, int forMs) {
   end.movePosition(QTextCursor::End);
   end.beginEditBlock();
   qsizetype taken = 0;
-  while (loadedUpTo_ < loading_.size() && taken < most && (forMs < 0 || clock.elapsed() < forMs)) {
+  while (taken < most && (forMs < 0 || clock.elapsed() < forMs)) {
     const qsizetype stretchMost = std::min(most - taken, kLongestStretch);
-    const Stretch s = linepieces::nextStretch(loading_, loadedUpTo_, stretchMost);
-    insertStretch(end, loading_, s, packed_);
+    fillWaiting(stretchMost);
+    if (loadedUpTo_ >= waiting_.size()) break;
+    const Stretch s = linepieces::nextStretch(waiting_, loadedUpTo_, stretchMost);
+    insertStretch(end, waiting_, s, packed_);
     taken += s.end - loadedUpTo_;
     loadedUpTo_ = s.end;
   }
@@ -127,10 +152,11 @@ void NotesBox::loadSome(qsizetype most, int forMs) {
     moved.setPosition(position, QTextCursor::KeepAnchor);
     setTextCursor(moved);
   }
-  if (loadedUpTo_ < loading_.size()) return;
+  if (moreToLoad()) return;
 
   slices_->stop();
-  loading_ = QString();
+  feed_.reset();
+  waiting_ = QString();
   loadedUpTo_ = 0;
   document()->setUndoRedoEnabled(true);
   document()->setModified(modifiedWhenLoaded_);
@@ -188,8 +214,14 @@ void NotesBox::loadRest() {
 }
 
 QString NotesBox::notes() const {
-  if (isLoading()) return loading_;
-  return textBetween(0, document()->characterCount() - 1);
+  QString text = textBetween(0, document()->characterCount() - 1);
+  // While they load, the document ends where a stretch did: the next one's
+  // line feed, if it has one, is still waiting.
+  if (isLoading()) {
+    text += QStringView(waiting_).mid(loadedUpTo_);
+    text += feed_->rest();
+  }
+  return text;
 }
 
 QString NotesBox::textBetween(int from, int to) const {

@@ -5,10 +5,14 @@
 // window answers while they load, and a very long line is held as pieces
 // (ui/line_pieces.h) so that typing into it stays immediate.
 
+#include "ui/notes_feed.h"
+
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
 #include <QPointF>
 #include <QString>
+
+#include <memory>
 
 class QTimer;
 
@@ -22,10 +26,12 @@ public:
   // in, the box is read-only and has no undo history.
   // `modified` carries the user's changes over from another box.
   void setNotes(const QString &notes, bool modified = false);
+  // The same for notes taken from `feed` as they go in.
+  void setNotes(std::unique_ptr<NotesFeed> feed, bool modified = false);
   // The notes as the user has them: whole even while they still load, no-
   // break spaces as they are, every line break one line feed.
   QString notes() const;
-  bool isLoading() const { return !loading_.isNull(); }
+  bool isLoading() const { return feed_ != nullptr; }
   // Whether the user changed the notes since they were set or last saved:
   // unchanged notes need not be read out of the box to be compared.
   bool isModified() const;
@@ -46,6 +52,10 @@ private:
   void loadSome(qsizetype most, int forMs);
   // Goes on loading from the event loop, once the first screenful is shown.
   void loadRest();
+  // Takes text from the feed until `most` characters and what the next
+  // stretch's end is decided by are waiting, or the feed is empty.
+  void fillWaiting(qsizetype most);
+  bool moreToLoad() const { return loadedUpTo_ < waiting_.size() || !feed_->atEnd(); }
   // Inserts text as typed or pasted at the cursor, in place of its selection.
   void insertTyped(const QString &text);
   // After a triple click in a paragraph of several lines: the line clicked
@@ -54,7 +64,8 @@ private:
   // The user's text between two positions of the document.
   QString textBetween(int from, int to) const;
 
-  QString loading_; // the notes still going in, whole
+  std::unique_ptr<NotesFeed> feed_; // the notes still going in, while they do
+  QString waiting_;                  // taken from the feed, in from loadedUpTo_ on
   qsizetype loadedUpTo_ = 0;
   bool modifiedWhenLoaded_ = false;
   bool packed_ = false; // the notes loading hold their short lines several to a paragraph

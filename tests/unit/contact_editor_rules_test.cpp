@@ -1,6 +1,7 @@
 // The contact editor's rules that need no window.
 
 #include "editor/notes_text.h"
+#include "editor/notes_file_feed.h"
 #include "editor/addno_layout.h"
 #include "editor/contact_fields.h"
 #include "store/ansi_text.h"
@@ -8,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 
 using namespace contactfields;
 
@@ -140,4 +142,56 @@ TEST(ContactEditorRules, DetailsSplitAtTheFirstZero) {
   const NumberAndEmail none = splitDetails("no zero");
   EXPECT_TRUE(none.number.isEmpty());
   EXPECT_TRUE(none.email.isEmpty());
+}
+
+TEST(ContactEditorRules, NotesFedInStretchesReadAsTheWholeFileWhereverTheStretchesEnd) {
+  struct Case {
+    const char *name;
+    QByteArray file;
+  };
+  const Case cases[] = {
+      {"empty", QByteArray()},
+      {"CR LF pairs", QByteArray("ab\r\ncd\r\n\r\nef")},
+      {"ends in CR", QByteArray("ab\r\ncd\r")},
+      {"ends in CR LF", QByteArray("ab\r\r\n")},
+      {"lone CRs and LFs", QByteArray("\r\ra\n\rb\n\n\r")},
+      {"bytes above 127", QByteArray("\x80\xA0\r\n\xFF\xE9\r\x81\x9F")},
+      {"zero bytes", QByteArray("a\0\r\n\0", 5)},
+  };
+  for (const Case &c : cases) {
+    const QString whole = notesTextOf(c.file).text;
+    // Every length of stretch, so that each boundary falls everywhere,
+    // between a CR and its LF too.
+    for (qsizetype each = 1; each <= c.file.size() + 1; ++each) {
+      SCOPED_TRACE(std::string(c.name) + ", stretches of " + std::to_string(each));
+      NotesFileFeed feed(c.file);
+      QString taken;
+      while (!feed.atEnd()) {
+        EXPECT_EQ(taken + feed.rest(), whole);
+        const QString piece = feed.take(each);
+        ASSERT_FALSE(piece.isEmpty());
+        taken += piece;
+      }
+      EXPECT_EQ(taken, whole);
+      EXPECT_TRUE(feed.rest().isEmpty());
+    }
+  }
+}
+
+TEST(ContactEditorRules, LongNotesFedInStretchesKeepTheBytesNotYetTaken) {
+  // The bytes taken are given back page by page while the feed goes on:
+  // none still to come may be lost, whatever the stretches' lengths.
+  QByteArray file;
+  for (int i = 0; file.size() < 6 * 1024 * 1024; ++i) file += QByteArray::number(i) + (i % 7 ? "\r\n" : "\xE9\r");
+  const QString whole = notesTextOf(file).text;
+  for (const qsizetype each : {qsizetype(4096), qsizetype(999999), qsizetype(1 << 20), qsizetype(3000001)}) {
+    SCOPED_TRACE(each);
+    NotesFileFeed feed(file);
+    QString taken;
+    while (!feed.atEnd()) taken += feed.take(each);
+    EXPECT_EQ(taken, whole);
+  }
+  NotesFileFeed feed(file);
+  const QString first = feed.take(2500000);
+  EXPECT_EQ(first + feed.rest(), whole);
 }

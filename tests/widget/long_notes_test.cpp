@@ -11,6 +11,7 @@
 #include "ui/line_pieces.h"
 #include "ui/mouse_up_button.h"
 #include "ui/notes_box.h"
+#include "ui/notes_feed.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -373,4 +374,70 @@ TEST_F(LongNotes, VeryLongNotesHoldManyLinesToAParagraphYetAreEditedAndSavedLine
 
   editor->closeEditor();
   EXPECT_EQ(notes(0, 0), "firstsecond\r\nthi\r\nrd\r\n" + rest);
+}
+
+namespace {
+
+// Gives its text a few characters at a time, whatever is asked for, so that
+// the pieces end everywhere: inside lines, at their breaks, in long lines.
+class TrickleFeed final : public NotesFeed {
+public:
+  explicit TrickleFeed(QString text) : text_(std::move(text)) {}
+  qsizetype most() const override { return text_.size() - at_; }
+  bool atEnd() const override { return at_ >= text_.size(); }
+  QString take(qsizetype) override {
+    const QString piece = text_.mid(at_, 1 + at_ % 7);
+    at_ += piece.size();
+    return piece;
+  }
+  QString rest() const override { return text_.mid(at_); }
+
+private:
+  QString text_;
+  qsizetype at_ = 0;
+};
+
+// The box's paragraphs, those that go on the line before them marked;
+// `onlyCut`, only those.
+QStringList paragraphsOf(const QTextDocument *doc, bool onlyCut) {
+  QStringList out;
+  for (QTextBlock b = doc->begin(); b.isValid(); b = b.next()) {
+    const bool cut = b.blockFormat().boolProperty(QTextFormat::UserProperty + 1);
+    if (cut || !onlyCut) out << (cut ? "cut:" : "") + b.text();
+  }
+  return out;
+}
+
+} // namespace
+
+TEST(NotesBoxFeed, NotesTakenInSmallPiecesGoInAsTheWholeTextWould) {
+  QString lines;
+  while (lines.size() < 300000) lines += QStringLiteral("short line\nline of a few more words\xA0here\n\n");
+  const QString longLine = QString::fromLatin1(wordsLine(9000));
+  const QString noBlanks(7000, QLatin1Char('x'));
+  // Notes packed several lines to a paragraph are packed within what went
+  // in at once, which the clock decides: only their long lines' pieces are
+  // compared.
+  struct Case {
+    const char *name;
+    QString text;
+    bool packed;
+  };
+  const Case cases[] = {
+      {"short lines", lines, false},
+      {"long lines among short ones", "first\n" + longLine + "\n" + noBlanks + "\n" + lines + longLine + "\nend\n", false},
+      {"packed", lines + lines + lines + lines + "\n" + longLine + "\n" + noBlanks + "\nend", true},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    NotesBox whole(nullptr), trickled(nullptr);
+    whole.setNotes(c.text);
+    QTRY_VERIFY_WITH_TIMEOUT(!whole.isLoading(), 60000);
+    trickled.setNotes(std::make_unique<TrickleFeed>(c.text));
+    ASSERT_TRUE(trickled.isLoading());
+    EXPECT_EQ(trickled.notes(), c.text); // while still loading
+    QTRY_VERIFY_WITH_TIMEOUT(!trickled.isLoading(), 60000);
+    EXPECT_EQ(trickled.notes(), c.text);
+    EXPECT_EQ(paragraphsOf(trickled.document(), c.packed), paragraphsOf(whole.document(), c.packed));
+  }
 }
