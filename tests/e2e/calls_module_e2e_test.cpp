@@ -81,7 +81,9 @@ TEST_F(CallsModule, WithoutASoundModuleTheDialGoesOutAndTheLogIsToldUnavailable)
     SCOPED_TRACE(c.name);
     const QString module = program.programFolder() + "telvarin-calls.so";
     QFile::remove(module);
-    if (c.foreign) ASSERT_TRUE(QFile::copy(QStringLiteral(NOT_A_MODULE), module));
+    if (c.foreign) {
+      ASSERT_TRUE(QFile::copy(QStringLiteral(NOT_A_MODULE), module));
+    }
     if (!c.contents.isEmpty()) {
       QFile f(module);
       ASSERT_TRUE(f.open(QIODevice::WriteOnly));
