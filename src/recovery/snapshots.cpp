@@ -14,10 +14,12 @@
 #include <QRegularExpression>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <set>
 #include <vector>
 #include <sys/stat.h>
@@ -68,6 +70,11 @@ void syncFileSystemOf(const QString &folder) {
   ::close(fd);
 }
 
+// Set while this thread takes a snapshot that the program's end may cut short.
+thread_local const std::atomic<bool> *snapshotStop = nullptr;
+
+bool snapshotStopAsked() { return snapshotStop && snapshotStop->load(); }
+
 QString nativeFolder(const QString &path) {
   QString folder = path;
   if (folder.endsWith('/')) folder.chop(1);
@@ -104,6 +111,7 @@ bool takeSnapshot(const QString &dataFolder, const QString &name) {
   QStringList written;
   try {
     for (const QString &file : names) {
+      if (snapshotStopAsked()) throw DataFileError(partial, ECANCELED);
       std::optional<QByteArray> bytes;
       try {
         bytes = readDataFileIfPresent(dataFolder + file);
@@ -226,25 +234,43 @@ void takeDailySnapshots(std::function<QDate()> today, std::function<void(const Q
     DataSetLock::setFirstWriteOfDay({});
     return;
   }
-  auto done = std::make_shared<std::map<QString, QDate>>();
+  // The day each data set had its snapshot, for the threads that write.
+  struct Done {
+    std::mutex mutex;
+    std::map<QString, QDate> days;
+  };
+  auto done = std::make_shared<Done>();
   DataSetLock::setFirstWriteOfDay(
       [today, done](const QString &folder) {
         const QDate day = today();
-        return (*done)[folder] != day;
+        const std::lock_guard guard(done->mutex);
+        return done->days[folder] != day;
       },
       [today, failed, done](const QString &folder) {
         const QDate day = today();
-        (*done)[folder] = day; // once a day, whatever happens: one message at most
+        {
+          const std::lock_guard guard(done->mutex);
+          done->days[folder] = day; // once a day, whatever happens: one message at most
+        }
         QString failure;
-        if (!snapshotIfDue(folder, day, &failure) && failed) failed(failure);
+        if (snapshotIfDue(folder, day, &failure)) return;
+        if (snapshotStopAsked()) {
+          // Cut short as the program ends: a later write still takes it.
+          const std::lock_guard guard(done->mutex);
+          done->days.erase(folder);
+          return;
+        }
+        if (failed) failed(failure);
       });
 }
 
-void takeDailySnapshotNow(const QString &dataFolder) {
+void takeDailySnapshotNow(const QString &dataFolder, const std::atomic<bool> *stop) {
+  snapshotStop = stop;
   try {
     DataSetLock lock(dataFolder, LockMode::Shared); // the first hold of the day takes the snapshot
   } catch (const DataFileError &) {
   }
+  snapshotStop = nullptr;
 }
 
 } // namespace recovery

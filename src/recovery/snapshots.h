@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <atomic>
 #include <functional>
 
 namespace recovery {
@@ -55,14 +56,17 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
 // Makes every first write of a day to a data set take that day's snapshot
 // first. `today` gives the day; `failed` is told once a day per data set
 // when the snapshot could not be taken (the write goes on all the same).
+// Both are called on the thread that writes, or that takes the snapshot.
 void takeDailySnapshots(std::function<QDate()> today, std::function<void(const QString &text)> failed);
 
 // Takes today's snapshot of `dataFolder` now, as its first write of the day
 // would (under the data set's lock, once a day), so that the write does not
 // wait for it. Nothing happens when it was taken already, when no daily
 // snapshots are set, or when the lock cannot be had: the first write then
-// takes the snapshot as ever.
-void takeDailySnapshotNow(const QString &dataFolder);
+// takes the snapshot as ever. Once `stop` is set, the snapshot gives up
+// between two files, leaving no part of it behind and nothing told: the
+// next write of the day takes it.
+void takeDailySnapshotNow(const QString &dataFolder, const std::atomic<bool> *stop = nullptr);
 
 // The daily check itself, for tests: takes the snapshot of `today` when it
 // is due; false when it was due and failed.

@@ -31,6 +31,7 @@
 #include "platform/window_system.h"
 #include "recovery/keeping.h"
 #include "recovery/recently_deleted_form.h"
+#include "recovery/snapshot_in_background.h"
 #include "recovery/snapshots.h"
 #include "startup/caption_clock.h"
 #include "startup/caption_height.h"
@@ -218,9 +219,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   const bool tellMovedToPrivate = ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun;
 
   // The first write of a day to a data set takes the day's snapshot first;
-  // a full disk stops the snapshot, never the write, and is told once.
+  // a full disk stops the snapshot, never the write, and is told once (on
+  // the window's thread, whichever thread took the snapshot).
   recovery::takeDailySnapshots([] { return QDate::currentDate(); }, [](const QString &text) {
-    QTimer::singleShot(0, [text] { showNotice(text, QStringLiteral("SnapshotNotice")); });
+    QTimer::singleShot(0, qApp, [text] { showNotice(text, QStringLiteral("SnapshotNotice")); });
   });
   // What the windows share: where the pointer is, and the modal window open
   // over the main one.
@@ -336,10 +338,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
   });
   sync.start();
 
-  // The day's snapshot of the data set (about a second for a full one) waits
-  // for the window; the first write of the day still comes after it, since
-  // that write takes it itself if it is not taken yet.
-  QTimer::singleShot(0, &app, [&session] { recovery::takeDailySnapshotNow(session.currentDataFolder); });
+  // The day's snapshot of the data set (a second or two for a full one) is
+  // taken beside the window once it is up; the first write of the day still
+  // comes after it, waiting for it or taking it itself.
+  recovery::DailySnapshotInBackground dailySnapshot;
+  QTimer::singleShot(0, &app, [&session, &dailySnapshot] { dailySnapshot.start(session.currentDataFolder); });
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
   QTimer::singleShot(0, &app, [&session] {

@@ -8,17 +8,23 @@
 #include <QFile>
 
 #include <cerrno>
+#include <condition_variable>
 #include <fcntl.h>
 #include <map>
+#include <mutex>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 
 namespace {
 
+// One thread of the program holds a data set's lock at a time: the kernel
+// counts the lock as the process's, so a second thread's hold would be
+// given back with the first's.
 struct Hold {
   pid_t owner = 0; // a child made by fork inherits the table, not the lock
-  int fd = -1;
+  std::thread::id thread;
+  int fd = -1; // -1 while the holding thread is still taking the lock
   LockMode mode = LockMode::Shared;
   int depth = 0;
 };
@@ -26,6 +32,16 @@ struct Hold {
 std::map<QString, Hold> &holds() {
   static std::map<QString, Hold> map;
   return map;
+}
+
+std::mutex &holdsMutex() {
+  static std::mutex mutex;
+  return mutex;
+}
+
+std::condition_variable &holdEnded() {
+  static std::condition_variable ended;
+  return ended;
 }
 
 std::chrono::milliseconds &patience() {
@@ -105,18 +121,29 @@ void DataSetLock::setPatience(std::chrono::milliseconds value) { patience() = va
 
 void DataSetLock::setFirstWriteOfDay(std::function<bool(const QString &)> due,
                                      std::function<void(const QString &)> take) {
+  const std::lock_guard table(holdsMutex());
   firstWriteOfDay() = {std::move(due), std::move(take)};
 }
 
 DataSetLock::DataSetLock(const QString &folder, LockMode mode) : key_(keyOf(folder)) {
-  auto found = holds().find(key_);
-  if (found != holds().end() && found->second.owner != ::getpid()) {
-    ::close(found->second.fd);
-    holds().erase(found);
-    found = holds().end();
+  std::unique_lock table(holdsMutex());
+  std::map<QString, Hold>::iterator found;
+  // Another thread's hold (the day's snapshot being taken) is waited for to
+  // its end, however long: that thread's work always ends, and this write
+  // must come after it.
+  while ((found = holds().find(key_)) != holds().end()) {
+    Hold &hold = found->second;
+    if (hold.owner != ::getpid()) {
+      if (hold.fd >= 0) ::close(hold.fd);
+      holds().erase(found);
+      continue;
+    }
+    if (hold.thread == std::this_thread::get_id()) break;
+    holdEnded().wait(table);
   }
   if (found != holds().end()) {
-    Hold &hold = found->second;
+    Hold &hold = found->second; // this thread's own: nobody else changes it
+    table.unlock();
     if (mode == LockMode::Exclusive && hold.mode == LockMode::Shared) {
       lockWithPatience(hold.fd, LockMode::Exclusive, folder);
       hold.mode = LockMode::Exclusive;
@@ -125,29 +152,43 @@ DataSetLock::DataSetLock(const QString &folder, LockMode mode) : key_(keyOf(fold
     ++hold.depth;
     return;
   }
-  const int fd = openLockFile(folder);
-  const FirstWriteOfDay &daily = firstWriteOfDay();
+  Hold &hold = holds()[key_] = Hold{::getpid(), std::this_thread::get_id(), -1, mode, 1};
+  const FirstWriteOfDay daily = firstWriteOfDay(); // as set now, whatever is set meanwhile
+  table.unlock();
   const QString dataFolder = withTrailingSlash(key_);
-  const bool dailyDue = daily.due && daily.take && daily.due(dataFolder);
+  bool dailyDue = false;
   try {
-    lockWithPatience(fd, dailyDue ? LockMode::Exclusive : mode, folder);
+    const int fd = openLockFile(folder);
+    try {
+      dailyDue = daily.due && daily.take && daily.due(dataFolder);
+      lockWithPatience(fd, dailyDue ? LockMode::Exclusive : mode, folder);
+    } catch (...) {
+      ::close(fd);
+      throw;
+    }
+    hold.fd = fd;
+    hold.mode = dailyDue ? LockMode::Exclusive : mode;
   } catch (...) {
-    ::close(fd);
+    table.lock();
+    holds().erase(key_);
+    holdEnded().notify_all();
     throw;
   }
-  holds()[key_] = Hold{::getpid(), fd, dailyDue ? LockMode::Exclusive : mode, 1};
   if (dailyDue) {
     daily.take(dataFolder);
     if (mode == LockMode::Shared) {
-      downgrade(fd);
-      holds()[key_].mode = LockMode::Shared;
+      downgrade(hold.fd);
+      hold.mode = LockMode::Shared;
     }
   }
 }
 
 DataSetLock::~DataSetLock() {
+  const std::lock_guard table(holdsMutex());
   auto found = holds().find(key_);
-  if (found == holds().end() || found->second.owner != ::getpid()) return;
+  if (found == holds().end() || found->second.owner != ::getpid() ||
+      found->second.thread != std::this_thread::get_id())
+    return;
   Hold &hold = found->second;
   if (upgraded_) {
     downgrade(hold.fd);
@@ -156,4 +197,5 @@ DataSetLock::~DataSetLock() {
   if (--hold.depth > 0) return;
   ::close(hold.fd); // closing gives the lock back
   holds().erase(found);
+  holdEnded().notify_all();
 }

@@ -22,8 +22,11 @@
 //
 // A POSIX lock belongs to the process and goes away when the process closes
 // any descriptor of the file, so the lock file is opened only here, and a
-// nested hold in one process (a record write inside a pass) shares the
-// outer hold instead of taking one of its own.
+// nested hold in one thread (a record write inside a pass) shares the
+// outer hold instead of taking one of its own. Within the program one
+// thread holds a data set's lock at a time: a write on the window's thread
+// waits for the day's snapshot being taken on a thread of its own, however
+// long that takes.
 //
 // Taking a lock waits a few seconds at most for another copy's write; after
 // that it gives up with DataFileError (EWOULDBLOCK), which callers report as
@@ -50,7 +53,9 @@ public:
   // Work that must come before the first write of a day to a data set (its
   // daily snapshot): when `due` says so as a lock is first taken, `take`
   // runs under the exclusive lock before the holder goes on. `take` must
-  // not fail; none of it runs when nothing is set.
+  // not fail; none of it runs when nothing is set. Both run on the thread
+  // that takes the lock, and may run on two threads at once for two data
+  // sets; a hold that has begun keeps the pair set when it began.
   static void setFirstWriteOfDay(std::function<bool(const QString &folder)> due = {},
                                  std::function<void(const QString &folder)> take = {});
 

@@ -4,6 +4,7 @@
 
 #include "../support/child_process.h"
 #include "../support/small_disk.h"
+#include "recovery/snapshot_in_background.h"
 #include "recovery/snapshots.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
@@ -16,11 +17,61 @@
 
 #include <gtest/gtest.h>
 
+#include <condition_variable>
+#include <mutex>
+#include <thread>
+
 #include <sys/stat.h>
 
 using namespace recovery;
 
 namespace {
+
+// Holds the day's snapshot on its own thread (as it asks for the day, with
+// the data set's hold already its own) until let go.
+class SnapshotGate {
+public:
+  // The day, for the daily snapshots; waits at the gate on any thread but
+  // the test's own.
+  QDate day(const QDate &today) {
+    if (std::this_thread::get_id() == testThread_) return today;
+    std::unique_lock lock(mutex_);
+    snapshotThread_ = std::this_thread::get_id();
+    reached_ = true;
+    changed_.notify_all();
+    changed_.wait(lock, [this] { return open_; });
+    return today;
+  }
+  void waitUntilReached() {
+    std::unique_lock lock(mutex_);
+    changed_.wait(lock, [this] { return reached_; });
+  }
+  // Opens the gate a moment from now, from another thread: the test's own
+  // thread is about to wait for the snapshot.
+  void openSoon() {
+    opener_ = std::thread([this] {
+      std::this_thread::sleep_for(std::chrono::milliseconds(100));
+      const std::lock_guard lock(mutex_);
+      open_ = true;
+      changed_.notify_all();
+    });
+  }
+  std::thread::id snapshotThread() {
+    const std::lock_guard lock(mutex_);
+    return snapshotThread_;
+  }
+  ~SnapshotGate() {
+    if (opener_.joinable()) opener_.join();
+  }
+
+private:
+  const std::thread::id testThread_ = std::this_thread::get_id();
+  std::mutex mutex_;
+  std::condition_variable changed_;
+  bool reached_ = false, open_ = false;
+  std::thread::id snapshotThread_;
+  std::thread opener_;
+};
 
 ContactRecord contactNamed(const QString &name) {
   ContactRecord r = BlankContactRecord();
@@ -71,29 +122,43 @@ TEST_F(Snapshots, TheFirstWriteOfADayTakesACopyThatLaterRecordWritesLeaveAlone) 
   EXPECT_TRUE(failures.isEmpty());
 }
 
-// The running program takes the day's snapshot once its window is up; a
-// save may come first or after, and either way the day's copy is of the
-// files as they were before that save.
+// The running program takes the day's snapshot on a thread of its own once
+// its window is up; a save may come first, after, or while it is taken, and
+// whichever way the day's copy is of the files as they were before that save.
 TEST_F(Snapshots, ASnapshotTakenAheadOrByTheSaveIsOfTheFilesBeforeTheSave) {
+  enum class Order { AheadThenSave, SaveThenAhead, SaveWhileTaken };
   struct Case {
     const char *order;
-    bool aheadFirst;
+    Order when;
   };
-  for (const Case &c : {Case{"ahead, then the save", true}, Case{"the save, then ahead", false}}) {
+  for (const Case &c : {Case{"ahead, then the save", Order::AheadThenSave},
+                        Case{"the save, then ahead", Order::SaveThenAhead},
+                        Case{"a save while the snapshot is being taken", Order::SaveWhileTaken}}) {
     SCOPED_TRACE(c.order);
     QDir(snapshotsFolder(folder())).removeRecursively();
     writeContact(folder(), 3, 1, BlankContactRecord()); // no daily snapshots set yet
-    takeDailySnapshots([&] { return monday; }, {});
-    if (c.aheadFirst) {
+    SnapshotGate gate;
+    takeDailySnapshots([&] { return gate.day(monday); }, {});
+    if (c.when == Order::AheadThenSave) {
       takeDailySnapshotNow(folder());
       EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"}) << "not taken ahead";
     }
+    DailySnapshotInBackground background;
+    if (c.when == Order::SaveWhileTaken) {
+      background.start(folder());
+      gate.waitUntilReached();
+      gate.openSoon();
+    }
     writeContact(folder(), 3, 1, contactNamed("Bob"));
-    if (!c.aheadFirst) takeDailySnapshotNow(folder());
+    if (c.when == Order::SaveThenAhead) takeDailySnapshotNow(folder());
+    background.wait();
+    if (c.when == Order::SaveWhileTaken)
+      EXPECT_NE(gate.snapshotThread(), std::thread::id()) << "taken on a thread of its own";
     const QString snapshot = snapshotsFolder(folder()) + "2026-12-14/";
     EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"});
     EXPECT_EQ(nameAt(snapshot, 0), "Ada");
     EXPECT_TRUE(nameAt(snapshot, 1).isEmpty()) << "the save came before the snapshot";
+    EXPECT_EQ(nameAt(folder(), 1), "Bob") << "the save was lost";
     takeDailySnapshots({}, {});
   }
   // Taken ahead, the day's snapshot is not taken again by the save.
@@ -102,6 +167,28 @@ TEST_F(Snapshots, ASnapshotTakenAheadOrByTheSaveIsOfTheFilesBeforeTheSave) {
   QDir(snapshotsFolder(folder()) + "2026-12-15").removeRecursively();
   writeContact(folder(), 3, 2, contactNamed("Cy"));
   EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"});
+}
+
+// The program ending while the snapshot is taken does not wait for the whole
+// of it, keeps nothing of it and tells nothing; the next write takes it.
+TEST_F(Snapshots, TheProgramsEndGivesUpTheSnapshotBeingTakenAndTheNextWriteTakesIt) {
+  QStringList failures;
+  SnapshotGate gate;
+  takeDailySnapshots([&] { return gate.day(monday); }, [&](const QString &text) { failures << text; });
+  {
+    DailySnapshotInBackground background;
+    background.start(folder());
+    gate.waitUntilReached();
+    gate.openSoon();
+  } // the program's end
+  EXPECT_TRUE(listSnapshots(folder()).isEmpty());
+  EXPECT_TRUE(QDir(snapshotsFolder(folder())).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+      << "no half snapshot is left";
+  EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+
+  writeContact(folder(), 3, 1, contactNamed("Bob"));
+  EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"});
+  EXPECT_TRUE(nameAt(snapshotsFolder(folder()) + "2026-12-14/", 1).isEmpty());
 }
 
 TEST_F(Snapshots, TheLastFourteenDaysAreKept) {
@@ -178,24 +265,42 @@ TEST_F(Snapshots, ARestoreOfAnUnknownOrBadNameChangesNothingAndSaysWhatThereIs) 
 TEST_F(Snapshots, AFullDiskSkipsTheSnapshotWithOneMessageAndNeverStopsTheSave) {
   SmallDisk disk("1m");
   if (!disk.mounted()) GTEST_SKIP() << "a small tmpfs cannot be mounted here (needs root)";
-  const QString set = disk.folder();
+  struct Case {
+    const char *takenBy;
+    bool ahead;
+  } cases[] = {{"the save", false}, {"the start, on a thread of its own", true}};
   QByteArray blank;
   for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
-  replaceFileAtomically(groupFilePath(set, 0), blank);
-  replaceFileAtomically(notesFilePath(set, 0, 0), QByteArray(300000, 'n'));
+  for (const Case &c : cases) {
+    const QString set = disk.folder() + (c.ahead ? "ahead/" : "by-save/");
+    ASSERT_TRUE(QDir().mkpath(set));
+    replaceFileAtomically(groupFilePath(set, 0), blank);
+    replaceFileAtomically(notesFilePath(set, 0, 0), QByteArray(300000, 'n'));
+  }
   disk.fill();
 
-  QStringList failures;
-  takeDailySnapshots([&] { return monday; }, [&](const QString &text) { failures << text; });
-  writeContact(set, 0, 0, contactNamed("Saved"));
-  writeContact(set, 0, 1, contactNamed("Saved too"));
-  EXPECT_EQ(shownContactName(readContact(set, 0, 0)), "Saved");
-  EXPECT_EQ(shownContactName(readContact(set, 0, 1)), "Saved too");
-  ASSERT_EQ(failures.size(), 1) << "one message a day";
-  EXPECT_TRUE(failures[0].contains("snapshot")) << failures[0].toStdString();
-  EXPECT_TRUE(listSnapshots(set).isEmpty());
-  EXPECT_TRUE(QDir(snapshotsFolder(set)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
-      << "no half snapshot is left";
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.takenBy);
+    const QString set = disk.folder() + (c.ahead ? "ahead/" : "by-save/");
+    QStringList failures;
+    takeDailySnapshots([&] { return monday; }, [&](const QString &text) { failures << text; });
+    if (c.ahead) {
+      DailySnapshotInBackground background;
+      background.start(set);
+      background.wait();
+      EXPECT_EQ(failures.size(), 1) << "told as soon as it failed";
+    }
+    writeContact(set, 0, 0, contactNamed("Saved"));
+    writeContact(set, 0, 1, contactNamed("Saved too"));
+    EXPECT_EQ(shownContactName(readContact(set, 0, 0)), "Saved");
+    EXPECT_EQ(shownContactName(readContact(set, 0, 1)), "Saved too");
+    ASSERT_EQ(failures.size(), 1) << "one message a day";
+    EXPECT_TRUE(failures[0].contains("snapshot")) << failures[0].toStdString();
+    EXPECT_TRUE(listSnapshots(set).isEmpty());
+    EXPECT_TRUE(QDir(snapshotsFolder(set)).entryList(QDir::Dirs | QDir::NoDotAndDotDot).isEmpty())
+        << "no half snapshot is left";
+    takeDailySnapshots({}, {});
+  }
 }
 
 TEST_F(Snapshots, SharedDataSetSnapshotsStayGroupWritable) {
