@@ -152,8 +152,9 @@ TEST_F(Snapshots, ASnapshotTakenAheadOrByTheSaveIsOfTheFilesBeforeTheSave) {
     writeContact(folder(), 3, 1, contactNamed("Bob"));
     if (c.when == Order::SaveThenAhead) takeDailySnapshotNow(folder());
     background.wait();
-    if (c.when == Order::SaveWhileTaken)
+    if (c.when == Order::SaveWhileTaken) {
       EXPECT_NE(gate.snapshotThread(), std::thread::id()) << "taken on a thread of its own";
+    }
     const QString snapshot = snapshotsFolder(folder()) + "2026-12-14/";
     EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"});
     EXPECT_EQ(nameAt(snapshot, 0), "Ada");
