@@ -72,7 +72,7 @@ void importContactsInteractively(QWidget *parent, const QString &dataFolder, QSt
   } catch (const DataFileError &e) {
     progress.reset();
     if (shown) shown();
-    return tell(parent, dataFileProblemText(e), true);
+    return tell(parent, saveFailureReason(e), true);
   }
   progress.reset();
   report.brokenLines = fitted.brokenLines;

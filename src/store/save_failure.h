@@ -15,6 +15,10 @@ bool isDiskFull(const DataFileError &error);
 // a read as for a write.
 QString dataFileProblemText(const DataFileError &error);
 
+// Why a save failed: "The disk is full.", a link, or the file and the
+// system's reason.
+QString saveFailureReason(const DataFileError &error);
+
 // "The disk is full." or the file and the system's reason, followed by
 // `whatWasKept` (for example "The contact was not moved.").
 QString saveFailureMessage(const DataFileError &error, const QString &whatWasKept);
