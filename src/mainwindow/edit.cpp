@@ -74,6 +74,10 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
   setWindowIcon(programIcon());
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(editlayout::kClientSize));
+  // The window is placed by its frame's corner, which the window manager
+  // tells in its own time: the window is made and its frame asked for before
+  // the controls are built, so that the answer is in by the placing.
+  windows_.requestFrameExtents(platform::WindowId(winId()));
 
   layout_ = editlayout::adjustedFor(Twips::perPixel());
   buildColumns(layout_);
