@@ -225,7 +225,7 @@ void BM_StartupToMapped_vs_EmptyWindow(benchmark::State &state) { startUp(state,
 void BM_StartupToMapped_300Windows_vs_EmptyWindow(benchmark::State &state) { startUp(state, 300, 1.5); }
 // The same against a window that shows one line of text: how far the start-up
 // is from the least any window with text costs.
-void BM_StartupToMapped_vs_WindowWithOneTextField(benchmark::State &state) { startUp(state, 0, 1.3, true); }
+void BM_StartupToMapped_vs_WindowWithOneTextField(benchmark::State &state) { startUp(state, 0, 1.2, true); }
 void BM_StartupToMapped_300Windows_vs_WindowWithOneTextField(benchmark::State &state) {
   startUp(state, 300, 1.5, true);
 }

@@ -74,6 +74,10 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
   setWindowIcon(programIcon());
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(editlayout::kClientSize));
+  // The window is placed by its frame's corner, which the window manager
+  // tells in its own time: the window is made and its frame asked for before
+  // the controls are built, so that the answer is in by the placing.
+  windows_.requestFrameExtents(platform::WindowId(winId()));
 
   layout_ = editlayout::adjustedFor(Twips::perPixel());
   buildColumns(layout_);
@@ -198,7 +202,6 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
   trashLabel_->setFont(bold);
 
   buildFinderPanel();
-  for (QPushButton *b : controlsFrame_->findChildren<QPushButton *>()) fitCaption(b);
 
   dialButton_ = placed(new MouseUpButton(QStringLiteral("Dial"), this), QStringLiteral("DialButton"),
                        QRect(QPoint(0, 0), kQuickButton));
@@ -368,6 +371,17 @@ void Edit::moveEvent(QMoveEvent *event) {
   QWidget::moveEvent(event);
   // A drag moves the window many times: its place is saved within a second.
   wakeHousekeeping(1000);
+}
+
+void Edit::setVisible(bool visible) {
+  QWidget::setVisible(visible);
+  // The buttons' captions are fitted once the window manager has been asked
+  // to map the window, and before anything is painted: the first text
+  // measured loads the font's fallbacks, which takes a while and need not
+  // hold up the mapping.
+  if (!visible || captionsFitted_) return;
+  captionsFitted_ = true;
+  for (QPushButton *b : controlsFrame_->findChildren<QPushButton *>()) fitCaption(b);
 }
 
 void Edit::showEvent(QShowEvent *event) {

@@ -145,6 +145,7 @@ public:
   SlotLabel *slotLabel(int column, int index) const override { return slots_[column - 1][index]; }
   PointerLabel *headerLabel(int column) const { return headers_[column - 1]; }
   Session &session() { return session_; }
+  void setVisible(bool visible) override;
 
 protected:
   void closeEvent(QCloseEvent *event) override;
@@ -261,6 +262,7 @@ private:
   QTimer *housekeepingWake_ = nullptr;
   QElapsedTimer shownFor_; // since the window was last shown
   bool housekeepingStarted_ = false;
+  bool captionsFitted_ = false;
   bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
   bool closeRequested_ = false; // set by the tray menu's Close

@@ -148,7 +148,7 @@ CallsForm *openCallsForm(Session &session, Edit &edit) {
 
 // A first run centres the window, which needs the frame the window manager
 // gives this very window: a window of fixed size may get a thinner one than
-// the caption probe's. Its answer, asked for before the data set loads, is
+// the caption probe's. Its answer, asked for as the window was made, is
 // nearly always in by now; a quick start can outrun a busy window manager,
 // so a first run waits for it a little, asking the display server directly.
 QMargins frameAnsweredFor(platform::WindowSystem &windows, platform::WindowId window, bool waitForIt) {
@@ -229,10 +229,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   PointingState pointing;
   ModalRegistry modals;
   Edit edit(session, *windows, pointing, modals);
+  // The window asked for its frame as it was made; the answer comes while
+  // the controls are built and the data set loads.
   const auto editId = platform::WindowId(edit.winId());
-  // The main window is placed by its frame's corner: the window manager
-  // tells that frame before the window is shown, while the data set loads.
-  windows->requestFrameExtents(editId);
   edit.setWindowTitle(*startCaption);
   edit.SelectDataSetAtStart();
   edit.setEditorOpener([&] {

@@ -5,6 +5,29 @@
 #include <QApplication>
 #include <QPainter>
 
+#include <optional>
+
+namespace {
+
+// `base` with the two colours a slot shows. The slots are made one after
+// another over the same palette and mostly show the same colours: the last
+// palette made is handed out again rather than made anew for each.
+QPalette colouredOver(const QPalette &base, const QColor &window, const QColor &text) {
+  struct Made {
+    QPalette base, palette;
+    QColor window, text;
+  };
+  static std::optional<Made> last;
+  if (last && last->window == window && last->text == text && last->base == base) return last->palette;
+  QPalette p = base;
+  p.setColor(QPalette::Window, window);
+  p.setColor(QPalette::WindowText, text);
+  last = Made{base, p, window, text};
+  return p;
+}
+
+} // namespace
+
 SlotLabel::SlotLabel(int column, int index, QWidget *parent) : PointerLabel(parent), column_(column), index_(index) {
   setObjectName(QStringLiteral("Pal%1_%2").arg(column).arg(index));
   setFrameStyle(QFrame::Box | QFrame::Plain);
@@ -16,17 +39,23 @@ SlotLabel::SlotLabel(int column, int index, QWidget *parent) : PointerLabel(pare
 
 void SlotLabel::setBackground(Colour colour) {
   background_ = colour;
-  QPalette p = palette();
-  p.setColor(QPalette::Window, toQColor(colour));
-  setPalette(p);
+  showColours(toQColor(colour), shownText_);
 }
 
 void SlotLabel::setHighlighted(bool on) {
-  QPalette p = palette();
   const QPalette system = QApplication::palette();
-  p.setColor(QPalette::Window, on ? system.color(QPalette::Highlight) : toQColor(background_));
-  p.setColor(QPalette::WindowText, on ? system.color(QPalette::HighlightedText) : QColor(Qt::black));
-  setPalette(p);
+  if (on) showColours(system.color(QPalette::Highlight), system.color(QPalette::HighlightedText));
+  else showColours(toQColor(background_), QColor(Qt::black));
+}
+
+void SlotLabel::showColours(const QColor &window, const QColor &text) {
+  // A load sets every slot's colour, most of them to what they already show.
+  if (window == shownWindow_ && text == shownText_ && palette().color(QPalette::Window) == window &&
+      palette().color(QPalette::WindowText) == text)
+    return;
+  setPalette(colouredOver(palette(), window, text));
+  shownWindow_ = window;
+  shownText_ = text;
 }
 
 void SlotLabel::paintEvent(QPaintEvent *event) {

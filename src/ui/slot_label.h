@@ -6,6 +6,8 @@
 
 #include "ui/pointer_label.h"
 
+#include <QColor>
+
 class SlotLabel : public PointerLabel {
   Q_OBJECT
 public:
@@ -30,9 +32,12 @@ protected:
   void paintEvent(QPaintEvent *event) override;
 
 private:
+  void showColours(const QColor &window, const QColor &text);
+
   int column_;
   int index_;
   QString tag_;
   Colour background_ = kWhite;
   bool keyboardCurrent_ = false;
+  QColor shownWindow_, shownText_; // what the palette was last given
 };
