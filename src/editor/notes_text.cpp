@@ -29,15 +29,16 @@ qsizetype lineBreakBefore(const char *bytes, qsizetype end) {
 // either end, each with the number of bytes it came from.
 class FileCharacters {
 public:
-  explicit FileCharacters(const QByteArray &bytes) : bytes_(bytes.constData()), size_(bytes.size()) {}
+  explicit FileCharacters(const QByteArray &bytes)
+      : bytes_(bytes.constData()), size_(bytes.size()), decoded_(decodedBytes()) {}
 
   std::pair<QChar, qsizetype> at(qsizetype offset) const {
     if (const qsizetype lineBreak = lineBreakAt(bytes_, size_, offset)) return {QLatin1Char('\n'), lineBreak};
-    return {decoded(bytes_[offset]), 1};
+    return {QChar(decoded_[uchar(bytes_[offset])]), 1};
   }
   std::pair<QChar, qsizetype> before(qsizetype end) const {
     if (const qsizetype lineBreak = lineBreakBefore(bytes_, end)) return {QLatin1Char('\n'), lineBreak};
-    return {decoded(bytes_[end - 1]), 1};
+    return {QChar(decoded_[uchar(bytes_[end - 1])]), 1};
   }
   // How many characters the box shows for the whole file.
   qsizetype count() const {
@@ -50,7 +51,8 @@ public:
   }
 
 private:
-  static QChar decoded(char byte) {
+  // Each byte's character, as the codec decodes it.
+  static const std::array<char16_t, 256> &decodedBytes() {
     static const std::array<char16_t, 256> table = [] {
       std::array<char, 256> every{};
       for (int b = 0; b < 256; ++b) every[size_t(b)] = char(b);
@@ -58,11 +60,12 @@ private:
       ansi::decodeInto(t.data(), every.data(), 256);
       return t;
     }();
-    return QChar(table[uchar(byte)]);
+    return table;
   }
 
   const char *bytes_;
   qsizetype size_;
+  const std::array<char16_t, 256> &decoded_;
 };
 
 void appendNotesFileBytes(QByteArray &to, QStringView boxText) {
