@@ -41,6 +41,7 @@ struct Opening {
   double keyMs = 0;    // one key typed into the notes box
   double peakMb = 0;   // the rise of the peak resident memory
   double loadPeakMb = 0; // the same until the notes are in, before a key is typed
+  double closeMs = 0;    // the close after the key and Backspace: the notes compared, nothing written
 };
 
 struct Holding {
@@ -143,6 +144,10 @@ private:
     QApplication::processEvents();
     o.keyMs = double(key.nsecsElapsed()) / 1e6;
     QTest::keyClick(editor->notesBox(), Qt::Key_Backspace); // the notes stay as they were
+    QElapsedTimer close;
+    close.start();
+    editor->closeEditor(); // saves, as the user's close does
+    o.closeMs = double(close.nsecsElapsed()) / 1e6;
     editor.reset();
     QApplication::processEvents();
     return o;
@@ -194,7 +199,8 @@ void openOn(benchmark::State &state, const QByteArray &notes, double goal) {
                          {&Opening::stallMs, "subject_stall_ms", "floor_stall_ms"},
                          {&Opening::peakMb, "subject_peak_MB", "floor_peak_MB"},
                          {&Opening::loadPeakMb, "subject_load_peak_MB", "floor_load_peak_MB"},
-                         {&Opening::keyMs, "subject_key_ms", "floor_key_ms"}},
+                         {&Opening::keyMs, "subject_key_ms", "floor_key_ms"},
+                         {&Opening::closeMs, "subject_close_ms", "floor_close_ms"}},
                         "ms", goal);
 }
 

@@ -321,7 +321,8 @@ bool AddNo::Savit() {
   // Notes the user left alone are neither read out of the box nor compared;
   // changed ones are laid over the file as loaded, read again.
   const bool notesTouched = notesBox()->isModified();
-  const QString typed = notesTouched ? boxText() : QString();
+  // Long notes are read out of the box a paragraph at a time, never whole.
+  const TextWalk typed = notesBox()->notesWalk();
   const bool newContact = shownContactName(savedRecord_).isEmpty(); // leftover notes go
 
   // Another copy of the program on the same data set may have saved this
@@ -336,7 +337,7 @@ bool AddNo::Savit() {
       const bool elsewhere = place->why != SavePlace::Why::AsLoaded;
       std::optional<QByteArray> notes; // nothing: the file stays as it is
       if (newContact) {
-        notes = notesFileBytes(typed);
+        notes = notesTouched ? notesFileBytes(typed) : QByteArray();
       } else {
         // The loaded notes now lie under the contact's new number when its
         // group was moved, else where they were loaded.
@@ -350,13 +351,13 @@ bool AddNo::Savit() {
             if (!notesTouched) {
               notes = std::move(original);
             } else {
-              const NotesText loaded = notesTextOf(original);
-              if (elsewhere || loaded.text != typed) notes = editedNotesBytes(original, loaded, typed);
+              notes = editedNotesBytes(original, typed);
+              if (!notes && elsewhere) notes = std::move(original);
             }
           } else {
             // Another copy changed the file: the notes as shown, every line
             // break CR LF, go where the contact is saved.
-            notes = notesFileBytes(notesTouched ? typed : boxText());
+            notes = notesFileBytes(typed);
           }
         }
       }

@@ -5,9 +5,13 @@
 // change the bytes the user changed: everything before and after the
 // edited stretch is written back exactly as it was read.
 
+#include "ui/text_walk.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVector>
+
+#include <optional>
 
 // The text the box shows for a notes file. Every byte is one character but
 // a CR LF pair, which is one line feed: the file offset of a character is
@@ -33,8 +37,12 @@ void appendNotesText(QString &text, const char *bytes, qsizetype size, QVector<q
 QString notesWithCrLf(const QString &boxText);
 // The file bytes of text typed in the box: line feeds become CR LF.
 QByteArray notesFileBytes(const QString &boxText);
+// The same for text walked a stretch at a time.
+QByteArray notesFileBytes(const TextWalk &boxText);
 
-// The file after the box's text went from `loaded` (read from `original`)
-// to `edited`: the common start and end keep their original bytes, only
-// the stretch between them is written from the box.
-QByteArray editedNotesBytes(const QByteArray &original, const NotesText &loaded, const QString &edited);
+// The file after the box's text went from the one read from `original` to
+// `edited`: the common start and end keep their original bytes, only the
+// stretch between them is written from the box. Nothing when the text is
+// the one read. The box's text is walked, never gathered whole, and the
+// file's is read from its bytes as it is compared.
+std::optional<QByteArray> editedNotesBytes(const QByteArray &original, const TextWalk &edited);

@@ -224,6 +224,39 @@ QString NotesBox::notes() const {
   return text;
 }
 
+TextWalk NotesBox::notesWalk() const {
+  return [this](WalkFrom from, const StretchTaker &take) { walkNotes(from, take); };
+}
+
+void NotesBox::walkNotes(WalkFrom from, const StretchTaker &take) const {
+  // A paragraph after another is on a line of its own unless it only
+  // continues a long line; most paragraphs share one format, so each
+  // format is looked at once.
+  std::unordered_map<int, bool> marked;
+  const auto startsLine = [&](const QTextBlock &block) {
+    if (!block.previous().isValid()) return false;
+    auto [known, added] = marked.try_emplace(block.blockFormatIndex(), false);
+    if (added) known->second = continuesLine(block);
+    return !known->second;
+  };
+  const QString lineFeed(QLatin1Char('\n'));
+  const QStringView stillWaiting = isLoading() ? QStringView(waiting_).mid(loadedUpTo_) : QStringView();
+  QTextDocument *doc = document();
+  if (from == WalkFrom::Start) {
+    for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+      if (startsLine(block) && !take(lineFeed)) return;
+      if (!take(linepieces::joinedText(block.text(), {}))) return;
+    }
+    if (isLoading() && take(stillWaiting)) take(feed_->rest());
+  } else {
+    if (isLoading() && (!take(feed_->rest()) || !take(stillWaiting))) return;
+    for (QTextBlock block = doc->lastBlock(); block.isValid(); block = block.previous()) {
+      if (!take(linepieces::joinedText(block.text(), {}))) return;
+      if (startsLine(block) && !take(lineFeed)) return;
+    }
+  }
+}
+
 QString NotesBox::textBetween(int from, int to) const {
   QTextDocument *doc = document();
   const bool whole = from == 0 && to == doc->characterCount() - 1;

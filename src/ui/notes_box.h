@@ -6,6 +6,7 @@
 // (ui/line_pieces.h) so that typing into it stays immediate.
 
 #include "ui/notes_feed.h"
+#include "ui/text_walk.h"
 
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
@@ -31,6 +32,9 @@ public:
   // The notes as the user has them: whole even while they still load, no-
   // break spaces as they are, every line break one line feed.
   QString notes() const;
+  // The same a paragraph at a time, for notes too long to copy whole. The
+  // walk reads the box as it is when walked.
+  TextWalk notesWalk() const;
   bool isLoading() const { return feed_ != nullptr; }
   // Whether the user changed the notes since they were set or last saved:
   // unchanged notes need not be read out of the box to be compared.
@@ -61,6 +65,7 @@ private:
   // After a triple click in a paragraph of several lines: the line clicked
   // on and its break, as a paragraph of one line would be selected.
   void selectLineAt(const QTextCursor &clicked);
+  void walkNotes(WalkFrom from, const StretchTaker &take) const;
   // The user's text between two positions of the document.
   QString textBetween(int from, int to) const;
 

@@ -13,6 +13,28 @@
 
 using namespace contactfields;
 
+namespace {
+
+// The bytes saved for `edited` over `file`, or the file itself when nothing
+// is to be written. The box hands its text over in stretches that end
+// anywhere: the result must not depend on where, so it is checked with the
+// text whole, a character a stretch, and cut in two (with an empty stretch
+// between) at every place.
+QByteArray savedOver(const QByteArray &file, const QString &edited) {
+  const auto saved = [&](const QStringList &stretches) {
+    return editedNotesBytes(file, walkOf(stretches)).value_or(file);
+  };
+  const QByteArray whole = saved({edited});
+  QStringList characters;
+  for (QChar c : edited) characters << QString(c);
+  EXPECT_EQ(saved(characters), whole) << "a character a stretch";
+  for (qsizetype at = 0; at <= edited.size(); ++at)
+    EXPECT_EQ(saved({edited.left(at), QString(), edited.mid(at)}), whole) << "cut at " << at;
+  return whole;
+}
+
+} // namespace
+
 TEST(ContactEditorRules, EntryRowsCloseUpOnlyOnNinetySixDpiScreens) {
   struct Case {
     int k, shift;
@@ -56,8 +78,42 @@ TEST(ContactEditorRules, AnEditChangesOnlyTheBytesTheUserChanged) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.name);
-    const NotesText loaded = notesTextOf(c.file);
-    EXPECT_EQ(editedNotesBytes(c.file, loaded, c.edit(loaded.text)), c.saved);
+    EXPECT_EQ(savedOver(c.file, c.edit(notesTextOf(c.file).text)), c.saved);
+  }
+}
+
+TEST(ContactEditorRules, AnEditIsFoundWhereverTheBoxsStretchesEnd) {
+  // The text comes as the box holds it, a stretch a line with the line
+  // feeds between: an edit at either end, of a line end alone, or that
+  // takes back what was typed, each over a file with mixed line ends.
+  struct Case {
+    const char *name;
+    QByteArray file;
+    QStringList edited;
+    std::optional<QByteArray> saved; // nothing: the file is left alone
+  };
+  const QByteArray lines("first\r\nmiddle\nlast");
+  const Case cases[] = {
+      {"nothing changed", lines, {"first", "\n", "middle", "\n", "last"}, std::nullopt},
+      {"nothing changed, other stretches", lines, {"fir", "st\nmid", "", "dle\nl", "ast"}, std::nullopt},
+      {"first line changed", lines, {"First", "\n", "middle", "\n", "last"}, "First\r\nmiddle\nlast"},
+      {"last line changed", lines, {"first", "\n", "middle", "\n", "lasT"}, "first\r\nmiddle\nlasT"},
+      {"a line end removed", lines, {"first", "\n", "middlelast"}, "first\r\nmiddlelast"},
+      {"a line end added", lines, {"first", "\n", "middle", "\n", "\n", "last"}, "first\r\nmiddle\n\r\nlast"},
+      {"a line end added at the end", lines, {"first", "\n", "middle", "\n", "last", "\n"},
+       "first\r\nmiddle\nlast\r\n"},
+      {"the last line end removed", "a\r\n", {"a"}, "a"},
+      {"empty box, empty file", {}, {}, std::nullopt},
+      {"empty box, empty stretch", {}, {""}, std::nullopt},
+      {"empty box over notes", lines, {""}, QByteArray()},
+      {"typed into an empty file", {}, {"x", "\n"}, "x\r\n"},
+      {"a lone CR kept, text after it", "a\rb", {"a", "\n", "bc"}, "a\rbc"},
+      {"a line that only grew", "ab", {"a", "b", "b"}, "abb"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(editedNotesBytes(c.file, walkOf(c.edited)), c.saved);
+    EXPECT_EQ(savedOver(c.file, c.edited.join(QString())), c.saved.value_or(c.file));
   }
 }
 
@@ -112,15 +168,15 @@ TEST(ContactEditorRules, AnEditAnywhereKeepsEveryOtherByte) {
   for (qsizetype pos = 0; pos < loaded.text.size(); ++pos) {
     SCOPED_TRACE(pos);
     const QString removed = QString(loaded.text).remove(pos, 1);
-    EXPECT_EQ(editedNotesBytes(file, loaded, removed), file.left(at[pos]) + file.mid(at[pos + 1]));
+    EXPECT_EQ(savedOver(file, removed), file.left(at[pos]) + file.mid(at[pos + 1]));
   }
   for (qsizetype pos = 0; pos <= loaded.text.size(); ++pos) {
     SCOPED_TRACE(pos);
     const QString typed = QString(loaded.text).insert(pos, QLatin1Char('z'));
-    EXPECT_EQ(editedNotesBytes(file, loaded, typed), file.left(at[pos]) + "z" + file.mid(at[pos]));
+    EXPECT_EQ(savedOver(file, typed), file.left(at[pos]) + "z" + file.mid(at[pos]));
   }
   const QString brokenLine = QString(loaded.text).replace(0, 3, QStringLiteral("x\ny")); // across a CR LF
-  EXPECT_EQ(editedNotesBytes(file, loaded, brokenLine), "x\r\ny" + file.mid(at[3]));
+  EXPECT_EQ(savedOver(file, brokenLine), "x\r\ny" + file.mid(at[3]));
 }
 
 TEST(ContactEditorRules, LongNotesKeepOnlyTheirLineBreaksPlaces) {
@@ -130,9 +186,13 @@ TEST(ContactEditorRules, LongNotesKeepOnlyTheirLineBreaksPlaces) {
   EXPECT_EQ(shown.crLfAt.size(), file.count("\r\n"));
   EXPECT_EQ(shown.byteAt(shown.text.size()), file.size());
   const QString edited = shown.text.left(shown.text.size() / 2) + "typed" + shown.text.mid(shown.text.size() / 2);
-  const QByteArray saved = editedNotesBytes(file, shown, edited);
   const qsizetype at = shown.byteAt(shown.text.size() / 2);
-  EXPECT_EQ(saved, file.left(at) + "typed" + file.mid(at));
+  // As the box hands them over: a line at a time, line feeds apart.
+  QStringList lines;
+  for (const QString &line : edited.split(QLatin1Char('\n'))) lines << line << QStringLiteral("\n");
+  lines.removeLast();
+  EXPECT_EQ(editedNotesBytes(file, walkOf(lines)), file.left(at) + "typed" + file.mid(at));
+  EXPECT_EQ(editedNotesBytes(file, walkOf({shown.text})), std::nullopt);
 }
 
 TEST(ContactEditorRules, DetailsSplitAtTheFirstZero) {

@@ -22,6 +22,24 @@
 
 namespace {
 
+// The box's notes are `whole` as read at once and as walked a paragraph at
+// a time from either end, which is how a save reads long notes.
+void expectNotes(const NotesBox &box, const QString &whole) {
+  EXPECT_EQ(box.notes(), whole);
+  QString forwards;
+  box.notesWalk()(WalkFrom::Start, [&](QStringView stretch) {
+    forwards += stretch;
+    return true;
+  });
+  EXPECT_EQ(forwards, whole) << "walked from the start";
+  QStringList backwards;
+  box.notesWalk()(WalkFrom::End, [&](QStringView stretch) {
+    backwards.prepend(stretch.toString());
+    return true;
+  });
+  EXPECT_EQ(backwards.join(QString()), whole) << "walked from the end";
+}
+
 QByteArray wordsLine(qsizetype size) {
   QByteArray line;
   while (line.size() < size) line += "a long line of notes\xA0with words ";
@@ -95,13 +113,13 @@ TEST_F(LongNotes, ALongLineIsHeldInPiecesAndReadBackWholeAlsoInTheLargeFont) {
   const FileStamp before = stamp();
   EXPECT_GT(cuts().size(), size_t(100));
   EXPECT_LE(longestParagraph(), linepieces::kLongestPiece);
-  EXPECT_EQ(box()->notes(), notesTextOf(file).text);
+  expectNotes(*box(), notesTextOf(file).text);
 
   editor->findChild<QCheckBox *>(QStringLiteral("BoldCheck"))->click();
   waitLoaded();
   EXPECT_EQ(box()->objectName(), QStringLiteral("Text1_1"));
   EXPECT_GT(cuts().size(), size_t(100));
-  EXPECT_EQ(box()->notes(), notesTextOf(file).text);
+  expectNotes(*box(), notesTextOf(file).text);
 
   editor->closeEditor();
   EXPECT_EQ(notes(0, 0), file);
@@ -152,7 +170,7 @@ TEST_F(LongNotes, KeysAtTheCutsOfALongLineChangeOnlyWhatWasTyped) {
   QTest::keyClicks(box(), "new line");
   expected.insert(middle, QStringLiteral("\nnew line"));
 
-  EXPECT_EQ(box()->notes(), expected);
+  expectNotes(*box(), expected);
   editor->closeEditor();
   const QString editedLine = expected.mid(5, expected.size() - 5 - 7);
   EXPECT_EQ(notes(0, 0), "head\r\n" + ansi::encode(editedLine).replace("\n", "\r\n") + tail);
@@ -180,10 +198,10 @@ TEST_F(LongNotes, UndoPasteAndCopyNeverJoinOrSplitLinesAtTheCuts) {
   QTest::keyClick(box(), Qt::Key_Delete);
   EXPECT_EQ(box()->notes().size(), original.size() - 9);
   box()->undo();
-  EXPECT_EQ(box()->notes(), original);
+  expectNotes(*box(), original);
   box()->redo();
   box()->undo();
-  EXPECT_EQ(box()->notes(), original);
+  expectNotes(*box(), original);
 
   // Enter in a piece after a cut, undone and done again.
   cursorAt(cut[1].position() + 3);
@@ -191,9 +209,9 @@ TEST_F(LongNotes, UndoPasteAndCopyNeverJoinOrSplitLinesAtTheCuts) {
   const QString broken = box()->notes();
   EXPECT_EQ(broken.count(QLatin1Char('\n')), original.count(QLatin1Char('\n')) + 1);
   box()->undo();
-  EXPECT_EQ(box()->notes(), original);
+  expectNotes(*box(), original);
   box()->redo();
-  EXPECT_EQ(box()->notes(), broken);
+  expectNotes(*box(), broken);
   box()->undo();
 
   // An input method's text with a line break in it is a real break too.
@@ -203,9 +221,9 @@ TEST_F(LongNotes, UndoPasteAndCopyNeverJoinOrSplitLinesAtTheCuts) {
   QApplication::sendEvent(box(), &composed);
   QString withBreak = original;
   withBreak.insert(userPosition(cut[1].position() + 3), QStringLiteral("i\nj"));
-  EXPECT_EQ(box()->notes(), withBreak);
+  expectNotes(*box(), withBreak);
   box()->undo();
-  EXPECT_EQ(box()->notes(), original);
+  expectNotes(*box(), original);
 
   // A long pasted line goes in in pieces; its CR LF is one line break.
   const QString pasted = QString::fromLatin1(wordsLine(7000)) + "\r\nsecond pasted line";
@@ -217,7 +235,7 @@ TEST_F(LongNotes, UndoPasteAndCopyNeverJoinOrSplitLinesAtTheCuts) {
   EXPECT_GE(doc()->blockCount(), blocksBefore + 4);
   QString expected = original;
   expected.insert(pasteAt, QString(pasted).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
-  EXPECT_EQ(box()->notes(), expected);
+  expectNotes(*box(), expected);
   EXPECT_LE(longestParagraph(), 2 * linepieces::kLongestPiece);
 
   editor->closeEditor();
@@ -243,7 +261,7 @@ TEST_F(LongNotes, NotesTooLongForOneGoLoadFromTheEventLoopAndAreSeenWhole) {
   ASSERT_TRUE(box()->isLoading());
   EXPECT_TRUE(box()->isReadOnly());
   EXPECT_LT(doc()->characterCount(), whole.size());
-  EXPECT_EQ(box()->notes(), whole);
+  expectNotes(*box(), whole);
   QTest::keyClicks(box(), "typed too early");
   QTest::keyClick(box(), Qt::Key_End, Qt::ControlModifier); // what is in can be looked through
   EXPECT_EQ(box()->textCursor().position(), doc()->characterCount() - 1);
@@ -263,9 +281,9 @@ TEST_F(LongNotes, NotesTooLongForOneGoLoadFromTheEventLoopAndAreSeenWhole) {
 
   // The large-font switch while loading: the other box gets all of them.
   editor->findChild<QCheckBox *>(QStringLiteral("BoldCheck"))->click();
-  EXPECT_EQ(box()->notes(), whole);
+  expectNotes(*box(), whole);
   waitLoaded();
-  EXPECT_EQ(box()->notes(), whole);
+  expectNotes(*box(), whole);
   EXPECT_FALSE(box()->isReadOnly());
   EXPECT_FALSE(doc()->isUndoAvailable()) << "loading is not an edit to undo";
   EXPECT_TRUE(editor->findChild<NotesBox *>(QStringLiteral("Text1_0"))->notes().isEmpty());
@@ -321,7 +339,7 @@ TEST_F(LongNotes, VeryLongNotesHoldManyLinesToAParagraphYetAreEditedAndSavedLine
   const QByteArray file = "first\r\nsecond\r\nthird\r\n" + rest;
   openOn(file);
   const FileStamp before = stamp();
-  EXPECT_EQ(box()->notes(), notesTextOf(file).text);
+  expectNotes(*box(), notesTextOf(file).text);
   EXPECT_LT(doc()->blockCount(), file.count('\n') / 10);
   EXPECT_LE(longestParagraph(), linepieces::kLongestPiece);
   editor->closeEditor();
@@ -365,10 +383,10 @@ TEST_F(LongNotes, VeryLongNotesHoldManyLinesToAParagraphYetAreEditedAndSavedLine
   QTest::keyClick(box(), Qt::Key_Backspace);
   cursorAt(QStringLiteral("firstsecond\nthi").size());
   QTest::keyClick(box(), Qt::Key_Return);
-  EXPECT_EQ(box()->notes(), "firstsecond\nthi\nrd\n" + lines.mid(19));
+  expectNotes(*box(), "firstsecond\nthi\nrd\n" + lines.mid(19));
   box()->undo();
   box()->undo();
-  EXPECT_EQ(box()->notes(), lines);
+  expectNotes(*box(), lines);
   box()->redo();
   box()->redo();
 
@@ -435,9 +453,9 @@ TEST(NotesBoxFeed, NotesTakenInSmallPiecesGoInAsTheWholeTextWould) {
     QTRY_VERIFY_WITH_TIMEOUT(!whole.isLoading(), 60000);
     trickled.setNotes(std::make_unique<TrickleFeed>(c.text));
     ASSERT_TRUE(trickled.isLoading());
-    EXPECT_EQ(trickled.notes(), c.text); // while still loading
+    expectNotes(trickled, c.text); // while still loading
     QTRY_VERIFY_WITH_TIMEOUT(!trickled.isLoading(), 60000);
-    EXPECT_EQ(trickled.notes(), c.text);
+    expectNotes(trickled, c.text);
     EXPECT_EQ(paragraphsOf(trickled.document(), c.packed), paragraphsOf(whole.document(), c.packed));
   }
 }
