@@ -22,10 +22,14 @@ CaptionHeightProbe::CaptionHeightProbe(platform::WindowSystem &windows, std::fun
   form_->setObjectName(QStringLiteral("CaptionForm"));
   form_->setWindowTitle(QStringLiteral("CaptionForm"));
   const auto id = platform::WindowId(form_->winId());
+  // The answer is told once it has come, even where twips() read it first:
+  // the notice of a quick answer may reach the event loop after that look.
   watch_ = std::make_unique<platform::FrameExtentsWatch>(id, [this] {
-    if (known_ != 0) return;
-    known_ = answeredTwips();
-    if (known_ != 0 && answered_) answered_(known_);
+    if (told_) return;
+    if (known_ == 0) known_ = answeredTwips();
+    if (known_ == 0) return;
+    told_ = true;
+    if (answered_) answered_(known_);
   });
   // The window manager tells the frame it would put around the window
   // without the window being shown.

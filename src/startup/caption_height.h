@@ -18,7 +18,7 @@ int styleCaptionHeight();
 
 class CaptionHeightProbe {
 public:
-  // `answered` gets the window manager's height when its answer comes.
+  // `answered` gets the window manager's height when its answer comes, once.
   CaptionHeightProbe(platform::WindowSystem &windows, std::function<void(int twips)> answered);
   ~CaptionHeightProbe();
 
@@ -38,4 +38,5 @@ private:
   std::unique_ptr<QWidget> form_; // CaptionForm: never shown
   std::unique_ptr<platform::FrameExtentsWatch> watch_;
   int known_ = 0;
+  bool told_ = false; // `answered` has been given the height
 };

@@ -45,6 +45,23 @@ TEST_F(CaptionHeight, TheWindowManagersAnswerComesWithoutWaitingAndMatchesItsFra
   EXPECT_GT(frame.top(), frame.bottom()) << "a caption bar lies above";
 }
 
+// A window manager quick enough to answer before the start looks: the look
+// finds the answer, and the notice of it, coming later, still tells it.
+TEST_F(CaptionHeight, AnAnswerFoundByALookBeforeItsNoticeIsStillTold) {
+  auto windows = platform::createX11WindowSystem();
+  int answered = 0;
+  CaptionHeightProbe probe(*windows, [&](int twips) { answered = twips; });
+  // The answer lands on the display while no event of this client is handled.
+  ASSERT_TRUE(e2e::waitUntil([&] { return !probe.frame().isNull(); }));
+  const int looked = probe.twips();
+  ASSERT_EQ(answered, 0) << "told before the event loop ran";
+  ASSERT_TRUE(e2e::waitUntil([&] {
+    QApplication::processEvents();
+    return answered != 0;
+  })) << "the answer the look found was never told";
+  EXPECT_EQ(answered, looked);
+}
+
 TEST_F(CaptionHeight, TheStylesHeightStandsInUntilTheAnswerComes) {
   // A window system that never answers: the style's height, at once.
   class Silent : public platform::WindowSystem {
