@@ -166,6 +166,15 @@ double longestTickGap(const std::function<void()> &jobs, const std::function<boo
   return longest;
 }
 
+// The longest stalls against the idle timer's; `goal`: held to three
+// frames at most, so that a pointer's move or a key goes unanswered no longer.
+void reportStalls(benchmark::State &state, paired::Pairs &pairs, bool goal) {
+  pairs.report(state, "ms", 0);
+  pairs.reportSpread(state);
+  pairs.reportAs(state, "subject_stall_ms", "floor_stall_ms");
+  if (goal) state.counters["goal_subject"] = 50;
+}
+
 double idleTickGap() {
   QElapsedTimer idle;
   idle.start();
@@ -204,11 +213,7 @@ void snapshotStall(benchmark::State &state, bool onItsOwnThread) {
     state.SetIterationTime(stall / 1e3);
     pairs.add(stall, floor);
   }
-  pairs.report(state, "ms", 0);
-  pairs.reportSpread(state);
-  pairs.reportAs(state, "subject_stall_ms", "floor_stall_ms");
-  // Three frames at most: a pointer's move or a key goes unanswered no longer.
-  if (onItsOwnThread) state.counters["goal_subject"] = 50;
+  reportStalls(state, pairs, onItsOwnThread);
 }
 
 void BM_StartStall_SnapshotOnItsThread_vs_Idle(benchmark::State &state) { snapshotStall(state, true); }
@@ -239,10 +244,7 @@ void BM_StartStall_LeftoversAndKept_vs_Idle(benchmark::State &state) {
     state.SetIterationTime(stall / 1e3);
     pairs.add(stall, floor);
   }
-  pairs.report(state, "ms", 0);
-  pairs.reportSpread(state);
-  pairs.reportAs(state, "subject_stall_ms", "floor_stall_ms");
-  state.counters["goal_subject"] = 50;
+  reportStalls(state, pairs, true);
 }
 
 } // namespace

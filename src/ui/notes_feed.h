@@ -23,7 +23,7 @@ public:
 };
 
 // Notes that are already a string: it is taken by pieces of itself.
-class StringFeed final : public NotesFeed {
+class StringFeed : public NotesFeed {
 public:
   explicit StringFeed(QString text) : text_(std::move(text)) {}
   qsizetype most() const override { return text_.size() - at_; }

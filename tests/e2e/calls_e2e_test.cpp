@@ -4,8 +4,8 @@
 // kill right after a dial leaves the log readable.
 
 #include "support/fake_serial_ports.h"
+#include "support/modem_program_fixture.h"
 #include "support/private_data_set.h"
-#include "support/program_fixture.h"
 
 #include "calls/call_log.h"
 #include "store/ansi_text.h"
@@ -25,19 +25,10 @@ using namespace e2e;
 
 namespace {
 
-class Calls : public ProgramFixture {
+class Calls : public ModemProgramFixture {
 protected:
-  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
-
-  QByteArray received() const { return ports.received(3); }
-
   void SetUp() override {
-    ASSERT_TRUE(ports.pointAllNowhere());
-    ASSERT_TRUE(ports.startModem(3, "OK"));
-
-    SettingsRecord s;
-    s.AutoMinimize = 0;
-    e2e::savePrivateSettings(folder(), s);
+    ASSERT_NO_FATAL_FAILURE(ModemProgramFixture::SetUp());
     ContactRecord ann;
     ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234-2345"), ansi::padded("")};
     writeContact(folder(), 0, 0, ann);

@@ -3,10 +3,11 @@
 // its SQLite driver before, both after; without a sound module the dial
 // still goes out and the user is told the log is unavailable.
 
+#include "support/broken_module.h"
 #include "support/fake_serial_ports.h"
+#include "support/modem_program_fixture.h"
 #include "support/private_data_set.h"
 #include "support/process_maps.h"
-#include "support/program_fixture.h"
 
 #include "store/settings.h"
 
@@ -21,20 +22,8 @@ namespace {
 
 const char *const kSqlLibraries[] = {"libQt6Sql.so", "libqsqlite.so"};
 
-class CallsModule : public ProgramFixture {
+class CallsModule : public ModemProgramFixture {
 protected:
-  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
-
-  void SetUp() override {
-    ASSERT_TRUE(ports.pointAllNowhere());
-    ASSERT_TRUE(ports.startModem(3, "OK"));
-    SettingsRecord s;
-    s.AutoMinimize = 0;
-    e2e::savePrivateSettings(folder(), s);
-  }
-
-  QByteArray received() const { return ports.received(3); }
-
   // Waits for the dialing window of a dial of `digits`, closes it and waits
   // for the hang-up.
   void closeDialingWindowOf(const QByteArray &digits) {
@@ -68,27 +57,10 @@ TEST_F(CallsModule, QtSqlIsMappedAtTheFirstDialAndNotBefore) {
 }
 
 TEST_F(CallsModule, WithoutASoundModuleTheDialGoesOutAndTheLogIsToldUnavailable) {
-  const struct {
-    const char *name;
-    QByteArray contents; // empty: no module at all
-    bool foreign;        // a real library that is not the calls module
-  } cases[] = {
-      {"missing", {}, false},
-      {"damaged", QByteArray("not a library\n"), false},
-      {"foreign", {}, true},
-  };
-  for (const auto &c : cases) {
+  for (const BrokenModule &c : kBrokenModules) {
     SCOPED_TRACE(c.name);
     const QString module = program.programFolder() + "telvarin-calls.so";
-    QFile::remove(module);
-    if (c.foreign) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(NOT_A_MODULE), module));
-    }
-    if (!c.contents.isEmpty()) {
-      QFile f(module);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.contents);
-    }
+    ASSERT_TRUE(plantBrokenModule(module, c, QStringLiteral(NOT_A_MODULE)));
     ASSERT_TRUE(ports.pointAllNowhere());
     ASSERT_TRUE(ports.startModem(3, "OK"));
 

@@ -3,8 +3,8 @@
 // fake modem, moved to another slot and deleted, without the pointer.
 
 #include "support/fake_serial_ports.h"
+#include "support/modem_program_fixture.h"
 #include "support/private_data_set.h"
-#include "support/program_fixture.h"
 
 #include "store/ansi_text.h"
 #include "store/group_files.h"
@@ -18,17 +18,10 @@ using namespace e2e;
 
 namespace {
 
-class KeyboardOnly : public ProgramFixture {
+class KeyboardOnly : public ModemProgramFixture {
 protected:
-  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
-
   void SetUp() override {
-    ASSERT_TRUE(ports.pointAllNowhere());
-    ASSERT_TRUE(ports.startModem(3, "OK"));
-
-    SettingsRecord s;
-    s.AutoMinimize = 0;
-    e2e::savePrivateSettings(folder(), s);
+    ASSERT_NO_FATAL_FAILURE(ModemProgramFixture::SetUp());
     put(0, 0, "Ann Archer", "(234) 234-2345");
     put(0, 5, "Zoe Zimmer", "555 0100");
 
@@ -55,7 +48,6 @@ protected:
     }
   }
   QString viewable(const QString &caption) const { return x.viewableNamed(caption); }
-  QByteArray received() const { return ports.received(3); }
 };
 
 } // namespace

@@ -2,6 +2,7 @@
 // at its first sync: the real program maps neither library before, both
 // after; without a sound module the sync says why and nothing is written.
 
+#include "support/broken_module.h"
 #include "support/process_maps.h"
 #include "support/sync_rig.h"
 #include "support/x_session.h"
@@ -54,29 +55,13 @@ TEST(SyncModule, TheNetworkAndTheSecretStoreAreMappedAtTheFirstPassAndNotBefore)
 }
 
 TEST(SyncModule, WithoutASoundModuleTheSyncSaysWhyAndWritesNothing) {
-  const struct {
-    const char *name;
-    QByteArray contents; // empty: no module at all
-    bool foreign;        // a real library that is not the sync module
-  } cases[] = {
-      {"missing", {}, false},
-      {"damaged", QByteArray("not a library\n"), false},
-      {"foreign", {}, true},
-  };
-  for (const auto &c : cases) {
+  for (const BrokenModule &c : kBrokenModules) {
     SCOPED_TRACE(c.name);
     Copy copy;
     copy.usePrivateDataSet();
     const QString module = copy.programFolder() + "telvarin-sync.so";
     ASSERT_TRUE(QFile::remove(module));
-    if (c.foreign) {
-      ASSERT_TRUE(QFile::copy(QStringLiteral(NOT_A_MODULE), module));
-    }
-    if (!c.contents.isEmpty()) {
-      QFile f(module);
-      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-      f.write(c.contents);
-    }
+    ASSERT_TRUE(plantBrokenModule(module, c, QStringLiteral(NOT_A_MODULE)));
     const QString folder = copy.privateDataFolder();
     ContactRecord kept = BlankContactRecord();
     kept.main.name = ansi::padded(QStringLiteral("Kept"));

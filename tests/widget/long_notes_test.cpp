@@ -398,21 +398,17 @@ namespace {
 
 // Gives its text a few characters at a time, whatever is asked for, so that
 // the pieces end everywhere: inside lines, at their breaks, in long lines.
-class TrickleFeed final : public NotesFeed {
+class TrickleFeed final : public StringFeed {
 public:
-  explicit TrickleFeed(QString text) : text_(std::move(text)) {}
-  qsizetype most() const override { return text_.size() - at_; }
-  bool atEnd() const override { return at_ >= text_.size(); }
+  using StringFeed::StringFeed;
   QString take(qsizetype) override {
-    const QString piece = text_.mid(at_, 1 + at_ % 7);
-    at_ += piece.size();
+    const QString piece = StringFeed::take(1 + given_ % 7);
+    given_ += piece.size();
     return piece;
   }
-  QString rest() const override { return text_.mid(at_); }
 
 private:
-  QString text_;
-  qsizetype at_ = 0;
+  qsizetype given_ = 0;
 };
 
 // The box's paragraphs, those that go on the line before them marked;
