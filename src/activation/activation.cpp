@@ -4,6 +4,7 @@
 #include "platform/program_windows.h"
 #include "store/session.h"
 #include "startup/caption_clock.h"
+#include "ui/program_icon.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -54,7 +55,7 @@ bool Activation::ArmHook() {
   auto *box = new QMessageBox(QMessageBox::Warning, ProgramTitle, keyInUseMessage(hotKey), QMessageBox::Ok);
   box->setObjectName(QStringLiteral("KeyInUseMessage"));
   box->setAttribute(Qt::WA_DeleteOnClose);
-  box->setWindowIcon(mainWindow_.widget().windowIcon());
+  box->setWindowIcon(programIcon());
   box->show();
   return false;
 }

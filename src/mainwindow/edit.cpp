@@ -42,17 +42,27 @@
 
 namespace {
 
+QPalette whiteWithBlackText(QPalette p) {
+  p.setColor(QPalette::Window, Qt::white);
+  p.setColor(QPalette::WindowText, Qt::black);
+  return p;
+}
+
 QLabel *detailLabel(QWidget *parent, const QString &name, const QRect &twips) {
   auto *label = placed(new QLabel(parent), name, twips);
   label->setFrameStyle(QFrame::Box | QFrame::Plain);
   label->setAutoFillBackground(true);
   label->setTextFormat(Qt::PlainText);
   label->setIndent(2);
-  QPalette p = label->palette();
-  p.setColor(QPalette::Window, Qt::white);
-  p.setColor(QPalette::WindowText, Qt::black);
-  label->setPalette(p);
+  label->setPalette(whiteWithBlackText(label->palette()));
   return label;
+}
+
+// `p` with its window and text colours held as its own, not taken from a parent.
+QPalette ownColours(QPalette p) {
+  p.setColor(QPalette::Window, p.color(QPalette::Window));
+  p.setColor(QPalette::WindowText, p.color(QPalette::WindowText));
+  return p;
 }
 
 // The clock is read this long after the minute starts, safely inside it.
@@ -71,7 +81,6 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
                           Qt::WindowCloseButtonHint),
       session_(session), windows_(windows), pointing_(pointing), drag_(pointing.drag()), modals_(modals) {
   setObjectName(QStringLiteral("Edit"));
-  setWindowIcon(programIcon());
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(editlayout::kClientSize));
   // The window is placed by its frame's corner, which the window manager
@@ -115,14 +124,6 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
     if (timer1_->isActive()) tickHousekeeping();
     else if (housekeepingStarted_) wakeHousekeeping(kHousekeepingRetryMs);
   });
-  // The round looks for a twin whenever a window comes or is renamed, and
-  // follows the window in front as it changes.
-  windows_.watchOtherWindows([this](platform::DesktopChange change) {
-    // Two copies started together hear of each other at the same instant;
-    // each looks at its own moment within the second, as the once-a-second
-    // tick did, so that the first to look ends and the other finds it gone.
-    wakeHousekeeping(change == platform::DesktopChange::Captions ? QRandomGenerator::global()->bounded(1000) : 0);
-  });
   housekeeping_ = std::make_unique<Housekeeping>(static_cast<HousekeepingHost &>(*this), [] { return CaptionClockText(); });
 
   // Keys reach the window before the control with the focus: the search
@@ -139,12 +140,17 @@ void Edit::buildColumns(const editlayout::Adjusted &layout) {
     const QString n = QString::number(c + 1);
     auto *frame = placed(new QFrame(this), QStringLiteral("Pal%1Frame").arg(n), layout.columnFrame[c]);
     columnFrames_[c] = frame;
+    // The slots start white with black names: they take the column's colours
+    // rather than a palette each. The header keeps the window's own until
+    // its group's colour is shown.
+    frame->setPalette(whiteWithBlackText(palette()));
 
     auto *head = placed(new HeaderLabel(frame), QStringLiteral("Pal%1Head").arg(n), editlayout::kHeader[c]);
     head->setText(QString::fromLatin1(kDesignCaptions[c]));
     head->setFrameStyle(QFrame::Box | QFrame::Plain);
     head->setAlignment(Qt::AlignCenter);
     head->setAutoFillBackground(true);
+    head->setPalette(ownColours(palette()));
     head->setTextFormat(Qt::PlainText);
     head->setCursor(Qt::OpenHandCursor);
     headers_[c] = head;
@@ -353,6 +359,16 @@ bool Edit::ArmHook() { return activation_ ? activation_->ArmHook() : true; }
 
 void Edit::startHousekeeping() {
   housekeepingStarted_ = true;
+  // The round looks for a twin whenever a window comes or is renamed, and
+  // follows the window in front as it changes. Watching takes a connection
+  // of its own and a look at every window, which need not hold up the
+  // window's first showing; the first round, which follows, looks anew.
+  windows_.watchOtherWindows([this](platform::DesktopChange change) {
+    // Two copies started together hear of each other at the same instant;
+    // each looks at its own moment within the second, as the once-a-second
+    // tick did, so that the first to look ends and the other finds it gone.
+    wakeHousekeeping(change == platform::DesktopChange::Captions ? QRandomGenerator::global()->bounded(1000) : 0);
+  });
   timer1_->start(0);
 }
 
@@ -382,6 +398,9 @@ void Edit::setVisible(bool visible) {
   if (!visible || captionsFitted_) return;
   captionsFitted_ = true;
   for (QPushButton *b : controlsFrame_->findChildren<QPushButton *>()) fitCaption(b);
+  // Drawn the first time it is needed: the window manager shows the window
+  // without waiting for it and puts it in the frame when it comes.
+  setWindowIcon(programIcon());
 }
 
 void Edit::showEvent(QShowEvent *event) {

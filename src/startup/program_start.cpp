@@ -268,6 +268,18 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // the showing, the toolkit would place it then and in doing so forget the
   // minimised state asked for below, mapping the window normal.
   edit.windowHandle()->setGeometry(edit.geometry());
+  // A start that brings a number to dial stays in the tray even on a first run.
+  const bool showNow = session.firstRun && !toDial;
+  session.firstRun = false;
+  // A later run starts hidden: the tray icon, the activation key, a screen
+  // edge or a second start brings it up. Without a tray the window starts
+  // minimised instead, so that the program stays in sight.
+  if (showNow) edit.show();
+  else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
+  // The window manager maps the window while the rest is set up: the hand-over
+  // socket, the tray icon, the key and the screen edges are not needed before
+  // it is up.
+  windows->flush();
   // A line on the socket comes from outside: it is held to the command
   // line's rule for a number and dialled only as that rule reduces it.
   platform::DialListener dialListener(platform::dialSocketPath(), [&edit, &session](const QString &line) {
@@ -290,22 +302,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
     new HeaderExportMenu(edit.headerLabel(column), [&edit, &session, column] {
       exportContactsInteractively(&edit, session.currentDataFolder, {session.columnGroups[column - 1]});
     });
-  // The hidden window exists on the display all the same: a second start
-  // finds it by its caption.
-  edit.winId();
-  windows->flush();
+  // The window, shown or hidden, is on the display with its caption (sent
+  // out above): a second start finds it, and hands its number to the socket.
   startLock.release();
-  // A start that brings a number to dial stays in the tray even on a first run.
-  const bool showNow = session.firstRun && !toDial;
-  session.firstRun = false;
-  // A later run starts hidden: the tray icon, the activation key, a screen
-  // edge or a second start brings it up. Without a tray the window starts
-  // minimised instead, so that the program stays in sight.
-  if (showNow) edit.show();
-  else if (!QSystemTrayIcon::isSystemTrayAvailable()) edit.showMinimized();
-  // The window manager maps the window while the rest is set up: the tray
-  // icon, the key and the screen edges are not needed before it is up.
-  windows->flush();
   auto keys = platform::createX11KeyGrab();
   Activation activation(edit, session, *windows, *keys);
   addExchangeItems(activation.trayIcon().menu(), &edit, [&session] { return session.currentDataFolder; },

@@ -49,13 +49,11 @@ void SlotLabel::setHighlighted(bool on) {
 }
 
 void SlotLabel::showColours(const QColor &window, const QColor &text) {
-  // A load sets every slot's colour, most of them to what they already show.
-  if (window == shownWindow_ && text == shownText_ && palette().color(QPalette::Window) == window &&
-      palette().color(QPalette::WindowText) == text)
-    return;
-  setPalette(colouredOver(palette(), window, text));
-  shownWindow_ = window;
+  // A load sets every slot's colour, most of them to what they already show;
+  // a new slot shows its column's white and black without a palette of its own.
   shownText_ = text;
+  if (palette().color(QPalette::Window) == window && palette().color(QPalette::WindowText) == text) return;
+  setPalette(colouredOver(palette(), window, text));
 }
 
 void SlotLabel::paintEvent(QPaintEvent *event) {

@@ -39,5 +39,5 @@ private:
   QString tag_;
   Colour background_ = kWhite;
   bool keyboardCurrent_ = false;
-  QColor shownWindow_, shownText_; // what the palette was last given
+  QColor shownText_; // the text colour the slot shows, kept by a change of background
 };
