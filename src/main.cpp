@@ -9,6 +9,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <unistd.h>
 
 namespace {
 
@@ -27,7 +28,11 @@ public:
   }
   static void reportAndEnd(const QString &what) {
     QMessageBox::critical(nullptr, ProgramTitle, QStringLiteral("Unexpected error: %1").arg(what));
-    std::exit(1);
+    // Ended as an ordinary end is, without running static destructors:
+    // another thread (a snapshot, a sync pass) may still be using what they
+    // would take away. What was saved is on the disk already.
+    std::fflush(nullptr);
+    ::_exit(1);
   }
 };
 
