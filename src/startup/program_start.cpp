@@ -19,6 +19,7 @@
 #include "sync/sync_form.h"
 #include "sync/sync_menu.h"
 #include "sync/sync_scheduler.h"
+#include "ui/first_frame.h"
 #include "ui/modal_registry.h"
 #include "ui/pointer_label.h"
 #include "ui/pointing_state.h"
@@ -61,6 +62,9 @@
 #include <variant>
 
 namespace {
+
+// A window the window manager has not shown by then holds nothing back.
+constexpr int kLongestFirstFrameWaitMs = 1000;
 
 void showAccessErrorAndEnd(const QString &) {
   static bool showing = false;
@@ -207,9 +211,12 @@ int runProgram(QApplication &app, const CommandLine &command) {
   setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);
+  // What the start leaves until the window is up (its first frame shown):
+  // the user sees the window before files are written and folders swept.
+  std::vector<std::function<void()>> onceUp;
   // A first run's new Dial.ini, or a mended one, is written once the window
   // is up, with the settings as the start left them.
-  if (loaded.saveDue) QTimer::singleShot(0, &app, [&session] { session.saveSettings(); });
+  if (loaded.saveDue) onceUp.push_back([&session] { session.saveSettings(); });
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
   // A user who used the common data set and can no longer write it goes on
@@ -340,16 +347,16 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // taken beside the window once it is up; the first write of the day still
   // comes after it, waiting for it or taking it itself.
   recovery::DailySnapshotInBackground dailySnapshot;
-  QTimer::singleShot(0, &app, [&session, &dailySnapshot] { dailySnapshot.start(session.currentDataFolder); });
+  onceUp.push_back([&session, &dailySnapshot] { dailySnapshot.start(session.currentDataFolder); });
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
-  QTimer::singleShot(0, &app, [&session] {
+  onceUp.push_back([&session] {
     for (const QString &folder : {session.folders.common, session.folders.privateData})
       removeStalePendingFiles(folder);
     recovery::pruneKept(session.currentDataFolder, QDateTime::currentDateTimeUtc());
   });
   // A contact the editor could not save when the program last had to end.
-  QTimer::singleShot(0, &app, [&session, &edit] {
+  onceUp.push_back([&session, &edit] {
     const std::optional<KeptContact> kept = takeUnsavedContact(session.folders.privateData);
     if (!kept) return;
     QMessageBox box(QMessageBox::Information, ProgramTitle,
@@ -366,10 +373,12 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // an open contact editor saves (or keeps its text aside), then the program ends.
   platform::EndSignals endSignals([&edit] { edit.endSession(); });
   edit.ArmHook();
-  edit.startHousekeeping();
-  if (tellMovedToPrivate) QTimer::singleShot(0, &app, [&session] {
+  if (tellMovedToPrivate) onceUp.push_back([&session] {
       QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common, session.commonDataSetBlocker));
     });
+  // The first housekeeping round looks at every window on the desktop.
+  onceUp.push_back([&edit] { edit.startHousekeeping(); });
+  runAfterFirstFrame(edit, std::move(onceUp), kLongestFirstFrameWaitMs);
   if (toDial) edit.takeHandedOverNumber(*toDial, startOrigin(command));
   const int exitCode = app.exec();
   delete calls;

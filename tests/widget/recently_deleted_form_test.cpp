@@ -73,7 +73,7 @@ TEST_F(RecentlyDeleted, ListsNewestFirstSearchesAndRestoresTheChosenRowOrItsWhol
   EXPECT_EQ(form->list()->topLevelItem(1)->text(1), "Group 1") << "a group without a name";
   EXPECT_EQ(form->list()->topLevelItem(0)->text(4), "Deleted");
 
-  form->searchText()->setText("22");
+  form->searchText()->setText("222"); // Bob's whole number: two digits alone may be in the time column
   EXPECT_EQ(names(), QStringList{"Bob"});
   form->searchText()->clear();
 
