@@ -13,6 +13,7 @@
 #include "ui/modal_registry.h"
 #include "ui/mouse_up_button.h"
 #include "ui/pointer_label.h"
+#include "ui/first_frame.h"
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
 #include "ui/window_frame.h"
@@ -282,15 +283,17 @@ void Edit::loadColumnsFilling(ColumnFill fill) {
     session_.storeColumnGroups();
     return;
   }
-  // The files of the groups shown blank are made once the window is up: the
-  // same blank records, written under the data set's lock as before. The
-  // groups shown are stored then too (a first run's settings change as
-  // they are checked).
-  QTimer::singleShot(0, this, [this, toFill, folder = session_.currentDataFolder, groups = session_.columnGroups] {
-    if (toFill)
-      if (const std::optional<DataFileError> late = fillColumnFiles(folder, groups)) tellColumnFillFailure(*late);
-    session_.storeColumnGroups();
-  });
+  // The files of the groups shown blank are made once the window is up (its
+  // first frame shown, when it is shown): the same blank records, written
+  // under the data set's lock as before. The groups shown are stored then
+  // too (a first run's settings change as they are checked).
+  runAfterFirstFrame(*this,
+                     {[this, toFill, folder = session_.currentDataFolder, groups = session_.columnGroups] {
+                       if (toFill)
+                         if (const std::optional<DataFileError> late = fillColumnFiles(folder, groups))
+                           tellColumnFillFailure(*late);
+                       session_.storeColumnGroups();
+                     }});
 }
 
 void Edit::tellColumnFillFailure(const DataFileError &failure) {

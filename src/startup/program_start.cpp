@@ -63,9 +63,6 @@
 
 namespace {
 
-// A window the window manager has not shown by then holds nothing back.
-constexpr int kLongestFirstFrameWaitMs = 1000;
-
 void showAccessErrorAndEnd(const QString &) {
   static bool showing = false;
   if (!showing) {
@@ -378,7 +375,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     });
   // The first housekeeping round looks at every window on the desktop.
   onceUp.push_back([&edit] { edit.startHousekeeping(); });
-  runAfterFirstFrame(edit, std::move(onceUp), kLongestFirstFrameWaitMs);
+  runAfterFirstFrame(edit, std::move(onceUp));
   if (toDial) edit.takeHandedOverNumber(*toDial, startOrigin(command));
   const int exitCode = app.exec();
   delete calls;

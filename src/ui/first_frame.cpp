@@ -3,13 +3,35 @@
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
 class FirstFrameWait : public QObject {
 public:
-  FirstFrameWait(QWidget &window, std::vector<std::function<void()>> jobs)
-      : QObject(&window), window_(window), jobs_(std::move(jobs)) {}
+  FirstFrameWait(QWidget &window, std::vector<std::function<void()>> jobs, int longestWaitMs)
+      : QObject(&window), window_(window), jobs_(std::move(jobs)), longestWaitMs_(longestWaitMs) {
+    // Looked at from the event loop: a start asks before it shows the window.
+    QTimer::singleShot(0, this, [this] { lookAtTheWindow(); });
+  }
+
+protected:
+  bool eventFilter(QObject *watched, QEvent *event) override {
+    if (watched == &window_ && event->type() == QEvent::Paint) release();
+    return false;
+  }
+
+private:
+  void lookAtTheWindow() {
+    // An exposed window has painted: the toolkit paints as it is exposed.
+    const QWindow *handle = window_.windowHandle();
+    if (!window_.isVisible() || window_.isMinimized() || (handle && handle->isExposed())) {
+      release();
+      return;
+    }
+    window_.installEventFilter(this);
+    QTimer::singleShot(longestWaitMs_, this, [this] { release(); });
+  }
 
   // Queues the jobs once; they run after what the event loop is handling now.
   void release() {
@@ -21,26 +43,14 @@ public:
     deleteLater();
   }
 
-protected:
-  bool eventFilter(QObject *watched, QEvent *event) override {
-    if (watched == &window_ && event->type() == QEvent::Paint) release();
-    return false;
-  }
-
-private:
   QWidget &window_;
   std::vector<std::function<void()>> jobs_;
+  int longestWaitMs_;
   bool released_ = false;
 };
 
 } // namespace
 
 void runAfterFirstFrame(QWidget &window, std::vector<std::function<void()>> jobs, int longestWaitMs) {
-  auto *wait = new FirstFrameWait(window, std::move(jobs));
-  if (!window.isVisible() || window.isMinimized()) {
-    wait->release();
-    return;
-  }
-  window.installEventFilter(wait);
-  QTimer::singleShot(longestWaitMs, wait, [wait] { wait->release(); });
+  new FirstFrameWait(window, std::move(jobs), longestWaitMs);
 }

@@ -9,9 +9,15 @@
 
 class QWidget;
 
+// A window the window manager has not shown by then holds nothing back.
+constexpr int kLongestFirstFrameWaitMs = 1000;
+
 // Runs `jobs` one after another from the event loop, each as its own queued
 // call (so that a job that opens a message lets the next ones run beneath
-// it): after `window`'s first paint when the window is shown and not
-// minimised, at the latest `longestWaitMs` after this call; otherwise on the
-// event loop's next round. Jobs not run when `window` goes are dropped.
-void runAfterFirstFrame(QWidget &window, std::vector<std::function<void()>> jobs, int longestWaitMs);
+// it). Whether to wait is decided on the event loop's next round, so that a
+// start may ask before it shows the window: a window then shown, not
+// minimised and not yet on the screen is waited for until its first paint,
+// at the latest `longestWaitMs` longer; any other runs the jobs at once.
+// Jobs not run when `window` goes are dropped.
+void runAfterFirstFrame(QWidget &window, std::vector<std::function<void()>> jobs,
+                        int longestWaitMs = kLongestFirstFrameWaitMs);

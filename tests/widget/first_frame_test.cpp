@@ -4,6 +4,7 @@
 #include "ui/first_frame.h"
 
 #include <QTest>
+#include <QTimer>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -37,25 +38,29 @@ std::vector<std::function<void()>> jobsRecording(Record &run, CountingWindow &wi
 
 } // namespace
 
-TEST(FirstFrame, AShownWindowPaintsBeforeTheJobsRunInTheirOrder) {
+TEST(FirstFrame, AWindowShownAfterTheJobsWereAskedForPaintsBeforeTheyRunInTheirOrder) {
   CountingWindow window;
   window.resize(200, 100);
-  window.show();
   Record run;
-  runAfterFirstFrame(window, jobsRecording(run, window, 3), 10000);
+  runAfterFirstFrame(window, jobsRecording(run, window, 3), 10000); // as a start asks, before it shows
+  window.show();
   EXPECT_TRUE(run.order.empty()); // nothing runs inside the call
   ASSERT_TRUE(QTest::qWaitFor([&] { return run.order.size() == 3; }, 5000));
   EXPECT_EQ(run.order, (std::vector<int>{0, 1, 2}));
   for (int seen : run.paintsSeen) EXPECT_GE(seen, 1);
 }
 
-TEST(FirstFrame, AWindowNotOnTheScreenRunsTheJobsOnTheNextRound) {
+TEST(FirstFrame, AWindowHiddenMinimisedOrAlreadyOnTheScreenRunsTheJobsOnTheNextRound) {
   const struct {
     const char *what;
     void (*prepare)(QWidget &);
   } cases[] = {
       {"hidden", [](QWidget &) {}},
       {"minimised", [](QWidget &w) { w.showMinimized(); }},
+      {"on the screen", [](QWidget &w) {
+         w.show();
+         ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+       }},
   };
   for (const auto &c : cases) {
     SCOPED_TRACE(c.what);
@@ -71,17 +76,19 @@ TEST(FirstFrame, AWindowNotOnTheScreenRunsTheJobsOnTheNextRound) {
 }
 
 TEST(FirstFrame, AWindowNeverPaintedHoldsTheJobsBackOnlyUntilTheLongestWait) {
-  // Shown, but its paints never come (as under a window manager that has
-  // not mapped it yet): a filter installed later sees them first and drops them.
+  // Shown, but not on the screen and its paints never coming (as under a
+  // window manager that has not mapped it yet): a filter installed after the
+  // wait's own sees the paints first and drops them.
   struct DropPaints : QObject {
     bool eventFilter(QObject *, QEvent *event) override { return event->type() == QEvent::Paint; }
   } dropPaints;
   CountingWindow window;
+  window.setAttribute(Qt::WA_DontShowOnScreen);
   window.resize(200, 100);
-  window.show();
   Record run;
   runAfterFirstFrame(window, jobsRecording(run, window, 1), 300);
-  window.installEventFilter(&dropPaints);
+  QTimer::singleShot(0, &window, [&] { window.installEventFilter(&dropPaints); });
+  window.show();
   QTest::qWait(100);
   EXPECT_TRUE(run.order.empty());
   ASSERT_TRUE(QTest::qWaitFor([&] { return run.order.size() == 1; }, 5000));
