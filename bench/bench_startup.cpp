@@ -1,7 +1,9 @@
 // Whole-process start-up under a private X server with a window manager:
 // the time from starting the real program on its first run (so that it
-// shows its window) until its main window is mapped, against the same for
-// an empty Qt window of the same size. Each pair starts one after the other.
+// shows its window) until its main window is mapped, and until its first
+// frame is drawn into it (the display server's damage report), against the
+// same for an empty Qt window of the same size. Each pair starts one after
+// the other.
 
 #include "support/other_windows.h"
 #include "paired.h"
@@ -14,6 +16,7 @@
 #include <QSet>
 #include <QTemporaryDir>
 
+#include <xcb/damage.h>
 #include <xcb/xcb.h>
 
 #include <chrono>
@@ -30,11 +33,17 @@ namespace {
 
 constexpr int kLeastMainWindowWidth = 300; // tells the main window from helper windows
 
-// Watches the display for a top-level window of one process being mapped.
+// Watches the display for a top-level window of one process being mapped,
+// and for the first drawing into it.
 class MapWatch {
 public:
   explicit MapWatch(const QString &display) : conn_(xcb_connect(display.toLocal8Bit().constData(), nullptr)) {
     root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
+    const xcb_query_extension_reply_t *damage = xcb_get_extension_data(conn_, &xcb_damage_id);
+    damageEvent_ = damage && damage->present ? damage->first_event + XCB_DAMAGE_NOTIFY : -1;
+    if (damageEvent_ >= 0)
+      std::free(xcb_damage_query_version_reply(
+          conn_, xcb_damage_query_version(conn_, XCB_DAMAGE_MAJOR_VERSION, XCB_DAMAGE_MINOR_VERSION), nullptr));
     const char *name = "_NET_WM_PID";
     auto *reply = xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, false, strlen(name), name), nullptr);
     pidAtom_ = reply->atom;
@@ -48,6 +57,11 @@ public:
   void drain() {
     xcb_flush(conn_);
     while (auto *e = xcb_poll_for_event(conn_)) std::free(e);
+    for (xcb_damage_damage_t d : damages_) xcb_damage_destroy(conn_, d);
+    damages_.clear();
+    drawn_.clear();
+    mainWindow_ = 0;
+    xcb_flush(conn_);
   }
 
   // Waits until a wide enough window of `pid` is mapped; false on time-out.
@@ -61,10 +75,16 @@ public:
           const auto *c = reinterpret_cast<xcb_create_notify_event_t *>(e);
           const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
           xcb_change_window_attributes(conn_, c->window, XCB_CW_EVENT_MASK, &mask);
+          watchDrawing(c->window);
           xcb_flush(conn_);
           found = isMappedMainWindow(c->window, pid); // mapped before we listened
+          if (found) mainWindow_ = c->window;
         } else if (type == XCB_MAP_NOTIFY) {
-          found = isMappedMainWindow(reinterpret_cast<xcb_map_notify_event_t *>(e)->window, pid);
+          const xcb_window_t w = reinterpret_cast<xcb_map_notify_event_t *>(e)->window;
+          found = isMappedMainWindow(w, pid);
+          if (found) mainWindow_ = w;
+        } else if (type == damageEvent_) {
+          drawn_.insert(reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable);
         }
         std::free(e);
         if (found) return true;
@@ -75,7 +95,33 @@ public:
     return false;
   }
 
+  // After waitForMap: waits until something is drawn into the mapped window.
+  bool waitForFirstFrame(std::chrono::seconds timeout) {
+    if (damageEvent_ < 0 || !mainWindow_) return false;
+    const auto end = std::chrono::steady_clock::now() + timeout;
+    while (!drawn_.contains(mainWindow_) && std::chrono::steady_clock::now() < end) {
+      while (auto *e = xcb_poll_for_event(conn_)) {
+        if ((e->response_type & 0x7f) == damageEvent_)
+          drawn_.insert(reinterpret_cast<xcb_damage_notify_event_t *>(e)->drawable);
+        std::free(e);
+      }
+      if (drawn_.contains(mainWindow_)) break;
+      pollfd fd{xcb_get_file_descriptor(conn_), POLLIN, 0};
+      ::poll(&fd, 1, 5);
+    }
+    return drawn_.contains(mainWindow_);
+  }
+
 private:
+  // One report when a window first has something drawn into it (the
+  // toolkit's windows have no background for the server to paint).
+  void watchDrawing(xcb_window_t w) {
+    if (damageEvent_ < 0) return;
+    const xcb_damage_damage_t damage = xcb_generate_id(conn_);
+    xcb_damage_create(conn_, damage, w, XCB_DAMAGE_REPORT_LEVEL_NON_EMPTY);
+    damages_.push_back(damage);
+  }
+
   bool isMappedMainWindow(xcb_window_t w, pid_t pid) {
     auto *attrs = xcb_get_window_attributes_reply(conn_, xcb_get_window_attributes(conn_, w), nullptr);
     const bool viewable = attrs && attrs->map_state != XCB_MAP_STATE_UNMAPPED;
@@ -96,6 +142,10 @@ private:
   xcb_connection_t *conn_;
   xcb_window_t root_;
   xcb_atom_t pidAtom_;
+  int damageEvent_ = -1;
+  std::vector<xcb_damage_damage_t> damages_;
+  QSet<xcb_window_t> drawn_;
+  xcb_window_t mainWindow_ = 0;
 };
 
 struct Launch {
@@ -164,30 +214,35 @@ public:
   QString programPath() const { return root_.path() + "/prog/telvarin"; }
 
   // Milliseconds from the start of `launch` to its main window mapped; -1 when it never was.
-  // `cost` receives what the process had spent when it was mapped.
-  double timeToMap(const Launch &launch, ProcessCost *cost = nullptr) {
+  // `cost` receives what the process had spent when it was mapped, `frameMs`
+  // the milliseconds to its first frame in that window (-1 when none came).
+  double timeToMap(const Launch &launch, ProcessCost *cost = nullptr, double *frameMs = nullptr) {
     watch_.drain();
     const auto start = std::chrono::steady_clock::now();
+    const auto since = [&start] {
+      return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    };
     const pid_t pid = spawn(launch);
     const bool mapped = pid > 0 && watch_.waitForMap(pid, std::chrono::seconds(20));
-    const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    const double ms = since();
     if (mapped && cost) *cost = costOf(pid);
+    if (frameMs) *frameMs = mapped && watch_.waitForFirstFrame(std::chrono::seconds(20)) ? since() : -1;
     if (pid > 0) end(pid);
     return mapped ? ms : -1;
   }
 
   // A first run: a home without settings and a program folder without data.
-  double firstRunOfProgram(ProcessCost *cost = nullptr) {
+  double firstRunOfProgram(ProcessCost *cost = nullptr, double *frameMs = nullptr) {
     QTemporaryDir home;
     QDir(root_.path() + "/prog/Data").removeRecursively();
     return timeToMap({programPath(), {"DISPLAY=" + display(), "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(),
                                       "QT_QPA_PLATFORM=xcb"}},
-                     cost);
+                     cost, frameMs);
   }
-  double emptyWindow(bool withOneTextField = false, ProcessCost *cost = nullptr) {
+  double emptyWindow(bool withOneTextField = false, ProcessCost *cost = nullptr, double *frameMs = nullptr) {
     QStringList environment{"DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb"};
     if (withOneTextField) environment << "WITH_ONE_TEXT_FIELD=1";
-    return timeToMap({QStringLiteral(EMPTY_WINDOW), environment}, cost);
+    return timeToMap({QStringLiteral(EMPTY_WINDOW), environment}, cost, frameMs);
   }
 
 private:
@@ -201,11 +256,12 @@ void startUp(benchmark::State &state, size_t otherWindows, double goal, bool flo
   OtherWindows others(rig.display().toLocal8Bit().constData());
   others.resize(otherWindows);
   rig.emptyWindow(); // the first start of anything reads the libraries from the disk
-  paired::Pairs pairs, cpu, libraries;
+  paired::Pairs pairs, cpu, libraries, frames;
   for (auto _ : state) {
     ProcessCost subjectCost, floorCost;
-    const double s = rig.firstRunOfProgram(&subjectCost);
-    const double f = rig.emptyWindow(floorWithText, &floorCost);
+    double subjectFrame = -1, floorFrame = -1;
+    const double s = rig.firstRunOfProgram(&subjectCost, &subjectFrame);
+    const double f = rig.emptyWindow(floorWithText, &floorCost, &floorFrame);
     if (s < 0 || f < 0) {
       state.SkipWithError("a window was never mapped");
       return;
@@ -214,11 +270,14 @@ void startUp(benchmark::State &state, size_t otherWindows, double goal, bool flo
     pairs.add(s, f);
     cpu.add(subjectCost.cpuMs, floorCost.cpuMs);
     libraries.add(subjectCost.libraries, floorCost.libraries);
+    if (subjectFrame >= 0 && floorFrame >= 0) frames.add(subjectFrame, floorFrame);
   }
   pairs.report(state, "ms", goal);
   pairs.reportSpread(state);
   cpu.reportAs(state, "subject_cpu_ms", "floor_cpu_ms");
   libraries.reportAs(state, "subject_libraries", "floor_libraries");
+  // What the user waits for: the window drawn, not only mapped.
+  frames.reportAs(state, "subject_first_frame_ms", "floor_first_frame_ms");
 }
 
 void BM_StartupToMapped_vs_EmptyWindow(benchmark::State &state) { startUp(state, 0, 1.3); }

@@ -7,7 +7,8 @@ EXTRA = [("subject_peak_MB", "floor_peak_MB", "peak MB"), ("subject_stall_ms", "
          ("subject_key_ms", "floor_key_ms", "key ms"), ("subject_loaded_ms", "floor_loaded_ms", "loaded ms"),
          ("subject_close_peak_MB", "floor_close_peak_MB", "close peak MB"),
          ("subject_close_ms", "floor_close_ms", "close stall ms"),
-         ("subject_cpu_ms", "floor_cpu_ms", "CPU ms"), ("subject_libraries", "floor_libraries", "libraries")]
+         ("subject_cpu_ms", "floor_cpu_ms", "CPU ms"), ("subject_libraries", "floor_libraries", "libraries"),
+         ("subject_first_frame_ms", "floor_first_frame_ms", "first frame ms")]
 
 
 def number(v):
