@@ -6,6 +6,7 @@
 #include "calls/call_log.h"
 #include "calls/call_recorder.h"
 #include "calls/calls_help.h"
+#include "calls/one_line_delegate.h"
 #include "startup/caption_clock.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
@@ -67,6 +68,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   model_ = new CallListModel(this);
   list_ = placed(new QTableView(this), QStringLiteral("CallList"), kCallList);
   list_->setModel(model_);
+  list_->setItemDelegate(new OneLineDelegate(list_));
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
