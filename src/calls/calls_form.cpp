@@ -141,6 +141,8 @@ void CallsForm::reload() {
   const int row = list_->currentIndex().isValid() ? list_->currentIndex().row() : 0;
   reportCallLogProblem(log_, log_.open());
   model_->load(log_, search_->text());
+  // The chosen row stays where it was, however far down the list had read.
+  while (model_->rowCount() <= row && model_->canFetchMore({})) model_->fetchMore({});
   list_->setColumnHidden(CallListModel::Id, true);
   for (int c = CallListModel::FirstHidden; c < model_->columnCount(); ++c) list_->setColumnHidden(c, true);
   if (model_->rowCount() > 0) list_->selectRow(std::min(row, model_->rowCount() - 1));

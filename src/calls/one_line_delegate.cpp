@@ -31,31 +31,17 @@ void OneLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
   }
   const QWidget *widget = opt.widget;
   QStyle *style = widget ? widget->style() : QApplication::style();
+  const QString shown = std::exchange(opt.text, QString());
   // From here the style sees the cell without its text: it measures and
-  // draws nothing of it, and places the text where it would have.
-  const QString text = std::exchange(opt.text, QString());
-
-  // The text as the style lays it out: inside the text's place less the
-  // focus frame's margin, one line aligned as the cell asks.
-  const QRect place = style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget);
+  // draws nothing of it, and gives the place the text would have had. The
+  // text lies inside it less the focus frame's margin, one line aligned as
+  // the cell asks.
   const int margin = style->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
-  const QRect textRect = place.adjusted(margin, 0, -margin, 0);
-  QTextOption textOption;
-  textOption.setWrapMode(QTextOption::ManualWrap);
-  textOption.setTextDirection(opt.direction);
-  textOption.setAlignment(QStyle::visualAlignment(opt.direction, opt.displayAlignment));
-  QTextLayout layout(text, opt.font);
-  layout.setTextOption(textOption);
-  layout.beginLayout();
-  QTextLine line = layout.createLine();
-  line.setLineWidth(textRect.width());
-  line.setPosition(QPointF(0, 0));
-  const bool oneLine = !layout.createLine().isValid();
-  layout.endLayout();
-  const QRect laidOut = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment,
-                                            layout.boundingRect().size().toSize(), textRect);
-  if (!oneLine || line.naturalTextWidth() > textRect.width() || laidOut.top() < textRect.top() ||
-      laidOut.top() + line.height() > textRect.bottom() + 1) {
+  const QRect textRect =
+      style->subElementRect(QStyle::SE_ItemViewItemText, &opt, widget).adjusted(margin, 0, -margin, 0);
+  const LaidOut &text = laidOut(shown, opt, textRect.width());
+  const QRect place = QStyle::alignedRect(Qt::LayoutDirectionAuto, opt.displayAlignment, text.size.toSize(), textRect);
+  if (!text.fits || place.top() < textRect.top() || place.top() + text.size.height() > textRect.bottom() + 1) {
     QStyledItemDelegate::paint(painter, option, index);
     return;
   }
@@ -72,7 +58,7 @@ void OneLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
   painter->save();
   painter->setClipRect(opt.rect);
   painter->setPen(opt.palette.color(group, selected ? QPalette::HighlightedText : QPalette::Text));
-  layout.draw(painter, QPointF(textRect.x(), laidOut.top()));
+  text.layout.draw(painter, QPointF(textRect.x(), place.top()));
   if (focus) {
     opt.state |= QStyle::State_HasFocus;
     QStyleOptionFocusRect frame;
@@ -83,4 +69,34 @@ void OneLineDelegate::paint(QPainter *painter, const QStyleOptionViewItem &optio
     style->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, painter, widget);
   }
   painter->restore();
+}
+
+const OneLineDelegate::LaidOut &OneLineDelegate::laidOut(const QString &text, const QStyleOptionViewItem &option,
+                                                         int width) const {
+  if (option.font != laidOutFont_) {
+    laidOut_.clear();
+    laidOutFont_ = option.font;
+  }
+  const Qt::Alignment alignment = QStyle::visualAlignment(option.direction, option.displayAlignment);
+  const QString key = QStringLiteral("%1 %2 %3 ").arg(width).arg(int(alignment)).arg(int(option.direction)) + text;
+  if (const LaidOut *kept = laidOut_.object(key)) return *kept;
+
+  auto *made = new LaidOut;
+  QTextOption textOption;
+  textOption.setWrapMode(QTextOption::ManualWrap);
+  textOption.setTextDirection(option.direction);
+  textOption.setAlignment(alignment);
+  made->layout.setText(text);
+  made->layout.setFont(option.font);
+  made->layout.setTextOption(textOption);
+  made->layout.beginLayout();
+  QTextLine line = made->layout.createLine();
+  line.setLineWidth(width);
+  line.setPosition(QPointF(0, 0));
+  const bool oneLine = !made->layout.createLine().isValid();
+  made->layout.endLayout();
+  made->fits = oneLine && line.naturalTextWidth() <= width;
+  made->size = made->layout.boundingRect().size();
+  laidOut_.insert(key, made);
+  return *made;
 }

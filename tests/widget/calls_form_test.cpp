@@ -218,3 +218,35 @@ TEST_F(CallsWindow, QuickHelpFollowsThePointer) {
 }
 
 } // namespace
+
+// Deleting a call far down a long list, past the pages read at first, keeps
+// the choice at the same place: on the call that came after it.
+TEST(CallsWindowPages, DeletingFarDownKeepsThePlace) {
+  QTemporaryDir dir;
+  CallLog log{dir.path() + "/"};
+  const int total = 3 * CallListModel::kPageRows;
+  for (int i = 0; i < total; ++i) {
+    CallRecord r;
+    r.started = QDateTime::currentDateTime();
+    r.number = QString::number(5550000 + i);
+    r.origin.name = "Caller " + QString::number(i);
+    r.origin.source = kSourceMainWindow;
+    ASSERT_EQ(log.append(r), CallLogProblem::None);
+  }
+  CallsForm form(log, {});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const int row = CallListModel::kPageRows + 20;
+  while (form.model()->rowCount() <= row + 1 && form.model()->canFetchMore({})) {
+    form.list()->scrollToBottom();
+    QApplication::processEvents();
+  }
+  ASSERT_GT(form.model()->rowCount(), row + 1);
+  const QString next = form.model()->data(form.model()->index(row + 1, CallListModel::Name)).toString();
+  form.list()->selectRow(row);
+  form.list()->setFocus();
+  QTest::keyClick(form.list(), Qt::Key_Delete);
+  EXPECT_EQ(int(log.all().size()), total - 1);
+  ASSERT_EQ(form.list()->currentIndex().row(), row);
+  EXPECT_EQ(form.model()->data(form.model()->index(row, CallListModel::Name)).toString(), next);
+}
