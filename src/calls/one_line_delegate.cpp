@@ -78,7 +78,7 @@ const OneLineDelegate::LaidOut &OneLineDelegate::laidOut(const QString &text, co
     laidOutFont_ = option.font;
   }
   const Qt::Alignment alignment = QStyle::visualAlignment(option.direction, option.displayAlignment);
-  const QString key = QStringLiteral("%1 %2 %3 ").arg(width).arg(int(alignment)).arg(int(option.direction)) + text;
+  const LaidOutKey key{text, width, int(alignment), int(option.direction)};
   if (const LaidOut *kept = laidOut_.object(key)) return *kept;
 
   auto *made = new LaidOut;

@@ -13,6 +13,7 @@
 
 #include <QCache>
 #include <QFont>
+#include <QHashFunctions>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
@@ -30,11 +31,22 @@ private:
     bool fits = false; // one line, no wider than the place
     QSizeF size;
   };
+  // What a laid-out text depends on beside the font.
+  struct LaidOutKey {
+    QString text;
+    int width;
+    int alignment;
+    int direction;
+    bool operator==(const LaidOutKey &) const = default;
+    friend size_t qHash(const LaidOutKey &key, size_t seed = 0) {
+      return qHashMulti(seed, key.text, key.width, key.alignment, key.direction);
+    }
+  };
   // About four screens of the Calls window's cells.
   static constexpr int kLaidOutKept = 256;
 
   const LaidOut &laidOut(const QString &text, const QStyleOptionViewItem &option, int width) const;
 
-  mutable QCache<QString, LaidOut> laidOut_{kLaidOutKept};
+  mutable QCache<LaidOutKey, LaidOut> laidOut_{kLaidOutKept};
   mutable QFont laidOutFont_;
 };
