@@ -45,6 +45,10 @@ constexpr QRect kHelpBody(120, 360, 9700, 1020);
 // Widths of the columns time, name, number and outcome ("The modem is
 // engaged!" whole); the duration takes the rest, a scroll bar beside it.
 constexpr int kColumnTwips[] = {1800, 2700, 1650, 2250};
+// The least the duration may take: its heading and "999 s". A stretched
+// last column never goes below the header's default size, which is wider
+// than the rest once the scroll bar stands beside the list.
+constexpr int kDurationLeastTwips = 900;
 
 } // namespace
 
@@ -79,6 +83,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   // Rows of one height let the view place any row without measuring the others.
   list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   list_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+  list_->horizontalHeader()->setDefaultSectionSize(Twips::toPixels(kDurationLeastTwips));
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->installEventFilter(this);
