@@ -100,6 +100,8 @@ void BM_CallsFilter_Keystroke_vs_Frame(benchmark::State &state) {
     plain.add(s * 1e3, f * 1e3);
   }
   pairs.report(state, "ms", 1.0);
+  // The slowest key matters as much as the median: each must fit a frame.
+  pairs.reportSpread(state);
   plain.reportAs(state, "subject_key_ms", "floor_key_ms");
 }
 

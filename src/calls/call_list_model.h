@@ -17,8 +17,9 @@ class CallListModel : public QAbstractTableModel {
 public:
   // The columns the window shows; the others stay hidden.
   enum Column { Id = 0, Time, Name, Number, Outcome, Duration, Source, FirstHidden = Source, ColumnCount };
-  // How many calls are read at a time.
-  static constexpr int kPageRows = 256;
+  // How many calls are read at a time: a few screens of the list, so that a
+  // keystroke in the search reads little more than what it shows.
+  static constexpr int kPageRows = 64;
 
   explicit CallListModel(QObject *parent = nullptr);
 

@@ -6,6 +6,7 @@
 #include "calls/call_log.h"
 #include "calls/call_recorder.h"
 #include "calls/calls_help.h"
+#include "calls/one_line_delegate.h"
 #include "startup/caption_clock.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
@@ -44,6 +45,10 @@ constexpr QRect kHelpBody(120, 360, 9700, 1020);
 // Widths of the columns time, name, number and outcome ("The modem is
 // engaged!" whole); the duration takes the rest, a scroll bar beside it.
 constexpr int kColumnTwips[] = {1800, 2700, 1650, 2250};
+// The least the duration may take: its heading and "999 s". A stretched
+// last column never goes below the header's default size, which is wider
+// than the rest once the scroll bar stands beside the list.
+constexpr int kDurationLeastTwips = 900;
 
 } // namespace
 
@@ -67,6 +72,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   model_ = new CallListModel(this);
   list_ = placed(new QTableView(this), QStringLiteral("CallList"), kCallList);
   list_->setModel(model_);
+  list_->setItemDelegate(new OneLineDelegate(list_));
   list_->setSelectionBehavior(QAbstractItemView::SelectRows);
   list_->setSelectionMode(QAbstractItemView::SingleSelection);
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -77,6 +83,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   // Rows of one height let the view place any row without measuring the others.
   list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
   list_->verticalHeader()->setDefaultSectionSize(QFontMetrics(font()).height() + 6);
+  list_->horizontalHeader()->setDefaultSectionSize(Twips::toPixels(kDurationLeastTwips));
   list_->horizontalHeader()->setStretchLastSection(true);
   list_->horizontalHeader()->setHighlightSections(false);
   list_->installEventFilter(this);
@@ -139,6 +146,8 @@ void CallsForm::reload() {
   const int row = list_->currentIndex().isValid() ? list_->currentIndex().row() : 0;
   reportCallLogProblem(log_, log_.open());
   model_->load(log_, search_->text());
+  // The chosen row stays where it was, however far down the list had read.
+  while (model_->rowCount() <= row && model_->canFetchMore({})) model_->fetchMore({});
   list_->setColumnHidden(CallListModel::Id, true);
   for (int c = CallListModel::FirstHidden; c < model_->columnCount(); ++c) list_->setColumnHidden(c, true);
   if (model_->rowCount() > 0) list_->selectRow(std::min(row, model_->rowCount() - 1));

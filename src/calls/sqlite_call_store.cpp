@@ -53,6 +53,7 @@ SqliteCallStore::SqliteCallStore(QString folder, int kept)
 SqliteCallStore::~SqliteCallStore() { close(); }
 
 void SqliteCallStore::close() {
+  for (QSqlQuery &q : pageQueries_) q = QSqlQuery();
   if (!QSqlDatabase::contains(connection_)) return;
   {
     QSqlDatabase db = QSqlDatabase::database(connection_, false);
@@ -296,27 +297,41 @@ QString containsPattern(const QString &text) {
   return QLatin1Char('%') + escaped + QLatin1Char('%');
 }
 
-QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, const CallFilter &filter,
-                        std::int64_t olderThan, int limit, bool forwardOnly) {
+namespace {
+
+QString filteredCallsSql(const QString &columns, bool olderThanACall, bool searching) {
   QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM calls");
   QStringList conditions;
-  if (olderThan > 0) conditions << QStringLiteral("id < ?");
-  if (!filter.text.isEmpty())
+  if (olderThanACall) conditions << QStringLiteral("id < ?");
+  if (searching)
     conditions << QStringLiteral("(name LIKE ? ESCAPE '\\' OR (? <> '' AND number LIKE ? ESCAPE '\\'))");
   if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
   // Newest first by the key itself: a page starts where the last one ended
   // without counting the rows before it.
   sql += QStringLiteral(" ORDER BY id DESC LIMIT ?");
+  return sql;
+}
+
+// Binds what filteredCallsSql asks for, in its order.
+void bindFilteredCalls(QSqlQuery &query, const CallFilter &filter, std::int64_t olderThan, int limit) {
+  int at = 0;
+  if (olderThan > 0) query.bindValue(at++, qlonglong(olderThan));
+  if (!filter.text.isEmpty()) {
+    query.bindValue(at++, containsPattern(filter.text));
+    query.bindValue(at++, filter.digits);
+    query.bindValue(at++, containsPattern(filter.digits));
+  }
+  query.bindValue(at, limit);
+}
+
+} // namespace
+
+QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, const CallFilter &filter,
+                        std::int64_t olderThan, int limit, bool forwardOnly) {
   QSqlQuery query(database);
   query.setForwardOnly(forwardOnly);
-  query.prepare(sql);
-  if (olderThan > 0) query.addBindValue(qlonglong(olderThan));
-  if (!filter.text.isEmpty()) {
-    query.addBindValue(containsPattern(filter.text));
-    query.addBindValue(filter.digits);
-    query.addBindValue(containsPattern(filter.digits));
-  }
-  query.addBindValue(limit);
+  query.prepare(filteredCallsSql(columns, olderThan > 0, !filter.text.isEmpty()));
+  bindFilteredCalls(query, filter, olderThan, limit);
   query.exec();
   return query;
 }
@@ -324,8 +339,25 @@ QSqlQuery filteredCalls(const QSqlDatabase &database, const QString &columns, co
 std::vector<CallRecord> SqliteCallStore::matching(const CallFilter &filter, std::int64_t olderThan, int count) {
   std::vector<CallRecord> rows;
   if (count <= 0 || open() != CallLogProblem::None) return rows;
-  QSqlQuery q = filteredCalls(database(), kCallColumns, filter, olderThan, count, true);
-  while (q.next()) rows.push_back(recordFromQuery(q));
+  // Each of the four forms of the page's query is prepared once per
+  // connection: a keystroke in the search runs one already made.
+  const bool olderThanACall = olderThan > 0;
+  const bool searching = !filter.text.isEmpty();
+  QSqlQuery &q = pageQueries_[(olderThanACall ? 1 : 0) + (searching ? 2 : 0)];
+  if (q.lastQuery().isEmpty()) {
+    q = QSqlQuery(database());
+    q.setForwardOnly(true);
+    if (!q.prepare(filteredCallsSql(kCallColumns, olderThanACall, searching))) {
+      q = QSqlQuery();
+      return rows;
+    }
+  }
+  bindFilteredCalls(q, filter, olderThan, count);
+  if (q.exec())
+    while (q.next()) rows.push_back(recordFromQuery(q));
+  // Let go of the statement's read of the file, so that it holds back no
+  // other copy's write nor the journal's checkpoint.
+  q.finish();
   return rows;
 }
 

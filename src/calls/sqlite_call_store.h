@@ -5,10 +5,10 @@
 #include "calls/call_store.h"
 
 #include <QSqlDatabase>
+#include <QSqlQuery>
 #include <QString>
 
 class QSqlError;
-class QSqlQuery;
 
 class SqliteCallStore : public CallStore {
 public:
@@ -53,6 +53,9 @@ private:
   QString setAside_;
   int kept_;
   std::vector<CallRecord> pending_;
+  // The list's page queries, prepared: from the newest or on after a call,
+  // with a search or without (see matching).
+  QSqlQuery pageQueries_[4];
 };
 
 // The calls matching `filter`, newest first and older than the call

@@ -14,7 +14,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QHeaderView>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -218,3 +220,62 @@ TEST_F(CallsWindow, QuickHelpFollowsThePointer) {
 }
 
 } // namespace
+
+// Deleting a call far down a long list, past the pages read at first, keeps
+// the choice at the same place: on the call that came after it.
+TEST(CallsWindowPages, DeletingFarDownKeepsThePlace) {
+  QTemporaryDir dir;
+  CallLog log{dir.path() + "/"};
+  const int total = 3 * CallListModel::kPageRows;
+  for (int i = 0; i < total; ++i) {
+    CallRecord r;
+    r.started = QDateTime::currentDateTime();
+    r.number = QString::number(5550000 + i);
+    r.origin.name = "Caller " + QString::number(i);
+    r.origin.source = kSourceMainWindow;
+    ASSERT_EQ(log.append(r), CallLogProblem::None);
+  }
+  CallsForm form(log, {});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  const int row = CallListModel::kPageRows + 20;
+  while (form.model()->rowCount() <= row + 1 && form.model()->canFetchMore({})) {
+    form.list()->scrollToBottom();
+    QApplication::processEvents();
+  }
+  ASSERT_GT(form.model()->rowCount(), row + 1);
+  const QString next = form.model()->data(form.model()->index(row + 1, CallListModel::Name)).toString();
+  form.list()->selectRow(row);
+  form.list()->setFocus();
+  QTest::keyClick(form.list(), Qt::Key_Delete);
+  EXPECT_EQ(int(log.all().size()), total - 1);
+  ASSERT_EQ(form.list()->currentIndex().row(), row);
+  EXPECT_EQ(form.model()->data(form.model()->index(row, CallListModel::Name)).toString(), next);
+}
+
+// A log longer than the list shows puts a scroll bar beside it: the columns
+// still fit, the duration whole, with no scrolling sideways.
+TEST(CallsWindowPages, ColumnsFitBesideTheScrollBar) {
+  QTemporaryDir dir;
+  CallLog log{dir.path() + "/"};
+  for (int i = 0; i < 40; ++i) {
+    CallRecord r;
+    r.started = QDateTime::currentDateTime();
+    r.number = QString::number(5550000 + i);
+    r.origin.name = "Caller " + QString::number(i);
+    r.origin.source = kSourceMainWindow;
+    r.durationMs = 15000;
+    ASSERT_EQ(log.append(r), CallLogProblem::None);
+  }
+  CallsForm form(log, {});
+  form.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+  QApplication::processEvents();
+  QTableView *list = form.list();
+  ASSERT_TRUE(list->verticalScrollBar()->isVisible());
+  EXPECT_LE(list->horizontalHeader()->length(), list->viewport()->width());
+  EXPECT_FALSE(list->horizontalScrollBar()->isVisible());
+  const int durationWidth = list->columnWidth(CallListModel::Duration);
+  EXPECT_GE(durationWidth, list->fontMetrics().horizontalAdvance("999 s") + 8);
+  EXPECT_GE(durationWidth, list->horizontalHeader()->sectionSizeHint(CallListModel::Duration));
+}
