@@ -51,6 +51,26 @@ public:
     return {QChar(decoded_[uchar(byteAt(end - 1))]), 1};
   }
 
+  // How many of `text`'s first characters the bytes from `offset` hold as
+  // they are, within the stretch at hand and up to a line break: the walk's
+  // quick step, the rest goes through at().
+  qsizetype plainMatch(qsizetype offset, QStringView text) {
+    if (offset >= size_) return 0;
+    byteAt(offset);
+    const qsizetype inHeld = offset - from_;
+    if (inHeld < 0 || inHeld >= held_.size()) return 0;
+    const char *bytes = held_.data() + inHeld;
+    const qsizetype most = std::min(text.size(), held_.size() - inHeld);
+    const char16_t *chars = text.utf16();
+    qsizetype n = 0;
+    while (n < most) {
+      const char b = bytes[n];
+      if (b == '\r' || b == '\n' || decoded_[uchar(b)] != chars[n]) break;
+      ++n;
+    }
+    return n;
+  }
+
 private:
   char byteAt(qsizetype offset) {
     if (offset < from_ || offset - from_ >= held_.size()) {
@@ -152,7 +172,12 @@ std::optional<NotesEdit> notesEditOf(NotesBytes &original, const TextWalk &edite
   bool differs = false;
   edited(WalkFrom::Start, [&](QStringView stretch) {
     editedSize += stretch.size();
-    for (qsizetype i = 0; !differs && i < stretch.size(); ++i) {
+    for (qsizetype i = 0; !differs && i < stretch.size();) {
+      const qsizetype plain = file.plainMatch(keptHead, stretch.sliced(i));
+      head += plain;
+      keptHead += plain;
+      i += plain;
+      if (i == stretch.size()) break;
       if (keptHead == fileSize) {
         differs = true;
         break;
@@ -164,6 +189,7 @@ std::optional<NotesEdit> notesEditOf(NotesBytes &original, const TextWalk &edite
       }
       ++head;
       keptHead += bytes;
+      ++i;
     }
     return true;
   });
