@@ -101,10 +101,6 @@ private:
   const std::array<char16_t, 256> &decoded_;
 };
 
-void appendNotesFileBytes(QByteArray &to, QStringView boxText) {
-  to += ansi::encode(notesWithCrLf(boxText.toString()));
-}
-
 void writeNotesFileBytes(QStringView boxText, const ByteSink &sink) {
   const QByteArray bytes = ansi::encode(notesWithCrLf(boxText.toString()));
   sink(bytes.constData(), bytes.size());
@@ -143,15 +139,6 @@ QString notesWithCrLf(const QString &boxText) {
 }
 
 QByteArray notesFileBytes(const QString &boxText) { return ansi::encode(notesWithCrLf(boxText)); }
-
-QByteArray notesFileBytes(const TextWalk &boxText) {
-  QByteArray bytes;
-  boxText(WalkFrom::Start, [&](QStringView stretch) {
-    appendNotesFileBytes(bytes, stretch);
-    return true;
-  });
-  return bytes;
-}
 
 void writeNotesFileBytes(const TextWalk &boxText, const ByteSink &sink) {
   boxText(WalkFrom::Start, [&](QStringView stretch) {

@@ -39,9 +39,7 @@ void appendNotesText(QString &text, const char *bytes, qsizetype size, QVector<q
 QString notesWithCrLf(const QString &boxText);
 // The file bytes of text typed in the box: line feeds become CR LF.
 QByteArray notesFileBytes(const QString &boxText);
-// The same for text walked a stretch at a time.
-QByteArray notesFileBytes(const TextWalk &boxText);
-// The same given to `sink` a stretch at a time.
+// The same for text walked a stretch at a time, given to `sink` as it goes.
 void writeNotesFileBytes(const TextWalk &boxText, const ByteSink &sink);
 
 // Where the box's text parts from the text read from a notes file: the
