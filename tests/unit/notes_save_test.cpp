@@ -4,6 +4,7 @@
 
 #include "editor/notes_save.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -138,6 +139,8 @@ TEST(NotesSave, AFileChangedInPlaceWhileItIsReadIsSavedAsTheBoxShowsIt) {
       write(path, c.nowInFile);
       saveNotes(path, editedNotes(loaded, *edit, typed), typedNotes(typed));
       EXPECT_EQ(read(path), asShown);
+      EXPECT_EQ(QDir(dir.path()).entryList({"notes?*"}, QDir::Files | QDir::Hidden), QStringList())
+          << "the save given up leaves no temporary file";
     }
   }
 }
