@@ -42,6 +42,7 @@ struct Opening {
   double peakMb = 0;   // the rise of the peak resident memory
   double loadPeakMb = 0; // the same until the notes are in, before a key is typed
   double closeMs = 0;    // the close after the key and Backspace: the notes compared, nothing written
+  double closeCpuMs = 0; // the processor time this thread spent on that close
 };
 
 struct Holding {
@@ -146,8 +147,10 @@ private:
     QTest::keyClick(editor->notesBox(), Qt::Key_Backspace); // the notes stay as they were
     QElapsedTimer close;
     close.start();
+    const double closeCpuBefore = threadCpuMs();
     editor->closeEditor(); // saves, as the user's close does
     o.closeMs = double(close.nsecsElapsed()) / 1e6;
+    o.closeCpuMs = threadCpuMs() - closeCpuBefore;
     editor.reset();
     QApplication::processEvents();
     return o;
@@ -200,7 +203,8 @@ void openOn(benchmark::State &state, const QByteArray &notes, double goal) {
                          {&Opening::peakMb, "subject_peak_MB", "floor_peak_MB"},
                          {&Opening::loadPeakMb, "subject_load_peak_MB", "floor_load_peak_MB"},
                          {&Opening::keyMs, "subject_key_ms", "floor_key_ms"},
-                         {&Opening::closeMs, "subject_close_ms", "floor_close_ms"}},
+                         {&Opening::closeMs, "subject_close_ms", "floor_close_ms"},
+                         {&Opening::closeCpuMs, "subject_close_cpu_ms", "floor_close_cpu_ms"}},
                         "ms", goal);
 }
 

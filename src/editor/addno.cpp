@@ -11,6 +11,7 @@
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 #include "editor/notes_file_feed.h"
+#include "editor/notes_save.h"
 #include "ui/colour_options.h"
 #include "editor/contact_fields.h"
 #include "editor/entry_list.h"
@@ -335,9 +336,13 @@ bool AddNo::Savit() {
     place = placeForSave(folder, group_, slot_, savedRecord_, savedNotes_);
     if (place) {
       const bool elsewhere = place->why != SavePlace::Why::AsLoaded;
-      std::optional<QByteArray> notes; // nothing: the file stays as it is
+      // The notes are read from the file as loaded and written a stretch at
+      // a time; `original` is read while the save writes.
+      std::optional<NotesBytes> original;
+      std::optional<ByteSource> notes; // nothing: the file stays as it is
+      const ByteSource asShown = typedNotes(typed);
       if (newContact) {
-        notes = notesTouched ? notesFileBytes(typed) : QByteArray();
+        notes = notesTouched ? asShown : ByteSource([](const ByteSink &) {});
       } else {
         // The loaded notes now lie under the contact's new number when its
         // group was moved, else where they were loaded.
@@ -345,19 +350,22 @@ bool AddNo::Savit() {
                                        ? notesFilePath(folder, place->group, place->slot)
                                        : notesFilePath(folder, group_, slot_);
         if (notesTouched || elsewhere) {
-          QByteArray original = notesFileBytesAt(loadedPath);
-          if (holdsSameBytes(savedNotes_, original)) {
+          original.emplace(NotesBytes::at(loadedPath));
+          if (holdsSameBytes(savedNotes_, *original)) {
             // The bytes the user did not touch are kept as they were.
             if (!notesTouched) {
-              notes = std::move(original);
-            } else {
-              notes = editedNotesBytes(original, typed);
-              if (!notes && elsewhere) notes = std::move(original);
+              notes = loadedNotes(*original);
+            } else if (const std::optional<NotesEdit> edit = notesEditOf(*original, typed); !original->intact()) {
+              notes = asShown; // changed while it was compared: as changed by another copy
+            } else if (edit) {
+              notes = editedNotes(*original, *edit, typed);
+            } else if (elsewhere) {
+              notes = loadedNotes(*original);
             }
           } else {
             // Another copy changed the file: the notes as shown, every line
             // break CR LF, go where the contact is saved.
-            notes = notesFileBytes(typed);
+            notes = asShown;
           }
         }
       }
@@ -369,8 +377,7 @@ bool AddNo::Savit() {
       // The notes go first: a kill between the two writes leaves the old
       // record with the new notes, never a record whose notes are torn.
       if (notes) {
-        writeNotesAtomically(notesFilePath(folder, place->group, place->slot), *notes);
-        savedNotes_ = fingerprintOf(*notes);
+        savedNotes_ = saveNotes(notesFilePath(folder, place->group, place->slot), *notes, asShown);
         notesBox()->markSaved();
       } else if (notesTouched) {
         notesBox()->markSaved(); // typed and taken back: the file holds the box's text

@@ -3,6 +3,7 @@
 // whether the file on disk is still the one it read, without holding the
 // notes a second time beside the box's own text.
 
+#include "editor/notes_bytes.h"
 #include "store/file_version.h"
 
 #include <QByteArray>
@@ -16,15 +17,29 @@ struct NotesFingerprint {
   FileVersion stamp;
 };
 
+// The hash of a fingerprint, taken of bytes given a piece at a time: pieces
+// of any lengths give the hash of the bytes given whole.
+class NotesHash {
+public:
+  void add(const char *bytes, qsizetype size);
+  size_t value() const;
+
+private:
+  void addBlock(const char *block);
+
+  size_t hash_ = 0;
+  QByteArray pending_; // less than a block, waiting for the rest of it
+};
+
 NotesFingerprint fingerprintOf(const QByteArray &bytes, FileVersion stamp = {});
 
 // True when `bytes` are those the fingerprint was taken of.
 bool holdsSameBytes(const NotesFingerprint &loaded, const QByteArray &bytes);
+// The same for bytes read a stretch at a time; bytes that changed while they
+// were read are not the same.
+bool holdsSameBytes(const NotesFingerprint &loaded, NotesBytes &bytes);
 
 // True when the notes file at `path` still holds what `loaded` was taken
 // of. A file of the same size, time and identity is not read again; a
 // missing or unreadable file holds no notes, as it showed none.
 bool notesFileUnchanged(const QString &path, const NotesFingerprint &loaded);
-
-// The notes file's bytes; a missing or unreadable file holds none.
-QByteArray notesFileBytesAt(const QString &path);

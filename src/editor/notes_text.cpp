@@ -10,47 +10,78 @@
 namespace {
 
 // How long the line break at `at` is: 2 for CR LF, 1 for a lone CR or LF,
-// 0 for another byte. Each is one line feed in the box.
+// 0 for another byte. Each is one line feed in the box. `byte` gives the
+// byte at an offset below `size`.
+template <class Byte> qsizetype lineBreakAt(const Byte &byte, qsizetype size, qsizetype at) {
+  const char here = byte(at);
+  if (here == '\n') return 1;
+  if (here != '\r') return 0;
+  return at + 1 < size && byte(at + 1) == '\n' ? 2 : 1;
+}
+
 qsizetype lineBreakAt(const char *bytes, qsizetype size, qsizetype at) {
-  if (bytes[at] == '\n') return 1;
-  if (bytes[at] != '\r') return 0;
-  return at + 1 < size && bytes[at + 1] == '\n' ? 2 : 1;
+  return lineBreakAt([bytes](qsizetype i) { return bytes[i]; }, size, at);
 }
 
 // The same for the line break that ends at `end`. A LF after a CR is always
 // the end of a pair, so the characters read backwards are those read forwards.
-qsizetype lineBreakBefore(const char *bytes, qsizetype end) {
-  if (bytes[end - 1] == '\r') return 1;
-  if (bytes[end - 1] != '\n') return 0;
-  return end >= 2 && bytes[end - 2] == '\r' ? 2 : 1;
+template <class Byte> qsizetype lineBreakBefore(const Byte &byte, qsizetype end) {
+  const char last = byte(end - 1);
+  if (last == '\r') return 1;
+  if (last != '\n') return 0;
+  return end >= 2 && byte(end - 2) == '\r' ? 2 : 1;
 }
 
 // The notes file's bytes read as the box's characters, one at a time from
-// either end, each with the number of bytes it came from.
+// either end, each with the number of bytes it came from. The bytes come a
+// stretch at a time; where they cannot be read (the file shrank under the
+// walk) a zero byte stands in and the bytes are no longer intact.
 class FileCharacters {
 public:
-  explicit FileCharacters(const QByteArray &bytes)
-      : bytes_(bytes.constData()), size_(bytes.size()), decoded_(decodedBytes()) {}
+  explicit FileCharacters(NotesBytes &bytes) : bytes_(bytes), size_(bytes.size()), decoded_(decodedBytes()) {}
 
-  std::pair<QChar, qsizetype> at(qsizetype offset) const {
-    if (const qsizetype lineBreak = lineBreakAt(bytes_, size_, offset)) return {QLatin1Char('\n'), lineBreak};
-    return {QChar(decoded_[uchar(bytes_[offset])]), 1};
+  std::pair<QChar, qsizetype> at(qsizetype offset) {
+    const auto byte = [this](qsizetype i) { return byteAt(i); };
+    if (const qsizetype lineBreak = lineBreakAt(byte, size_, offset)) return {QLatin1Char('\n'), lineBreak};
+    return {QChar(decoded_[uchar(byteAt(offset))]), 1};
   }
-  std::pair<QChar, qsizetype> before(qsizetype end) const {
-    if (const qsizetype lineBreak = lineBreakBefore(bytes_, end)) return {QLatin1Char('\n'), lineBreak};
-    return {QChar(decoded_[uchar(bytes_[end - 1])]), 1};
+  std::pair<QChar, qsizetype> before(qsizetype end) {
+    const auto byte = [this](qsizetype i) { return byteAt(i); };
+    if (const qsizetype lineBreak = lineBreakBefore(byte, end)) return {QLatin1Char('\n'), lineBreak};
+    return {QChar(decoded_[uchar(byteAt(end - 1))]), 1};
   }
-  // How many characters the box shows for the whole file.
-  qsizetype count() const {
-    qsizetype pairs = 0;
-    for (const char *cr = bytes_; (cr = static_cast<const char *>(std::memchr(cr, '\r', size_t(bytes_ + size_ - cr))));) {
-      if (lineBreakAt(bytes_, size_, cr - bytes_) == 2) ++pairs;
-      ++cr;
+
+  // How many of `text`'s first characters the bytes from `offset` hold as
+  // they are, within the stretch at hand and up to a line break: the walk's
+  // quick step, the rest goes through at().
+  qsizetype plainMatch(qsizetype offset, QStringView text) {
+    if (offset >= size_) return 0;
+    byteAt(offset);
+    const qsizetype inHeld = offset - from_;
+    if (inHeld < 0 || inHeld >= held_.size()) return 0;
+    const char *bytes = held_.data() + inHeld;
+    const qsizetype most = std::min(text.size(), held_.size() - inHeld);
+    const char16_t *chars = text.utf16();
+    qsizetype n = 0;
+    while (n < most) {
+      const char b = bytes[n];
+      if (b == '\r' || b == '\n' || decoded_[uchar(b)] != chars[n]) break;
+      ++n;
     }
-    return size_ - pairs;
+    return n;
   }
 
 private:
+  char byteAt(qsizetype offset) {
+    if (offset < from_ || offset - from_ >= held_.size()) {
+      const ByteStretch s = bytes_.stretchAt(offset);
+      from_ = s.from;
+      held_ = s.bytes;
+      if (offset < from_ || offset - from_ >= held_.size()) return '\0';
+    }
+    return held_[offset - from_];
+  }
+
   // Each byte's character, as the codec decodes it.
   static const std::array<char16_t, 256> &decodedBytes() {
     static const std::array<char16_t, 256> table = [] {
@@ -63,13 +94,16 @@ private:
     return table;
   }
 
-  const char *bytes_;
+  NotesBytes &bytes_;
   qsizetype size_;
+  qsizetype from_ = 0;
+  QByteArrayView held_;
   const std::array<char16_t, 256> &decoded_;
 };
 
-void appendNotesFileBytes(QByteArray &to, QStringView boxText) {
-  to += ansi::encode(notesWithCrLf(boxText.toString()));
+void writeNotesFileBytes(QStringView boxText, const ByteSink &sink) {
+  const QByteArray bytes = ansi::encode(notesWithCrLf(boxText.toString()));
+  sink(bytes.constData(), bytes.size());
 }
 
 } // namespace
@@ -106,17 +140,16 @@ QString notesWithCrLf(const QString &boxText) {
 
 QByteArray notesFileBytes(const QString &boxText) { return ansi::encode(notesWithCrLf(boxText)); }
 
-QByteArray notesFileBytes(const TextWalk &boxText) {
-  QByteArray bytes;
+void writeNotesFileBytes(const TextWalk &boxText, const ByteSink &sink) {
   boxText(WalkFrom::Start, [&](QStringView stretch) {
-    appendNotesFileBytes(bytes, stretch);
+    writeNotesFileBytes(stretch, sink);
     return true;
   });
-  return bytes;
 }
 
-std::optional<QByteArray> editedNotesBytes(const QByteArray &original, const TextWalk &edited) {
-  const FileCharacters file(original);
+std::optional<NotesEdit> notesEditOf(NotesBytes &original, const TextWalk &edited) {
+  FileCharacters file(original);
+  const qsizetype fileSize = original.size();
 
   // The common start, in characters and in the file's bytes; the whole
   // walk gives the edited text's length.
@@ -126,8 +159,13 @@ std::optional<QByteArray> editedNotesBytes(const QByteArray &original, const Tex
   bool differs = false;
   edited(WalkFrom::Start, [&](QStringView stretch) {
     editedSize += stretch.size();
-    for (qsizetype i = 0; !differs && i < stretch.size(); ++i) {
-      if (keptHead == original.size()) {
+    for (qsizetype i = 0; !differs && i < stretch.size();) {
+      const qsizetype plain = file.plainMatch(keptHead, stretch.sliced(i));
+      head += plain;
+      keptHead += plain;
+      i += plain;
+      if (i == stretch.size()) break;
+      if (keptHead == fileSize) {
         differs = true;
         break;
       }
@@ -138,19 +176,20 @@ std::optional<QByteArray> editedNotesBytes(const QByteArray &original, const Tex
       }
       ++head;
       keptHead += bytes;
+      ++i;
     }
     return true;
   });
-  const qsizetype loadedSize = file.count();
-  if (head == loadedSize && head == editedSize) return std::nullopt;
+  if (keptHead == fileSize && head == editedSize) return std::nullopt;
 
-  // The common end, no longer than what is left of the shorter text.
-  const qsizetype tailMost = std::min(loadedSize, editedSize) - head;
+  // The common end, no longer than what is left of either text: the box's
+  // characters after the common start, the file's bytes after its bytes.
+  const qsizetype tailMost = editedSize - head;
   qsizetype tail = 0;
-  qsizetype keptTail = original.size();
+  qsizetype keptTail = fileSize;
   edited(WalkFrom::End, [&](QStringView stretch) {
     for (qsizetype i = stretch.size(); i > 0; --i) {
-      if (tail == tailMost) return false;
+      if (tail == tailMost || keptTail == keptHead) return false;
       const auto [c, bytes] = file.before(keptTail);
       if (c != stretch[i - 1]) return false;
       ++tail;
@@ -158,19 +197,31 @@ std::optional<QByteArray> editedNotesBytes(const QByteArray &original, const Tex
     }
     return true;
   });
+  // Only a file that changed under the walk can end up here.
+  keptTail = std::max(keptTail, keptHead);
+  return NotesEdit{keptHead, keptTail, head, editedSize - tail};
+}
 
-  QByteArray saved;
-  saved.reserve(keptHead + (original.size() - keptTail));
-  saved.append(original.constData(), keptHead);
-  const qsizetype typedEnd = editedSize - tail;
+bool writeEditedNotes(NotesBytes &original, const NotesEdit &edit, const TextWalk &edited, const ByteSink &sink) {
+  const auto kept = [&sink](QByteArrayView bytes) { sink(bytes.data(), bytes.size()); };
+  if (!original.walk(0, edit.keptHead, kept)) return false;
   qsizetype at = 0;
   edited(WalkFrom::Start, [&](QStringView stretch) {
-    const qsizetype from = std::max(head - at, qsizetype(0));
-    const qsizetype to = std::min(typedEnd - at, stretch.size());
-    if (from < to) appendNotesFileBytes(saved, stretch.mid(from, to - from));
+    const qsizetype from = std::max(edit.typedFrom - at, qsizetype(0));
+    const qsizetype to = std::min(edit.typedTo - at, stretch.size());
+    if (from < to) writeNotesFileBytes(stretch.mid(from, to - from), sink);
     at += stretch.size();
-    return at < typedEnd;
+    return at < edit.typedTo;
   });
-  saved.append(original.constData() + keptTail, original.size() - keptTail);
+  return original.walk(edit.keptTail, original.size(), kept);
+}
+
+std::optional<QByteArray> editedNotesBytes(const QByteArray &original, const TextWalk &edited) {
+  NotesBytes bytes(original);
+  const std::optional<NotesEdit> edit = notesEditOf(bytes, edited);
+  if (!edit) return std::nullopt;
+  QByteArray saved;
+  saved.reserve(edit->keptHead + (original.size() - edit->keptTail));
+  writeEditedNotes(bytes, *edit, edited, [&saved](const char *b, qint64 n) { saved.append(b, n); });
   return saved;
 }

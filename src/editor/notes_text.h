@@ -5,6 +5,8 @@
 // change the bytes the user changed: everything before and after the
 // edited stretch is written back exactly as it was read.
 
+#include "editor/notes_bytes.h"
+#include "store/atomic_file.h"
 #include "ui/text_walk.h"
 
 #include <QByteArray>
@@ -37,12 +39,31 @@ void appendNotesText(QString &text, const char *bytes, qsizetype size, QVector<q
 QString notesWithCrLf(const QString &boxText);
 // The file bytes of text typed in the box: line feeds become CR LF.
 QByteArray notesFileBytes(const QString &boxText);
-// The same for text walked a stretch at a time.
-QByteArray notesFileBytes(const TextWalk &boxText);
+// The same for text walked a stretch at a time, given to `sink` as it goes.
+void writeNotesFileBytes(const TextWalk &boxText, const ByteSink &sink);
+
+// Where the box's text parts from the text read from a notes file: the
+// file's bytes before `keptHead` and from `keptTail` on stay as they are,
+// the box's characters from `typedFrom` to `typedTo` go between them.
+struct NotesEdit {
+  qsizetype keptHead = 0;
+  qsizetype keptTail = 0;
+  qsizetype typedFrom = 0;
+  qsizetype typedTo = 0;
+};
+
+// The edit that takes the file's text to `edited`; nothing when the text is
+// the one read. The box's text is walked, never gathered whole, and the
+// file's is read from its bytes a stretch at a time as it is compared. The
+// answer only holds while `original` is intact.
+std::optional<NotesEdit> notesEditOf(NotesBytes &original, const TextWalk &edited);
+// Gives the file after `edit` to `sink`: the kept bytes read from `original`
+// a stretch at a time, the typed ones from the box. False when the kept
+// bytes could not all be read.
+bool writeEditedNotes(NotesBytes &original, const NotesEdit &edit, const TextWalk &edited, const ByteSink &sink);
 
 // The file after the box's text went from the one read from `original` to
 // `edited`: the common start and end keep their original bytes, only the
 // stretch between them is written from the box. Nothing when the text is
-// the one read. The box's text is walked, never gathered whole, and the
-// file's is read from its bytes as it is compared.
+// the one read.
 std::optional<QByteArray> editedNotesBytes(const QByteArray &original, const TextWalk &edited);

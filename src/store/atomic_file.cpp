@@ -23,14 +23,34 @@ const QRegularExpression &pendingPattern() {
 
 QString folderOf(const QString &path) { return QFileInfo(path).absolutePath(); }
 
-void writeWhole(int fd, const QByteArray &bytes, const QString &path) {
+// What a source's many small pieces are gathered into before a write.
+constexpr qint64 kWriteBuffer = 1 << 20;
+
+void writeWhole(int fd, const char *bytes, qint64 size, const QString &path) {
   qint64 done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+  while (done < size) {
+    const ssize_t n = ::write(fd, bytes + done, size_t(size - done));
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw DataFileError(path, errno);
     done += n;
   }
+}
+
+void writeFrom(int fd, const ByteSource &source, const QString &path) {
+  QByteArray pending;
+  source([&](const char *bytes, qint64 size) {
+    if (pending.size() + size < kWriteBuffer) {
+      pending.append(bytes, size);
+      return;
+    }
+    writeWhole(fd, pending.constData(), pending.size(), path);
+    pending.clear();
+    if (size >= kWriteBuffer)
+      writeWhole(fd, bytes, size, path);
+    else
+      pending.append(bytes, size);
+  });
+  writeWhole(fd, pending.constData(), pending.size(), path);
 }
 
 bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
@@ -71,6 +91,13 @@ void replaceFileAtomically(const QString &path, const QByteArray &bytes) {
 
 void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSharing sharing,
                            const ReplaceStepHook &beforeStep, FolderSync folderSync, FileSync fileSync) {
+  replaceFileAtomically(
+      path, [&bytes](const ByteSink &sink) { sink(bytes.constData(), bytes.size()); }, sharing, beforeStep,
+      folderSync, fileSync);
+}
+
+void replaceFileAtomically(const QString &path, const ByteSource &source, FileSharing sharing,
+                           const ReplaceStepHook &beforeStep, FolderSync folderSync, FileSync fileSync) {
   auto step = [&](ReplaceStep s) {
     if (beforeStep) beforeStep(s);
   };
@@ -89,7 +116,7 @@ void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSha
     if (::fchmod(fd, dataFileMode(sharing)) != 0) throw DataFileError(temporaryPath, errno);
     if (sharing == FileSharing::Shared) giveFolderGroup(fd, folder);
     step(ReplaceStep::Write);
-    writeWhole(fd, bytes, temporaryPath);
+    writeFrom(fd, source, temporaryPath);
     step(ReplaceStep::Sync);
     if (fileSync == FileSync::Now && ::fsync(fd) != 0) throw DataFileError(temporaryPath, errno);
     open = false;

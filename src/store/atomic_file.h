@@ -52,10 +52,20 @@ enum class FolderSync { Now, ByCaller };
 // user's path (the file is whole or absent after a kill either way).
 enum class FileSync { Now, ByCaller };
 
+// New contents given a piece at a time to the sink, for a file too large to
+// be held whole. A source that throws leaves the old file as it was.
+using ByteSink = std::function<void(const char *bytes, qint64 size)>;
+using ByteSource = std::function<void(const ByteSink &sink)>;
+
 // Replaces the file at `path` by `bytes` as described above. A shared file
 // gets the folder's group and is group-writable; a private one is 0600.
 // `beforeStep`, when given, runs before each step and once when done.
 void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSharing sharing,
+                           const ReplaceStepHook &beforeStep = {}, FolderSync folderSync = FolderSync::Now,
+                           FileSync fileSync = FileSync::Now);
+
+// The same for contents that `source` writes a piece at a time.
+void replaceFileAtomically(const QString &path, const ByteSource &source, FileSharing sharing,
                            const ReplaceStepHook &beforeStep = {}, FolderSync folderSync = FolderSync::Now,
                            FileSync fileSync = FileSync::Now);
 

@@ -182,16 +182,27 @@ qint64 DataFile::length() const {
 
 QByteArray DataFile::read(qint64 offset, qint64 size) const {
   QByteArray bytes(size, Qt::Uninitialized);
+  const qint64 done = readInto(offset, bytes.data(), size);
+  std::memset(bytes.data() + done, 0, size - done); // beyond the end of the file
+  return bytes;
+}
+
+qint64 DataFile::readInto(qint64 offset, char *to, qint64 size) const {
   qint64 done = 0;
   while (done < size) {
-    const ssize_t n = ::pread(fd_, bytes.data() + done, size - done, offset + done);
+    const ssize_t n = ::pread(fd_, to + done, size - done, offset + done);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) throw DataFileError(path_, errno);
     if (n == 0) break;
     done += n;
   }
-  std::memset(bytes.data() + done, 0, size - done); // beyond the end of the file
-  return bytes;
+  return done;
+}
+
+FileVersion DataFile::version() const {
+  struct stat st{};
+  if (::fstat(fd_, &st) != 0) throw DataFileError(path_, errno);
+  return fileVersionOf(st);
 }
 
 QByteArray DataFile::readAll() const { return read(0, length()); }

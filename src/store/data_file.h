@@ -4,6 +4,8 @@
 // common data set), created empty when missing, and closed again before
 // the event that opened it returns.
 
+#include "store/file_version.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -30,6 +32,11 @@ public:
   // Bytes that lie beyond the end of the file read as zero.
   QByteArray read(qint64 offset, qint64 size) const;
   QByteArray readAll() const;
+  // Reads up to `size` bytes at `offset` into `to`: how many were read,
+  // fewer only where the file ends.
+  qint64 readInto(qint64 offset, char *to, qint64 size) const;
+  // The stamp of the open file, whatever its name now leads to.
+  FileVersion version() const;
   void write(qint64 offset, const QByteArray &bytes);
   // Cuts the file to `size` bytes, for contents that must not keep the tail
   // of a longer earlier write.

@@ -13,6 +13,11 @@ struct FileVersion {
   bool operator==(const FileVersion &) const = default;
 };
 
+struct stat;
+
+// The stamp of a file as the system describes it.
+FileVersion fileVersionOf(const struct stat &st);
+
 // The stamp of the regular file at `path` itself (a link is not followed);
 // not known when there is none or it cannot be looked at.
 FileVersion fileVersionAt(const QString &path);

@@ -12,9 +12,14 @@
 #include <unistd.h>
 
 void writeNotesAtomically(const QString &notesPath, const QByteArray &bytes, const ReplaceStepHook &beforeStep) {
+  writeNotesAtomically(
+      notesPath, [&bytes](const ByteSink &sink) { sink(bytes.constData(), bytes.size()); }, beforeStep);
+}
+
+void writeNotesAtomically(const QString &notesPath, const ByteSource &source, const ReplaceStepHook &beforeStep) {
   const QString folder = QFileInfo(notesPath).absolutePath();
   DataSetLock lock(folder, LockMode::Shared);
-  replaceFileAtomically(notesPath, bytes, sharingOfFolder(folder), beforeStep);
+  replaceFileAtomically(notesPath, source, sharingOfFolder(folder), beforeStep);
 }
 
 QByteArray openNotesForEditing(const QString &notesPath) {

@@ -16,6 +16,11 @@
 void writeNotesAtomically(const QString &notesPath, const QByteArray &bytes,
                           const ReplaceStepHook &beforeStep = {});
 
+// The same for notes that `source` writes a piece at a time (long notes,
+// never held whole).
+void writeNotesAtomically(const QString &notesPath, const ByteSource &source,
+                          const ReplaceStepHook &beforeStep = {});
+
 // The notes of a slot as the contact editor opens them. Only reading is
 // needed, so a file that another member of the group copied in without
 // the group's write right is still shown (the save replaces it whole). A

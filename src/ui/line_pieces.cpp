@@ -54,6 +54,16 @@ QString packedLines(QStringView lines) {
 }
 
 QString joinedText(QString raw, const QVector<qsizetype> &cuts) {
+  if (cuts.isEmpty()) {
+    // Nothing to close up: one pass without branches, which the compiler
+    // can do many characters at a time (long notes are read this way).
+    char16_t *text = reinterpret_cast<char16_t *>(raw.data());
+    for (qsizetype at = 0, size = raw.size(); at < size; ++at) {
+      const char16_t c = text[at];
+      text[at] = (c & 0xFFFE) == 0x2028 ? u'\n' : c; // a line or paragraph separator
+    }
+    return raw;
+  }
   // Closed up in place: the text only gets shorter.
   QChar *text = raw.data();
   qsizetype written = 0;
