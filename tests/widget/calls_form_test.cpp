@@ -26,6 +26,21 @@
 
 namespace {
 
+// Appends `count` calls from the main window, "Caller 0" (number 5550000)
+// first, each lasting `durationMs`; false when one could not be logged.
+bool appendCallers(CallLog &log, int count, int durationMs = 0) {
+  for (int i = 0; i < count; ++i) {
+    CallRecord r;
+    r.started = QDateTime::currentDateTime();
+    r.number = QString::number(5550000 + i);
+    r.origin.name = "Caller " + QString::number(i);
+    r.origin.source = kSourceMainWindow;
+    r.durationMs = durationMs;
+    if (log.append(r) != CallLogProblem::None) return false;
+  }
+  return true;
+}
+
 class CallsWindow : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -174,14 +189,7 @@ TEST(CallsWindowPages, ScrollingToTheEndReadsTheNextPage) {
   QTemporaryDir dir;
   CallLog log{dir.path() + "/"};
   const int total = CallListModel::kPageRows + 40;
-  for (int i = 0; i < total; ++i) {
-    CallRecord r;
-    r.started = QDateTime::currentDateTime();
-    r.number = QString::number(5550000 + i);
-    r.origin.name = "Caller " + QString::number(i);
-    r.origin.source = kSourceMainWindow;
-    ASSERT_EQ(log.append(r), CallLogProblem::None);
-  }
+  ASSERT_TRUE(appendCallers(log, total));
   CallsForm form(log, {});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -227,14 +235,7 @@ TEST(CallsWindowPages, DeletingFarDownKeepsThePlace) {
   QTemporaryDir dir;
   CallLog log{dir.path() + "/"};
   const int total = 3 * CallListModel::kPageRows;
-  for (int i = 0; i < total; ++i) {
-    CallRecord r;
-    r.started = QDateTime::currentDateTime();
-    r.number = QString::number(5550000 + i);
-    r.origin.name = "Caller " + QString::number(i);
-    r.origin.source = kSourceMainWindow;
-    ASSERT_EQ(log.append(r), CallLogProblem::None);
-  }
+  ASSERT_TRUE(appendCallers(log, total));
   CallsForm form(log, {});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
@@ -258,15 +259,7 @@ TEST(CallsWindowPages, DeletingFarDownKeepsThePlace) {
 TEST(CallsWindowPages, ColumnsFitBesideTheScrollBar) {
   QTemporaryDir dir;
   CallLog log{dir.path() + "/"};
-  for (int i = 0; i < 40; ++i) {
-    CallRecord r;
-    r.started = QDateTime::currentDateTime();
-    r.number = QString::number(5550000 + i);
-    r.origin.name = "Caller " + QString::number(i);
-    r.origin.source = kSourceMainWindow;
-    r.durationMs = 15000;
-    ASSERT_EQ(log.append(r), CallLogProblem::None);
-  }
+  ASSERT_TRUE(appendCallers(log, 40, 15000));
   CallsForm form(log, {});
   form.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
