@@ -130,12 +130,13 @@ QList<PropertyLine> splitLines(const QByteArray &file) {
   qsizetype at = file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
   int number = 0;
   while (at < file.size()) {
-    qsizetype end = file.indexOf('\n', at);
-    if (end < 0) end = file.size();
+    // A line ends at CR LF, LF or a CR alone (as old Macs and some phones write).
+    qsizetype end = at;
+    while (end < file.size() && file[end] != '\n' && file[end] != '\r') ++end;
     QByteArray physical = file.mid(at, end - at);
     at = end + 1;
+    if (end + 1 < file.size() && file[end] == '\r' && file[end + 1] == '\n') ++at;
     ++number;
-    if (physical.endsWith('\r')) physical.chop(1);
     if (!logical.isEmpty() && logicalIsQp && logical.endsWith('=')) {
       logical.chop(1); // a soft line break
       logical.append(physical);

@@ -27,7 +27,7 @@ struct PropertyLine {
   bool isBase64() const;
 };
 
-// Splits a file into unfolded property lines. A byte-order mark, LF-only
+// Splits a file into unfolded property lines. A byte-order mark, LF-only or CR-only
 // line ends, folded lines (a leading space or tab) and the soft line breaks
 // of QUOTED-PRINTABLE values are handled; a line with no colon is kept with
 // an empty name so that the reader can count it.

@@ -133,4 +133,21 @@ TEST(VCardReader, SurvivesAnyBytes) {
   }
 }
 
+TEST(VCardReader, ReadsCrOnlyLfOnlyAndCrLfLineEndsAlike) {
+  const QByteArray card = "BEGIN:VCARD\nVERSION:3.0\nFN:Carol Mac\nTEL:555 0101\nNOTE:one\\ntwo\n folded\nEND:VCARD\n"
+                          "BEGIN:VCARD\nVERSION:3.0\nFN:Dan Mac\nEND:VCARD\n";
+  QByteArray crlf = card, cr = card;
+  crlf.replace("\n", "\r\n");
+  cr.replace("\n", "\r");
+  for (const QByteArray &file : {card, crlf, cr}) {
+    const ReadContacts read = readVCards(file);
+    ASSERT_EQ(read.contacts.size(), 2u) << file.toStdString();
+    EXPECT_TRUE(read.brokenLines.empty());
+    EXPECT_EQ(read.contacts[0].name, QStringLiteral("Carol Mac"));
+    EXPECT_EQ(read.contacts[0].number, QStringLiteral("555 0101"));
+    EXPECT_EQ(read.contacts[0].notes, QStringLiteral("one\r\ntwofolded"));
+    EXPECT_EQ(read.contacts[1].line, 8);
+  }
+}
+
 } // namespace
