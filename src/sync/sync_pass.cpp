@@ -1,6 +1,7 @@
 #include "sync/sync_pass.h"
 
 #include "exchange/fit_record.h"
+#include "exchange/vcard_lines.h"
 #include "exchange/vcard_reader.h"
 #include "exchange/vcard_writer.h"
 #include "store/ansi_text.h"
@@ -8,7 +9,9 @@
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
+#include "sync/card_merge.h"
 #include "sync/local_cards.h"
+#include "sync/server_cards.h"
 
 #include <QUuid>
 
@@ -30,6 +33,7 @@ struct RemoteCard {
   FittedContact fitted;
   QByteArray hash;
   bool cut = false;
+  QByteArray body; // as the server sent it
 };
 
 std::optional<RemoteCard> fitted(const QString &href, const FetchedCard &fetched) {
@@ -42,6 +46,7 @@ std::optional<RemoteCard> fitted(const QString &href, const FetchedCard &fetched
   card.fitted = fitContact(read.contacts.front());
   card.cut = !card.fitted.changes.isEmpty();
   card.hash = cardHash(card.fitted.record, card.fitted.notes);
+  card.body = fetched.body;
   return card;
 }
 
@@ -65,6 +70,7 @@ public:
 
   void talk() {
     local_ = readLocalDataSet(folder_);
+    serverCards_ = loadServerCards(folder_);
     try {
       exchange();
     } catch (const SyncError &e) {
@@ -178,6 +184,7 @@ private:
     if (!card) return;
     if (card->hash == local->hash) { // the same edit on both sides, or a pass cut short
       state_.cards[place] = {synced.uid, synced.href, card->etag, card->hash, card->cut};
+      keepServerCard(*card);
       return;
     }
     keepBoth(place, *local, *card, synced.uid);
@@ -186,18 +193,48 @@ private:
   // Uploads the slot over `synced` (a new card when it has no ETag). False
   // when the card changed there meanwhile.
   bool upload(SlotPlace place, const LocalCard &local, SyncedCard synced) {
-    ExportedSlot slot{place.first, place.second, local.record(), local.notes, local_.groupNames[place.first], synced.uid};
+    const QString &groupName = local_.groupNames[place.first];
+    const std::optional<RemoteCard> base = serverCardFor(synced);
+    const VCardVersion version = base && !isVersion4(base->body) ? VCardVersion::V3 : VCardVersion::V4;
+    ExportedSlot slot{place.first, place.second, local.record(), local.notes, groupName, synced.uid};
+    QByteArray body = writeVCard(slot, version);
+    if (base) {
+      const ExportedSlot agreed{place.first, place.second, base->fitted.record, base->fitted.notes, groupName, synced.uid};
+      body = mergedCard(base->body, writeVCard(agreed, version), body);
+    }
     QString etag;
-    if (client_.put(synced.href, writeVCard(slot, VCardVersion::V4), synced.etag, etag) != Upload::Stored) return false;
+    if (client_.put(synced.href, body, synced.etag, etag) != Upload::Stored) return false;
     state_.cards[place] = {synced.uid, synced.href, etag, local.hash, false};
+    serverCards_[synced.href] = {etag, body};
     ++report_.uploaded;
     return true;
   }
+
+  static bool isVersion4(const QByteArray &card) {
+    for (const vcard::PropertyLine &line : vcard::splitLines(card))
+      if (line.name == "VERSION") return line.value.trimmed().startsWith('4');
+    return true;
+  }
+
+  // The server's card the pair last agreed on: the one kept, or (kept by
+  // an older pass that kept none) the one on the server now, while it is
+  // still the same. Nothing for a card that is new.
+  std::optional<RemoteCard> serverCardFor(const SyncedCard &synced) {
+    if (synced.etag.isEmpty()) return std::nullopt;
+    if (const auto kept = serverCards_.find(synced.href); kept != serverCards_.end() && kept->second.etag == synced.etag)
+      return fitted(synced.href, FetchedCard{kept->second.etag, kept->second.body});
+    std::optional<RemoteCard> now = fetchNow(synced.href);
+    if (now && now->etag == synced.etag) return now;
+    return std::nullopt;
+  }
+
+  void keepServerCard(const RemoteCard &card) { serverCards_[card.href] = {card.etag, card.body}; }
 
   void takeRemote(SlotPlace place, const QByteArray &expected, const RemoteCard &card, const QString &uid) {
     const QString name = card.fitted.groupName.trimmed();
     writes_.push_back({place, expected, card, SyncedCard{card.uid.isEmpty() ? uid : card.uid, card.href, card.etag, card.hash, card.cut},
                        std::nullopt, name});
+    keepServerCard(card);
     reserved_.insert(place);
   }
 
@@ -269,6 +306,7 @@ private:
       const auto match = unpairedLocal.find(card->hash);
       if (match == unpairedLocal.end()) continue;
       state_.cards[match->second] = {card->uid.isEmpty() ? newUid() : card->uid, href, card->etag, card->hash, card->cut};
+      keepServerCard(*card);
       pairedByContents_.insert(href);
       unpairedLocal.erase(match);
     }
@@ -289,6 +327,7 @@ private:
                        std::nullopt, card->fitted.groupName.trimmed().isEmpty() ? local_.groupNames[place->first]
                                                                                 : card->fitted.groupName.trimmed()};
       writes_.push_back(std::move(write));
+      keepServerCard(*card);
       reserved_.insert(*place);
     }
   }
@@ -330,6 +369,12 @@ private:
     nameGroups(namesToGive);
     // A token is kept only when everything it covers was taken in.
     state_.syncToken = tokenUsable_ ? newToken_ : QString();
+    // The cards first: one the state does not name at its ETag is not used.
+    ServerCards kept;
+    for (const auto &[place, synced] : state_.cards)
+      if (const auto card = serverCards_.find(synced.href); card != serverCards_.end() && card->second.etag == synced.etag)
+        kept.emplace(synced.href, card->second);
+    saveServerCards(folder_, kept);
     saveSyncState(folder_, state_);
   }
 
@@ -346,6 +391,7 @@ private:
   QString folder_;
   CardDavClient &client_;
   SyncState state_;
+  ServerCards serverCards_;
   LocalDataSet local_;
   EtagListing remote_;
   std::map<QString, FetchedCard> fetched_;
