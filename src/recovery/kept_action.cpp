@@ -83,6 +83,7 @@ QString whyText(KeptWhy why) {
   case KeptWhy::GroupCleared: return QStringLiteral("Group cleared");
   case KeptWhy::GlobalChange: return QStringLiteral("Global change");
   case KeptWhy::EntryDeleted: return QStringLiteral("Entry deleted in the editor");
+  case KeptWhy::AddressBook: return QStringLiteral("Removed by the address book");
   }
   return QStringLiteral("Deleted");
 }

@@ -30,6 +30,7 @@ enum class KeptWhy : std::int32_t {
   GroupCleared = 4,  // a column header dropped on the Trash
   GlobalChange = 5,  // a number or address replaced everywhere
   EntryDeleted = 6,  // an additional entry dropped on the editor's Trash
+  AddressBook = 7,   // removed or overwritten by a sync pass
 };
 
 struct KeptContact {

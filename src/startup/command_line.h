@@ -18,6 +18,7 @@ struct CommandLine {
   std::string syncUrl;       // SyncSetup: the address book's address
   std::string syncUser;      // SyncSetup: the user name
   bool syncCommon = false;   // SyncSetup: the common data set follows it
+  bool allowMassDelete = false; // SyncNow: remove what the address book lost, however much
   std::string error;         // Wrong: what was wrong
 };
 

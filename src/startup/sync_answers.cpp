@@ -3,6 +3,7 @@
 #include "platform/program_module.h"
 #include "platform/reload_channel.h"
 #include "platform/secret_store.h"
+#include "startup/exchange_answers.h"
 #include "startup/terminal_refusal.h"
 #include "store/data_file.h"
 #include "store/folders.h"
@@ -18,11 +19,14 @@
 
 namespace {
 
-int syncNow(const Folders &folders) {
+int syncNow(const Folders &folders, bool allowMassDelete) {
   const auto secrets = platform::desktopSecretStore();
-  const SyncRun run = runConfiguredSync(folders, *secrets);
+  takeDailySnapshotsHere(); // a pass that writes is the day's first write as any other
+  const SyncRun run = runConfiguredSync(folders, *secrets, allowMassDelete);
   if (!run.refusal.isEmpty()) return refuseOnTerminal(run.refusal);
   std::printf("%s\n", qPrintable(syncReportText(run.report)));
+  if (run.report.massDeleteHeld > 0)
+    std::printf("To remove them here too, run: telvarin --sync-now --allow-mass-delete\n");
   if (run.report.downloaded > 0 || run.report.deletedHere > 0) platform::askRunningCopyToReload();
   return run.report.failure ? kExitRefused : 0;
 }
@@ -72,7 +76,8 @@ int answerSync(const CommandLine &command) {
   QCoreApplication app(argc, argv); // for the network and the secret store; no display is needed
   try {
     const Folders folders = resolveFolders(platform::runningProgramFolder());
-    return command.action == CommandLine::Action::SyncNow ? syncNow(folders) : syncSetup(command, folders);
+    return command.action == CommandLine::Action::SyncNow ? syncNow(folders, command.allowMassDelete)
+                                                          : syncSetup(command, folders);
   } catch (const DataFileError &e) {
     return refuseOnTerminal(e);
   }

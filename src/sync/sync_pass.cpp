@@ -4,6 +4,7 @@
 #include "exchange/vcard_lines.h"
 #include "exchange/vcard_reader.h"
 #include "exchange/vcard_writer.h"
+#include "recovery/keeping.h"
 #include "store/ansi_text.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
@@ -15,6 +16,7 @@
 
 #include <QUuid>
 
+#include <algorithm>
 #include <set>
 
 namespace {
@@ -65,11 +67,12 @@ struct LocalWrite {
 
 class SyncPass::Work {
 public:
-  Work(const QString &folder, CardDavClient &client, const QString &addressBook)
-      : folder_(folder), client_(client), state_(loadSyncState(folder, addressBook)) {}
+  Work(const QString &folder, CardDavClient &client, const QString &addressBook, bool allowMassDelete)
+      : folder_(folder), client_(client), state_(loadSyncState(folder, addressBook)), allowMassDelete_(allowMassDelete) {}
 
   void talk() {
     local_ = readLocalDataSet(folder_);
+    report_.contactsHere = int(local_.cards.size());
     serverCards_ = loadServerCards(folder_);
     try {
       exchange();
@@ -116,9 +119,22 @@ private:
     // Pairs first, then what is new on either side.
     const std::map<SlotPlace, SyncedCard> pairs = state_.cards;
     for (const auto &[place, synced] : pairs) settlePair(place, synced);
+    holdMassDelete();
     pairNewByContents(paired);
     placeNewRemote(paired);
     uploadNewLocal();
+  }
+
+  // Removals of more than half the data set wait for the user's word: the
+  // pairs stay, and the next pass finds the same cards gone.
+  void holdMassDelete() {
+    const auto isRemoval = [](const LocalWrite &w) { return !w.card && !w.copy && !w.expected.isEmpty(); };
+    const int removals = int(std::count_if(writes_.begin(), writes_.end(), isRemoval));
+    if (allowMassDelete_ || removals == 0 || removals * 2 <= int(local_.cards.size())) return;
+    std::erase_if(writes_, isRemoval);
+    report_.deletedHere -= removals;
+    report_.massDeleteHeld = removals;
+    tokenUsable_ = false;
   }
 
   const LocalCard *localAt(SlotPlace place) const {
@@ -347,12 +363,18 @@ private:
   // the pass read, then the state, all under the data set's lock.
   void applyLocally() {
     DataSetLock lock(folder_, LockMode::Exclusive);
-    std::map<int, QString> namesToGive;
+    std::vector<const LocalWrite *> due;
     for (const LocalWrite &w : writes_) {
       if (slotHashOnDisk(folder_, w.place) != w.expected) {
         tokenUsable_ = false; // edited meanwhile: the next pass looks again
         continue;
       }
+      due.push_back(&w);
+    }
+    keepWhatGoes(due);
+    std::map<int, QString> namesToGive;
+    for (const LocalWrite *due1 : due) {
+      const LocalWrite &w = *due1;
       if (w.copy) {
         writeSlot(folder_, w.place, w.copy->record(), w.copy->notes);
       } else if (w.card) {
@@ -378,6 +400,18 @@ private:
     saveSyncState(folder_, state_);
   }
 
+  // The contacts the writes remove or write over, as one step under Deleted/.
+  void keepWhatGoes(const std::vector<const LocalWrite *> &due) {
+    std::vector<recovery::SlotToKeep> places;
+    for (const LocalWrite *w : due) {
+      if (w->expected.isEmpty() || w->copy) continue;
+      std::optional<QByteArray> left;
+      if (w->card) left = w->card->fitted.record.encode();
+      places.push_back({w->place.first, w->place.second, left});
+    }
+    if (!places.empty()) recovery::keepContacts(folder_, recovery::KeptWhy::AddressBook, places);
+  }
+
   void nameGroups(const std::map<int, QString> &names) {
     if (names.empty()) return;
     for (const auto &[group, name] : names) {
@@ -401,6 +435,7 @@ private:
   QString newToken_;
   bool tokenUsable_ = true;
   bool madeCopies_ = false;
+  bool allowMassDelete_ = false;
   SyncReport report_;
 };
 
@@ -414,24 +449,26 @@ void addUp(SyncReport &total, const SyncReport &more) {
   total.keptBoth << more.keptBoth;
   total.shownCut << more.shownCut;
   total.noRoom << more.noRoom;
+  total.massDeleteHeld = std::max(total.massDeleteHeld, more.massDeleteHeld);
   total.failure = more.failure;
 }
 
 } // namespace
 
-SyncPass::SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook)
-    : work_(std::make_unique<Work>(dataFolder, client, addressBook)) {}
+SyncPass::SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook, bool allowMassDelete)
+    : work_(std::make_unique<Work>(dataFolder, client, addressBook, allowMassDelete)) {}
 SyncPass::~SyncPass() = default;
 void SyncPass::talk() { work_->talk(); }
 SyncReport SyncPass::apply() { return work_->apply(); }
 bool SyncPass::madeCopies() const { return work_->madeCopies(); }
 
-SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook) {
-  SyncPass first(dataFolder, client, addressBook);
+SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook,
+                       bool allowMassDelete) {
+  SyncPass first(dataFolder, client, addressBook, allowMassDelete);
   first.talk();
   SyncReport report = first.apply();
   if (first.madeCopies() && !report.failure) {
-    SyncPass second(dataFolder, client, addressBook); // the versions set aside go up now
+    SyncPass second(dataFolder, client, addressBook, allowMassDelete); // the versions set aside go up now
     second.talk();
     addUp(report, second.apply());
   }
@@ -447,6 +484,10 @@ QString syncReportText(const SyncReport &report) {
   if (!report.shownCut.isEmpty())
     lines << QStringLiteral("Shown cut (the server keeps them whole until you edit them):") << report.shownCut;
   if (!report.noRoom.isEmpty()) lines << QStringLiteral("No room for:") << report.noRoom;
+  if (report.massDeleteHeld > 0)
+    lines << QStringLiteral("The address book no longer holds %1 of the %2 contacts here; none of them were removed.")
+                 .arg(report.massDeleteHeld)
+                 .arg(report.contactsHere);
   if (report.failure) lines << QStringLiteral("The pass did not finish: %1").arg(report.failure->text);
   return lines.join(QLatin1Char('\n'));
 }

@@ -28,16 +28,26 @@ struct SyncReport {
   QStringList keptBoth; // contacts changed on both sides: which slot holds which version
   QStringList shownCut; // contacts the record holds only in part
   QStringList noRoom;   // cards no empty slot was left for
+  // Contacts the address book no longer holds, left in place because they
+  // were more than half of the data set: a wiped address book or a client
+  // gone wrong. A pass allowed to removes them.
+  int massDeleteHeld = 0;
+  int contactsHere = 0; // the data set's contacts when the pass began
   std::optional<SyncError> failure;
 };
 
+// Every contact a pass removes from a slot or writes over is kept first under
+// Deleted/ (one step, "Removed by the address book"), so that it can be put back.
+//
 // A pass in two halves, for a program that keeps its windows live: `talk`
 // reads the data set and does all the talking to the server (in a thread
 // of its own, where `client` lives), `apply` writes what came down into
 // the data set under its lock, in the thread that writes the data set.
 class SyncPass {
 public:
-  SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook);
+  // `allowMassDelete`: remove what the address book no longer holds even
+  // when it is more than half of the data set.
+  SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook, bool allowMassDelete = false);
   ~SyncPass();
   void talk();
   // Failures to write the data set throw DataFileError.
@@ -52,7 +62,8 @@ private:
 
 // Runs one pass (and a second one when the first left copies to upload).
 // `client` talks to the address book the state belongs to.
-SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook);
+SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook,
+                       bool allowMassDelete = false);
 
 // The report in a few lines for the user.
 QString syncReportText(const SyncReport &report);

@@ -8,7 +8,7 @@ QString syncedDataFolder(const Folders &folders, const SyncSettings &settings) {
   return settings.commonSet ? folders.common : folders.privateData;
 }
 
-SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets) {
+SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets, bool allowMassDelete) {
   SyncRun run;
   const SyncSettings settings = loadSyncSettings(folders.privateData);
   if (!settings.configured()) {
@@ -26,15 +26,17 @@ SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets
                                        : QStringLiteral("The secret store did not give the password: %1").arg(storeError);
     return run;
   }
-  return runSyncWith(folders, settings, *password);
+  return runSyncWith(folders, settings, *password, allowMassDelete);
 }
 
-SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password) {
+SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password,
+                    bool allowMassDelete) {
   SyncRun run;
   CardDavAccount account{addressBookUrl(settings.url), settings.user, password, settings.pinnedCertificate};
   CardDavClient client(account);
   try {
-    run.report = runSyncPass(syncedDataFolder(folders, settings), client, account.addressBook.toString());
+    run.report =
+        runSyncPass(syncedDataFolder(folders, settings), client, account.addressBook.toString(), allowMassDelete);
   } catch (const DataFileError &e) {
     run.refusal = dataFileProblemText(e);
   }

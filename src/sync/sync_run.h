@@ -18,7 +18,9 @@ struct SyncRun {
   QString refusal; // why no pass was made (not set up, no password, a file failed)
 };
 
-SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets);
+// `allowMassDelete`: see SyncPass.
+SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets, bool allowMassDelete = false);
 
 // The pass alone, once the password is known; runs in any thread.
-SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password);
+SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password,
+                    bool allowMassDelete = false);

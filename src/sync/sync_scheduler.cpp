@@ -159,7 +159,7 @@ void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
   status_.failed = !failure.isEmpty();
   status_.failure = failure;
   if (report.downloaded > 0 || report.deletedHere > 0 || !report.keptBoth.isEmpty()) emit dataSetChanged();
-  if (!report.keptBoth.isEmpty() || !report.shownCut.isEmpty() || !report.noRoom.isEmpty())
+  if (!report.keptBoth.isEmpty() || !report.shownCut.isEmpty() || !report.noRoom.isEmpty() || report.massDeleteHeld > 0)
     emit notice(syncReportText(report));
   // A failure is told once; the passes after it retry quietly until one works.
   if (status_.failed && !failureTold_) emit notice(QStringLiteral("The address book could not be synced: %1").arg(failure));

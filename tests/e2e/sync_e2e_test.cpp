@@ -184,7 +184,8 @@ TEST_F(Sync, CardsOfAnotherClientLandInTheirCategorysGroupAndCutCardsStayWholeTh
   EXPECT_EQ((std::set<QString>{nameAt(folder(), synced, 0), nameAt(folder(), synced, 1)}),
             (std::set<QString>{"Frank Phone", "Busy Bee"}));
 
-  // Unedited, the cut card is never sent back; edited, the local form goes up.
+  // Unedited, the cut card is never sent back; edited, what the user changed
+  // goes up and what the slot never showed stays.
   const QByteArray stored = server.card("busy.vcf");
   ASSERT_TRUE(stored.contains("1029"));
   syncA();
@@ -192,8 +193,12 @@ TEST_F(Sync, CardsOfAnotherClientLandInTheirCategorysGroupAndCutCardsStayWholeTh
   const int busy = nameAt(folder(), synced, 0) == "Busy Bee" ? 0 : 1;
   writeContact(folder(), synced, busy, contact("Busy Bee", "+1 555 9999"));
   syncA();
-  EXPECT_TRUE(server.card("busy.vcf").contains("TEL:+1 555 9999"));
-  EXPECT_FALSE(server.card("busy.vcf").contains("1029"));
+  const QByteArray edited = server.card("busy.vcf");
+  EXPECT_TRUE(edited.contains("TEL:+1 555 9999"));
+  EXPECT_FALSE(edited.contains("TEL:+1 555 1000\r\n")); // the entries the user took away are gone
+  EXPECT_FALSE(edited.contains("TEL:+1 555 1025\r\n"));
+  EXPECT_TRUE(edited.contains("TEL:+1 555 1029\r\n"));  // those the slot had no room for are not
+  EXPECT_TRUE(edited.contains("NOTE:\xE2\x9C\x93 checked\r\n"));
 }
 
 TEST_F(Sync, AWrongPasswordIsSaidAndChangesNothing) {
