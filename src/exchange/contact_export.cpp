@@ -6,6 +6,7 @@
 #include "store/group_files.h"
 
 #include <QFile>
+#include <QUuid>
 
 #include <array>
 #include <bitset>
@@ -63,7 +64,14 @@ private:
 
 } // namespace
 
-ExportResult exportContacts(const QString &folder, const std::vector<int> &groups, VCardVersion version) {
+QString madeUid(int group, int slot, QByteArrayView storedName) {
+  static const QUuid kNamespace(QStringLiteral("{6f1c2a4e-3b9d-5e71-a0c8-7d2e94b1f365}"));
+  const QByteArray seed = QByteArray::number(group) + '.' + QByteArray::number(slot) + ':' + storedName.toByteArray();
+  return QUuid::createUuidV5(kNamespace, seed).toString(QUuid::WithoutBraces);
+}
+
+ExportResult exportContacts(const QString &folder, const std::vector<int> &groups, VCardVersion version,
+                            const SlotUids &uids) {
   std::vector<int> wanted = groups;
   if (wanted.empty())
     for (int g = 0; g < kGroupCount; ++g) wanted.push_back(g);
@@ -87,7 +95,12 @@ ExportResult exportContacts(const QString &folder, const std::vector<int> &group
       // for data files; the listing only spares the opens of absent ones.
       std::optional<QByteArray> notes;
       if (notesFiles.mayHave(g, s)) notes = readDataFileIfPresent(notesFilePath(folder, g, s));
-      appendVCard(result.bytes, {g, s, record, notes ? &*notes : nullptr, groupName, {}}, version);
+      const char *name = record + ContactRecord::kMainNameAt;
+      const auto kept = uids.find({g, s});
+      const QByteArray uid = (kept != uids.end() ? kept->second
+                                                 : madeUid(g, s, QByteArrayView(name, vcard::unpaddedFieldSize(name))))
+                                 .toUtf8();
+      appendVCard(result.bytes, {g, s, record, notes ? &*notes : nullptr, groupName, uid}, version);
       ++result.contacts;
     }
   }

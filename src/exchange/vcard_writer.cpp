@@ -118,6 +118,27 @@ const std::array<std::string, ContactRecord::kExtraCount> kItemGroups = [] {
   return groups;
 }();
 
+std::string_view trimmed(std::string_view text) {
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  return text;
+}
+
+struct NameParts {
+  std::string_view family, given;
+};
+
+// N's parts as address books guess them from a name: "Family, Given", or
+// the last word the family name and the words before it the given names.
+NameParts guessedNameParts(std::string_view name) {
+  name = trimmed(name);
+  if (const std::size_t comma = name.find(','); comma != std::string_view::npos)
+    return {trimmed(name.substr(0, comma)), trimmed(name.substr(comma + 1))};
+  const std::size_t space = name.rfind(' ');
+  if (space == std::string_view::npos) return {name, {}};
+  return {name.substr(space + 1), trimmed(name.substr(0, space))};
+}
+
 } // namespace
 
 void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) {
@@ -136,8 +157,11 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
   card.begin("FN:");
   card.text(name, nameSize);
   card.end();
-  card.begin("N:;");
-  card.text(name, nameSize);
+  const NameParts parts = guessedNameParts(std::string_view(name, std::size_t(nameSize)));
+  card.begin("N:");
+  card.text(parts.family.data(), qsizetype(parts.family.size()));
+  card.ascii(";");
+  card.text(parts.given.data(), qsizetype(parts.given.size()));
   card.ascii(";;;");
   card.end();
   addField(card, "TEL", r + contactfield::kMainNumber); // with no parameter, as the plainest readers want it

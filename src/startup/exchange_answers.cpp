@@ -10,6 +10,7 @@
 #include "store/data_file.h"
 #include "store/session.h"
 #include "store/settings.h"
+#include "sync/sync_state.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -19,10 +20,24 @@
 
 namespace {
 
+// The UIDs the sync keeps for the data set's slots: an exported card is the
+// same card as the address book's.
+SlotUids syncedUids(const QString &folder) {
+  SlotUids uids;
+  std::optional<SyncState> state;
+  try {
+    if (const auto bytes = readDataFileIfPresent(syncStatePath(folder))) state = SyncState::decode(*bytes);
+  } catch (const DataFileError &) {
+  }
+  if (state)
+    for (const auto &[place, card] : state->cards) uids.emplace(place, card.uid);
+  return uids;
+}
+
 int exportContacts(const CommandLine &command, const QString &folder) {
   const std::vector<int> groups(command.groups.begin(), command.groups.end());
   const ExportResult result =
-      exportContacts(folder, groups, command.vcard3 ? VCardVersion::V3 : VCardVersion::V4);
+      exportContacts(folder, groups, command.vcard3 ? VCardVersion::V3 : VCardVersion::V4, syncedUids(folder));
   const QString path = QString::fromLocal8Bit(command.exchangeFile.c_str());
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size() || !file.commit())

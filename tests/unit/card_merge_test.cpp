@@ -88,12 +88,12 @@ TEST(CardMerge, ANumberChangedReplacesThatNumberOnlyAndNewEntriesTakeAFreeGroup)
   slot.record.main.number = ansi::padded(QStringLiteral("+234 801 000 0009"));
   slot.record.extra[1] = {kWhite, ansi::padded(QStringLiteral("Boat")), ansi::padded(QStringLiteral("555 77")), ansi::padded(QString())};
   const QByteArray card = merged(slot);
-  EXPECT_FALSE(card.contains("0001"));
+  EXPECT_FALSE(card.contains("000 0001"));
   EXPECT_TRUE(card.contains("\r\nTEL:+234 801 000 0009\r\n"));
   EXPECT_TRUE(card.contains("item1.TEL;TYPE=VOICE:+234 1 555 0002\r\nitem1.X-ABLabel:Clinic\r\n")); // untouched
   EXPECT_TRUE(card.contains("item2.X-ABLABEL:Boat\r\nitem2.TEL:555 77\r\n"));
   const FittedContact back = fitContact(readVCards(card).contacts.at(0));
-  EXPECT_EQ(back.record.main.number, slot.record.main.number);
+  EXPECT_EQ(ansi::trimRight(back.record.main.number.toString()), QStringLiteral("+234 801 000 0009"));
   EXPECT_EQ(ansi::trimRight(back.record.extra[1].number.toString()), QStringLiteral("555 77"));
 }
 

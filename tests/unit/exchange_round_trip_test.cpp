@@ -174,7 +174,7 @@ TEST(VCardWriter, WritesWhatOtherProgramsRead) {
   EXPECT_TRUE(v4.endsWith("END:VCARD\r\n"));
   const QByteArray v3 = writeVCard(slot, VCardVersion::V3);
   EXPECT_TRUE(v3.contains("\r\nVERSION:3.0\r\n"));
-  EXPECT_TRUE(v3.contains("\r\nN:;Ann\\, Example;;;\r\n"));
+  EXPECT_TRUE(v3.contains("\r\nN:Ann;Example;;;\r\n")); // "Family, Given"
   EXPECT_TRUE(v3.contains("\r\nEMAIL;TYPE=INTERNET,PREF:ann@example.org\r\n"));
 }
 
