@@ -16,7 +16,7 @@ PACKAGES=(
   dpkg-dev librsvg2-bin desktop-file-utils appstream
   xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon dbus-bin
   lintian
-  python3-vobject abook
+  python3-vobject abook khard vdirsyncer
   at-spi2-core python3-pyatspi
   qtkeychain-qt6-dev radicale gnome-keyring
 )

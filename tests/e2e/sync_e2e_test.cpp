@@ -7,13 +7,18 @@
 
 #include "support/sync_rig.h"
 
+#include "recovery/keeping.h"
+#include "recovery/restoring.h"
+#include "recovery/snapshots.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/notes_file.h"
 #include "sync/sync_state.h"
 
+#include <QDate>
 #include <QDirIterator>
+#include <QFileInfo>
 #include <QSslCertificate>
 #include <QFile>
 #include <QProcess>
@@ -199,6 +204,78 @@ TEST_F(Sync, CardsOfAnotherClientLandInTheirCategorysGroupAndCutCardsStayWholeTh
   EXPECT_FALSE(edited.contains("TEL:+1 555 1025\r\n"));
   EXPECT_TRUE(edited.contains("TEL:+1 555 1029\r\n"));  // those the slot had no room for are not
   EXPECT_TRUE(edited.contains("NOTE:\xE2\x9C\x93 checked\r\n"));
+}
+
+// The card's lines, unfolded, without those of `name`.
+QList<QByteArray> linesBesides(QByteArray card, const QByteArray &name) {
+  card.replace("\r\n ", "").replace("\r\n\t", "");
+  QList<QByteArray> lines;
+  for (const QByteArray &line : card.split('\n'))
+    if (!line.startsWith(name + ':') && !line.startsWith(name + ';')) lines.append(line);
+  return lines;
+}
+
+TEST_F(Sync, ACardFromAPhoneEditedHereKeepsEverythingTheSlotCannotShow) {
+  const QByteArray phone = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-7\r\nN:Okafor;Grace;Adaeze;Dr.;\r\n"
+                           "FN:Grace Okafor\r\nORG:Okafor Clinic;Surgery\r\nTITLE:Surgeon\r\n"
+                           "ADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria\r\nBDAY:1980-02-29\r\n"
+                           "TEL;TYPE=CELL:+234 801 000 0001\r\nURL:https://clinic.example\r\n"
+                           "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDA\r\n"
+                           "NOTE:Met at the conference\r\nEND:VCARD\r\n";
+  ASSERT_EQ(server.curl("PUT", "grace.vcf", phone, {"Content-Type: text/vcard", "If-None-Match: *"}).status, 201);
+  syncA();
+  const QByteArray before = server.card("grace.vcf");
+  SlotPlace at{-1, -1};
+  for (int g = 0; g < kGroupCount && at.first < 0; ++g)
+    for (int s = 0; s < kSlotsPerGroup && at.first < 0; ++s)
+      if (nameAt(folder(), g, s) == "Grace Okafor") at = {g, s};
+  ASSERT_GE(at.first, 0);
+
+  writeNotesAtomically(notesFilePath(folder(), at.first, at.second), "Met at the conference\r\nCall after six");
+  syncA();
+  const QByteArray after = server.card("grace.vcf");
+  EXPECT_TRUE(after.contains("NOTE:Met at the conference\\nCall after six")) << after.toStdString();
+  EXPECT_EQ(linesBesides(after, "NOTE"), linesBesides(before, "NOTE")) << after.toStdString();
+  for (const QByteArray kept : {"ORG:", "ADR;", "BDAY:", "PHOTO;", "N:Okafor;Grace;Adaeze;Dr.;", "TITLE:"})
+    EXPECT_TRUE(after.contains(kept)) << kept.constData();
+}
+
+TEST_F(Sync, ContactsTheAddressBookLosesAreKeptAndAWipedBookRemovesNothingUntilAllowed) {
+  for (int s = 0; s < 4; ++s) writeContact(folder(), 0, s, contact(QStringLiteral("Pal %1").arg(s)));
+  syncA();
+  // The pass was the day's first write: it took the day's snapshot.
+  EXPECT_TRUE(QFileInfo(recovery::snapshotsFolder(folder()) + recovery::dayName(QDate::currentDate())).isDir());
+
+  ASSERT_EQ(server.curl("DELETE", cardOf(server, "Pal 1")).status / 100, 2);
+  syncA();
+  EXPECT_EQ(nameAt(folder(), 0, 1), "");
+  std::vector<recovery::KeptAction> kept = recovery::listKept(folder());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].why, recovery::KeptWhy::AddressBook);
+  EXPECT_EQ(recovery::whyText(kept[0].why), "Removed by the address book");
+  ASSERT_EQ(kept[0].contacts.size(), 1u);
+  EXPECT_EQ(ansi::trimRight(ContactRecord::decode(kept[0].contacts[0].record).main.name.toString()), "Pal 1");
+  // Put back, it goes up again as a card of its own.
+  recovery::restoreKept(folder(), kept[0].id);
+  EXPECT_EQ(nameAt(folder(), 0, 1), "Pal 1");
+  syncA();
+  EXPECT_EQ(serverNames(server), (std::multiset<QString>{"Pal 0", "Pal 1", "Pal 2", "Pal 3"}));
+
+  // A wiped address book: nothing is removed until the user says so.
+  for (const QString &file : server.cardFiles()) ASSERT_EQ(server.curl("DELETE", file).status / 100, 2);
+  const auto held = a.syncNow();
+  EXPECT_EQ(held.exitCode, 0) << held.err.toStdString();
+  EXPECT_TRUE(held.out.contains("none of them were removed")) << held.out.toStdString();
+  EXPECT_TRUE(held.out.contains("--sync-now --allow-mass-delete")) << held.out.toStdString();
+  EXPECT_EQ(contents(folder()), (std::multiset<QString>{"Pal 0", "Pal 1", "Pal 2", "Pal 3"}));
+  EXPECT_TRUE(server.cardFiles().isEmpty());
+
+  const auto allowed = a.run({"--sync-now", "--allow-mass-delete"});
+  EXPECT_EQ(allowed.exitCode, 0) << allowed.err.toStdString();
+  EXPECT_TRUE(contents(folder()).empty());
+  kept = recovery::listKept(folder());
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.front().contacts.size(), 4u);
 }
 
 TEST_F(Sync, AWrongPasswordIsSaidAndChangesNothing) {
