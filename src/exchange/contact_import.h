@@ -20,6 +20,7 @@ struct ImportReport {
   std::vector<int> brokenLines;  // cards or rows that could not be read
   int noRoom = 0;                // no empty slot was left for them
   QStringList changed;           // "Name: what was changed to fit"
+  QStringList unusedColumns;     // a CSV file's columns no field was taken from
   bool cancelled = false;
 };
 

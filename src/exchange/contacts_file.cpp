@@ -53,6 +53,8 @@ QString importReportText(const ImportReport &report) {
   lines << QStringLiteral("Skipped as broken: %1").arg(report.brokenLines.size()) +
                (broken.isEmpty() ? QString() : QStringLiteral(" (line %1)").arg(broken.join(QStringLiteral(", "))));
   if (report.noRoom > 0) lines << QStringLiteral("Not imported, no empty slot left: %1").arg(report.noRoom);
+  if (!report.unusedColumns.isEmpty())
+    lines << QStringLiteral("Columns not used: %1").arg(report.unusedColumns.join(QStringLiteral(", ")));
   lines << QStringLiteral("Changed to fit: %1").arg(report.changed.size());
   for (const QString &changed : report.changed) lines << QStringLiteral("  ") + changed;
   return lines.join(QLatin1Char('\n'));

@@ -261,5 +261,8 @@ ReadContacts readVCards(const QByteArray &file) {
     if (depth == 0) card.push_back(line);
   }
   if (inCard) result.brokenLines.push_back(start);
+  // A file that names cards and gave none is never read as empty.
+  if (result.contacts.empty() && result.brokenLines.empty() && file.toUpper().contains("BEGIN:VCARD"))
+    result.brokenLines.push_back(1);
   return result;
 }

@@ -9,9 +9,11 @@
 #include "support/slot_places.h"
 #include "support/x_session.h"
 
+#include "recovery/snapshots.h"
 #include "store/atomic_file.h"
 #include "store/group_files.h"
 
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -188,6 +190,30 @@ TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEver
   EXPECT_EQ(program.readFile(program.home() + "/all.vcf").count("BEGIN:VCARD"), kCards);
   const Answer again = answer(program, {"--import", program.home() + "/all.vcf"});
   EXPECT_TRUE(again.out.contains("Imported: 0\nSkipped as duplicates: 3000\n")) << again.out.toStdString();
+}
+
+TEST(ExchangeCommandLine, AnImportTakesTheDaysSnapshotReadsCrOnlyCardsAndNamesTheColumnsItDidNotUse) {
+  XSession x;
+  Program program{x};
+  const QString folder = program.privateDataFolder();
+  savePrivateSettings(folder);
+  ContactRecord ann = BlankContactRecord();
+  ann.main.name = ansi::padded("Ann Archer");
+  writeContact(folder, 0, 0, ann);
+
+  writeFile(program.home() + "/mac.vcf", "BEGIN:VCARD\rVERSION:3.0\rFN:Carol Mac\rTEL:555 0101\rEND:VCARD\r"
+                                         "BEGIN:VCARD\rVERSION:3.0\rFN:Dan Mac\rEND:VCARD\r");
+  const Answer mac = answer(program, {"--import", program.home() + "/mac.vcf"});
+  ASSERT_EQ(mac.exitCode, 0) << mac.err.toStdString();
+  EXPECT_TRUE(mac.out.startsWith("Imported: 2\n")) << mac.out.toStdString();
+  // The import was the day's first write.
+  EXPECT_TRUE(QFileInfo(recovery::snapshotsFolder(folder) + recovery::dayName(QDate::currentDate())).isDir());
+
+  writeFile(program.home() + "/book.csv", "Name,Phone,Company,Birthday\r\nEve Example,555 0102,Acme,1990-01-01\r\n");
+  const Answer csv = answer(program, {"--import", program.home() + "/book.csv"});
+  ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();
+  EXPECT_TRUE(csv.out.contains("Imported: 1\n")) << csv.out.toStdString();
+  EXPECT_TRUE(csv.out.contains("Columns not used: Company, Birthday\n")) << csv.out.toStdString();
 }
 
 // The program's own small windows without a caption (the tray icon, a
