@@ -6,6 +6,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 #include <vector>
@@ -37,4 +38,10 @@ struct ExchangeContact {
   std::vector<ExchangeEntry> extra;
   // Entries the file held beyond the record's room.
   int droppedEntries = 0;
+  // What the card said that a slot has no field for: an organisation and a
+  // title, which an import keeps in the notes, and the user's words for the
+  // rest ("address", "birthday"), which an import reports as not kept.
+  QString organisation;
+  QString title;
+  QStringList notKept;
 };

@@ -15,14 +15,33 @@ using vcard::PropertyLine;
 
 QString textValue(const PropertyLine &line) { return vcard::unescapeText(vcard::decodedValue(line)); }
 
-// A TEL of 4.0 may be a tel: link; the number is what follows, without its parameters.
+// A TEL of 4.0 may be a tel: link; the number is what follows, without its
+// parameters but its extension, which the dialing reads after a comma.
 QString numberValue(const PropertyLine &line) {
   QString number = textValue(line).trimmed();
   if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive)) {
-    number = number.mid(4);
-    if (const qsizetype semicolon = number.indexOf(QLatin1Char(';')); semicolon >= 0) number.truncate(semicolon);
+    const QStringList parts = number.mid(4).split(QLatin1Char(';'));
+    number = parts.front();
+    for (const QString &part : parts.mid(1))
+      if (part.startsWith(QLatin1String("ext="), Qt::CaseInsensitive) && part.size() > 4)
+        number += QLatin1Char(',') + part.mid(4);
   }
   return number;
+}
+
+// The user's word for a property a slot has no field for; nothing for one
+// that says nothing to the user (the card's version, its id, its maker) or
+// that this program reads.
+std::optional<QString> fieldNotKept(const QByteArray &name) {
+  static const std::map<QByteArray, const char *> kWords = {
+      {"ADR", "address"},      {"BDAY", "birthday"},      {"ANNIVERSARY", "anniversary"},
+      {"NICKNAME", "nickname"}, {"URL", "web address"},   {"PHOTO", "photo"},
+      {"LOGO", "logo"},        {"ROLE", "role"},          {"IMPP", "messaging address"},
+      {"GEO", "position"},     {"TZ", "time zone"},       {"GENDER", "gender"},
+      {"LABEL", "address label"}, {"SOUND", "sound"},     {"KEY", "key"},
+      {"RELATED", "related person"}, {"LANG", "language"}, {"X-ANNIVERSARY", "anniversary"}};
+  if (const auto word = kWords.find(name); word != kWords.end()) return QString::fromLatin1(word->second);
+  return std::nullopt;
 }
 
 QString emailValue(const PropertyLine &line) {
@@ -120,8 +139,16 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
     } else if (n == "N") {
       if (structuredName.isEmpty()) structuredName = nameFromN(vcard::decodedValue(line));
     } else if (n == "ORG") {
-      if (organisation.isEmpty())
-        organisation = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(';')).value(0).trimmed();
+      if (organisation.isEmpty()) {
+        const QStringList parts = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(';'));
+        organisation = parts.value(0).trimmed();
+        QStringList named;
+        for (const QString &part : parts)
+          if (!part.trimmed().isEmpty()) named << part.trimmed();
+        contact.organisation = named.join(QStringLiteral(", "));
+      }
+    } else if (n == "TITLE") {
+      if (contact.title.isEmpty()) contact.title = textValue(line).trimmed();
     } else if (n == "TEL") {
       if (QString v = numberValue(line); !v.isEmpty()) tels.push_back({&line, v});
     } else if (n == "EMAIL") {
@@ -132,8 +159,10 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
     } else if (n == "UID") {
       if (contact.uid.isEmpty()) contact.uid = textValue(line).trimmed();
     } else if (n == "CATEGORIES") {
-      if (contact.groupName.isEmpty())
-        contact.groupName = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(',')).value(0);
+      const QStringList categories = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(','));
+      if (contact.groupName.isEmpty()) contact.groupName = categories.value(0);
+      if (categories.size() > 1 && !contact.notKept.contains(QStringLiteral("other categories")))
+        contact.notKept << QStringLiteral("other categories");
     } else if (n == vcard::kLabelProperty) {
       if (!line.group.isEmpty()) groupOf(line.group).label = textValue(line);
     } else if (n == vcard::kColourProperty) {
@@ -158,6 +187,8 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
       if (auto colour = colourValue(parts.value(1))) g.colour = *colour;
     } else if (n == vcard::kNotesProperty) {
       exactNotes = QByteArray::fromBase64(line.value.trimmed());
+    } else if (const auto word = fieldNotKept(n); word && !contact.notKept.contains(*word)) {
+      contact.notKept << *word;
     }
   }
   contact.name = !fullName.trimmed().isEmpty() ? fullName
@@ -166,11 +197,24 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
                  : !emails.empty()             ? emails.front().value
                                                : QString();
   if (contact.name.trimmed().isEmpty()) return std::nullopt;
+  if (fullName.trimmed().isEmpty() && structuredName.isEmpty()) contact.organisation.clear(); // it is the name
+  if (!fullName.trimmed().isEmpty())
+    for (const QString &part : structuredName.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+      if (!fullName.contains(part, Qt::CaseInsensitive)) {
+        contact.notKept << QStringLiteral("parts of the name");
+        break;
+      }
 
   // A card of this program keeps its main entry ungrouped, so that a blank
   // main number never takes an additional entry's.
-  if (Candidate *t = takePreferred(tels, ours)) contact.number = t->value;
-  if (Candidate *e = takePreferred(emails, ours)) contact.email = e->value;
+  if (Candidate *t = takePreferred(tels, ours)) {
+    contact.number = t->value;
+    if (labelOfTypes(*t->line, {}).size() > 0) contact.notKept << QStringLiteral("type of the main number");
+  }
+  if (Candidate *e = takePreferred(emails, ours)) {
+    contact.email = e->value;
+    if (labelOfTypes(*e->line, {}).size() > 0) contact.notKept << QStringLiteral("type of the main email address");
+  }
 
   for (Candidate &c : tels)
     if (!c.taken && !c.line->group.isEmpty()) groupOf(c.line->group).tels.push_back(&c);

@@ -220,7 +220,7 @@ TEST_F(Sync, ACardFromAPhoneEditedHereKeepsEverythingTheSlotCannotShow) {
                            "FN:Grace Okafor\r\nORG:Okafor Clinic;Surgery\r\nTITLE:Surgeon\r\n"
                            "ADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria\r\nBDAY:1980-02-29\r\n"
                            "TEL;TYPE=CELL:+234 801 000 0001\r\nURL:https://clinic.example\r\n"
-                           "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDA\r\n"
+                           "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQN\r\n"
                            "NOTE:Met at the conference\r\nEND:VCARD\r\n";
   ASSERT_EQ(server.curl("PUT", "grace.vcf", phone, {"Content-Type: text/vcard", "If-None-Match: *"}).status, 201);
   syncA();
