@@ -158,10 +158,12 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
     }
     replaceFileAtomically(groupFilePath(folder, g), withRecords(file, writable));
     report.imported += int(writable.size());
-    for (const auto &[s, c] : writable)
-      if (!c->changes.isEmpty())
-        report.changed.append(ansi::trimRight(c->record.main.name.toString()) + QStringLiteral(": ") +
-                              c->changes.join(QStringLiteral(", ")));
+    for (const auto &[s, c] : writable) {
+      const QString name = ansi::trimRight(c->record.main.name.toString());
+      if (!c->changes.isEmpty()) report.changed.append(name + QStringLiteral(": ") + c->changes.join(QStringLiteral(", ")));
+      if (!c->notKept.isEmpty())
+        report.notKept.append(name + QStringLiteral(": not kept: ") + c->notKept.join(QStringLiteral(", ")));
+    }
   }
   if (!report.cancelled) {
     DataSetLock lock(folder, LockMode::Exclusive);

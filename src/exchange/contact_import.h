@@ -21,6 +21,7 @@ struct ImportReport {
   int noRoom = 0;                // no empty slot was left for them
   QStringList changed;           // "Name: what was changed to fit"
   QStringList unusedColumns;     // a CSV file's columns no field was taken from
+  QStringList notKept;           // "Name: not kept: address, birthday"
   bool cancelled = false;
 };
 

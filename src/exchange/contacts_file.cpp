@@ -27,11 +27,29 @@ std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
   return contacts;
 }
 
+namespace {
+
+// An organisation and a title have no field of their own: an import keeps
+// them in the notes, each on a line of its own after what the card noted.
+FittedContact fitWithOrganisation(const ExchangeContact &contact) {
+  if (contact.organisation.isEmpty() && contact.title.isEmpty()) return fitContact(contact);
+  QStringList lines;
+  if (!contact.organisation.isEmpty()) lines << QStringLiteral("Organisation: ") + contact.organisation;
+  if (!contact.title.isEmpty()) lines << QStringLiteral("Title: ") + contact.title;
+  ExchangeContact withNotes = contact;
+  const QString added = lines.join(QStringLiteral("\r\n"));
+  withNotes.notes = contact.notes && !contact.notes->isEmpty() ? *contact.notes + QStringLiteral("\r\n") + added : added;
+  withNotes.exactNotes.reset();
+  return fitContact(withNotes);
+}
+
+} // namespace
+
 FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> &csvRoles) {
   FittedFile fitted;
   const auto fitAll = [&fitted](const std::vector<ExchangeContact> &contacts, const std::vector<int> &broken) {
     fitted.contacts.reserve(contacts.size());
-    for (const ExchangeContact &c : contacts) fitted.contacts.push_back(fitContact(c));
+    for (const ExchangeContact &c : contacts) fitted.contacts.push_back(fitWithOrganisation(c));
     fitted.brokenLines = broken;
   };
   if (file.isCsv) {
@@ -57,5 +75,9 @@ QString importReportText(const ImportReport &report) {
     lines << QStringLiteral("Columns not used: %1").arg(report.unusedColumns.join(QStringLiteral(", ")));
   lines << QStringLiteral("Changed to fit: %1").arg(report.changed.size());
   for (const QString &changed : report.changed) lines << QStringLiteral("  ") + changed;
+  if (!report.notKept.isEmpty()) {
+    lines << QStringLiteral("Fields not kept: %1").arg(report.notKept.size());
+    for (const QString &notKept : report.notKept) lines << QStringLiteral("  ") + notKept;
+  }
   return lines.join(QLatin1Char('\n'));
 }

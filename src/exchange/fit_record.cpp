@@ -37,6 +37,7 @@ FittedContact fitContact(const ExchangeContact &contact) {
   out.group = contact.group;
   out.slot = contact.slot;
   out.groupName = fitText(contact.groupName, ansi::kFieldWidth).text;
+  out.notKept = contact.notKept;
   Fitter fit(out);
   out.record = BlankContactRecord();
   out.record.main.colour = contact.colour;

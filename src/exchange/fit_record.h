@@ -18,6 +18,7 @@ struct FittedContact {
   std::optional<int> group;
   std::optional<int> slot;
   QStringList changes; // what was changed to fit, for the report
+  QStringList notKept; // what the file said that a slot has no field for
 };
 
 FittedContact fitContact(const ExchangeContact &contact);

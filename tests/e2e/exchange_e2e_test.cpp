@@ -209,6 +209,34 @@ TEST(ExchangeCommandLine, AnImportTakesTheDaysSnapshotReadsCrOnlyCardsAndNamesTh
   // The import was the day's first write.
   EXPECT_TRUE(QFileInfo(recovery::snapshotsFolder(folder) + recovery::dayName(QDate::currentDate())).isDir());
 
+  // Cards as phones and mail programs write them: each field a slot has no
+  // room for is named; an extension, a type and an organisation are kept.
+  writeFile(program.home() + "/phones.vcf",
+            "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;\r\n"
+            "TEL;CELL;PREF:+49 170 1234567\r\nTEL;WORK:030 1234\r\nADR;HOME:;;Hauptstr. 1;Berlin;;10115;DE\r\n"
+            "END:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Grace Okafor\r\nN:Okafor;Grace;;;\r\nORG:Okafor Clinic\r\nTITLE:Surgeon\r\n"
+            "item1.TEL:+234 1 555 0002\r\nitem1.X-ABLabel:Clinic\r\nTEL:+234 801 000 0001\r\n"
+            "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD\r\nBDAY:1980-02-29\r\nEND:VCARD\r\n"
+            "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Exa\r\n"
+            " mple\r\nTEL;VALUE=uri;PREF=1:tel:+1-555-0100\r\nTEL;VALUE=uri;TYPE=work:tel:+1-555-0199;ext=12\r\n"
+            "URL:https://ann.example\r\nEND:VCARD\r\n");
+  const Answer phones = answer(program, {"--import", program.home() + "/phones.vcf", "--group", "5"});
+  ASSERT_EQ(phones.exitCode, 0) << phones.err.toStdString();
+  EXPECT_TRUE(phones.out.contains("Imported: 3\n")) << phones.out.toStdString();
+  EXPECT_TRUE(phones.out.contains("Fields not kept: 3\n")) << phones.out.toStdString();
+  EXPECT_TRUE(phones.out.contains("  J\xC3\xBCrgen M\xC3\xBCller: not kept: address, type of the main number\n")) << phones.out.toStdString();
+  EXPECT_TRUE(phones.out.contains("  Grace Okafor: not kept: photo, birthday\n")) << phones.out.toStdString();
+  EXPECT_TRUE(phones.out.contains("  Ann Example: not kept: web address\n")) << phones.out.toStdString();
+  const ContactRecord juergen = readContact(folder, 4, 0);
+  EXPECT_EQ(juergen.main.number.trimmed(), "+49 170 1234567");
+  EXPECT_EQ(juergen.extra[0].name.trimmed(), "Work");
+  EXPECT_EQ(program.readFile(notesFilePath(folder, 4, 1)), "Organisation: Okafor Clinic\r\nTitle: Surgeon");
+  EXPECT_EQ(readContact(folder, 4, 1).extra[0].name.trimmed(), "Clinic");
+  const ContactRecord annExample = readContact(folder, 4, 2);
+  EXPECT_EQ(annExample.extra[0].number.trimmed(), "+1-555-0199,12");
+  EXPECT_EQ(annExample.extra[0].name.trimmed(), "Work");
+
   writeFile(program.home() + "/book.csv", "Name,Phone,Company,Birthday\r\nEve Example,555 0102,Acme,1990-01-01\r\n");
   const Answer csv = answer(program, {"--import", program.home() + "/book.csv"});
   ASSERT_EQ(csv.exitCode, 0) << csv.err.toStdString();

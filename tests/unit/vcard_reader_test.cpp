@@ -76,7 +76,8 @@ TEST(VCardReader, ReadsVersion4WithTelLinksAndPreferenceNumbers) {
   EXPECT_EQ(c.number, QStringLiteral("+1-555-0199"));
   EXPECT_EQ(c.email, QStringLiteral("ann@example.com"));
   ASSERT_EQ(c.extra.size(), 1u);
-  EXPECT_EQ(c.extra[0].number, QStringLiteral("+1-555-0100"));
+  EXPECT_EQ(c.extra[0].number, QStringLiteral("+1-555-0100,12")); // the extension after the dialing's pause
+  EXPECT_EQ(c.extra[0].name, QStringLiteral("Work"));
   EXPECT_EQ(c.notes, QStringLiteral("Line one\r\nLine two, with comma"));
 }
 
@@ -148,6 +149,38 @@ TEST(VCardReader, ReadsCrOnlyLfOnlyAndCrLfLineEndsAlike) {
     EXPECT_EQ(read.contacts[0].notes, QStringLiteral("one\r\ntwofolded"));
     EXPECT_EQ(read.contacts[1].line, 8);
   }
+}
+
+TEST(VCardReader, NamesWhatASlotHasNoFieldForAndKeepsTheOrganisationAndTitleApart) {
+  const ReadContacts read = readVCards("BEGIN:VCARD\r\n"
+                                       "VERSION:3.0\r\n"
+                                       "N:Okafor;Grace;Adaeze;Dr.;\r\n"
+                                       "FN:Grace Okafor\r\n"
+                                       "NICKNAME:Gee\r\n"
+                                       "ORG:Okafor Clinic;Surgery\r\n"
+                                       "TITLE:Surgeon\r\n"
+                                       "ADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria\r\n"
+                                       "BDAY:1980-02-29\r\n"
+                                       "TEL;TYPE=CELL:+234 801 000 0001\r\n"
+                                       "URL:https://clinic.example\r\n"
+                                       "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n"
+                                       "CATEGORIES:Work,Doctors\r\n"
+                                       "X-PHONE-SPECIFIC:whatever\r\n"
+                                       "END:VCARD\r\n");
+  const ExchangeContact &c = only(read);
+  EXPECT_EQ(c.organisation, QStringLiteral("Okafor Clinic, Surgery"));
+  EXPECT_EQ(c.title, QStringLiteral("Surgeon"));
+  EXPECT_EQ(c.notKept, (QStringList{"nickname", "address", "birthday", "web address", "photo", "other categories",
+                                    "parts of the name", "type of the main number"}));
+
+  // An organisation that is the name is not said twice; this program's own cards lose nothing.
+  const ExchangeContact &firm = only(readVCards("BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Acme\r\nEND:VCARD\r\n"));
+  EXPECT_EQ(firm.name, QStringLiteral("Acme"));
+  EXPECT_TRUE(firm.organisation.isEmpty());
+  const ExchangeContact &own = only(readVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:1\r\nFN:Ann Archer\r\nN:Archer;Ann;;;\r\n"
+                                               "TEL:555\r\nEMAIL;PREF=1:a@example.org\r\nCATEGORIES:Friends\r\n"
+                                               "X-TELVARIN-PLACE:0;1\r\nEND:VCARD\r\n"));
+  EXPECT_TRUE(own.notKept.isEmpty()) << own.notKept.join(", ").toStdString();
 }
 
 } // namespace
