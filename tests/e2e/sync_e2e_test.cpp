@@ -206,12 +206,13 @@ TEST_F(Sync, CardsOfAnotherClientLandInTheirCategorysGroupAndCutCardsStayWholeTh
   EXPECT_TRUE(edited.contains("NOTE:\xE2\x9C\x93 checked\r\n"));
 }
 
-// The card's lines, unfolded, without those of `name`.
-QList<QByteArray> linesBesides(QByteArray card, const QByteArray &name) {
-  card.replace("\r\n ", "").replace("\r\n\t", "");
-  QList<QByteArray> lines;
+// The card's lines, unfolded, without those of `name`: each byte for byte,
+// in the order a client sorts them and with the line ends it writes.
+std::multiset<QByteArray> linesBesides(QByteArray card, const QByteArray &name) {
+  card.replace("\r\n", "\n").replace("\n ", "").replace("\n\t", "");
+  std::multiset<QByteArray> lines;
   for (const QByteArray &line : card.split('\n'))
-    if (!line.startsWith(name + ':') && !line.startsWith(name + ';')) lines.append(line);
+    if (!line.isEmpty() && !line.startsWith(name + ':') && !line.startsWith(name + ';')) lines.insert(line);
   return lines;
 }
 
@@ -238,6 +239,59 @@ TEST_F(Sync, ACardFromAPhoneEditedHereKeepsEverythingTheSlotCannotShow) {
   EXPECT_EQ(linesBesides(after, "NOTE"), linesBesides(before, "NOTE")) << after.toStdString();
   for (const QByteArray kept : {"ORG:", "ADR;", "BDAY:", "PHOTO;", "N:Okafor;Grace;Adaeze;Dr.;", "TITLE:"})
     EXPECT_TRUE(after.contains(kept)) << kept.constData();
+}
+
+TEST_F(Sync, AnotherClientsCardsKeepWhatTheyHoldThroughAnEditHereAndADeleteThereCanBeUndone) {
+  FolderClient phone(server);
+  const QByteArray grace = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-grace\r\nN:Okafor;Grace;Adaeze;Dr.;\r\n"
+                           "FN:Grace Okafor\r\nORG:Okafor Clinic;Surgery\r\n"
+                           "ADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria\r\nBDAY:1980-02-29\r\n"
+                           "TEL;TYPE=CELL:+234 801 000 0001\r\n"
+                           "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJCQgKDBQN\r\n"
+                           "NOTE:Met at the conference\r\nEND:VCARD\r\n";
+  const QByteArray frank = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-frank\r\nFN:Frank Phone\r\nEND:VCARD\r\n";
+  for (const auto &[name, card] : {std::pair{"grace.vcf", grace}, {"frank.vcf", frank}}) {
+    QFile file(phone.folder() + name);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(card);
+  }
+  QString log;
+  ASSERT_TRUE(phone.sync(&log)) << log.toStdString();
+  ASSERT_EQ(server.cardFiles().size(), 2u);
+  syncA();
+  SlotPlace at{-1, -1};
+  for (int g = 0; g < kGroupCount && at.first < 0; ++g)
+    for (int s = 0; s < kSlotsPerGroup && at.first < 0; ++s)
+      if (nameAt(folder(), g, s) == "Grace Okafor") at = {g, s};
+  ASSERT_GE(at.first, 0);
+
+  // Edited here: the other client's file changes in the note alone.
+  writeNotesAtomically(notesFilePath(folder(), at.first, at.second), "Met at the conference\r\nCall after six");
+  syncA();
+  ASSERT_TRUE(phone.sync(&log)) << log.toStdString();
+  const QByteArray edited = phone.card("grace.vcf");
+  EXPECT_TRUE(edited.contains("NOTE:Met at the conference\\nCall after six")) << edited.toStdString();
+  EXPECT_EQ(linesBesides(edited, "NOTE"), linesBesides(grace, "NOTE")) << edited.toStdString();
+
+  // Deleted there: kept here, and put back it goes to the other client again.
+  ASSERT_TRUE(QFile::remove(phone.folder() + "grace.vcf"));
+  ASSERT_TRUE(phone.sync(&log)) << log.toStdString();
+  ASSERT_EQ(server.cardFiles().size(), 1u);
+  syncA();
+  EXPECT_EQ(nameAt(folder(), at.first, at.second), "");
+  const std::vector<recovery::KeptAction> kept = recovery::listKept(folder());
+  ASSERT_FALSE(kept.empty());
+  EXPECT_EQ(kept.front().why, recovery::KeptWhy::AddressBook);
+  recovery::restoreKept(folder(), kept.front().id);
+  EXPECT_EQ(nameAt(folder(), at.first, at.second), "Grace Okafor");
+  syncA();
+  ASSERT_TRUE(phone.sync(&log)) << log.toStdString();
+  ASSERT_EQ(phone.cardFiles().size(), 2u);
+  QByteArray back;
+  for (const QString &name : phone.cardFiles())
+    if (name != "frank.vcf") back = phone.card(name);
+  EXPECT_TRUE(back.contains("FN:Grace Okafor")) << back.toStdString();
+  EXPECT_TRUE(back.contains("TEL:+234 801 000 0001")) << back.toStdString();
 }
 
 TEST_F(Sync, ContactsTheAddressBookLosesAreKeptAndAWipedBookRemovesNothingUntilAllowed) {

@@ -116,6 +116,43 @@ QByteArray CardDavServer::card(const QString &name) const {
   return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
+FolderClient::FolderClient(const CardDavServer &server) {
+  QDir().mkpath(folder());
+  QDir().mkpath(root_.path() + "/status");
+  writeFile(root_.path() + "/config",
+            QStringLiteral("[general]\nstatus_path = \"%1/status/\"\n\n"
+                           "[pair book]\na = \"book_folder\"\nb = \"book_server\"\ncollections = null\n"
+                           "conflict_resolution = \"b wins\"\n\n"
+                           "[storage book_folder]\ntype = \"filesystem\"\npath = \"%2\"\nfileext = \".vcf\"\n\n"
+                           "[storage book_server]\ntype = \"carddav\"\nurl = \"%3\"\n"
+                           "username = \"alice\"\npassword = \"secret\"\n")
+                .arg(root_.path(), folder(), server.bookUrl())
+                .toUtf8());
+}
+
+bool FolderClient::sync(QString *log) const {
+  const auto run = [&](const QStringList &arguments) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", root_.path());
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("vdirsyncer", QStringList{"-c", root_.path() + "/config"} + arguments);
+    p.closeWriteChannel();
+    const bool ended = p.waitForFinished(120000);
+    if (log) *log += QString::fromUtf8(p.readAll());
+    return ended && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0;
+  };
+  return run({"discover"}) && run({"sync"});
+}
+
+QStringList FolderClient::cardFiles() const { return QDir(folder()).entryList({"*.vcf"}, QDir::Files, QDir::Name); }
+
+QByteArray FolderClient::card(const QString &name) const {
+  QFile f(folder() + name);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 SecretService::SecretService(const QString &home) : process_(std::make_unique<QProcess>()) {
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", home);

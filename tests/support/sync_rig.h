@@ -50,6 +50,22 @@ private:
   std::unique_ptr<QProcess> process_;
 };
 
+// vdirsyncer as another client of the address book, as a phone's or a mail
+// program's sync writes it: a folder of .vcf files, one card each, synced
+// with the book as alice.
+class FolderClient {
+public:
+  explicit FolderClient(const CardDavServer &server);
+  QString folder() const { return root_.path() + "/cards/"; }
+  // One `vdirsyncer sync`; false (with its output in `log`) when it failed.
+  bool sync(QString *log = nullptr) const;
+  QStringList cardFiles() const;
+  QByteArray card(const QString &name) const;
+
+private:
+  QTemporaryDir root_;
+};
+
 // gnome-keyring-daemon on the session bus the test runs under, unlocked with
 // a test password, keeping its keyring in `home`.
 class SecretService {
