@@ -1,11 +1,13 @@
 #include "exchange/contacts_file.h"
 
 #include "exchange/contact_import.h"
+#include "store/ansi_text.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <set>
 
 std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
   const QFileInfo info(path);
@@ -18,7 +20,7 @@ std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
   if (bytes.size() > kContactsFileLimit) return QStringLiteral("%1 is too large for a file of contacts.").arg(path);
   ContactsFile contacts;
   if (bytes.left(4096).toUpper().contains("BEGIN:VCARD")) {
-    contacts.vcards = readVCards(bytes);
+    contacts.vcards = bytes;
   } else {
     contacts.isCsv = true;
     contacts.csv = readCsv(bytes);
@@ -47,16 +49,34 @@ FittedContact fitWithOrganisation(const ExchangeContact &contact) {
 
 FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> &csvRoles) {
   FittedFile fitted;
-  const auto fitAll = [&fitted](const std::vector<ExchangeContact> &contacts, const std::vector<int> &broken) {
-    fitted.contacts.reserve(contacts.size());
-    for (const ExchangeContact &c : contacts) fitted.contacts.push_back(fitWithOrganisation(c));
-    fitted.brokenLines = broken;
+  // A repeat is what the import would skip as a duplicate: the same name
+  // and number from the same place (or from no place).
+  std::set<QString> kept;
+  const auto take = [&](const ExchangeContact &contact) {
+    FittedContact c = fitWithOrganisation(contact);
+    const QString place = c.group && c.slot ? QStringLiteral("%1.%2").arg(*c.group).arg(*c.slot) : QString();
+    const QString key = ansi::trimRight(c.record.main.name.toString()) + QChar(0x1F) +
+                        ansi::trimRight(c.record.main.number.toString()) + QChar(0x1F) + place;
+    if (kept.count(key)) ++fitted.repeated;
+    else if (int(fitted.contacts.size()) >= kGroupCount * kSlotsPerGroup) ++fitted.leftOver;
+    else {
+      kept.insert(key);
+      fitted.contacts.push_back(std::move(c));
+    }
   };
+  // Room for what will be kept, made once: a record is some 10 KB, and a
+  // vector grown by doubling would hold the old and the new room at once.
+  const qsizetype most = kGroupCount * kSlotsPerGroup;
   if (file.isCsv) {
     const CsvContacts read = csvContacts(file.csv, csvRoles);
-    fitAll(read.contacts, read.brokenLines);
+    fitted.contacts.reserve(std::min<std::size_t>(read.contacts.size(), most));
+    for (const ExchangeContact &c : read.contacts) take(c);
+    fitted.brokenLines = read.brokenLines;
   } else {
-    fitAll(file.vcards.contacts, file.vcards.brokenLines);
+    const qsizetype cards = file.vcards.count("BEGIN:VCARD") + file.vcards.count("begin:vcard") +
+                            file.vcards.count("Begin:VCard") + file.vcards.count("BEGIN:vcard");
+    fitted.contacts.reserve(std::size_t(std::clamp<qsizetype>(cards, 1, most)));
+    readVCards(file.vcards, [&take](ExchangeContact &&c) { take(c); }, fitted.brokenLines);
   }
   return fitted;
 }
@@ -71,6 +91,8 @@ QString importReportText(const ImportReport &report) {
   lines << QStringLiteral("Skipped as broken: %1").arg(report.brokenLines.size()) +
                (broken.isEmpty() ? QString() : QStringLiteral(" (line %1)").arg(broken.join(QStringLiteral(", "))));
   if (report.noRoom > 0) lines << QStringLiteral("Not imported, no empty slot left: %1").arg(report.noRoom);
+  if (report.leftOver > 0)
+    lines << QStringLiteral("Not read, more than a data set holds: %1").arg(report.leftOver);
   if (!report.unusedColumns.isEmpty())
     lines << QStringLiteral("Columns not used: %1").arg(report.unusedColumns.join(QStringLiteral(", ")));
   lines << QStringLiteral("Changed to fit: %1").arg(report.changed.size());

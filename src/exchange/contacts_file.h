@@ -12,8 +12,8 @@
 
 struct ContactsFile {
   bool isCsv = false;
-  ReadContacts vcards; // a vCard file's contacts
-  CsvFile csv;         // a CSV file, its columns still to be chosen
+  QByteArray vcards; // a vCard file's bytes, read a card at a time when fitted
+  CsvFile csv;       // a CSV file, its columns still to be chosen
 };
 
 // The largest file taken: far beyond any address book, short of what would
@@ -24,10 +24,16 @@ constexpr qint64 kContactsFileLimit = 256LL * 1024 * 1024;
 // file is opened (a FIFO or a device would block or never end).
 std::variant<ContactsFile, QString> readContactsFile(const QString &path);
 
-// The contacts of a file fitted to records, with the lines of the broken ones.
+// The contacts of a file fitted to records, with the lines of the broken
+// ones. No more are kept than a data set holds: contacts after the first
+// 3,000 different ones are only counted, as repeats of those kept or as
+// left over, so that a file of any size costs its bytes and a data set's
+// worth of contacts.
 struct FittedFile {
   std::vector<FittedContact> contacts;
   std::vector<int> brokenLines;
+  int repeated = 0; // cards repeating one kept before them
+  int leftOver = 0; // cards past what a data set holds
 };
 FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> &csvRoles);
 

@@ -76,6 +76,8 @@ void importContactsInteractively(QWidget *parent, const QString &dataFolder, QSt
   }
   progress.reset();
   report.brokenLines = fitted.brokenLines;
+  report.duplicates += fitted.repeated;
+  report.leftOver = fitted.leftOver;
   if (shown) shown();
   tell(parent, importReportText(report), false);
 }

@@ -6,6 +6,7 @@
 #include "store/ansi_text.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <map>
 
@@ -262,51 +263,120 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
 
 } // namespace
 
-ReadContacts readVCards(const QByteArray &file) {
-  ReadContacts result;
-  const QList<PropertyLine> lines = vcard::splitLines(file);
-  std::vector<PropertyLine> card;
-  int start = 0;
-  int depth = 0; // cards nested in a card (a 2.1 AGENT) are skipped
-  bool inCard = false;
-  for (const PropertyLine &line : lines) {
-    const bool begin = line.name == "BEGIN" && line.value.trimmed().toUpper() == "VCARD";
-    const bool end = line.name == "END" && line.value.trimmed().toUpper() == "VCARD";
-    if (!inCard) {
-      if (begin) {
-        inCard = true;
-        start = line.line;
-        card.clear();
-      }
-      continue;
-    }
-    if (begin && line.group.isEmpty() && line.params.isEmpty() && depth == 0 && !card.empty() &&
-        card.back().name != "AGENT") {
-      // A card that never ended: the next one begins here.
-      result.brokenLines.push_back(start);
-      start = line.line;
-      card.clear();
-      continue;
-    }
-    if (begin) {
-      ++depth;
-      continue;
-    }
-    if (end) {
-      if (depth > 0) {
-        --depth;
+namespace {
+
+// A physical line "END:VCARD" (any case, any trailing blanks) ends a stretch
+// of the file that the walker takes at once: a file of any size is read a
+// card at a time, never split into all of its lines at once.
+bool isEndLine(const char *from, const char *to) {
+  static constexpr char kEnd[] = "END:VCARD";
+  if (to - from < 9) return false;
+  for (int i = 0; i < 9; ++i)
+    if (std::toupper(static_cast<unsigned char>(from[i])) != kEnd[i]) return false;
+  for (const char *c = from + 9; c < to; ++c)
+    if (*c != ' ' && *c != '\t') return false;
+  return true;
+}
+
+class CardWalker {
+public:
+  CardWalker(const VCardTaker &take, std::vector<int> &broken) : take_(take), broken_(broken) {}
+
+  void walk(const QList<PropertyLine> &lines, int lineOffset) {
+    for (const PropertyLine &parsed : lines) {
+      const PropertyLine &line = parsed;
+      const int number = line.line + lineOffset;
+      const bool begin = line.name == "BEGIN" && line.value.trimmed().toUpper() == "VCARD";
+      const bool end = line.name == "END" && line.value.trimmed().toUpper() == "VCARD";
+      if (!inCard_) {
+        if (begin) {
+          inCard_ = true;
+          start_ = number;
+          card_.clear();
+        }
         continue;
       }
-      if (auto contact = mapCard(card, start)) result.contacts.push_back(std::move(*contact));
-      else result.brokenLines.push_back(start);
-      inCard = false;
-      continue;
+      if (begin && line.group.isEmpty() && line.params.isEmpty() && depth_ == 0 && !card_.empty() &&
+          card_.back().name != "AGENT") {
+        // A card that never ended: the next one begins here.
+        broken_.push_back(start_);
+        start_ = number;
+        card_.clear();
+        continue;
+      }
+      if (begin) {
+        ++depth_;
+        continue;
+      }
+      if (end) {
+        if (depth_ > 0) {
+          --depth_;
+          continue;
+        }
+        if (auto contact = mapCard(card_, start_)) {
+          ++taken_;
+          take_(std::move(*contact));
+        } else {
+          broken_.push_back(start_);
+        }
+        inCard_ = false;
+        card_.clear();
+        continue;
+      }
+      if (depth_ == 0) card_.push_back(line);
     }
-    if (depth == 0) card.push_back(line);
   }
-  if (inCard) result.brokenLines.push_back(start);
+
+  void finish() {
+    if (inCard_) broken_.push_back(start_);
+  }
+  int taken() const { return taken_; }
+
+private:
+  const VCardTaker &take_;
+  std::vector<int> &broken_;
+  std::vector<PropertyLine> card_;
+  int start_ = 0;
+  int depth_ = 0; // cards nested in a card (a 2.1 AGENT) are skipped
+  bool inCard_ = false;
+  int taken_ = 0;
+};
+
+} // namespace
+
+void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int> &brokenLines) {
+  const std::size_t brokenBefore = brokenLines.size();
+  CardWalker walker(take, brokenLines);
+  const char *data = file.constData();
+  const qsizetype size = file.size();
+  qsizetype stretchStart = 0;
+  int stretchFirstLine = 0; // lines before the stretch
+  int lines = 0;
+  qsizetype at = 0;
+  while (at < size) {
+    qsizetype end = at;
+    while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+    const bool endsCard = isEndLine(data + at, data + end);
+    at = end + 1;
+    if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ++at;
+    ++lines;
+    if (endsCard || at >= size) {
+      // A copy: a card that goes on past the stretch keeps its lines.
+      walker.walk(vcard::splitLines(QByteArray(data + stretchStart, std::min(at, size) - stretchStart)),
+                  stretchFirstLine);
+      stretchStart = std::min(at, size);
+      stretchFirstLine = lines;
+    }
+  }
+  walker.finish();
   // A file that names cards and gave none is never read as empty.
-  if (result.contacts.empty() && result.brokenLines.empty() && file.toUpper().contains("BEGIN:VCARD"))
-    result.brokenLines.push_back(1);
+  if (walker.taken() == 0 && brokenLines.size() == brokenBefore && file.toUpper().contains("BEGIN:VCARD"))
+    brokenLines.push_back(1);
+}
+
+ReadContacts readVCards(const QByteArray &file) {
+  ReadContacts result;
+  readVCards(file, [&result](ExchangeContact &&contact) { result.contacts.push_back(std::move(contact)); },
+             result.brokenLines);
   return result;
 }

@@ -7,6 +7,7 @@
 
 #include <QByteArray>
 
+#include <functional>
 #include <vector>
 
 struct ReadContacts {
@@ -15,3 +16,8 @@ struct ReadContacts {
 };
 
 ReadContacts readVCards(const QByteArray &file);
+
+// The same a card at a time: each contact goes to `take` as soon as its card
+// is read, so that what a large file costs beyond its bytes is one card.
+using VCardTaker = std::function<void(ExchangeContact &&)>;
+void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int> &brokenLines);

@@ -58,6 +58,8 @@ int importContacts(const CommandLine &command, const QString &folder) {
       command.groups.empty() ? std::nullopt : std::optional<int>(command.groups.front());
   ImportReport report = ::importContacts(folder, fitted.contacts, firstGroup);
   report.brokenLines = fitted.brokenLines;
+  report.duplicates += fitted.repeated;
+  report.leftOver = fitted.leftOver;
   if (file.isCsv)
     for (std::size_t i = 0; i < file.csv.roles.size(); ++i)
       if (file.csv.roles[i] == CsvRole::Ignore) report.unusedColumns << file.csv.headers.value(qsizetype(i));

@@ -2,6 +2,7 @@
 // CSV columns found by their headers, and where imported contacts go.
 
 #include "exchange/contact_import.h"
+#include "exchange/contacts_file.h"
 #include "exchange/csv_contacts.h"
 #include "exchange/plain_text.h"
 #include "store/ansi_text.h"
@@ -61,6 +62,26 @@ TEST(FitContact, ListsEveryChangeAndKeepsTwentyFiveEntries) {
   EXPECT_EQ(f.record.extra[24].name.trimmed(), QStringLiteral("E24"));
   EXPECT_EQ(f.changes, (QStringList{"name: characters replaced", "name: cut to 60 characters",
                                     "5 numbers or addresses beyond the 25 additional entries left out"}));
+}
+
+TEST(ContactsFile, KeepsNoMoreThanADataSetHoldsAndCountsTheRest) {
+  // 3,010 different cards, each followed by a repeat of itself.
+  QByteArray cards;
+  for (int i = 0; i < 3010; ++i)
+    for (int twice = 0; twice < 2; ++twice)
+      cards += QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:P%1\r\nTEL:%1\r\nEND:VCARD\r\n").arg(i).toUtf8();
+  ContactsFile file;
+  file.vcards = cards;
+  const FittedFile fitted = fitContactsFile(file, {});
+  ASSERT_EQ(fitted.contacts.size(), std::size_t(kGroupCount * kSlotsPerGroup));
+  EXPECT_EQ(fitted.contacts.back().record.main.name.trimmed(), QStringLiteral("P2999"));
+  EXPECT_EQ(fitted.repeated, 3000);
+  EXPECT_EQ(fitted.leftOver, 20); // the last ten and their repeats
+  EXPECT_TRUE(fitted.brokenLines.empty());
+
+  ImportReport report;
+  report.leftOver = fitted.leftOver;
+  EXPECT_TRUE(importReportText(report).contains("Not read, more than a data set holds: 20"));
 }
 
 TEST(CsvHeaders, FindColumnsByTheirCommonNames) {
