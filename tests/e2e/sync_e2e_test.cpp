@@ -239,6 +239,13 @@ TEST_F(Sync, ACardFromAPhoneEditedHereKeepsEverythingTheSlotCannotShow) {
   EXPECT_EQ(linesBesides(after, "NOTE"), linesBesides(before, "NOTE")) << after.toStdString();
   for (const QByteArray kept : {"ORG:", "ADR;", "BDAY:", "PHOTO;", "N:Okafor;Grace;Adaeze;Dr.;", "TITLE:"})
     EXPECT_TRUE(after.contains(kept)) << kept.constData();
+
+  // Exported, the card carries the UID the address book keeps it by.
+  const QString exported = a.home() + "/export.vcf";
+  ASSERT_EQ(a.run({"--export", exported}).exitCode, 0);
+  QFile file(exported);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().contains("\r\nUID:phone-7\r\nFN:Grace Okafor\r\nN:Okafor;Grace;;;\r\n"));
 }
 
 TEST_F(Sync, AnotherClientsCardsKeepWhatTheyHoldThroughAnEditHereAndADeleteThereCanBeUndone) {

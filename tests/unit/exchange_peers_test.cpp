@@ -1,6 +1,7 @@
 // vCards written by other programs of the system (python3-vobject and
 // abook) are imported correctly, and what this program exports is read
-// back by them with the same names, numbers, emails and notes. abook keeps
+// back by them (and listed by khard) with the same names, numbers, emails
+// and notes. abook keeps
 // the backslash of an escaped comma or semicolon, so what it is given here
 // needs no escaping.
 
@@ -142,6 +143,48 @@ TEST_F(ExportToPeers, AbookReadsTheSameFields) {
   EXPECT_TRUE(book.contains("phone=+49 170 1234567\n")) << book.toStdString();
   EXPECT_TRUE(book.contains("email=j@example.org\n")) << book.toStdString();
   EXPECT_TRUE(book.contains("notes=Café €5")) << book.toStdString();
+}
+
+// khard keeps a card by its UID and lists a folder of one card per file.
+TEST_F(ExportToPeers, KhardListsEveryCardWithItsUidAndTheNamesParts) {
+  const QStringList names{"J\u00FCrgen M\u00FCller", "Okafor, Grace", "Mum"};
+  for (int i = 0; i < names.size(); ++i) {
+    ContactRecord r = BlankContactRecord();
+    r.main.name = names[i];
+    writeContact(folder(), 3, i, r);
+  }
+  for (const VCardVersion version : {VCardVersion::V4, VCardVersion::V3}) {
+    const QByteArray all = exportContacts(folder(), {3}, version).bytes;
+    EXPECT_EQ(exportContacts(folder(), {3}, version).bytes, all) << "the same UIDs at every export";
+    QTemporaryDir book;
+    int n = 0;
+    for (qsizetype at = 0, end; (end = all.indexOf("END:VCARD\r\n", at)) >= 0; at = end + 11) {
+      QFile f(book.filePath(QStringLiteral("%1.vcf").arg(n++)));
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write(all.mid(at, end + 11 - at));
+    }
+    ASSERT_EQ(n, 3);
+    QFile config(dir.filePath("khard.conf"));
+    ASSERT_TRUE(config.open(QIODevice::WriteOnly));
+    config.write("[addressbooks]\n[[book]]\npath = " + QFile::encodeName(book.path()) +
+                 "\n[general]\neditor = /bin/true\nmerge_editor = /bin/true\n");
+    config.close();
+    const QString listed = QString::fromUtf8(
+        run(QStringLiteral("khard"), {"-c", config.fileName(), "list", "--parsable", "--fields", "uid,name"}));
+    const QStringList lines = listed.split('\n', Qt::SkipEmptyParts);
+    EXPECT_EQ(lines.size(), 3) << listed.toStdString();
+    for (const QString &line : lines) EXPECT_FALSE(line.section('\t', 0, 0).isEmpty()) << line.toStdString();
+
+    const QByteArray parts = python(R"(
+import sys, vobject
+for c in vobject.readComponents(sys.stdin.read()):
+    print(c.uid.value != "", c.fn.value, "|", c.n.value.family, "|", c.n.value.given)
+)",
+                                    all);
+    EXPECT_EQ(QString::fromUtf8(parts), QStringLiteral("True J\u00FCrgen M\u00FCller | M\u00FCller | J\u00FCrgen\n"
+                                                       "True Okafor, Grace | Okafor | Grace\n"
+                                                       "True Mum | Mum | \n"));
+  }
 }
 
 } // namespace
