@@ -17,6 +17,7 @@
 #include "exchange/header_file_drop.h"
 #include "platform/secret_store.h"
 #include "sync/sync_form.h"
+#include "sync/mass_delete_question.h"
 #include "sync/sync_menu.h"
 #include "sync/sync_scheduler.h"
 #include "ui/first_frame.h"
@@ -333,6 +334,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
                    [&activation](const SyncStatus &status) { activation.trayIcon().setTipDetail(syncTipLine(status)); });
   QObject::connect(&sync, &SyncScheduler::notice, &edit,
                    [&activation](const QString &text) { activation.trayIcon().showNotice(text); });
+  QObject::connect(&sync, &SyncScheduler::massDeleteHeld, &edit, [&sync, &edit](int removals, int contacts) {
+    if (askToRemoveWhatTheBookLost(&edit, removals, contacts)) sync.passRemovingWhatTheBookLost();
+  });
   addSyncItem(activation.trayIcon().menu(), [&session, &secrets, &sync, &edit] {
     SyncForm form(session.folders.privateData, *secrets, &edit);
     QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);

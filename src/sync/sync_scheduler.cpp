@@ -12,6 +12,8 @@
 #include <QLocale>
 #include <QThread>
 
+#include <utility>
+
 
 // What one pass needs across the two threads. The client lives and dies in
 // the worker; `apply` needs only what the pass kept.
@@ -22,6 +24,7 @@ struct SyncScheduler::Running {
   std::unique_ptr<SyncPass> pass;
   std::unique_ptr<CardDavClient> client;
   QString refusal;
+  bool allowMassDelete = false;
 };
 
 QString syncTipLine(const SyncStatus &status) {
@@ -89,6 +92,11 @@ void SyncScheduler::stopFollowing() {
   watchedFolder_.clear();
 }
 
+void SyncScheduler::passRemovingWhatTheBookLost() {
+  allowMassDeleteNext_ = true;
+  passNow();
+}
+
 void SyncScheduler::passNow() {
   if (running_) {
     again_ = true;
@@ -104,6 +112,7 @@ void SyncScheduler::passNow() {
   running_ = std::make_unique<Running>();
   running_->settings = settings;
   running_->folder = syncedDataFolder(folders_, settings);
+  running_->allowMassDelete = std::exchange(allowMassDeleteNext_, false);
   watchDataSet();
   secrets_.readPasswordLater(passwordKey(settings), [this](std::optional<QString> password, const QString &error) {
     if (!password) {
@@ -122,7 +131,8 @@ void SyncScheduler::withPassword(const QString &password) {
     const SyncSettings &s = run->settings;
     run->client = std::make_unique<CardDavClient>(
         CardDavAccount{addressBookUrl(s.url), s.user, run->password, s.pinnedCertificate});
-    run->pass = std::make_unique<SyncPass>(run->folder, *run->client, addressBookUrl(s.url).toString());
+    run->pass =
+        std::make_unique<SyncPass>(run->folder, *run->client, addressBookUrl(s.url).toString(), run->allowMassDelete);
     try {
       run->pass->talk();
     } catch (const DataFileError &e) {
@@ -159,8 +169,12 @@ void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
   status_.failed = !failure.isEmpty();
   status_.failure = failure;
   if (report.downloaded > 0 || report.deletedHere > 0 || !report.keptBoth.isEmpty()) emit dataSetChanged();
-  if (!report.keptBoth.isEmpty() || !report.shownCut.isEmpty() || !report.noRoom.isEmpty() || report.massDeleteHeld > 0)
+  if (!report.keptBoth.isEmpty() || !report.shownCut.isEmpty() || !report.noRoom.isEmpty())
     emit notice(syncReportText(report));
+  // The passes keep holding the removals back; the user is asked once.
+  if (report.massDeleteHeld > 0 && report.massDeleteHeld != massDeleteAsked_)
+    emit massDeleteHeld(report.massDeleteHeld, report.contactsHere);
+  if (refusal.isEmpty() && !report.failure) massDeleteAsked_ = report.massDeleteHeld;
   // A failure is told once; the passes after it retry quietly until one works.
   if (status_.failed && !failureTold_) emit notice(QStringLiteral("The address book could not be synced: %1").arg(failure));
   failureTold_ = status_.failed;

@@ -41,6 +41,9 @@ public:
   bool following() const { return period_.isActive(); }
   // A pass as soon as the one running (if any) is done.
   void passNow();
+  // The same, removing what the address book no longer holds even when it
+  // is more than half of the data set: the user's answer to massDeleteHeld.
+  void passRemovingWhatTheBookLost();
   bool busy() const { return worker_ != nullptr; }
   SyncStatus status() const { return status_; }
 
@@ -55,6 +58,10 @@ signals:
   // Something the user must be told once: both versions kept, cards shown
   // cut, a failure after passes that worked.
   void notice(const QString &text);
+  // A pass left `removals` of the data set's `contacts` in place because the
+  // address book lost more than half of them: the user is asked, once for
+  // each such loss.
+  void massDeleteHeld(int removals, int contacts);
 
 private:
   void settingsFolderChanged();
@@ -81,4 +88,6 @@ private:
   bool again_ = false;
   SyncStatus status_;
   bool failureTold_ = false;
+  bool allowMassDeleteNext_ = false;
+  int massDeleteAsked_ = 0; // the removals held that the user was asked about
 };

@@ -92,6 +92,31 @@ TEST_F(SyncPasses, AFailureIsToldOnceAndTheTipKeepsSayingIt) {
   EXPECT_EQ(told.count(), 2);
 }
 
+TEST_F(SyncPasses, ABookThatLostMostContactsAsksOnceAndRemovesThemOnlyWhenAllowed) {
+  for (int slot = 0; slot < 3; ++slot) write(slot, QStringLiteral("Pal %1").arg(slot));
+  SyncScheduler sync(folders, secrets);
+  QSignalSpy ended(&sync, &SyncScheduler::statusChanged);
+  QSignalSpy asked(&sync, &SyncScheduler::massDeleteHeld);
+  sync.passNow();
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+  ASSERT_EQ(server.cardFiles().size(), 3);
+  for (const QString &card : server.cardFiles()) ASSERT_EQ(server.curl("DELETE", card).status / 100, 2);
+
+  for (int pass = 2; pass <= 3; ++pass) {
+    sync.passNow();
+    QTRY_COMPARE_WITH_TIMEOUT(ended.count(), pass, 30000);
+  }
+  ASSERT_EQ(asked.count(), 1) << "asked once, not at every pass";
+  EXPECT_EQ(asked.front().at(0).toInt(), 3);
+  EXPECT_EQ(asked.front().at(1).toInt(), 3);
+  EXPECT_FALSE(isEmptySlot(readContact(folders.privateData, 0, 2)));
+
+  sync.passRemovingWhatTheBookLost();
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 4, 30000);
+  for (int slot = 0; slot < 3; ++slot) EXPECT_TRUE(isEmptySlot(readContact(folders.privateData, 0, slot)));
+  EXPECT_EQ(asked.count(), 1);
+}
+
 TEST(SyncFollow, NoTimerRunsWithoutSettingsAndThePassesFollowTheSettingsComingAndGoing) {
   QTemporaryDir data;
   FakeSecretStore secrets;
