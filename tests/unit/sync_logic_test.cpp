@@ -4,6 +4,7 @@
 
 #include "sync/local_cards.h"
 #include "sync/multistatus.h"
+#include "sync/server_cards.h"
 #include "sync/sync_settings.h"
 #include "sync/sync_state.h"
 
@@ -83,6 +84,21 @@ TEST(SyncStateFile, AFileCutShortOrForeignIsNotUsed) {
   EXPECT_EQ(loadSyncState(folder, "https://h/book/"), state);
   // Pairs made with another address book mean nothing for this one.
   EXPECT_TRUE(loadSyncState(folder, "https://other/book/").cards.empty());
+}
+
+TEST(SyncServerCards, ReadBackWhatWasSavedAndNothingFromAFileCutShort) {
+  ServerCards cards;
+  cards["/shared/book/a b.vcf"] = {"\"etag\t1\"", "BEGIN:VCARD\r\nFN:A\r\nPHOTO;ENCODING=b:/9j/\r\n \r\nEND:VCARD\r\n"};
+  cards["/shared/book/c.vcf"] = {"W/\"2\"", QByteArray("\0\xff\n", 3)};
+  const QByteArray whole = encodeServerCards(cards);
+  EXPECT_EQ(decodeServerCards(whole), cards);
+  for (qsizetype cut = 0; cut < whole.size() - 1; ++cut) EXPECT_FALSE(decodeServerCards(whole.left(cut))) << cut;
+
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  EXPECT_TRUE(loadServerCards(folder).empty());
+  saveServerCards(folder, cards);
+  EXPECT_EQ(loadServerCards(folder), cards);
 }
 
 TEST(SyncLocalCards, AMissingNotesFileAndAnEmptyOneAreDifferentSlots) {
