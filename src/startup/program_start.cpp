@@ -30,6 +30,7 @@
 #include "platform/twips.h"
 #include "platform/user_info.h"
 #include "platform/window_system.h"
+#include "recovery/data_subfolder.h"
 #include "recovery/keeping.h"
 #include "recovery/recently_deleted_form.h"
 #include "recovery/snapshot_in_background.h"
@@ -37,6 +38,7 @@
 #include "startup/caption_clock.h"
 #include "startup/caption_height.h"
 #include "startup/command_line.h"
+#include "startup/own_files.h"
 #include "startup/single_instance.h"
 #include "startup/terminal_refusal.h"
 #include "store/atomic_file.h"
@@ -207,6 +209,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
   setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
+  setOwnFiles(programsOwnFiles(session.folders)); // no export goes over them
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);
   // What the start leaves until the window is up (its first frame shown):
   // the user sees the window before files are written and folders swept.
@@ -214,6 +217,8 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // A first run's new Dial.ini, or a mended one, is written once the window
   // is up, with the settings as the start left them.
   if (loaded.saveDue) onceUp.push_back([&session] { session.saveSettings(); });
+  if (!loaded.setAsideText.isEmpty())
+    onceUp.push_back([text = loaded.setAsideText] { showNotice(text, QStringLiteral("SettingsSetAsideNotice")); });
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
   // A user who used the common data set and can no longer write it goes on
@@ -344,6 +349,13 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // taken beside the window once it is up; the first write of the day still
   // comes after it, waiting for it or taking it itself.
   recovery::DailySnapshotInBackground dailySnapshot;
+  // A link or a stranger's folder planted where Deleted/ or Snapshots/ should
+  // be is moved out of the way before anything could walk it.
+  onceUp.push_back([&session] {
+    const QStringList told = recovery::setAsideStrangeFolders(
+        session.currentDataFolder, {QStringLiteral("Deleted"), QStringLiteral("Snapshots")});
+    if (!told.isEmpty()) showNotice(told.join(QStringLiteral("\n\n")), QStringLiteral("StrangeFolderNotice"));
+  });
   onceUp.push_back([&session, &dailySnapshot] { dailySnapshot.start(session.currentDataFolder); });
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.

@@ -467,3 +467,40 @@ TEST_F(CommonKeeping, EachAdministratorSeesAndRestoresWhatTheOtherDeleted) {
 }
 
 } // namespace
+
+namespace {
+
+// A link where Deleted/ or a step should be is never walked by the sweep,
+// the list or a removal: what it names outside the data set stays whole.
+TEST_F(Keeping, TheSweepNeverWalksALinkInPlaceOfDeletedOrOfAStep) {
+  QTemporaryDir outside;
+  for (const char *name : {"20200101-000000-000-1-1", "letters"}) {
+    QDir().mkpath(outside.path() + "/" + name);
+    QFile f(outside.path() + "/" + name + "/letter.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("mine");
+  }
+  auto untouched = [&] {
+    return QFile(outside.path() + "/20200101-000000-000-1-1/letter.txt").size() == 4 &&
+           QFile(outside.path() + "/letters/letter.txt").size() == 4;
+  };
+  const QDateTime later = QDateTime::currentDateTimeUtc().addDays(40);
+
+  ASSERT_TRUE(QFile::link(outside.path(), folder() + "Deleted"));
+  pruneKept(folder(), later);
+  EXPECT_TRUE(listKept(folder()).empty());
+  EXPECT_TRUE(untouched());
+  ASSERT_TRUE(QFile::remove(folder() + "Deleted"));
+
+  put(0, 0, contactNamed("Ada"), QByteArray("notes"));
+  ASSERT_TRUE(keepContacts(folder(), KeptWhy::Trash, {{0, 0, std::nullopt}}));
+  ASSERT_TRUE(QFile::link(outside.path() + "/letters", deletedFolder(folder()) + "20200101-000000-000-1-2"));
+  pruneKept(folder(), later);
+  EXPECT_TRUE(untouched());
+  EXPECT_TRUE(QFileInfo(deletedFolder(folder()) + "20200101-000000-000-1-2").isSymLink()) << "not ours to judge";
+  EXPECT_EQ(listKept(folder()).size(), 0u) << "the old step went, the link is no step";
+  removeKept(folder(), "20200101-000000-000-1-2");
+  EXPECT_TRUE(untouched());
+}
+
+} // namespace
