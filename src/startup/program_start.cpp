@@ -226,6 +226,14 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // It is said once the window is up: a start that waits on this one's
   // message would otherwise find no running copy to hand over to.
   const bool tellMovedToPrivate = ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun;
+  // A link or a stranger's folder planted where Deleted/ or Snapshots/ should
+  // be is moved out of the way before the first write or sweep could meet it.
+  const QStringList strangeFolders = recovery::setAsideStrangeFolders(
+      session.dataFolderNamed(), {QStringLiteral("Deleted"), QStringLiteral("Snapshots")});
+  if (!strangeFolders.isEmpty())
+    onceUp.push_back([text = strangeFolders.join(QStringLiteral("\n\n"))] {
+      showNotice(text, QStringLiteral("StrangeFolderNotice"));
+    });
 
   // The first write of a day to a data set takes the day's snapshot first;
   // a full disk stops the snapshot, never the write, and is told once (on
@@ -349,13 +357,6 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // taken beside the window once it is up; the first write of the day still
   // comes after it, waiting for it or taking it itself.
   recovery::DailySnapshotInBackground dailySnapshot;
-  // A link or a stranger's folder planted where Deleted/ or Snapshots/ should
-  // be is moved out of the way before anything could walk it.
-  onceUp.push_back([&session] {
-    const QStringList told = recovery::setAsideStrangeFolders(
-        session.currentDataFolder, {QStringLiteral("Deleted"), QStringLiteral("Snapshots")});
-    if (!told.isEmpty()) showNotice(told.join(QStringLiteral("\n\n")), QStringLiteral("StrangeFolderNotice"));
-  });
   onceUp.push_back([&session, &dailySnapshot] { dailySnapshot.start(session.currentDataFolder); });
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
