@@ -385,8 +385,10 @@ namespace {
 class HostileServer {
 public:
   explicit HostileServer(const char *program) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
     process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(program)});
-    process_.waitForReadyRead(10000);
+    while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
+    }
     const QList<QByteArray> ports = process_.readLine().trimmed().split(' ');
     for (const QByteArray &port : ports) ports_.push_back(port.toInt());
   }
