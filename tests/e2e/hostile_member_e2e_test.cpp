@@ -26,6 +26,7 @@
 
 #include <fcntl.h>
 #include <map>
+#include <string>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -34,8 +35,8 @@ using namespace e2e;
 namespace {
 
 // What a folder holds, to the byte: every entry's kind, size, time and contents.
-std::map<QString, QString> fingerprint(const QString &top) {
-  std::map<QString, QString> seen;
+std::map<std::string, std::string> fingerprint(const QString &top) {
+  std::map<std::string, std::string> seen;
   QDirIterator it(top, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
@@ -48,7 +49,7 @@ std::map<QString, QString> fingerprint(const QString &top) {
       f.open(QIODevice::ReadOnly);
       what += ' ' + QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha1).toHex();
     }
-    seen[path.mid(top.size())] = what;
+    seen[path.mid(top.size()).toStdString()] = what.toStdString();
   }
   return seen;
 }
@@ -80,7 +81,7 @@ protected:
   QString common() const { return program.commonDataFolder(); }
   QString homeCanary() const { return program.home() + "/Documents/"; }
   QString otherCanary() const { return elsewhere.path() + "/kept/"; }
-  std::map<QString, QString> homeBefore, otherBefore;
+  std::map<std::string, std::string> homeBefore, otherBefore;
 
   void SetUp() override {
     if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
