@@ -79,7 +79,14 @@ bool isSnapshotName(const QString &name) {
 }
 
 bool takeSnapshot(const QString &dataFolder, const QString &name) {
-  const DataSubfolder data = DataSubfolder::dataFolder(dataFolder);
+  std::optional<DataSubfolder> opened;
+  try {
+    opened.emplace(DataSubfolder::dataFolder(dataFolder));
+  } catch (const DataFileError &e) {
+    if (e.error == ENOENT) return false; // no data set yet: nothing to keep
+    throw;
+  }
+  const DataSubfolder &data = *opened;
   if (const std::optional<DataSubfolder> snapshots = data.open(kSnapshotsName))
     if (const std::optional<struct stat> there = snapshots->entry(name)) {
       if (S_ISDIR(there->st_mode)) return true;
