@@ -183,7 +183,7 @@ TEST_F(HostileMember, PartialSnapshotsPlantedAsLinksForTheNextProcessIdsAreNever
   asMember([&] {
     const QString snapshots = common() + "Snapshots/";
     if (::mkdir(QFile::encodeName(snapshots).constData(), 02770) != 0) return 1;
-    for (qint64 pid = from + 1; pid <= from + 400; ++pid) {
+    for (qint64 pid = from + 1; pid <= from + 2000; ++pid) { // builds beside the test take pids too
       const QString target = pid % 2 ? homeCanary() : otherCanary();
       const QString link = snapshots + today() + QStringLiteral(".partial-%1").arg(pid);
       if (::symlink(QFile::encodeName(target).constData(), QFile::encodeName(link).constData()) != 0) return 2;
