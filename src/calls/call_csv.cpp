@@ -1,13 +1,22 @@
 #include "calls/call_csv.h"
 
 #include "calls/call_labels.h"
+#include "store/export_file.h"
 
-#include <QSaveFile>
 #include <QStringList>
 
 namespace {
 
-QString field(const QString &text) {
+// A spreadsheet opening the file takes a cell that begins with one of
+// these as a formula (or strips the tab or return before one): a name or a
+// number from a contact or a link must stay text.
+bool readAsFormula(const QString &text) {
+  static const QString starts = QStringLiteral("=+-@\t\r");
+  return !text.isEmpty() && starts.contains(text.front());
+}
+
+QString field(QString text) {
+  if (readAsFormula(text)) text.prepend(QLatin1Char('\''));
   if (!text.contains(QLatin1Char(',')) && !text.contains(QLatin1Char('"')) && !text.contains(QLatin1Char('\n')) &&
       !text.contains(QLatin1Char('\r')))
     return text;
@@ -42,14 +51,4 @@ QByteArray callsCsv(const std::vector<CallRecord> &calls) {
   return out.toUtf8();
 }
 
-QString writeCallsCsv(const QString &path, const QByteArray &csv) {
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-  if (file.write(csv) != csv.size()) {
-    const QString error = file.errorString();
-    file.cancelWriting();
-    return error;
-  }
-  if (!file.commit()) return file.errorString();
-  return {};
-}
+QString writeCallsCsv(const QString &path, const QByteArray &csv) { return writeExportFile(path, csv); }

@@ -1,6 +1,7 @@
 #include "exchange/exchange_dialogs.h"
 
 #include "exchange/contact_export.h"
+#include "store/export_file.h"
 #include "exchange/contact_import.h"
 #include "exchange/contacts_file.h"
 #include "exchange/csv_columns_form.h"
@@ -14,7 +15,6 @@
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
-#include <QSaveFile>
 
 
 namespace {
@@ -87,14 +87,13 @@ void exportContactsInteractively(QWidget *parent, const QString &dataFolder, con
                                                     QDir::homePath() + QStringLiteral("/contacts.vcf"),
                                                     QStringLiteral("vCard files (*.vcf)"));
   if (path.isEmpty()) return;
+  if (const QString refused = exportTargetRefusal(path); !refused.isEmpty()) return tell(parent, refused, true);
   ExportResult result;
   try {
     result = exportContacts(dataFolder, groups, VCardVersion::V4);
   } catch (const DataFileError &e) {
     return tell(parent, dataFileProblemText(e), true);
   }
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size() || !file.commit())
-    return tell(parent, QStringLiteral("%1 could not be written: %2.").arg(path, file.errorString()), true);
+  if (const QString failed = writeExportFile(path, result.bytes); !failed.isEmpty()) return tell(parent, failed, true);
   tell(parent, QStringLiteral("Exported: %1").arg(result.contacts), false);
 }

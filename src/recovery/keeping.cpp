@@ -11,7 +11,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cerrno>
@@ -31,27 +30,43 @@ void step(const KeepSteps &between) {
 
 QString stepFolder(const QString &dataFolder, const QString &id) { return deletedFolder(dataFolder) + id + '/'; }
 
+const QString kDeletedName = QStringLiteral("Deleted");
+
+// Deleted/ of the data set, when there is one. A link or a folder that is
+// not the data set's in its place is never walked: it throws DataFileError.
+std::optional<DataSubfolder> openDeleted(const QString &dataFolder) {
+  return DataSubfolder::dataFolder(dataFolder).open(kDeletedName);
+}
+
+// A step's folder, when it is one (a link among the steps is passed over).
+std::optional<DataSubfolder> openStep(const QString &dataFolder, const QString &id) {
+  try {
+    if (id.isEmpty() || id.contains(QLatin1Char('/')) || id.startsWith(QLatin1Char('.'))) return std::nullopt;
+    const std::optional<DataSubfolder> deleted = openDeleted(dataFolder);
+    if (!deleted) return std::nullopt;
+    return deleted->open(id);
+  } catch (const DataFileError &) {
+    return std::nullopt;
+  }
+}
+
 // Ids sort by the time they were made: "yyyyMMdd-HHmmss-zzz-<pid>-<n>".
-QString newStepFolder(const QString &dataFolder, QString &id) {
+DataSubfolder newStepFolder(const DataSubfolder &deleted, QString &id) {
   static int made = 0;
   const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
   for (int attempt = 0; attempt < 1000; ++attempt) {
     id = QStringLiteral("%1-%2-%3").arg(stamp).arg(qint64(::getpid())).arg(++made);
-    const QString path = stepFolder(dataFolder, id);
-    QString folder = path;
-    folder.chop(1);
-    if (QFileInfo::exists(folder)) continue;
-    makeDataSubfolder(dataFolder, path);
-    return path;
+    if (deleted.entry(id)) continue;
+    return deleted.make(id);
   }
-  throw DataFileError(deletedFolder(dataFolder), EEXIST);
+  throw DataFileError(deleted.path(), EEXIST);
 }
 
 // The notes go into the step's folder as a second name of the same file
 // where the file system allows it: a notes file is only ever replaced whole
 // (a new file under the old name), never changed in place, so the kept name
 // goes on holding the notes as they were, at no cost for large notes.
-bool keepNotes(const QString &notesPath, const QString &keptPath, FileSharing sharing, QStringList &toSync) {
+bool keepNotes(const QString &notesPath, const DataSubfolder &step, const QString &keptName) {
   const QByteArray from = QFile::encodeName(notesPath);
   struct stat st{};
   if (::lstat(from.constData(), &st) != 0) {
@@ -60,11 +75,10 @@ bool keepNotes(const QString &notesPath, const QString &keptPath, FileSharing sh
   }
   // A link, a FIFO or a device under a notes name holds no notes.
   if (!S_ISREG(st.st_mode)) return false;
-  if (::link(from.constData(), QFile::encodeName(keptPath).constData()) == 0) return true;
+  if (step.linkIn(notesPath, keptName)) return true;
   const std::optional<QByteArray> bytes = readDataFileIfPresent(notesPath);
   if (!bytes) return false;
-  replaceFileAtomically(keptPath, *bytes, sharing, {}, FolderSync::ByCaller, FileSync::ByCaller);
-  toSync.append(keptPath);
+  step.replaceFile(keptName, *bytes);
   return true;
 }
 
@@ -134,26 +148,24 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
   names.reset();
   if (action.contacts.empty()) return std::nullopt;
 
-  makeDataSubfolder(dataFolder, deletedFolder(dataFolder));
-  const FileSharing sharing = sharingOfFolder(dataFolder);
-  const QString folder = newStepFolder(dataFolder, action.id);
+  const DataSubfolder deleted = DataSubfolder::dataFolder(dataFolder).make(kDeletedName);
+  const DataSubfolder folder = newStepFolder(deleted, action.id);
   QStringList toSync;
   try {
     step(between);
     for (KeptContact &c : action.contacts) {
-      c.hasNotes = keepNotes(notesFilePath(dataFolder, c.group, c.slot), keptNotesPath(dataFolder, action.id, c.number),
-                             sharing, toSync);
+      const QString keptName = QStringLiteral("%1.notes").arg(c.number);
+      c.hasNotes = keepNotes(notesFilePath(dataFolder, c.group, c.slot), folder, keptName);
+      if (c.hasNotes) toSync.append(folder.path() + keptName);
       step(between);
     }
-    replaceFileAtomically(folder + kIndexName, encodeIndex(action), sharing, [&](ReplaceStep) { step(between); },
-                          FolderSync::ByCaller, FileSync::ByCaller);
-    step(between);
+    folder.replaceFile(kIndexName, encodeIndex(action), [&] { step(between); });
   } catch (const DataFileError &) {
-    removeFolderTree(folder);
+    deleted.removeTree(action.id);
     throw;
   }
   // The index, then the names made in the step's folder and in Deleted/.
-  syncInBackground(toSync << folder + kIndexName << folder << deletedFolder(dataFolder));
+  syncInBackground(toSync << folder.path() + kIndexName << folder.path() << deleted.path());
   rememberStep(dataFolder, action.id);
   pruneNowAndThen(dataFolder, action.id);
   return action.id;
@@ -161,7 +173,9 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
 
 std::optional<KeptAction> readKept(const QString &dataFolder, const QString &id) {
   try {
-    const std::optional<QByteArray> bytes = readDataFileIfPresent(stepFolder(dataFolder, id) + kIndexName);
+    const std::optional<DataSubfolder> folder = openStep(dataFolder, id);
+    if (!folder) return std::nullopt;
+    const std::optional<QByteArray> bytes = folder->readFile(kIndexName);
     if (!bytes) return std::nullopt;
     return decodeIndex(*bytes, id);
   } catch (const DataFileError &) {
@@ -169,41 +183,94 @@ std::optional<KeptAction> readKept(const QString &dataFolder, const QString &id)
   }
 }
 
+std::optional<QByteArray> readKeptNotes(const QString &dataFolder, const QString &id, int number) {
+  const std::optional<DataSubfolder> folder = openStep(dataFolder, id);
+  if (!folder) return std::nullopt;
+  return folder->readFile(QStringLiteral("%1.notes").arg(number));
+}
+
+void rewriteKept(const QString &dataFolder, const KeptAction &action) {
+  const std::optional<DataSubfolder> folder = openStep(dataFolder, action.id);
+  if (!folder) throw DataFileError(stepFolder(dataFolder, action.id), ENOENT);
+  folder->replaceFile(kIndexName, encodeIndex(action));
+  syncInBackground({folder->path() + kIndexName, folder->path()});
+}
+
+void removeKeptNotes(const QString &dataFolder, const QString &id, int number) {
+  if (const std::optional<DataSubfolder> folder = openStep(dataFolder, id))
+    folder->removeFile(QStringLiteral("%1.notes").arg(number));
+}
+
+namespace {
+
+// The names in Deleted/ that are steps' folders; links and files among them
+// are never walked.
+QStringList stepIds(const DataSubfolder &deleted) {
+  QStringList ids;
+  for (const QString &name : deleted.names())
+    if (deleted.holdsFolder(name)) ids.append(name);
+  std::sort(ids.begin(), ids.end(), std::greater<>()); // newest first
+  return ids;
+}
+
+} // namespace
+
 std::vector<KeptAction> listKept(const QString &dataFolder) {
-  QStringList ids = QDir(deletedFolder(dataFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-  std::sort(ids.begin(), ids.end(), std::greater<>());
   std::vector<KeptAction> steps;
-  for (const QString &id : ids)
-    if (std::optional<KeptAction> action = readKept(dataFolder, id)) steps.push_back(std::move(*action));
+  std::optional<DataSubfolder> deleted;
+  try {
+    deleted = openDeleted(dataFolder);
+  } catch (const DataFileError &) {
+    return steps;
+  }
+  if (!deleted) return steps;
+  for (const QString &id : stepIds(*deleted)) {
+    try {
+      const std::optional<DataSubfolder> folder = deleted->open(id);
+      if (!folder) continue;
+      const std::optional<QByteArray> bytes = folder->readFile(kIndexName);
+      if (!bytes) continue;
+      if (std::optional<KeptAction> action = decodeIndex(*bytes, id)) steps.push_back(std::move(*action));
+    } catch (const DataFileError &) {
+    }
+  }
   return steps;
 }
 
 void removeKept(const QString &dataFolder, const QString &id) {
-  const QString folder = stepFolder(dataFolder, id);
-  deleteDataFile(folder + kIndexName);
-  removeFolderTree(folder);
+  const std::optional<DataSubfolder> deleted = openDeleted(dataFolder);
+  if (!deleted || !deleted->holdsFolder(id)) return; // a link among the steps is no step
+  if (const std::optional<DataSubfolder> folder = deleted->open(id)) folder->removeFile(kIndexName);
+  deleted->removeTree(id);
 }
 
 void pruneKept(const QString &dataFolder, const QDateTime &now, const QString &spare) {
-  const QString deleted = deletedFolder(dataFolder);
-  QStringList ids = QDir(deleted).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-  std::sort(ids.begin(), ids.end(), std::greater<>()); // newest first
+  std::optional<DataSubfolder> deleted;
+  try {
+    deleted = openDeleted(dataFolder);
+  } catch (const DataFileError &) {
+    return; // not the data set's: never walked
+  }
+  if (!deleted) return;
   const QDateTime oldest = now.addDays(-kKeptDays);
   int kept = 0;
   bool full = false; // once the newest fill the room, every older step goes
-  for (const QString &id : ids) {
-    const QString index = stepFolder(dataFolder, id) + kIndexName;
+  for (const QString &id : stepIds(*deleted)) {
     std::optional<IndexHead> head;
+    std::optional<struct stat> made;
     try {
-      if (std::optional<DataFile> file = openDataFileForReading(index))
-        head = decodeIndexHead(file->read(0, kIndexHeadSize));
+      const std::optional<DataSubfolder> folder = deleted->open(id);
+      if (!folder) continue;
+      if (const std::optional<QByteArray> bytes = folder->readFile(kIndexName, kIndexHeadSize))
+        head = decodeIndexHead(*bytes);
+      made = deleted->entry(id);
     } catch (const DataFileError &) {
       continue; // not ours to judge
     }
     if (!head) {
       // Cut short by a kill, or being written by another copy right now.
-      const QFileInfo info(stepFolder(dataFolder, id));
-      if (info.lastModified().toUTC().secsTo(now) > 24 * 3600) removeFolderTree(stepFolder(dataFolder, id));
+      if (made && QDateTime::fromSecsSinceEpoch(made->st_mtim.tv_sec).toUTC().secsTo(now) > 24 * 3600)
+        deleted->removeTree(id);
       continue;
     }
     if (id == spare) {
@@ -213,7 +280,8 @@ void pruneKept(const QString &dataFolder, const QDateTime &now, const QString &s
     if (kept + head->count > kKeptContacts) full = true;
     if (full || head->when < oldest) {
       try {
-        removeKept(dataFolder, id);
+        if (const std::optional<DataSubfolder> folder = deleted->open(id)) folder->removeFile(kIndexName);
+        deleted->removeTree(id);
       } catch (const DataFileError &) {
       }
       continue;

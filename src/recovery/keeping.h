@@ -51,6 +51,14 @@ std::optional<KeptAction> readKept(const QString &dataFolder, const QString &id)
 
 // The notes kept for contact `number` of step `id`.
 QString keptNotesPath(const QString &dataFolder, const QString &id, int number);
+// Their bytes, read without following a link on the way; nothing when the
+// contact had none.
+std::optional<QByteArray> readKeptNotes(const QString &dataFolder, const QString &id, int number);
+
+// Writes the index of a step that some of its contacts have left, and lets
+// go of the notes of one of them.
+void rewriteKept(const QString &dataFolder, const KeptAction &action);
+void removeKeptNotes(const QString &dataFolder, const QString &id, int number);
 
 // Lets go of the steps kept before `now` − 30 days, then of the oldest
 // steps while more than 2,000 contacts are kept; the step `spare` (the one
@@ -59,6 +67,9 @@ QString keptNotesPath(const QString &dataFolder, const QString &id, int number);
 void pruneKept(const QString &dataFolder, const QDateTime &now, const QString &spare = {});
 
 // Removes a whole step (its index first, so that it is gone at once).
+// Deleted/ and the steps in it are reached without following links (see
+// data_subfolder.h): a link or another user's folder in their place throws
+// DataFileError in a keep and is passed over in a list or a sweep.
 void removeKept(const QString &dataFolder, const QString &id);
 
 } // namespace recovery

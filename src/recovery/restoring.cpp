@@ -43,7 +43,7 @@ std::optional<int> placeFor(const QString &dataFolder, const KeptContact &c) {
 void putBack(const QString &dataFolder, const QString &id, const KeptContact &c, int slot, const KeepSteps &between) {
   const QString notesPath = notesFilePath(dataFolder, c.group, slot);
   if (c.hasNotes) {
-    const std::optional<QByteArray> notes = readDataFileIfPresent(keptNotesPath(dataFolder, id, c.number));
+    const std::optional<QByteArray> notes = readKeptNotes(dataFolder, id, c.number);
     writeNotesAtomically(notesPath, notes.value_or(QByteArray()), [&](ReplaceStep) { step(between); });
   } else {
     deleteDataFile(notesPath); // notes left under an empty slot are not this contact's
@@ -74,11 +74,8 @@ void letGo(const QString &dataFolder, KeptAction &action, int number) {
   }
   // Not waited for on the disk: a power cut right after could at worst list
   // the contact once more, never lose it.
-  const QString folder = deletedFolder(dataFolder) + action.id + '/';
-  replaceFileAtomically(folder + QStringLiteral("kept"), encodeIndex(action), sharingOfFolder(dataFolder), {},
-                        FolderSync::ByCaller, FileSync::ByCaller);
-  deleteDataFile(keptNotesPath(dataFolder, action.id, number));
-  syncInBackground({folder + QStringLiteral("kept"), folder});
+  rewriteKept(dataFolder, action);
+  removeKeptNotes(dataFolder, action.id, number);
 }
 
 } // namespace

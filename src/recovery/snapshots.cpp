@@ -19,6 +19,7 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <mutex>
 #include <set>
 #include <vector>
@@ -28,34 +29,16 @@
 namespace recovery {
 namespace {
 
-QStringList dataSetFileNames(const QString &folder) {
+// Every entry under a data set file's name, whatever it is: a folder or a
+// link under such a name is not passed over unseen.
+QStringList dataSetFileNames(const DataSubfolder &folder) {
   QStringList names;
-  for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+  for (const QString &name : folder.names())
     if (isDataSetFileName(name)) names.append(name);
   return names;
 }
 
-void writeNewFile(const QString &path, const QByteArray &bytes, FileSharing sharing) {
-  const QByteArray native = QFile::encodeName(path);
-  const int fd = ::open(native.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, dataFileMode(sharing));
-  if (fd < 0) throw DataFileError(path, errno);
-  // The data set's modes whatever the umask, and a shared set's group.
-  (void)::fchmod(fd, dataFileMode(sharing));
-  if (sharing == FileSharing::Shared) giveFolderGroup(fd, QFileInfo(path).absolutePath());
-  qint64 done = 0;
-  int error = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) {
-      error = errno;
-      break;
-    }
-    done += n;
-  }
-  ::close(fd);
-  if (error != 0) throw DataFileError(path, error);
-}
+const QString kSnapshotsName = QStringLiteral("Snapshots");
 
 // Notes go before the group files that name them, the names last.
 int fileOrder(const QString &name) {
@@ -75,11 +58,8 @@ thread_local const std::atomic<bool> *snapshotStop = nullptr;
 
 bool snapshotStopAsked() { return snapshotStop && snapshotStop->load(); }
 
-QString nativeFolder(const QString &path) {
-  QString folder = path;
-  if (folder.endsWith('/')) folder.chop(1);
-  return folder;
-}
+// The mark of a snapshot's folder being copied: "<name>.partial-<pid>-<random>".
+const QString kPartialMark = QStringLiteral(".partial-");
 
 } // namespace
 
@@ -99,82 +79,118 @@ bool isSnapshotName(const QString &name) {
 }
 
 bool takeSnapshot(const QString &dataFolder, const QString &name) {
-  const QString folder = snapshotsFolder(dataFolder);
-  if (QFileInfo(nativeFolder(folder + name)).isDir()) return true;
-  const QStringList names = dataSetFileNames(dataFolder);
+  std::optional<DataSubfolder> opened;
+  try {
+    opened.emplace(DataSubfolder::dataFolder(dataFolder));
+  } catch (const DataFileError &e) {
+    if (e.error == ENOENT) return false; // no data set yet: nothing to keep
+    throw;
+  }
+  const DataSubfolder &data = *opened;
+  if (const std::optional<DataSubfolder> snapshots = data.open(kSnapshotsName))
+    if (const std::optional<struct stat> there = snapshots->entry(name)) {
+      if (S_ISDIR(there->st_mode)) return true;
+      throw DataFileError(snapshots->path() + name, S_ISLNK(there->st_mode) ? ELOOP : ENOTDIR);
+    }
+  const QStringList names = dataSetFileNames(data);
   if (names.isEmpty()) return false;
-  makeDataSubfolder(dataFolder, folder);
-  const QString partial = folder + name + QStringLiteral(".partial-%1/").arg(qint64(::getpid()));
-  removeFolderTree(partial); // a leftover of this pid, from a run long gone
-  makeDataSubfolder(dataFolder, partial);
-  const FileSharing sharing = sharingOfFolder(dataFolder);
+  const DataSubfolder snapshots = data.make(kSnapshotsName);
+  // A name nobody can make beforehand: a link planted under any name that
+  // could be guessed is never written into or emptied.
+  QString partialName;
+  const DataSubfolder partial =
+      snapshots.makeUnique(name + kPartialMark + QString::number(qint64(::getpid())) + '-', partialName);
   QStringList written;
   try {
     for (const QString &file : names) {
-      if (snapshotStopAsked()) throw DataFileError(partial, ECANCELED);
+      if (snapshotStopAsked()) throw DataFileError(partial.path(), ECANCELED);
       std::optional<QByteArray> bytes;
       try {
-        bytes = readDataFileIfPresent(dataFolder + file);
+        bytes = data.readFile(file);
       } catch (const DataFileError &e) {
-        if (e.error == ELOOP || e.error == EINVAL || e.error == EACCES) continue; // no data file: nothing of the user's to keep
+        if (e.error == ELOOP || e.error == EINVAL || e.error == EISDIR || e.error == EACCES)
+          continue; // no data file: nothing of the user's to keep
         throw;
       }
       if (bytes) {
-        writeNewFile(partial + file, *bytes, sharing);
-        written.append(folder + name + '/' + file);
+        partial.writeNewFile(file, *bytes);
+        written.append(snapshots.path() + name + '/' + file);
       }
     }
-    if (::rename(QFile::encodeName(nativeFolder(partial)).constData(),
-                 QFile::encodeName(folder + name).constData()) != 0)
-      throw DataFileError(folder + name, errno);
+    if (::renameat2(snapshots.fd(), QFile::encodeName(partialName).constData(), snapshots.fd(),
+                    QFile::encodeName(name).constData(), RENAME_NOREPLACE) != 0) {
+      const int error = errno;
+      snapshots.removeTree(partialName);
+      if (error == EEXIST && snapshots.holdsFolder(name)) return true; // another copy took it meanwhile
+      throw DataFileError(snapshots.path() + name, error);
+    }
   } catch (const DataFileError &) {
-    removeFolderTree(partial);
+    snapshots.removeTree(partialName);
     throw;
   }
   // Forcing thousands of notes files to the disk one by one takes seconds:
   // the write that asked for the snapshot does not wait for it. A kill
   // leaves the snapshot whole as it is; only a power cut in the next moments
   // could cost it, never the data set.
-  syncInBackground(written << folder + name << folder);
+  syncInBackground(written << snapshots.path() + name << snapshots.path());
   return true;
 }
 
-QStringList listSnapshots(const QString &dataFolder) {
+namespace {
+
+std::optional<DataSubfolder> openSnapshots(const QString &dataFolder) {
+  try {
+    return DataSubfolder::dataFolder(dataFolder).open(kSnapshotsName);
+  } catch (const DataFileError &) {
+    return std::nullopt; // not the data set's: never walked
+  }
+}
+
+QStringList snapshotNames(const DataSubfolder &snapshots) {
   QStringList names;
-  for (const QString &name :
-       QDir(snapshotsFolder(dataFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-    if (isSnapshotName(name)) names.append(name);
+  for (const QString &name : snapshots.names())
+    if (isSnapshotName(name) && snapshots.holdsFolder(name)) names.append(name);
   std::sort(names.begin(), names.end());
   return names;
 }
 
+} // namespace
+
+QStringList listSnapshots(const QString &dataFolder) {
+  const std::optional<DataSubfolder> snapshots = openSnapshots(dataFolder);
+  return snapshots ? snapshotNames(*snapshots) : QStringList();
+}
+
 void pruneSnapshots(const QString &dataFolder) {
-  const QStringList names = listSnapshots(dataFolder);
+  const std::optional<DataSubfolder> snapshots = openSnapshots(dataFolder);
+  if (!snapshots) return;
+  const QStringList names = snapshotNames(*snapshots);
   std::set<QString> days;
   for (const QString &name : names) days.insert(name.left(10));
   while (days.size() > std::size_t(kSnapshotDays)) days.erase(days.begin());
   for (const QString &name : names)
-    if (!days.count(name.left(10))) removeFolderTree(snapshotsFolder(dataFolder) + name);
+    if (!days.count(name.left(10))) snapshots->removeTree(name);
   // Snapshots cut short by a kill.
-  for (const QString &name :
-       QDir(snapshotsFolder(dataFolder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
-    static const QRegularExpression partial(QStringLiteral("\\.partial-([0-9]+)$"));
+  static const QRegularExpression partial(QStringLiteral("\\.partial-([0-9]+)(-[a-z0-9]+)?$"));
+  for (const QString &name : snapshots->names()) {
     const QRegularExpressionMatch m = partial.match(name);
-    if (m.hasMatch() && m.captured(1).toLongLong() != qint64(::getpid()) &&
+    if (m.hasMatch() && snapshots->holdsFolder(name) && m.captured(1).toLongLong() != qint64(::getpid()) &&
         ::kill(pid_t(m.captured(1).toLongLong()), 0) != 0 && errno == ESRCH)
-      removeFolderTree(snapshotsFolder(dataFolder) + name);
+      snapshots->removeTree(name);
   }
 }
 
 SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, const QDateTime &now) {
   if (!isSnapshotName(name))
     return {false, QStringLiteral("\"%1\" is not a snapshot's name: give its day as yyyy-mm-dd.").arg(name)};
-  const QString from = snapshotsFolder(dataFolder) + name + '/';
-  // Neither the snapshots' folder nor the day's may be a link to files from elsewhere.
-  struct stat parent{}, st{};
-  if (::lstat(QFile::encodeName(nativeFolder(snapshotsFolder(dataFolder))).constData(), &parent) != 0 ||
-      !S_ISDIR(parent.st_mode) || ::lstat(QFile::encodeName(nativeFolder(from)).constData(), &st) != 0 ||
-      !S_ISDIR(st.st_mode)) {
+  // Neither the snapshots' folder nor the day's may be a link to files from
+  // elsewhere, nor a folder of someone outside the data set.
+  std::optional<DataSubfolder> day;
+  try {
+    if (std::optional<DataSubfolder> snapshots = openSnapshots(dataFolder)) day = snapshots->open(name);
+  } catch (const DataFileError &) {
+  }
+  if (!day) {
     const QStringList known = listSnapshots(dataFolder);
     return {false, QStringLiteral("There is no snapshot of %1 in %2.%3")
                        .arg(name, snapshotsFolder(dataFolder),
@@ -182,23 +198,39 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
                                             : QStringLiteral(" There are: ") + known.join(QStringLiteral(", ")) + '.')};
   }
   const QString before = dayName(now.date()) + now.toString(QStringLiteral("'T'HHmmss"));
+  std::optional<DataSetLock> lock;
+  std::vector<std::pair<QString, QByteArray>> files;
+  QStringList names;
   try {
-    DataSetLock lock(dataFolder, LockMode::Exclusive);
-    takeSnapshot(dataFolder, before);
-    QStringList names = dataSetFileNames(from);
+    lock.emplace(dataFolder, LockMode::Exclusive);
+    names = dataSetFileNames(*day);
     std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return fileOrder(a) < fileOrder(b); });
+    // Every file of the day is read before anything changes: one that is
+    // not a regular file this user can read (a folder, a link, a FIFO)
+    // stops the whole restore with nothing changed.
+    for (const QString &file : names) {
+      try {
+        std::optional<QByteArray> bytes = day->readFile(file);
+        if (!bytes) throw DataFileError(day->path() + file, ENOENT);
+        files.emplace_back(file, std::move(*bytes));
+      } catch (const DataFileError &e) {
+        return {false, QStringLiteral("The snapshot %1 was not restored: its file %2 cannot be used (%3). Nothing "
+                                      "was changed.")
+                           .arg(name, e.path, dataFileRefusalText(e.error))};
+      }
+    }
+  } catch (const DataFileError &e) {
+    return {false, saveFailureMessage(e, QStringLiteral("The snapshot %1 was not restored; nothing was changed.").arg(name))};
+  }
+  try {
+    takeSnapshot(dataFolder, before);
     const FileSharing sharing = sharingOfFolder(dataFolder);
-    // Every file of the day is read before the first is put back: one that
-    // cannot be read (a link, a FIFO) stops the restore with nothing changed.
-    std::vector<std::pair<QString, QByteArray>> day;
-    for (const QString &file : names)
-      if (std::optional<QByteArray> bytes = readDataFileIfPresent(from + file)) day.emplace_back(file, std::move(*bytes));
-    for (const auto &[file, bytes] : day)
+    for (const auto &[file, bytes] : files)
       replaceFileAtomically(dataFolder + file, bytes, sharing, {}, FolderSync::ByCaller, FileSync::ByCaller);
     // Files the day did not have: group files first, so no contact is left
     // without its notes.
     QStringList extra;
-    for (const QString &file : dataSetFileNames(dataFolder))
+    for (const QString &file : dataSetFileNames(DataSubfolder::dataFolder(dataFolder)))
       if (!names.contains(file)) extra.append(file);
     std::sort(extra.begin(), extra.end(), [](const QString &a, const QString &b) { return fileOrder(a) > fileOrder(b); });
     for (const QString &file : extra) deleteDataFile(dataFolder + file);
@@ -210,6 +242,7 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
                                                         "were before are kept in the snapshot %1.")
                                              .arg(before))};
   }
+  lock.reset();
   pruneSnapshots(dataFolder);
   return {true, QStringLiteral("The files of %1 are back. The files as they were before are kept in the snapshot %2.")
                     .arg(name, before)};

@@ -4,9 +4,12 @@
 // is taken into "Snapshots/<yyyy-MM-dd>/" beside them. The files are copies,
 // not second names: record writes change the files in place.
 //
-// A snapshot is copied into a folder of its own name with ".partial-<pid>"
-// added and renamed when whole, so a kill leaves no half snapshot under a
-// day's name. The last 14 days are kept.
+// A snapshot is copied into a new folder of its own name with
+// ".partial-<pid>-<random>" added (a name nobody can plant beforehand) and
+// renamed when whole, so a kill leaves no half snapshot under a day's name.
+// The last 14 days are kept. Snapshots/ and everything in it are reached
+// without following links (see data_subfolder.h): a link or another user's
+// folder is never written into, swept or restored from.
 
 #include <QDate>
 #include <QDateTime>
@@ -45,7 +48,9 @@ void pruneSnapshots(const QString &dataFolder);
 
 // Puts the files of snapshot `name` back in place of the data set's files,
 // under the data set's exclusive lock, after keeping the files of `now` as
-// one more snapshot ("<day>T<time>"). The text to tell the user comes back;
+// one more snapshot ("<day>T<time>"). Every file of the snapshot is read
+// first: one that is not a regular file this user can read refuses the
+// whole restore with nothing changed. The text to tell the user comes back;
 // `ok` is false when nothing was changed.
 struct SnapshotRestore {
   bool ok = false;

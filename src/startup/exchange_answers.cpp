@@ -6,6 +6,7 @@
 #include "platform/program_module.h"
 #include "platform/reload_channel.h"
 #include "recovery/snapshots.h"
+#include "startup/own_files.h"
 #include "startup/terminal_refusal.h"
 #include "store/data_file.h"
 #include "store/session.h"
@@ -14,7 +15,6 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QSaveFile>
 
 #include <cstdio>
 
@@ -34,14 +34,16 @@ SlotUids syncedUids(const QString &folder) {
   return uids;
 }
 
-int exportContacts(const CommandLine &command, const QString &folder) {
+int exportContacts(const CommandLine &command, const Folders &folders, const QString &folder) {
+  const QString path = QString::fromLocal8Bit(command.exchangeFile.c_str());
+  const OwnFiles own = programsOwnFiles(folders);
+  // Refused before the data set is read, and checked again as it is written.
+  if (const QString refused = exportTargetRefusal(path, own); !refused.isEmpty()) return refuseOnTerminal(refused);
   const std::vector<int> groups(command.groups.begin(), command.groups.end());
   const ExportResult result =
       exportContacts(folder, groups, command.vcard3 ? VCardVersion::V3 : VCardVersion::V4, syncedUids(folder));
-  const QString path = QString::fromLocal8Bit(command.exchangeFile.c_str());
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || file.write(result.bytes) != result.bytes.size() || !file.commit())
-    return refuseOnTerminal(QStringLiteral("%1 cannot be written: %2").arg(path, file.errorString()));
+  if (const QString failed = writeExportFile(path, result.bytes, own); !failed.isEmpty())
+    return refuseOnTerminal(failed);
   std::printf("Exported: %d\n", result.contacts);
   return 0;
 }
@@ -78,7 +80,12 @@ void takeDailySnapshotsHere() {
 QString dataFolderInUse(const Folders &folders) {
   Session session;
   session.folders = folders;
-  const std::optional<QByteArray> settings = readDataFileIfPresent(settingsPath(folders.privateData));
+  std::optional<QByteArray> settings;
+  try {
+    settings = readDataFileIfPresent(settingsPath(folders.privateData));
+  } catch (const DataFileError &) {
+    // Not a file of the program's (the next start sets it aside): the defaults.
+  }
   if (settings && settings->size() >= SettingsRecord::kSize) session.settings = SettingsRecord::decode(*settings);
   if (session.settings.DataLocation != 0) session.settings.DataLocation = 1;
   // As at start-up: who cannot write the common data set uses the private one.
@@ -96,7 +103,7 @@ int answerExchange(const CommandLine &command) {
     const Folders folders = resolveFolders(platform::runningProgramFolder());
     const QString folder = dataFolderInUse(folders);
     takeDailySnapshotsHere();
-    return command.action == CommandLine::Action::Export ? exportContacts(command, folder)
+    return command.action == CommandLine::Action::Export ? exportContacts(command, folders, folder)
                                                          : importContacts(command, folder);
   } catch (const DataFileError &e) {
     return refuseOnTerminal(e);

@@ -31,6 +31,7 @@
 #include "platform/twips.h"
 #include "platform/user_info.h"
 #include "platform/window_system.h"
+#include "recovery/data_subfolder.h"
 #include "recovery/keeping.h"
 #include "recovery/recently_deleted_form.h"
 #include "recovery/snapshot_in_background.h"
@@ -38,6 +39,7 @@
 #include "startup/caption_clock.h"
 #include "startup/caption_height.h"
 #include "startup/command_line.h"
+#include "startup/own_files.h"
 #include "startup/single_instance.h"
 #include "startup/terminal_refusal.h"
 #include "store/atomic_file.h"
@@ -208,6 +210,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
   setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
+  setOwnFiles(programsOwnFiles(session.folders)); // no export goes over them
   const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);
   // What the start leaves until the window is up (its first frame shown):
   // the user sees the window before files are written and folders swept.
@@ -215,6 +218,8 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // A first run's new Dial.ini, or a mended one, is written once the window
   // is up, with the settings as the start left them.
   if (loaded.saveDue) onceUp.push_back([&session] { session.saveSettings(); });
+  if (!loaded.setAsideText.isEmpty())
+    onceUp.push_back([text = loaded.setAsideText] { showNotice(text, QStringLiteral("SettingsSetAsideNotice")); });
   session.settings = loaded.record;
   session.firstRun = loaded.firstRun;
   // A user who used the common data set and can no longer write it goes on
@@ -222,6 +227,14 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // It is said once the window is up: a start that waits on this one's
   // message would otherwise find no running copy to hand over to.
   const bool tellMovedToPrivate = ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun;
+  // A link or a stranger's folder planted where Deleted/ or Snapshots/ should
+  // be is moved out of the way before the first write or sweep could meet it.
+  const QStringList strangeFolders = recovery::setAsideStrangeFolders(
+      session.dataFolderNamed(), {QStringLiteral("Deleted"), QStringLiteral("Snapshots")});
+  if (!strangeFolders.isEmpty())
+    onceUp.push_back([text = strangeFolders.join(QStringLiteral("\n\n"))] {
+      showNotice(text, QStringLiteral("StrangeFolderNotice"));
+    });
 
   // The first write of a day to a data set takes the day's snapshot first;
   // a full disk stops the snapshot, never the write, and is told once (on

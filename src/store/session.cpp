@@ -36,15 +36,16 @@ std::optional<DataFileError> Session::saveSettingsOrFailure() const {
   }
 }
 
+QString Session::dataFolderNamed() const { return settings.DataLocation == 1 ? folders.common : folders.privateData; }
+
 void Session::selectDataSet() {
+  currentDataFolder = dataFolderNamed();
   if (settings.DataLocation == 1) {
-    currentDataFolder = folders.common;
     columnGroups = settings.CommonColumnGroups;
     // Files this user copied in (or saved with an older version) keep modes
     // that shut the rest of the group out.
     mendSharedFileModes(currentDataFolder);
   } else {
-    currentDataFolder = folders.privateData;
     columnGroups = settings.PrivateColumnGroups;
   }
 }

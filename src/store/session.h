@@ -30,6 +30,8 @@ struct Session {
   // Makes the data set named by DataLocation current (its folder and its
   // remembered column groups). Loading the columns is the window's part.
   void selectDataSet();
+  // The folder of the data set DataLocation names.
+  QString dataFolderNamed() const;
   // Remembers the shown groups for the data set in use, and saves.
   void storeColumnGroups();
 };

@@ -3,13 +3,31 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 
+#include <QDateTime>
 #include <QFile>
 
 #include <algorithm>
+#include <cerrno>
 
+#include <fcntl.h>
+#include <stdio.h>
 #include <sys/stat.h>
 
 namespace {
+
+// A link, a FIFO or a folder under the settings' name was not written by
+// the program: it is renamed out of the way (the entry itself, never what a
+// link names), so that the program starts with its defaults and can save
+// its own file.
+QString setAsideSettings(const QString &path, int error) {
+  const QString aside =
+      path + QStringLiteral(".set-aside-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
+  const bool moved = ::renameat2(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD,
+                                 QFile::encodeName(aside).constData(), RENAME_NOREPLACE) == 0;
+  QString text = QStringLiteral("The settings file %1 was not used: %2.").arg(path, dataFileRefusalText(error));
+  if (moved) text += QStringLiteral(" It was set aside as %1.").arg(aside);
+  return text + QStringLiteral(" The program starts with its default settings.");
+}
 
 void clamp(std::int16_t &value, int low, int high, std::int16_t fallback) {
   if (value < low || value > high) value = fallback;
@@ -67,7 +85,13 @@ bool correctWindowPosition(SettingsRecord &s, QSize screenTwips) {
 
 LoadedSettings LoadSettings(const QString &folder, QSize screenTwips, SettingsSave when) {
   LoadedSettings loaded;
-  const std::optional<QByteArray> stored = readDataFileIfPresent(settingsPath(folder));
+  std::optional<QByteArray> stored;
+  try {
+    stored = readDataFileIfPresent(settingsPath(folder));
+  } catch (const DataFileError &e) {
+    if (e.error != ELOOP && e.error != EINVAL && e.error != EISDIR) throw;
+    loaded.setAsideText = setAsideSettings(settingsPath(folder), e.error);
+  }
   const qint64 length = stored ? stored->size() : 0;
   bool save = false;
   if (length != 0) {

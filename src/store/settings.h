@@ -29,10 +29,13 @@ struct LoadedSettings {
   // With SettingsSave::Later: the file is missing, short or off the screen,
   // and the caller saves the settings it runs on.
   bool saveDue = false;
+  // A link, a FIFO or a folder under the file's name: set aside, the
+  // defaults taken, and this said to the user.
+  QString setAsideText;
 };
 
 // Reads Dial.ini, creating it with the defaults when it is missing or
-// empty, then validates it against a screen of the given size in twips. A
+// empty (or not a regular file: see LoadedSettings::setAsideText), then validates it against a screen of the given size in twips. A
 // file that cannot be written (a full disk) is left as it was, never empty.
 LoadedSettings LoadSettings(const QString &privateDataFolder, QSize screenTwips,
                             SettingsSave when = SettingsSave::Now);

@@ -21,6 +21,9 @@ QString pathOf(const QString &href) {
 CardDavClient::CardDavClient(CardDavAccount account)
     : account_(std::move(account)), network_(newCardDavTransport()) {}
 
+CardDavClient::CardDavClient(CardDavAccount account, std::unique_ptr<CardDavTransport> network)
+    : account_(std::move(account)), network_(std::move(network)) {}
+
 CardDavClient::~CardDavClient() = default;
 
 QUrl CardDavClient::urlOf(const QString &href) const {

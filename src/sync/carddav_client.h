@@ -36,6 +36,8 @@ enum class Upload { Stored, ChangedMeanwhile };
 class CardDavClient {
 public:
   explicit CardDavClient(CardDavAccount account);
+  // Over a network of the caller's (tests with other limits).
+  CardDavClient(CardDavAccount account, std::unique_ptr<CardDavTransport> network);
   ~CardDavClient();
 
   // Fails with NotAddressBook unless the URL names an address book.

@@ -8,6 +8,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -48,6 +49,22 @@ public:
                          const QByteArray &body, const DavHeaders &headers) = 0;
 };
 
+// How long a pass may wait on a server. An answer that stops coming for
+// `idle` fails; so does the whole of a transport's requests (a pass, or a
+// pass and the second one it asks for) once it took longer than `pass`
+// plus `perMegabyte` for every megabyte sent or received, however slowly a
+// server trickles its answer.
+struct TransferLimits {
+  std::chrono::milliseconds idle{120000};
+  std::chrono::milliseconds pass{120000};
+  std::chrono::milliseconds perMegabyte{10000};
+};
+
 // The network, for use in the calling thread only. When the program's sync
 // support cannot be loaded, every request fails with Kind::NoSupport.
+// Credentials go only to the address book's own origin (scheme, host and
+// port): a redirect elsewhere stops the request with a message naming the
+// new address.
 std::unique_ptr<CardDavTransport> newCardDavTransport();
+// The module's own network with other limits, for tests linked to it.
+std::unique_ptr<CardDavTransport> newCardDavTransport(const TransferLimits &limits);

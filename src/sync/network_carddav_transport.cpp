@@ -4,6 +4,7 @@
 #include "exchange/contacts_file.h"
 #include "sync/carddav_transport.h"
 
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
@@ -11,11 +12,19 @@
 #include <QSslCertificate>
 #include <QSslConfiguration>
 #include <QSslError>
+#include <QTimer>
+
+#include <algorithm>
+#include <climits>
 
 namespace {
 
-// Long: a server may say nothing while it reads a large book the first time.
-constexpr int kTransferTimeoutMs = 120000;
+// The same scheme, host and port: the origin the user set up.
+bool sameOrigin(const QUrl &a, const QUrl &b) {
+  return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
+         a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+         a.port(a.scheme() == QLatin1String("https") ? 443 : 80) == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+}
 
 QByteArray fingerprintOf(const QSslCertificate &certificate) {
   return certificate.digest(QCryptographicHash::Sha256).toHex();
@@ -23,10 +32,21 @@ QByteArray fingerprintOf(const QSslCertificate &certificate) {
 
 class NetworkCardDavTransport : public CardDavTransport {
 public:
+  explicit NetworkCardDavTransport(const TransferLimits &limits) : limits_(limits) { started_.start(); }
+
   DavAnswer send(const CardDavAccount &account, const QByteArray &verb, const QUrl &url, const QByteArray &body,
                  const DavHeaders &headers) override {
+    DavAnswer answer;
+    transferred_ += body.size();
+    if (timeLeftMs() <= 0) {
+      answer.failure.emplace(passTooLong());
+      return answer;
+    }
     QNetworkRequest request(url);
-    request.setTransferTimeout(kTransferTimeoutMs);
+    // Long: a server may say nothing while it reads a large book the first time.
+    request.setTransferTimeout(int(limits_.idle.count()));
+    // Every redirect is looked at before it is followed (below).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     // Sent with the first request, so a pass costs no extra round trip; only
     // ever over https or to this machine (the settings refuse anything else).
     request.setRawHeader("Authorization",
@@ -52,14 +72,51 @@ public:
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
       cutOffBeyondLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
     });
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply,
-                     [&](qint64 received, qint64) { cutOffBeyondLimit(received); });
+    // The pass's time runs out however slowly the answer trickles in; what
+    // arrives buys time by the megabyte.
+    bool tooLong = false;
+    QTimer deadline;
+    deadline.setSingleShot(true);
+    QObject::connect(&deadline, &QTimer::timeout, reply, [&] {
+      tooLong = true;
+      reply->abort();
+    });
+    const qint64 before = transferred_;
+    deadline.start(int(std::min<qint64>(timeLeftMs(), INT_MAX)));
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) {
+      cutOffBeyondLimit(received);
+      transferred_ = before + received;
+      if (!tooLong) deadline.start(int(std::max<qint64>(std::min<qint64>(timeLeftMs(), INT_MAX), 0)));
+    });
+    // The password goes only where the user sent it: a redirect to another
+    // scheme, host or port is not followed.
+    QUrl elsewhere;
+    QObject::connect(reply, &QNetworkReply::redirected, reply, [&](const QUrl &to) {
+      const QUrl target = reply->url().resolved(to);
+      if (sameOrigin(target, account.addressBook)) {
+        emit reply->redirectAllowed();
+        return;
+      }
+      elsewhere = target;
+      reply->abort();
+    });
     QEventLoop loop;
     QObject::connect(reply, &QNetworkReply::finished, &loop, &QEventLoop::quit);
     if (!reply->isFinished()) loop.exec(QEventLoop::ExcludeUserInputEvents);
+    deadline.stop();
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
 
-    DavAnswer answer;
+    if (!elsewhere.isEmpty()) {
+      answer.failure.emplace(SyncError::Kind::Server,
+                             QStringLiteral("The server sent the request on to %1, which is not the address set up "
+                                            "(%2). The password was not sent there; the pass was stopped.")
+                                 .arg(elsewhere.toDisplayString(), account.addressBook.toDisplayString()));
+      return answer;
+    }
+    if (tooLong) {
+      answer.failure.emplace(passTooLong());
+      return answer;
+    }
     if (tooLarge) {
       answer.failure.emplace(SyncError::Kind::Server,
                              QStringLiteral("The server's answer is larger than %1 MB; the pass was stopped.")
@@ -83,9 +140,26 @@ public:
   }
 
 private:
+  qint64 timeLeftMs() const {
+    const qint64 allowed = limits_.pass.count() + transferred_ * limits_.perMegabyte.count() / (1024 * 1024);
+    return allowed - started_.elapsed();
+  }
+  SyncError passTooLong() const {
+    return SyncError(SyncError::Kind::Timeout,
+                     QStringLiteral("The server took too long: the pass was stopped after %1 seconds.")
+                         .arg(started_.elapsed() / 1000));
+  }
+
+  TransferLimits limits_;
+  QElapsedTimer started_;
+  qint64 transferred_ = 0; // bytes sent and received by this transport's requests
   QNetworkAccessManager network_;
 };
 
 } // namespace
 
-std::unique_ptr<CardDavTransport> newCardDavTransport() { return std::make_unique<NetworkCardDavTransport>(); }
+std::unique_ptr<CardDavTransport> newCardDavTransport() { return newCardDavTransport(TransferLimits{}); }
+
+std::unique_ptr<CardDavTransport> newCardDavTransport(const TransferLimits &limits) {
+  return std::make_unique<NetworkCardDavTransport>(limits);
+}

@@ -22,6 +22,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 #include <tuple>
 
@@ -130,6 +131,56 @@ TEST(ExchangeCommandLine, AnExportMeetingSomethingOtherThanANotesFileSaysWhatItI
   ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
   EXPECT_TRUE(program.readFile(out).contains("\r\nFN:Ann Archer\r\n"));
   EXPECT_EQ(program.readFile(elsewhere), "Notes kept elsewhere");
+}
+
+// An export never goes onto the program's own files, into a data set's
+// folders, or through a link: it is refused naming the target, and nothing
+// there changes.
+TEST(ExchangeCommandLine, AnExportOntoTheProgramsFilesOrALinkIsRefusedAndWritesNothing) {
+  XSession x;
+  Program program{x};
+  const QString folder = program.privateDataFolder();
+  savePrivateSettings(folder);
+  ContactRecord ann = BlankContactRecord();
+  ann.main.name = ansi::padded("Ann Archer");
+  writeContact(folder, 0, 0, ann);
+  const QString common = program.commonDataFolder();
+  QDir().mkpath(common + "Snapshots");
+  writeFile(groupFilePath(common, 0), QByteArray(kGroupFileSize, ' '));
+  const QString elsewhere = program.home() + "/elsewhere.txt";
+  writeFile(elsewhere, "kept elsewhere");
+  const QString link = program.home() + "/link.vcf", dangling = program.home() + "/dangling.vcf";
+  ASSERT_TRUE(QFile::link(elsewhere, link));
+  ASSERT_TRUE(QFile::link(program.home() + "/made-by-the-link.vcf", dangling));
+
+  const QString targets[] = {groupFilePath(folder, 0), folder + "Dial.ini", folder + "new.vcf",
+                             groupFilePath(common, 0), common + "Snapshots/new.vcf", program.programFolder() + "telvarin",
+                             link, dangling};
+  std::map<QString, QByteArray> before;
+  for (const QString &target : targets) before[target] = program.readFile(target);
+  for (const QString &target : targets) {
+    SCOPED_TRACE(target.toStdString());
+    const Answer exported = answer(program, {"--export", target});
+    EXPECT_EQ(exported.exitCode, 1);
+    EXPECT_TRUE(exported.err.contains(target)) << exported.err.toStdString();
+    for (const auto &[path, bytes] : before) EXPECT_EQ(program.readFile(path), bytes) << path.toStdString();
+  }
+  EXPECT_FALSE(QFile::exists(folder + "new.vcf"));
+  EXPECT_FALSE(QFile::exists(program.home() + "/made-by-the-link.vcf"));
+  EXPECT_TRUE(QFileInfo(link).isSymLink());
+
+  // A file of the user's is replaced whole, keeping its modes, and no
+  // temporary file is left beside it.
+  const QString out = program.home() + "/out.vcf";
+  writeFile(out, "old");
+  ASSERT_EQ(::chmod(QFile::encodeName(out).constData(), 0640), 0);
+  const Answer exported = answer(program, {"--export", out});
+  ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+  EXPECT_TRUE(program.readFile(out).contains("\r\nFN:Ann Archer\r\n"));
+  struct stat st{};
+  ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
+  EXPECT_EQ(st.st_mode & 0777, 0640u);
+  EXPECT_EQ(QDir(program.home()).entryList({"out.vcf*"}, QDir::Files | QDir::Hidden), QStringList{"out.vcf"});
 }
 
 TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEveryContactOnce) {

@@ -4,12 +4,17 @@
 #include "support/x_session.h"
 
 #include <QDir>
+#include <QFile>
+#include <QProcess>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
+#include <functional>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -176,3 +181,52 @@ TEST_F(Startup, TheProgramRunsOnTheTestsOwnSessionBusAndLeavesNoBusBehind) {
   for (const QString &pid : before) left.removeAll(pid);
   EXPECT_EQ(left.join(QLatin1Char(',')).toStdString(), "");
 }
+
+namespace {
+
+// Dial.ini planted as something the program never wrote: it is set aside
+// (the entry itself, never what a link names), the user is told, the
+// program starts with its defaults, and a --dial reaches it as ever.
+TEST(StartupPlantedSettings, ALinkAFifoOrAFolderAsDialIniIsSetAsideAndTheStartGoesOn) {
+  XSession x;
+  const struct {
+    const char *what;
+    std::function<bool(const QString &ini, const QString &elsewhere)> plant;
+  } cases[] = {
+      {"a link", [](const QString &ini, const QString &elsewhere) { return QFile::link(elsewhere, ini); }},
+      {"a FIFO", [](const QString &ini, const QString &) { return ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; }},
+      {"a folder", [](const QString &ini, const QString &) { return QDir().mkdir(ini); }},
+  };
+  for (const auto &c : cases) {
+    SCOPED_TRACE(c.what);
+    Program program{x};
+    const QString ini = program.privateDataFolder() + "Dial.ini";
+    const QString elsewhere = program.home() + "/notes.txt";
+    QDir().mkpath(program.privateDataFolder());
+    QFile other(elsewhere);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write("the user's own notes");
+    other.close();
+    ASSERT_TRUE(c.plant(ini, elsewhere));
+
+    const QStringList before = x.windowsNamed("^ Telvarin$");
+    EXPECT_FALSE(program.startShown().isEmpty()) << "the program did not start";
+    QString notice;
+    EXPECT_TRUE(waitUntil([&] {
+      for (const QString &w : x.windowsNamed("^ Telvarin$"))
+        if (!before.contains(w) && x.isViewable(w)) notice = w;
+      return !notice.isEmpty();
+    })) << "the user was not told";
+    const QStringList aside = QDir(program.privateDataFolder()).entryList({"Dial.ini.set-aside-*"}, QDir::AllEntries | QDir::System);
+    EXPECT_EQ(aside.size(), 1);
+    EXPECT_TRUE(waitUntil([&] { return QFileInfo(ini).isFile() && !QFileInfo(ini).isSymLink() && QFileInfo(ini).size() == 42; }))
+        << "no settings of the program's own were saved";
+    EXPECT_EQ(program.readFile(elsewhere), "the user's own notes");
+
+    QProcess *dial = program.startWith({"--dial", "555-0100"});
+    EXPECT_TRUE(dial->waitForFinished(30000)) << "--dial did not end";
+    EXPECT_EQ(dial->exitCode(), 0);
+  }
+}
+
+} // namespace

@@ -14,6 +14,7 @@
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/notes_file.h"
+#include "sync/carddav_client.h"
 #include "sync/sync_state.h"
 
 #include <QDate>
@@ -516,6 +517,123 @@ TEST_F(Sync, TwoUsersCopiesFollowOneAddressBook) {
   syncA();
   EXPECT_EQ(contents(folder()), (std::multiset<QString>{"From Alice, mended by Bob", "From Bob"}));
   EXPECT_EQ(contents(folder()), contents(b.privateDataFolder()));
+}
+
+} // namespace
+
+namespace {
+
+// A hostile server on 127.0.0.1, as a small Python program that prints its
+// port first and then a line for every request it is sent.
+class HostileServer {
+public:
+  explicit HostileServer(const char *program) {
+    process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    process_.start(QStringLiteral("python3"), {QStringLiteral("-c"), QString::fromLatin1(program)});
+    while (!process_.canReadLine() && process_.waitForReadyRead(10000)) {
+    }
+    const QList<QByteArray> ports = process_.readLine().trimmed().split(' ');
+    for (const QByteArray &port : ports) ports_.push_back(port.toInt());
+  }
+  ~HostileServer() {
+    process_.kill();
+    process_.waitForFinished(5000);
+  }
+  int port(std::size_t i = 0) const { return i < ports_.size() ? ports_[i] : 0; }
+  QString bookUrl(std::size_t i = 0) const { return QStringLiteral("http://127.0.0.1:%1/book/").arg(port(i)); }
+  // What it printed about the requests so far.
+  QByteArray heard() {
+    process_.waitForReadyRead(200);
+    seen_ += process_.readAllStandardOutput();
+    return seen_;
+  }
+
+private:
+  QProcess process_;
+  std::vector<int> ports_;
+  QByteArray seen_;
+};
+
+// The address set up sends every request on to a second port of the same
+// host, which says whether the Basic credentials came along.
+const char kRedirectingServer[] = R"(
+import socket, sys, threading
+def listener():
+    s = socket.socket()
+    s.bind(('127.0.0.1', 0))
+    s.listen(8)
+    return s
+first, second = listener(), listener()
+elsewhere = 'http://127.0.0.1:%d/book/' % second.getsockname()[1]
+print(first.getsockname()[1], second.getsockname()[1], flush=True)
+def redirect(c):
+    c.recv(65536)
+    c.sendall(('HTTP/1.1 307 Temporary Redirect\r\nLocation: %s\r\nContent-Length: 0\r\n\r\n' % elsewhere).encode())
+    c.close()
+def record(c):
+    request = c.recv(65536)
+    print('AUTH' if b'\nauthorization:' in request.lower() else 'NOAUTH', flush=True)
+    c.sendall(b'HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: 30\r\n\r\n<d:multistatus xmlns:d="DAV:"/>')
+    c.close()
+def serve(s, answer):
+    while True:
+        threading.Thread(target=answer, args=(s.accept()[0],), daemon=True).start()
+threading.Thread(target=serve, args=(second, record), daemon=True).start()
+serve(first, redirect)
+)";
+
+TEST(SyncHostileServer, ARedirectToAnotherPortGetsNoPasswordAndIsNamed) {
+  HostileServer server(kRedirectingServer);
+  ASSERT_GT(server.port(1), 0) << "the server did not start";
+  Copy a;
+  SecretService secrets(a.home());
+  a.usePrivateDataSet();
+  writeContact(a.privateDataFolder(), 0, 0, contact("Kept", "0301234"));
+  const QByteArray before = readDataFileIfPresent(groupFilePath(a.privateDataFolder(), 0)).value();
+  ASSERT_EQ(a.setUp(server.bookUrl(0), "alice", "secret").exitCode, 0);
+  const auto pass = a.syncNow();
+  EXPECT_EQ(pass.exitCode, 1);
+  EXPECT_TRUE((pass.out + pass.err).contains(server.bookUrl(1))) << pass.out.toStdString() << pass.err.toStdString();
+  const QByteArray heard = server.heard();
+  EXPECT_FALSE(heard.split('\n').contains("AUTH")) << "the password went to another origin: " << heard.toStdString();
+  EXPECT_EQ(readDataFileIfPresent(groupFilePath(a.privateDataFolder(), 0)), before);
+}
+
+// A server that answers one byte at a time, each well within the idle time.
+const char kTricklingServer[] = R"(
+import socket, threading, time
+def answer(c):
+    try:
+        c.recv(65536)
+        c.sendall(b'HTTP/1.1 207 Multi-Status\r\nContent-Type: application/xml\r\nContent-Length: 100000\r\n\r\n')
+        while True:
+            c.sendall(b' ')
+            time.sleep(0.5)
+    except OSError:
+        pass
+    finally:
+        c.close()
+s = socket.socket()
+s.bind(('127.0.0.1', 0))
+s.listen(8)
+print(s.getsockname()[1], flush=True)
+while True:
+    threading.Thread(target=answer, args=(s.accept()[0],), daemon=True).start()
+)";
+
+TEST(SyncHostileServer, AServerThatTricklesIsStoppedWhenThePassTimeIsUp) {
+  HostileServer server(kTricklingServer);
+  ASSERT_GT(server.port(), 0) << "the server did not start";
+  TransferLimits limits;
+  limits.pass = std::chrono::seconds(3); // the program's is two minutes
+  CardDavClient client({QUrl(server.bookUrl()), "alice", "secret", {}}, newCardDavTransport(limits));
+  try {
+    client.checkAddressBook();
+    FAIL() << "the pass went on";
+  } catch (const SyncError &e) {
+    EXPECT_EQ(e.kind, SyncError::Kind::Timeout) << e.text.toStdString();
+    EXPECT_TRUE(e.text.contains("took too long")) << e.text.toStdString();
+  }
 }
 
 } // namespace

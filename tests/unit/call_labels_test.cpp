@@ -151,6 +151,33 @@ TEST(CallCsv, HeaderRowAndFieldsQuotedWhereNeeded) {
                 .toUtf8());
 }
 
+// A cell a spreadsheet would run as a formula is written as text.
+TEST(CallCsv, CellsThatWouldBeFormulasAreWrittenAsText) {
+  struct Case {
+    QString name, cell;
+  } cases[] = {
+      {"=cmd|' /C calc'!A0", "'=cmd|' /C calc'!A0"},
+      {"+1+2", "'+1+2"},
+      {"-2+3", "'-2+3"},
+      {"@SUM(A1)", "'@SUM(A1)"},
+      {"\t=1", "'\t=1"},
+      {"\r=1", "\"'\r=1\""},
+      {"=1,2", "\"'=1,2\""},
+      {"Ann = Bob", "Ann = Bob"},
+      {"", ""},
+  };
+  for (const Case &c : cases) {
+    CallRecord r;
+    r.started = QDateTime(QDate(2026, 12, 13), QTime(10, 15, 0), Qt::UTC);
+    r.origin.name = c.name;
+    const QString row = QString::fromUtf8(callsCsv({r})).section(QStringLiteral("\r\n"), 1);
+    EXPECT_TRUE(row.section(QLatin1Char(','), 1).startsWith(c.cell + QLatin1Char(','))) << row.toStdString();
+  }
+  CallRecord r;
+  r.number = "+44 20 7946 0018";
+  EXPECT_TRUE(callsCsv({r}).contains(",'+44 20 7946 0018,"));
+}
+
 TEST(CallCsv, WritesWholeOrSaysWhy) {
   QTemporaryDir dir;
   EXPECT_EQ(writeCallsCsv(dir.path() + "/calls.csv", callsCsv({})), "");

@@ -8,6 +8,7 @@
 #include "bulk/global_change.h"
 #include "groups/whole_group.h"
 #include "mainwindow/contact_moves.h"
+#include "recovery/data_subfolder.h"
 #include "recovery/editor_losses.h"
 #include "recovery/keeping.h"
 #include "recovery/kept_rows.h"
@@ -19,7 +20,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -464,6 +468,87 @@ TEST_F(CommonKeeping, EachAdministratorSeesAndRestoresWhatTheOtherDeleted) {
   EXPECT_EQ(st.st_mode & 07777, 02770u);
   EXPECT_EQ(restoreKept(common(), kept[0].id).size(), 1u);
   EXPECT_EQ(shownContactName(readContact(common(), 0, 1)), "Bob");
+}
+
+} // namespace
+
+namespace {
+
+// A link where Deleted/ or a step should be is never walked by the sweep,
+// the list or a removal: what it names outside the data set stays whole.
+TEST_F(Keeping, TheSweepNeverWalksALinkInPlaceOfDeletedOrOfAStep) {
+  QTemporaryDir outside;
+  for (const char *name : {"20200101-000000-000-1-1", "letters"}) {
+    QDir().mkpath(outside.path() + "/" + name);
+    QFile f(outside.path() + "/" + name + "/letter.txt");
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("mine");
+  }
+  auto untouched = [&] {
+    return QFile(outside.path() + "/20200101-000000-000-1-1/letter.txt").size() == 4 &&
+           QFile(outside.path() + "/letters/letter.txt").size() == 4;
+  };
+  const QDateTime later = QDateTime::currentDateTimeUtc().addDays(40);
+
+  ASSERT_TRUE(QFile::link(outside.path(), folder() + "Deleted"));
+  pruneKept(folder(), later);
+  EXPECT_TRUE(listKept(folder()).empty());
+  EXPECT_TRUE(untouched());
+  ASSERT_TRUE(QFile::remove(folder() + "Deleted"));
+
+  put(0, 0, contactNamed("Ada"), QByteArray("notes"));
+  ASSERT_TRUE(keepContacts(folder(), KeptWhy::Trash, {{0, 0, std::nullopt}}));
+  ASSERT_TRUE(QFile::link(outside.path() + "/letters", deletedFolder(folder()) + "20200101-000000-000-1-2"));
+  pruneKept(folder(), later);
+  EXPECT_TRUE(untouched());
+  EXPECT_TRUE(QFileInfo(deletedFolder(folder()) + "20200101-000000-000-1-2").isSymLink()) << "not ours to judge";
+  EXPECT_EQ(listKept(folder()).size(), 0u) << "the old step went, the link is no step";
+  removeKept(folder(), "20200101-000000-000-1-2");
+  EXPECT_TRUE(untouched());
+}
+
+} // namespace
+
+namespace {
+
+// What the start does before any sweep: a link, a file or another user's
+// folder where Deleted/ should be is renamed out of the way and told.
+TEST_F(Keeping, AStrangeDeletedIsSetAsideAndToldAndTheProgramsOwnIsLeftAlone) {
+  QTemporaryDir outside;
+  struct Case {
+    const char *what;
+    std::function<bool()> plant;
+    const char *told;
+  } cases[] = {
+      {"a link", [&] { return QFile::link(outside.path(), folder() + "Deleted"); }, "it is a symbolic link"},
+      {"a file", [&] { return QFile(folder() + "Deleted").open(QIODevice::WriteOnly); }, "it is not a folder"},
+      {"another user's folder",
+       [&] {
+         return QDir().mkdir(folder() + "Deleted") &&
+                ::chown(QFile::encodeName(folder() + "Deleted").constData(), kSecondUser, kAdminGroup) == 0;
+       },
+       "it belongs to another user"},
+  };
+  for (const Case &c : cases) {
+    SCOPED_TRACE(c.what);
+    if (std::string(c.what) == "another user's folder" && ::geteuid() != 0) continue; // chown needs root
+    ASSERT_TRUE(c.plant());
+    const QStringList told = setAsideStrangeFolders(folder(), {"Deleted", "Snapshots"});
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains(folder() + "Deleted/")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(c.told)) << told[0].toStdString();
+    const QStringList aside = QDir(folder()).entryList({"Deleted.set-aside-*"}, QDir::AllEntries | QDir::System);
+    ASSERT_EQ(aside.size(), 1);
+    EXPECT_TRUE(told[0].contains(aside[0]));
+    put(0, 0, contactNamed("Ada"), QByteArray("notes"));
+    EXPECT_TRUE(keepContacts(folder(), KeptWhy::Trash, {{0, 0, std::nullopt}})) << "a new Deleted/ is made";
+    EXPECT_TRUE(setAsideStrangeFolders(folder(), {"Deleted", "Snapshots"}).isEmpty());
+    QDir(folder() + "Deleted").removeRecursively();
+    const QString asidePath = folder() + aside[0];
+    if (QFileInfo(asidePath).isDir() && !QFileInfo(asidePath).isSymLink()) QDir(asidePath).removeRecursively();
+    else QFile::remove(asidePath);
+  }
+  EXPECT_TRUE(QDir(outside.path()).isEmpty());
 }
 
 } // namespace

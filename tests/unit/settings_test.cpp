@@ -3,6 +3,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -287,3 +288,37 @@ TEST_F(SettingsFile, TheReservedFieldIsWrittenAsZero) {
   SaveSettings(folder(), loaded.record);
   EXPECT_EQ(i16At(bytes(), 8), 0);
 }
+
+namespace {
+
+// A link, a FIFO or a folder under Dial.ini: set aside unread (what a link
+// names is left as it was), told, and the defaults taken as on a first run.
+TEST(SettingsPlanted, ALinkAFifoOrAFolderIsSetAsideAndTheDefaultsTaken) {
+  const char *kinds[] = {"link", "fifo", "folder"};
+  for (const char *kind : kinds) {
+    SCOPED_TRACE(kind);
+    QTemporaryDir dir;
+    const QString folder = dir.path() + "/";
+    const QString elsewhere = folder + "elsewhere";
+    QFile other(elsewhere);
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.write(QByteArray(42, '\x7f'));
+    other.close();
+    const QString ini = settingsPath(folder);
+    if (std::string(kind) == "link") ASSERT_TRUE(QFile::link(elsewhere, ini));
+    if (std::string(kind) == "fifo") ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+    if (std::string(kind) == "folder") ASSERT_TRUE(QDir().mkdir(ini));
+
+    const LoadedSettings loaded = LoadSettings(folder, QSize(19200, 14400));
+    EXPECT_TRUE(loaded.firstRun);
+    EXPECT_EQ(loaded.record.DataLocation, SettingsRecord{}.DataLocation);
+    EXPECT_TRUE(loaded.setAsideText.contains(ini)) << loaded.setAsideText.toStdString();
+    EXPECT_EQ(QDir(folder).entryList({"Dial.ini.set-aside-*"}, QDir::AllEntries | QDir::System).size(), 1);
+    EXPECT_TRUE(QFileInfo(ini).isFile() && !QFileInfo(ini).isSymLink()) << "the program's own file is saved";
+    QFile kept(elsewhere);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray(42, '\x7f'));
+  }
+}
+
+} // namespace

@@ -332,3 +332,76 @@ TEST_F(Snapshots, ASnapshotCutShortByAKillIsNeverListedAndIsClearedAwayLater) {
 }
 
 } // namespace
+
+namespace {
+
+// A folder outside the data set with something of the user's in it, shaped
+// like what a sweep lets go of, and whether it is still all there.
+struct Outside {
+  QTemporaryDir dir;
+  QString path() const { return dir.path() + "/"; }
+  Outside() {
+    for (const char *name : {"2020-01-01", "2020-01-02.partial-999999", "letters"}) {
+      QDir().mkpath(path() + name);
+      QFile f(path() + name + "/letter.txt");
+      f.open(QIODevice::WriteOnly);
+      f.write("mine");
+    }
+  }
+  bool untouched() const {
+    for (const char *name : {"2020-01-01", "2020-01-02.partial-999999", "letters"})
+      if (QFile(path() + name + "/letter.txt").size() != 4) return false;
+    return true;
+  }
+};
+
+TEST_F(Snapshots, LinksPlantedForThisCopysPartialSnapshotOrAmongTheDaysAreNeverFollowed) {
+  Outside outside;
+  QDir().mkpath(snapshotsFolder(folder()));
+  // The name a partial snapshot of this copy had, and days beyond the last fourteen.
+  ASSERT_TRUE(QFile::link(outside.path() + "letters",
+                          snapshotsFolder(folder()) + "2026-12-14.partial-" + QString::number(::getpid())));
+  for (int day = 1; day <= 16; ++day)
+    ASSERT_TRUE(QFile::link(outside.path(), snapshotsFolder(folder()) + QStringLiteral("2026-11-%1").arg(day, 2, 10, QChar('0'))));
+  ASSERT_TRUE(snapshotIfDue(folder(), monday));
+  pruneSnapshots(folder());
+  EXPECT_TRUE(outside.untouched());
+  EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"}) << "links are no snapshots";
+  EXPECT_EQ(nameAt(snapshotsFolder(folder()) + "2026-12-14/", 0), "Ada");
+}
+
+TEST_F(Snapshots, SnapshotsThatIsALinkIsNeitherWrittenNorSwept) {
+  Outside outside;
+  ASSERT_TRUE(QFile::link(outside.path(), folder() + "Snapshots"));
+  QString failure;
+  EXPECT_FALSE(snapshotIfDue(folder(), monday, &failure));
+  EXPECT_FALSE(failure.isEmpty());
+  pruneSnapshots(folder());
+  EXPECT_TRUE(outside.untouched());
+  EXPECT_FALSE(QDir(outside.path() + "2026-12-14").exists());
+}
+
+// Every file of the day is looked at before the first change: a folder or a
+// link to one under a file's name stops the whole restore.
+TEST_F(Snapshots, ARestoreWithAFolderOrALinkToOneAmongTheDaysFilesChangesNothing) {
+  Outside outside;
+  for (const bool link : {false, true}) {
+    SCOPED_TRACE(link ? "a link to a folder" : "a folder");
+    QDir(snapshotsFolder(folder())).removeRecursively();
+    ASSERT_TRUE(snapshotIfDue(folder(), monday));
+    writeContact(folder(), 3, 0, contactNamed("Changed"));
+    const QString planted = snapshotsFolder(folder()) + "2026-12-14/Group3.dat";
+    ASSERT_TRUE(QFile::remove(planted));
+    if (link) ASSERT_TRUE(QFile::link(outside.path() + "letters", planted));
+    else ASSERT_TRUE(QDir().mkdir(planted));
+    const SnapshotRestore result = restoreSnapshot(folder(), "2026-12-14", QDateTime({2026, 12, 15}, {8, 0}));
+    EXPECT_FALSE(result.ok);
+    EXPECT_TRUE(result.text.contains("Group3.dat")) << result.text.toStdString();
+    EXPECT_EQ(nameAt(folder(), 0), "Changed") << "the group file is gone";
+    EXPECT_EQ(readDataFileIfPresent(notesFilePath(folder(), 3, 0)), QByteArray("ada's notes"));
+    EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"}) << "a refused restore keeps no extra snapshot";
+    EXPECT_TRUE(outside.untouched());
+  }
+}
+
+} // namespace

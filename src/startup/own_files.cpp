@@ -1,0 +1,21 @@
+#include "startup/own_files.h"
+
+#include "calls/calls_module.h"
+#include "dialing/links.h"
+#include "platform/print_module.h"
+#include "platform/program_module.h"
+#include "platform/run_time_files.h"
+#include "sync/sync_module.h"
+
+#include <QCoreApplication>
+
+OwnFiles programsOwnFiles(const Folders &folders) {
+  OwnFiles own;
+  own.folders << folders.privateData << folders.common;
+  const QString runTime = platform::runTimeFolder(false);
+  if (!runTime.isEmpty()) own.folders << runTime;
+  own.files << QCoreApplication::applicationFilePath() << LauncherPath(folders);
+  for (const QString &module : {platform::printModuleName(), callsModuleName(), syncModuleName()})
+    own.files << platform::programModulePlaces(folders.program, module);
+  return own;
+}
