@@ -45,9 +45,7 @@ inline QString noSecretStoreText() {
 // those of D-Bus and of the Secret Service as the keychain passes them on.
 inline bool meansNoSecretStore(const QString &storeMessage) {
   for (const char *sign : {"was not provided by any .service files", "Object does not exist at path",
-                           "Cannot autolaunch D-Bus", "Could not connect", "Failed to connect to socket",
-                           "Cannot spawn a message bus", "No such interface \u201corg.freedesktop.Secret",
-                           "Unable to autolaunch"})
+                           "Cannot autolaunch D-Bus", "Could not connect"})
     if (storeMessage.contains(QString::fromUtf8(sign))) return true;
   return false;
 }
