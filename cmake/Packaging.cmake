@@ -28,6 +28,10 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, passwd, libqt6sql6-sqlite")
 # ten times a second, without the third that key is not passed on. The print,
 # sync and calls modules' libraries it does see.
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libxi6, libxtst6")
+# The sync keeps its password in the desktop's secret store, which one of
+# these serves; without one, the sync says what to install.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring | kwalletmanager")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.orvane.com/")
 set(CPACK_DEBIAN_PACKAGE_CONTROL_STRICT_PERMISSION TRUE)
 
 foreach(script postinst postrm)
@@ -35,5 +39,13 @@ foreach(script postinst postrm)
                  FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   list(APPEND CPACK_DEBIAN_PACKAGE_CONTROL_EXTRA ${PROJECT_BINARY_DIR}/debian/${script})
 endforeach()
+
+# The files only a Debian package holds, put into the package's tree when
+# CPack installs it there; `cmake --install` leaves them out.
+set(TELVARIN_DEBIAN_CHANGELOG ${PROJECT_BINARY_DIR}/dist/changelog.Debian.gz)
+set(TELVARIN_LINTIAN_OVERRIDES ${PROJECT_SOURCE_DIR}/dist/debian/lintian-overrides)
+configure_file(${PROJECT_SOURCE_DIR}/dist/debian/install_debian_files.cmake.in
+               ${PROJECT_BINARY_DIR}/debian/install_debian_files.cmake @ONLY)
+set(CPACK_INSTALL_SCRIPTS ${PROJECT_BINARY_DIR}/debian/install_debian_files.cmake)
 
 include(CPack)

@@ -5,21 +5,44 @@ set -euo pipefail
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD="$ROOT/build"
 
-PACKAGES=(
+# What building and running the program needs: ./scripts/run installs only
+# these.
+PROGRAM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
-  libx11-dev libxtst-dev libxi-dev libx11-xcb-dev libxcb1-dev libxcb-damage0-dev libcanberra-dev libasound2-dev
-  libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-liberation2 fonts-dejavu-core
-  xdg-utils python3 libfaketime
-  cups-daemon cups-client libcups2-dev poppler-utils
-  dpkg-dev librsvg2-bin desktop-file-utils appstream
+  libx11-dev libxtst-dev libxi-dev libx11-xcb-dev libxcb1-dev libcanberra-dev libasound2-dev
+  libcups2-dev qtkeychain-qt6-dev
+  fonts-liberation2 fonts-dejavu-core xdg-utils
+)
+
+# What the tests, the benchmarks and the package need besides: servers and
+# peers the tests start, window managers, the test frameworks.
+DEVELOPMENT_PACKAGES=(
+  libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
+  python3 libfaketime
+  cups-daemon cups-client poppler-utils
+  dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db
   xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon dbus-bin
   lintian
   python3-vobject abook khard vdirsyncer
   at-spi2-core python3-pyatspi
-  qtkeychain-qt6-dev radicale gnome-keyring
+  radicale gnome-keyring
 )
+
+# What ./scripts/package needs besides the program's own: the tools that
+# find the libraries it links to and render its icons.
+PACKAGE_PACKAGES=(dpkg-dev file librsvg2-bin)
+
+# ./scripts/run sets this to "program" and ./scripts/package to "package"
+# before they source this file.
+WANTED="${WANTED:-everything}"
+if [ "$WANTED" = program ]; then
+  PACKAGES=("${PROGRAM_PACKAGES[@]}")
+elif [ "$WANTED" = package ]; then
+  PACKAGES=("${PROGRAM_PACKAGES[@]}" "${PACKAGE_PACKAGES[@]}")
+else
+  PACKAGES=("${PROGRAM_PACKAGES[@]}" "${DEVELOPMENT_PACKAGES[@]}")
+fi
 
 missing_packages() {
   local p
@@ -43,9 +66,20 @@ install_missing() {
   fi
 }
 
-build() {
+# The program alone: the executable, its link launcher and the modules it
+# loads on first use. A build folder made this way gains the tests at the
+# next ./scripts/test.
+build_program() {
   if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+  fi
+  cmake --build "$BUILD" -j "$(nproc)" --target program
+}
+
+# Everything: the program, the tests and the benchmarks.
+build() {
+  if [ ! -f "$BUILD/CMakeCache.txt" ] || ! grep -qx 'BUILD_TESTING:BOOL=ON' "$BUILD/CMakeCache.txt"; then
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
   fi
   cmake --build "$BUILD" -j "$(nproc)"
 }

@@ -1,5 +1,7 @@
 #include "options/help_tables.h"
 
+#include <QCoreApplication>
+
 #include <QDir>
 
 // Each body's line breaks are CR LF: a blank line between paragraphs, a
@@ -110,6 +112,8 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
       {QStringLiteral("do"), QStringLiteral("Contact Data Location"),
        QStringLiteral("Each user has his own private contact data which no other user can access.\r\n\r\nUsers with administrator privileges also have access to a common set of contact data.\r\n\r\nThe common data is shared only by administrator users. It is not available to limited users.\r\n\r\nFor backing up purposes, the comon data is stored in the folder\r\n%1\r\n\r\nThe private data is stored in the folder\r\n%2")
            .arg(shownFolder(commonFolder), shownFolder(privateFolder))},
+      {QStringLiteral("autostart"), QCoreApplication::translate("QuickHelp", "Start with the Desktop"),
+       QCoreApplication::translate("QuickHelp", "When this is pressed, the program starts hidden in the tray each time you log in to the desktop.\r\n\r\nThe same as telvarin --autostart on or off on the command line.")},
       {QStringLiteral("modem"), QStringLiteral("Telephone Modem Com Port"),
        QStringLiteral("If you have one telephone line connected to your PC, leave auto-find selected.\r\n\r\nIf you have more than one line, auto-find will dial out on the modem connected to the lowest com port number. \r\n\r\nIf that is not the modem you want to dial out on, select the com port for the modem you want to use.")},
   };

@@ -3,6 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "options/help_tables.h"
 #include "options/settings_layout.h"
+#include "platform/autostart.h"
 #include "platform/twips.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
@@ -15,6 +16,7 @@
 #include "startup/caption_clock.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,6 +58,7 @@ SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
 
   buildOptions();
   buildEdges();
+  buildAutostart();
   describeChoices();
   buildHelpPanel();
 
@@ -139,6 +142,11 @@ void SettingsForm::buildEdges() {
   bottom_ = edge("BottomOption", "Bottom", 3, &SettingsRecord::EdgeBottom);
 }
 
+void SettingsForm::buildAutostart() {
+  autostart_ = pushCheckBox(this, QStringLiteral("AutostartOption"), tr("Start with the desktop session"),
+                            kAutostartOption, [this](bool on) { autostartReleased(on); });
+}
+
 void SettingsForm::buildHelpPanel() {
   helpTable_ = optionsHelp(session_.folders.privateData, session_.folders.common);
   help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, helpTable_, kHelpLabel0, kHelpLabel1);
@@ -152,7 +160,8 @@ void SettingsForm::hookHelp() {
       {"HelpFrame", "helpframe"},  {"HelpLabel_0", "helpframe"},       {"HelpLabel_1", "helpframe"},
       {"HelponoffText", "frame11"}, {"AutoMinimizeoptionText", "frame5"}, {"FunctionFrame", "functionframe"},
       {"TopOption", "topoption"},  {"LeftOption", "topoption"},        {"RightOption", "topoption"},
-      {"BottomOption", "topoption"}, {"Usersframe", "do"},             {"ModemFrame", "modem"}};
+      {"BottomOption", "topoption"}, {"Usersframe", "do"},             {"ModemFrame", "modem"},
+      {"AutostartOption", "autostart"}};
   for (const auto &[name, key] : hooks) help_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
   const std::pair<OptionButtons *, const char *> arrays[] = {{helpOnOff_, "frame11"},  {autoMinimize_, "frame5"},
                                                              {function_, "functionframe"}, {dataOption_, "do"},
@@ -190,6 +199,7 @@ void SettingsForm::load() {
   bottom_->setChecked(s.EdgeBottom == 1);
   left_->setChecked(s.EdgeLeft == 1);
   right_->setChecked(s.EdgeRight == 1);
+  autostart_->setChecked(autostartIsOn());
 }
 
 void SettingsForm::saveSettings() {
@@ -236,6 +246,21 @@ void SettingsForm::modemReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.ModemPort = std::int16_t(index);
   saveSettings();
+}
+
+void SettingsForm::autostartReleased(bool on) {
+  const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));
+  if (const std::optional<QString> error = setAutostart(on, executable)) {
+    QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                    tr("The start with the desktop session could not be changed: %1").arg(*error), QMessageBox::Ok,
+                    this);
+    box.setObjectName(QStringLiteral("AutostartNotChanged"));
+    box.setTextFormat(Qt::PlainText); // a path is outside text, never markup
+    box.exec();
+  }
+  // What the session will do, whether or not the change was made.
+  autostart_->setChecked(autostartIsOn());
+  if (isVisible()) holdFocus_->setFocus();
 }
 
 void SettingsForm::dataReleased(int index) {

@@ -33,6 +33,7 @@ protected:
 private:
   void buildOptions();
   void buildEdges();
+  void buildAutostart();
   void describeChoices();
   void buildHelpPanel();
   void load();
@@ -46,12 +47,14 @@ private:
   void edgeReleased(std::int16_t SettingsRecord::*field, bool checked);
   void dataReleased(int index);
   void modemReleased(int index);
+  void autostartReleased(bool on);
 
   Session &session_;
   MainWindow &mainWindow_;
   OptionButtons *helpOnOff_ = nullptr, *autoMinimize_ = nullptr, *function_ = nullptr;
   OptionButtons *dataOption_ = nullptr, *modem_ = nullptr;
   MouseUpButton *top_ = nullptr, *left_ = nullptr, *right_ = nullptr, *bottom_ = nullptr;
+  MouseUpButton *autostart_ = nullptr;
   HelpTable helpTable_; // the panel reads it for as long as the window lives
   HelpPanel *help_ = nullptr;
   QFrame *holdFocus_ = nullptr;

@@ -39,6 +39,9 @@ constexpr QRect kHelpFrame(5400, 120, 5196, 4140);
 constexpr QRect kHelpLabel0(120, 96, 4956, 300); // relative to HelpFrame
 constexpr QRect kHelpLabel1(120, 456, 4956, 3588);
 constexpr QRect kOKBtn(9000, 4380, 1596, 420);
+// Beside "Close", under the help panel: the start with the desktop session,
+// which is not a setting of Dial.ini but the session's own entry.
+constexpr QRect kAutostartOption(5400, 4380, 3480, 420);
 constexpr QRect kHoldfocus(-600, 5400, 192, 120);
 
 } // namespace settingslayout

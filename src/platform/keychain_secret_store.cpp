@@ -18,9 +18,16 @@ void finish(QKeychain::Job &job) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
+// The job's error as the user reads it: a store that is not there at all
+// is said in words the user acts on, whatever part of the way failed.
+QString errorOf(const QKeychain::Job &job) {
+  if (job.error() == QKeychain::NoBackendAvailable || meansNoSecretStore(job.errorString())) return noSecretStoreText();
+  return job.errorString();
+}
+
 SecretResult resultOf(const QKeychain::Job &job) {
   if (job.error() == QKeychain::NoError) return {true, {}};
-  return {false, job.errorString()};
+  return {false, errorOf(job)};
 }
 
 class KeychainSecretStore : public SecretStore {
@@ -31,7 +38,7 @@ public:
     job.setKey(key);
     finish(job);
     if (job.error() == QKeychain::NoError) return job.textData();
-    if (error && job.error() != QKeychain::EntryNotFound) *error = job.errorString();
+    if (error && job.error() != QKeychain::EntryNotFound) *error = errorOf(job);
     return std::nullopt;
   }
 
@@ -41,7 +48,7 @@ public:
     job->setKey(key);
     QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
       if (job->error() == QKeychain::NoError) done(job->textData(), {});
-      else done(std::nullopt, job->error() == QKeychain::EntryNotFound ? QString() : job->errorString());
+      else done(std::nullopt, job->error() == QKeychain::EntryNotFound ? QString() : errorOf(*job));
     }); // the job deletes itself once finished
     job->start();
   }

@@ -62,7 +62,7 @@ int syncSetup(const CommandLine &command, const Folders &folders) {
   if (password.isEmpty()) return refuseOnTerminal(QStringLiteral("No password was given on standard input."));
   const auto secrets = platform::desktopSecretStore();
   if (const auto stored = secrets->writePassword(passwordKey(settings), password); !stored.ok)
-    return refuseOnTerminal(QStringLiteral("The secret store did not keep the password: %1").arg(stored.error));
+    return refuseOnTerminal(platform::secretStoreFailureText(QStringLiteral("The secret store did not keep the password: %1"), stored.error));
   saveSyncSettings(folders.privateData, settings);
   return 0;
 }

@@ -142,8 +142,13 @@ void SyncForm::testClicked() {
   }
   // The field left blank: the password kept for these settings.
   test_->setEnabled(false);
-  secrets_.readPasswordLater(passwordKey(*settings), [this](std::optional<QString> password, const QString &) {
+  secrets_.readPasswordLater(passwordKey(*settings), [this](std::optional<QString> password, const QString &error) {
     test_->setEnabled(true);
+    // A store that failed is said as it is, not as a wrong password.
+    if (!password && !error.isEmpty()) {
+      say(platform::secretStoreFailureText(QStringLiteral("The secret store did not give the password: %1"), error));
+      return;
+    }
     testWith(password.value_or(QString()));
   });
 }
@@ -205,7 +210,7 @@ void SyncForm::saveClicked() {
   if (!password_->text().isEmpty()) {
     const platform::SecretResult kept = secrets_.writePassword(passwordKey(*settings), password_->text());
     if (!kept.ok) {
-      say(QStringLiteral("The secret store did not keep the password: %1").arg(kept.error));
+      say(platform::secretStoreFailureText(QStringLiteral("The secret store did not keep the password: %1"), kept.error));
       return;
     }
   }

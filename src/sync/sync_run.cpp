@@ -23,7 +23,7 @@ SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets
   const std::optional<QString> password = secrets.readPassword(passwordKey(settings), &storeError);
   if (!password) {
     run.refusal = storeError.isEmpty() ? QStringLiteral("No password is kept for the address book.")
-                                       : QStringLiteral("The secret store did not give the password: %1").arg(storeError);
+                                       : platform::secretStoreFailureText(QStringLiteral("The secret store did not give the password: %1"), storeError);
     return run;
   }
   return runSyncWith(folders, settings, *password, allowMassDelete);

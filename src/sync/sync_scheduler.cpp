@@ -117,7 +117,7 @@ void SyncScheduler::passNow() {
   secrets_.readPasswordLater(passwordKey(settings), [this](std::optional<QString> password, const QString &error) {
     if (!password) {
       finish({}, error.isEmpty() ? QStringLiteral("No password is kept for the address book.")
-                                 : QStringLiteral("The secret store did not give the password: %1").arg(error));
+                                 : platform::secretStoreFailureText(QStringLiteral("The secret store did not give the password: %1"), error));
       return;
     }
     withPassword(*password);

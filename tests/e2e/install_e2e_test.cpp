@@ -54,14 +54,20 @@ QStringList expectedInstall() {
       "libexec/telvarin/lnch2",
       "share/applications/telvarin.desktop",
       "share/icons/hicolor/scalable/apps/telvarin.svg",
-      "share/doc/telvarin/changelog.Debian.gz",
       "share/doc/telvarin/copyright",
-      "share/lintian/overrides/telvarin",
       "share/man/man1/telvarin.1.gz",
       "share/metainfo/com.orvane.telvarin.metainfo.xml",
   };
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
     files << QStringLiteral("share/icons/hicolor/%1x%1/apps/telvarin.png").arg(size);
+  files.sort();
+  return files;
+}
+
+// What the package holds besides a plain install: files only Debian reads.
+QStringList expectedPackage() {
+  QStringList files = expectedInstall();
+  files << "share/doc/telvarin/changelog.Debian.gz" << "share/lintian/overrides/telvarin";
   files.sort();
   return files;
 }
@@ -141,7 +147,7 @@ protected:
 
 TEST_F(Package, HoldsTheInstallWithItsDependenciesAndMaintainerScripts) {
   QStringList files;
-  for (const QString &f : expectedInstall()) files << kPrefix.mid(1) + "/" + f;
+  for (const QString &f : expectedPackage()) files << kPrefix.mid(1) + "/" + f;
   files.sort();
   EXPECT_EQ(filesBelow(root()), files);
 
@@ -160,6 +166,9 @@ TEST_F(Package, HoldsTheInstallWithItsDependenciesAndMaintainerScripts) {
   EXPECT_TRUE(recommends.contains("libxi6")) << recommends.toStdString();
   EXPECT_TRUE(recommends.contains("libxtst6")) << recommends.toStdString();
   EXPECT_TRUE(depends.contains("xdg-utils")) << depends.toStdString();
+  // The sync's password store, which the sync names when it is missing.
+  EXPECT_EQ(run("dpkg-deb", {"-f", deb, "Suggests"}).output.trimmed(), "gnome-keyring | kwalletmanager");
+  EXPECT_EQ(run("dpkg-deb", {"-f", deb, "Homepage"}).output.trimmed(), "https://www.orvane.com/");
   const ToolRun control = run("dpkg-deb", {"-e", deb, work.path() + "/control"});
   ASSERT_EQ(control.exitCode, 0) << control.output.toStdString();
   for (const char *script : {"postinst", "postrm"})
@@ -286,4 +295,87 @@ TEST_F(Package, APurgeWithALocalStatOverrideLeavesDpkgWorking) {
   EXPECT_FALSE(root.hasGroup());
   step = root.sh(install);
   EXPECT_EQ(step.exitCode, 0) << step.output.toStdString();
+}
+
+namespace {
+
+// The README's commands that remove the common contacts a purge kept, as an
+// administrator copies them from it: the indented lines of its uninstall
+// section after the purge, with "sudo " dropped (the tests run as root).
+QStringList readmeRemovalSteps() {
+  QFile f(QStringLiteral(TELVARIN_SOURCE_DIR "/README.md"));
+  if (!f.open(QIODevice::ReadOnly)) return {};
+  const QString text = QString::fromUtf8(f.readAll());
+  const qsizetype section = text.indexOf("\n## Uninstalling\n");
+  const qsizetype purge = text.indexOf("sudo apt purge telvarin", section);
+  if (section < 0 || purge < 0) return {};
+  const qsizetype end = text.indexOf("\n## ", purge);
+  QStringList steps;
+  for (const QString &line : text.mid(purge, end - purge).split('\n').mid(1))
+    if (line.startsWith("    sudo ")) steps << QString(line.trimmed()).replace("sudo ", "");
+  return steps;
+}
+
+} // namespace
+
+TEST_F(Package, TheReadmesRemovalOfTheContactsAPurgeKeptLeavesDpkgWorking) {
+  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
+  const DpkgRoot root(work.path() + "/dpkgroot");
+  if (root.sh("true").exitCode != 0) GTEST_SKIP() << "no private mount namespace here";
+  const QString install = "dpkg -i '" + deb + "'";
+  ToolRun step = root.sh(install);
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  step = root.sh("dpkg-statoverride --add root telvarin 2770 " + kStateFolder);
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  QFile contacts(root.path(kStateFolder) + "/Group0.dat");
+  ASSERT_TRUE(contacts.open(QIODevice::WriteOnly));
+  contacts.close();
+
+  // The contacts are the users': the purge keeps them, and with them the
+  // folder, its override and the group.
+  step = root.sh("dpkg --purge telvarin");
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  ASSERT_TRUE(QFileInfo::exists(root.path(kStateFolder) + "/Group0.dat"));
+  ASSERT_TRUE(root.sh("dpkg-statoverride --list").output.contains(kStateFolder));
+  ASSERT_TRUE(root.hasGroup());
+
+  const QStringList steps = readmeRemovalSteps();
+  ASSERT_FALSE(steps.isEmpty()) << "the README's uninstall section lists no removal steps";
+  for (QString command : steps) {
+    // The state folder of this root, where a command names it as a path
+    // (dpkg-statoverride names it inside the root on its own).
+    if (!command.startsWith("dpkg-statoverride ")) command.replace(kStateFolder, root.path(kStateFolder));
+    step = root.sh(command);
+    EXPECT_EQ(step.exitCode, 0) << command.toStdString() << "\n" << step.output.toStdString();
+  }
+  EXPECT_FALSE(QFileInfo::exists(root.path(kStateFolder)));
+  EXPECT_FALSE(root.sh("dpkg-statoverride --list").output.contains("telvarin"));
+  EXPECT_FALSE(root.hasGroup());
+  step = root.sh(install);
+  EXPECT_EQ(step.exitCode, 0) << "dpkg no longer installs\n" << step.output.toStdString();
+}
+
+TEST(Install, TheManualPageNamesEveryOptionOfTheUsageAndFormatsWithoutWarnings) {
+  const ToolRun help = run(QStringLiteral(TELVARIN_BINARY_DIR "/telvarin"), {"--help"});
+  ASSERT_EQ(help.exitCode, 0) << help.output.toStdString();
+  QFile page(QStringLiteral(TELVARIN_SOURCE_DIR "/dist/telvarin.1"));
+  ASSERT_TRUE(page.open(QIODevice::ReadOnly));
+  const QString source = QString::fromUtf8(page.readAll());
+  QStringList options;
+  for (const QRegularExpressionMatch &m : QRegularExpression("--[a-z][a-z0-9-]*").globalMatch(help.output))
+    if (!options.contains(m.captured())) options << m.captured();
+  ASSERT_GE(options.size(), 5) << help.output.toStdString();
+  for (QString option : options) {
+    const QString escaped = option.replace('-', "\\-");
+    EXPECT_TRUE(source.contains(escaped)) << "the manual page does not name " << option.toStdString();
+  }
+  EXPECT_TRUE(source.contains("\n.SH KEYS\n"));
+
+  if (QStandardPaths::findExecutable("man").isEmpty()) GTEST_SKIP() << "man is not installed";
+  QProcess man;
+  man.start("man", {"--warnings", "-E", "UTF-8", "-l", page.fileName()});
+  ASSERT_TRUE(man.waitForFinished(60000));
+  EXPECT_EQ(man.exitCode(), 0);
+  EXPECT_EQ(QString::fromUtf8(man.readAllStandardError()), QString());
+  EXPECT_TRUE(man.readAllStandardOutput().contains("KEYS"));
 }

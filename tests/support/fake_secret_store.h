@@ -10,17 +10,25 @@
 class FakeSecretStore : public platform::SecretStore {
 public:
   std::map<QString, QString> passwords;
+  // Set, every call fails with it, as a store that is not there does.
+  QString failure;
 
-  std::optional<QString> readPassword(const QString &key, QString * = nullptr) override {
+  std::optional<QString> readPassword(const QString &key, QString *error = nullptr) override {
+    if (!failure.isEmpty()) {
+      if (error) *error = failure;
+      return std::nullopt;
+    }
     const auto it = passwords.find(key);
     if (it == passwords.end()) return std::nullopt;
     return it->second;
   }
   void readPasswordLater(const QString &key, PasswordRead done) override {
-    const std::optional<QString> password = readPassword(key);
-    QTimer::singleShot(0, [password, done = std::move(done)] { done(password, {}); });
+    QString error;
+    const std::optional<QString> password = readPassword(key, &error);
+    QTimer::singleShot(0, [password, error, done = std::move(done)] { done(password, error); });
   }
   platform::SecretResult writePassword(const QString &key, const QString &password) override {
+    if (!failure.isEmpty()) return {false, failure};
     passwords[key] = password;
     return {true, {}};
   }

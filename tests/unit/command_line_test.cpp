@@ -1,4 +1,4 @@
-#include "startup/autostart.h"
+#include "platform/autostart.h"
 #include "startup/command_line.h"
 
 #include <gtest/gtest.h>

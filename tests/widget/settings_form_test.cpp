@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
 #include <QTimer>
@@ -261,4 +262,52 @@ TEST_F(OptionsWindow, ASettingThatCannotBeSavedIsToldAndStaysInEffect) {
   EXPECT_TRUE(told.contains(QStringLiteral("the next start will not have it"))) << told.toStdString();
   EXPECT_EQ(session.settings.AutoMinimize, 1);
   EXPECT_TRUE(button("AutoMinimizeOption_1")->isChecked());
+}
+
+TEST_F(OptionsWindow, TheStartWithTheSessionWritesAndRemovesItsEntryAndShowsWhetherItIsThere) {
+  const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+  qputenv("XDG_CONFIG_HOME", QFile::encodeName(folder() + "config"));
+  const QString entry = folder() + "config/autostart/telvarin.desktop";
+  open();
+  openOptions();
+  EXPECT_FALSE(button("AutostartOption")->isChecked());
+  click("AutostartOption");
+  EXPECT_TRUE(button("AutostartOption")->isChecked());
+  QFile written(entry);
+  ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(written.readAll().contains("\nExec="));
+  click("AutostartOption");
+  EXPECT_FALSE(button("AutostartOption")->isChecked());
+  EXPECT_FALSE(QFileInfo::exists(entry));
+
+  // An entry made by the user shows as on when the window opens.
+  QFile own(entry);
+  ASSERT_TRUE(own.open(QIODevice::WriteOnly));
+  own.write("[Desktop Entry]\nType=Application\nExec=telvarin\n");
+  own.close();
+  form.reset();
+  openOptions();
+  EXPECT_TRUE(button("AutostartOption")->isChecked());
+
+  // The folder cannot take an entry: the switch says so and shows what is.
+  ASSERT_TRUE(QDir(folder() + "config/autostart").removeRecursively());
+  QFile blocker(folder() + "config/autostart");
+  ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+  blocker.close();
+  form.reset();
+  openOptions();
+  EXPECT_FALSE(button("AutostartOption")->isChecked());
+  QString told;
+  QTimer::singleShot(0, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      told = box->text();
+      box->accept();
+    }
+  });
+  click("AutostartOption");
+  EXPECT_TRUE(told.startsWith("The start with the desktop session could not be changed: ")) << told.toStdString();
+  EXPECT_FALSE(button("AutostartOption")->isChecked());
+  form->grab().save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/options_autostart.png"));
+  if (config.isNull()) qunsetenv("XDG_CONFIG_HOME");
+  else qputenv("XDG_CONFIG_HOME", config);
 }

@@ -139,6 +139,26 @@ TEST_F(SyncWindow, SaveKeepsThePasswordInTheSecretStoreOnly) {
   EXPECT_EQ(loadSyncSettings(folder()).url, saved.url);
 }
 
+TEST_F(SyncWindow, WithoutASecretStoreTestAndSaveSayWhatToInstall) {
+  const QString book = QStringLiteral("https://dav.example.org/me/book");
+  saveSyncSettings(folder(), {book, "alice", false, {}});
+  secrets.failure = platform::noSecretStoreText();
+  // The password left blank: Test asks the store, which is not there, and
+  // says so rather than that the password is wrong.
+  SyncForm form(folder(), secrets);
+  form.show();
+  fill(form, book, "alice", "");
+  QTest::mouseClick(control<QPushButton>(form, "SyncTest"), Qt::LeftButton);
+  QTRY_VERIFY_WITH_TIMEOUT(!form.statusText().isEmpty() && !form.statusText().startsWith("Testing"), 30000);
+  EXPECT_EQ(form.statusText().toStdString(), platform::noSecretStoreText().toStdString());
+  screenshot(form, "no_secret_store");
+
+  fill(form, book, "alice", "secret");
+  QTest::mouseClick(control<QPushButton>(form, "SyncSave"), Qt::LeftButton);
+  EXPECT_EQ(form.statusText().toStdString(), platform::noSecretStoreText().toStdString());
+  EXPECT_NE(form.result(), QDialog::Accepted);
+}
+
 TEST_F(SyncWindow, TabReachesEveryControlAndTheButtonsTakeEnterAndSpace) {
   SyncForm form(folder(), secrets);
   form.show();

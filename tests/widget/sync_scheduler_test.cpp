@@ -145,3 +145,14 @@ TEST(SyncFollow, NoTimerRunsWithoutSettingsAndThePassesFollowTheSettingsComingAn
 }
 
 } // namespace
+
+TEST_F(SyncPasses, WithoutASecretStoreTheTipSaysWhatToInstall) {
+  secrets.failure = platform::noSecretStoreText();
+  SyncScheduler sync(folders, secrets);
+  QSignalSpy ended(&sync, &SyncScheduler::statusChanged);
+  sync.passNow();
+  QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
+  EXPECT_TRUE(sync.status().failed);
+  EXPECT_TRUE(syncTipLine(sync.status()).endsWith(": " + platform::noSecretStoreText()))
+      << syncTipLine(sync.status()).toStdString();
+}

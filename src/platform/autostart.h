@@ -1,7 +1,8 @@
 #pragma once
-// "telvarin --autostart on|off": a desktop entry in the user's autostart
-// folder starts the program with the desktop session. Nothing else turns it
-// on; the package leaves every user's session as it was.
+// "telvarin --autostart on|off" and the Options window's switch: a desktop
+// entry in the user's autostart folder starts the program with the desktop
+// session. Nothing else turns it on; the package leaves every user's session
+// as it was.
 
 #include <QString>
 
@@ -20,3 +21,7 @@ std::optional<std::string> autostartEntry(const std::string &executable);
 
 // Writes or removes the entry; an error message, or nothing on success.
 std::optional<QString> setAutostart(bool on, const QString &executable);
+
+// Whether the desktop session starts the program: its entry is there
+// (written by the program or by the user).
+bool autostartIsOn();

@@ -1,4 +1,4 @@
-#include "startup/autostart.h"
+#include "platform/autostart.h"
 
 #include "platform/user_info.h"
 
@@ -87,4 +87,10 @@ std::optional<QString> setAutostart(bool on, const QString &executable) {
   const QString folder = QFileInfo(path).path();
   if (!QDir().mkpath(folder)) return QStringLiteral("cannot create %1").arg(folder);
   return writeWhole(path, QByteArray::fromStdString(*entry));
+}
+
+bool autostartIsOn() {
+  const QString path = autostartEntryPath();
+  struct stat st {};
+  return QDir::isAbsolutePath(path) && ::lstat(QFile::encodeName(path).constData(), &st) == 0;
 }
