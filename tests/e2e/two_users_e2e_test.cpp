@@ -362,15 +362,24 @@ TEST_F(TwoUsers, TheTrashDeletesNothingTheWindowNoLongerShows) {
   putNotes(0, 10, "Carl's notes");
   startBoth();
 
+  // Root has begun dragging Ann: in the middle of a drag the window does not
+  // follow the other user's saves.
+  a.x->moveTo(a.window, slotPoint(1, 6));
+  a.x->run("xdotool", {"mousedown", "1"});
+  QThread::msleep(60);
+  a.x->moveTo(a.window, slotPoint(1, 6) + QPoint(30, 30));
+
   // The second user moves Ann to column 2 and Carl into her row.
   b.x->drag(b.window, slotPoint(1, 6), slotPoint(2, 0), 1);
   ASSERT_TRUE(waitUntil([&] { return nameOf(stored(1, 0)) == "Ann"; })) << "the second user's move did not happen";
   b.x->drag(b.window, slotPoint(1, 10), slotPoint(1, 6), 1);
   ASSERT_TRUE(waitUntil([&] { return nameOf(stored(0, 6)) == "Carl"; })) << "the second user's move did not happen";
+  QThread::msleep(800);
 
-  // Root's window still shows Ann in row 6 and drops her on the Trash.
+  // Root's drag still carries Ann from row 6 and drops her on the Trash.
   const QStringList before = a.boxes();
-  a.x->drag(a.window, slotPoint(1, 6), kTrash, 1);
+  a.x->moveTo(a.window, kTrash);
+  a.x->run("xdotool", {"mouseup", "1"});
   const QString box = a.newBox(before);
   EXPECT_FALSE(box.isEmpty()) << "root was not told that the row had changed";
   screenshot(a, "two_users_stale_trash.png");
