@@ -526,26 +526,24 @@ TEST_F(TwoUsers, TheOtherUsersWindowShowsANewContactWithinTwoSeconds) {
       << "the second user's window still shows the row as it was";
   screenshot(b, "two_users_window_follows.png");
 
-  // A contact added through the other user's program shows too.
-  const QByteArray vcard = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Gus\r\nN:;Gus;;;\r\nTEL:555 0177\r\nEND:VCARD\r\n";
-  ASSERT_EQ(importFile(a, vcard, 1), 0);
-  ASSERT_EQ(nameOf(stored(1, 0)), "Gus");
-  // An imported contact is white like an empty row: its name is what shows.
-  // The hover is the user's action: the details panel is checked by the
-  // editor the click opens, which reads the disk anyway, so the pixels of
-  // the row's text are compared instead with those of an empty row.
+  // A contact added through the other user's program shows too: white like
+  // an empty row, it shows by its name's dark pixels.
   const QRect r = slotRect(2, 0);
-  auto textPixels = [&] {
+  auto darkPixels = [&] {
     const QString png = secondRoot.path() + "/shown.png";
     b.x->run("import", {"-window", b.window, png});
     const QImage image(png);
     int dark = 0;
-    for (int x = r.left(); x < r.left() + r.width() / 2; ++x)
-      for (int y = r.top(); y < r.bottom(); ++y)
+    for (int x = r.left() + 2; x < r.left() + r.width() / 2; ++x)
+      for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
         if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128) ++dark;
     return dark;
   };
-  EXPECT_TRUE(waitUntil([&] { return textPixels() > 0; }, std::chrono::seconds(2)))
+  const int empty = darkPixels();
+  const QByteArray vcard = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Gus\r\nN:;Gus;;;\r\nTEL:555 0177\r\nEND:VCARD\r\n";
+  ASSERT_EQ(importFile(a, vcard, 1), 0);
+  ASSERT_EQ(nameOf(stored(1, 0)), "Gus");
+  EXPECT_TRUE(waitUntil([&] { return darkPixels() > empty + 5; }, std::chrono::seconds(2)))
       << "the imported contact's name does not show in the second user's window";
 }
 
