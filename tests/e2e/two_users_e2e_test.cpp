@@ -282,6 +282,13 @@ protected:
     a.key(form, "Return");
     a.type(form, to);
     a.click(form, QPoint((108 + 108 + 1302) / 15, (108 + 2232 + 186) / 15)); // OKN
+    // The report of what changed is read and the window closed.
+    const QString report = a.newBox(beforeForm + QStringList{form});
+    ASSERT_FALSE(report.isEmpty()) << "the global change did not report";
+    a.key(report, "Return");
+    ASSERT_TRUE(waitUntil([&] { return !a.x->isViewable(report); }));
+    a.x->run("wmctrl", {"-i", "-c", form}); // only its close box closes it
+    ASSERT_TRUE(waitUntil([&] { return !a.x->isViewable(form); })) << "the global change window stayed open";
   }
   QString numberOf(int group, int slot) const { return stored(group, slot).main.number.trimmed(); }
   // The colour one desk's window shows at the right end of a slot, where no
