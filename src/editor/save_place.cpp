@@ -73,6 +73,10 @@ std::optional<SavePlace> placeForEdit(const QString &folder, int group, int slot
   // A contact deleted elsewhere is not brought back by a merge, and notes
   // changed on both sides cannot be laid over each other.
   if (named && shownContactName(onDisk).isEmpty()) return place;
+  // Under another name the row may hold another contact altogether (the
+  // loaded one deleted or moved away and another put there): the user's
+  // change is never laid over it.
+  if (named && onDisk.main.name != loaded.main.name) return place;
   if (named && notesTouched && !notesAsLoaded(folder, group, slot, loadedNotes)) return place;
   if (const std::optional<ContactRecord> merged = mergeContact(loaded, mine, onDisk)) {
     SavePlace here{SavePlace::Why::Merged, group, slot};

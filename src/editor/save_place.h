@@ -39,7 +39,8 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
 
 // The editor's save: `mine` is the record it would write, `notesTouched`
 // whether the user changed the notes. A contact changed elsewhere only in
-// what the user left alone is saved in its place, with both changes.
+// what the user left alone (its name excepted: under another name it may be
+// another contact) is saved in its place, with both changes.
 std::optional<SavePlace> placeForEdit(const QString &folder, int group, int slot, const ContactRecord &loaded,
                                       const NotesFingerprint &loadedNotes, const ContactRecord &mine,
                                       bool notesTouched);

@@ -125,7 +125,9 @@ private:
     const std::optional<SavePlace> place =
         placeForEdit(folder_, at.group, at.slot, loaded, fingerprintOf(loadedNotes), edited, false);
     if (!place) return false;
-    writeNotesAtomically(notesFilePath(folder_, place->group, place->slot), notesFor(nameOf(edited)));
+    // Notes the user left alone are not written where the save merges.
+    if (place->why != SavePlace::Why::Merged)
+      writeNotesAtomically(notesFilePath(folder_, place->group, place->slot), notesFor(nameOf(edited)));
     writeContact(folder_, place->group, place->slot, place->why == SavePlace::Why::Merged ? place->record : edited);
     return true;
   }

@@ -310,6 +310,19 @@ TEST_F(EditorSaves, AChangeElsewhereToWhatTheUserLeftAloneIsKeptAndTheEditSavedI
   EXPECT_EQ(stored(0, 0).main.number, ansi::padded("45"));
   EXPECT_EQ(stored(0, 1).main.number, ansi::padded("44"));
   ASSERT_EQ(messages.size(), 1);
+
+  // Bob deleted and another contact put in his row: Bob's edit is never
+  // laid over her, however little the two differ.
+  openEditorOn(1, 0);
+  field("Email")->setText("new@example.org");
+  ContactRecord zoe = stored(0, 0);
+  zoe.main.name = ansi::padded("Zoe");
+  writeContact(folder(), 0, 0, zoe);
+  editor->closeEditor();
+  EXPECT_EQ(stored(0, 0), zoe);
+  EXPECT_EQ(stored(0, 2).main.email, ansi::padded("new@example.org"));
+  EXPECT_EQ(stored(0, 2).main.name, ansi::padded("Bob"));
+  EXPECT_EQ(messages.size(), 2);
 }
 
 TEST_F(EditorSaves, AnEditorClosedWithoutItsUserShowsNoBoxWhenItCannotSave) {
