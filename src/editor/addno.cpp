@@ -205,27 +205,15 @@ void AddNo::load() {
   column_ = where.list;
   slot_ = where.index;
   group_ = session_.columnGroups[column_ - 1];
-  const SlotLabel *slotLabel = mainWindow_.slotLabel(column_, slot_);
-  const QString caption = slotLabel->text();
-  const NumberAndEmail details = splitDetails(slotLabel->tag());
-  for (auto [field, limit, text] : {std::tuple{contact_, kNameLimit, caption},
-                                    std::tuple{number_, kNumberLimit, details.number},
-                                    std::tuple{email_, kEmailLimit, details.email}}) {
-    field->setMaxLength(maxLengthFor(limit, text));
-    field->setText(text);
-  }
-
-  if (caption.isEmpty()) {
-    colours_->select(0);
-  } else {
-    const HighlightState &h = pointing_.highlighted();
-    const bool highlighted = h.list == column_ && h.index == slot_;
-    colours_->select(colourButtonFor(highlighted ? h.saved : slotLabel->background()));
-  }
-
+  // The fields come from the disk, not from the slot: the window may show
+  // what another copy has changed since, and a save is checked against
+  // what the editor loaded.
   const QString folder = session_.currentDataFolder;
   workingRecord_ = readContact(folder, group_, slot_);
   savedRecord_ = workingRecord_;
+  const QString caption = shownContactName(workingRecord_);
+  showMainEntry(workingRecord_.main, true);
+  if (caption.isEmpty()) colours_->select(0);
   // A notes file that cannot be read (a link, a folder, a device where it
   // should be, another member's file the user may not read) shows as empty
   // and is only replaced when the user types notes. Notes under a blank
@@ -299,6 +287,7 @@ bool AddNo::saveChecked() {
   try {
     return Savit();
   } catch (const DataFileError &e) {
+    if (modals_.unattended()) return false; // nobody to read it: the text is in the recovery file
     QMessageBox::warning(this, ProgramTitle,
                          saveFailureMessage(e, QStringLiteral("The contact and its notes were not saved; "
                                                               "the editor stays open with your text.")));
@@ -333,9 +322,11 @@ bool AddNo::Savit() {
   const int from = slot_;
   {
     DataSetLock lock(folder, LockMode::Exclusive);
-    place = placeForSave(folder, group_, slot_, savedRecord_, savedNotes_);
+    place = placeForEdit(folder, group_, slot_, savedRecord_, savedNotes_, workingRecord_, notesTouched);
     if (place) {
-      const bool elsewhere = place->why != SavePlace::Why::AsLoaded;
+      // Another copy's changes to what the user left alone are kept.
+      if (place->why == SavePlace::Why::Merged) workingRecord_ = place->record;
+      const bool elsewhere = place->why != SavePlace::Why::AsLoaded && place->why != SavePlace::Why::Merged;
       // The notes are read from the file as loaded and written a stretch at
       // a time; `original` is read while the save writes.
       std::optional<NotesBytes> original;
@@ -387,11 +378,24 @@ bool AddNo::Savit() {
     }
   }
   if (!place) {
+    if (modals_.unattended()) return false;
     QMessageBox::warning(this, ProgramTitle,
                          QStringLiteral("Another copy of the program changed this contact while you were "
                                         "editing it, and its group has no empty slot left.\n\n"
                                         "Your edit was not saved; the editor stays open with your text."));
     return false;
+  }
+  if (place->why == SavePlace::Why::Merged) {
+    // The fields show what was saved, so that a later save finds the other
+    // copy's change as the user's own starting point.
+    showMainEntry(workingRecord_.main, false);
+    entries_->load();
+    SlotLabel *slotLabel = mainWindow_.slotLabel(column_, slot_);
+    slotLabel->setText(shownContactName(workingRecord_));
+    slotLabel->setBackground(shownContactColour(workingRecord_.main.colour));
+    slotLabel->setTag(slotDetails(ansi::trimRight(ansi::shownText(workingRecord_.main.number)),
+                                  ansi::trimRight(ansi::shownText(workingRecord_.main.email))));
+    return true;
   }
   if (place->why != SavePlace::Why::AsLoaded) {
     const int fromGroup = group_;
@@ -410,7 +414,7 @@ bool AddNo::Savit() {
       text = QStringLiteral("Another copy of the program moved or cleared the group of this contact while "
                             "you were editing it.\n\nYour edit was saved in %1.")
                  .arg(describePlace(folder, *place));
-    QMessageBox::information(this, ProgramTitle, text);
+    if (!modals_.unattended()) QMessageBox::information(this, ProgramTitle, text);
     return true;
   }
 
@@ -419,6 +423,19 @@ bool AddNo::Savit() {
   slotLabel->setBackground(colour);
   slotLabel->setTag(slotDetails(number_->text(), email_->text()));
   return true;
+}
+
+void AddNo::showMainEntry(const ContactEntry &entry, bool opening) {
+  const QString name = ansi::trimRight(ansi::shownText(entry.name));
+  for (auto [field, limit, text] : {std::tuple{contact_, kNameLimit, name},
+                                    std::tuple{number_, kNumberLimit, ansi::trimRight(ansi::shownText(entry.number))},
+                                    std::tuple{email_, kEmailLimit, ansi::trimRight(ansi::shownText(entry.email))}}) {
+    if (opening || field->text() != text) {
+      field->setMaxLength(maxLengthFor(limit, text));
+      field->setText(text);
+    }
+  }
+  if (!name.isEmpty()) colours_->select(colourButtonFor(shownContactColour(entry.colour)));
 }
 
 void AddNo::QHelp(const QString &key) { help_->QHelp(key); }

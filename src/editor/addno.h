@@ -73,6 +73,8 @@ private:
   void orderTabs();
   void hookHelp();
   void load();
+  // Fills the name, number, email and colour from a stored entry.
+  void showMainEntry(const ContactEntry &entry, bool opening);
   // Saves and leaves the main window as it was before the editor opened;
   // false when the save failed and the editor must stay open.
   bool unload();

@@ -1,5 +1,7 @@
 #include "editor/save_place.h"
 
+#include "editor/contact_merge.h"
+
 #include "store/data_file.h"
 #include "store/group_files.h"
 
@@ -57,6 +59,31 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
         firstRoom = SavePlace{SavePlace::Why::GroupGone, g, *free};
   }
   return firstRoom;
+}
+
+std::optional<SavePlace> placeForEdit(const QString &folder, int group, int slot, const ContactRecord &loaded,
+                                      const NotesFingerprint &loadedNotes, const ContactRecord &mine,
+                                      bool notesTouched) {
+  std::optional<SavePlace> place = placeForSave(folder, group, slot, loaded, loadedNotes);
+  if (place && place->why != SavePlace::Why::ChangedElsewhere) return place;
+  const std::optional<QByteArray> own = wholeGroupFile(folder, group);
+  if (!own) return place;
+  const ContactRecord onDisk = recordIn(*own, slot);
+  const bool named = !shownContactName(loaded).isEmpty();
+  // A contact deleted elsewhere is not brought back by a merge, and notes
+  // changed on both sides cannot be laid over each other.
+  if (named && shownContactName(onDisk).isEmpty()) return place;
+  // Under another name the row may hold another contact altogether (the
+  // loaded one deleted or moved away and another put there): the user's
+  // change is never laid over it.
+  if (named && onDisk.main.name != loaded.main.name) return place;
+  if (named && notesTouched && !notesAsLoaded(folder, group, slot, loadedNotes)) return place;
+  if (const std::optional<ContactRecord> merged = mergeContact(loaded, mine, onDisk)) {
+    SavePlace here{SavePlace::Why::Merged, group, slot};
+    here.record = *merged;
+    return here;
+  }
+  return place;
 }
 
 std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot, const ContactRecord &loaded,

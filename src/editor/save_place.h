@@ -16,6 +16,7 @@
 struct SavePlace {
   enum class Why {
     AsLoaded,         // the slot still holds what was loaded
+    Merged,           // changed elsewhere in fields the user left alone: `record` goes in its place
     ChangedElsewhere, // the contact was changed: the next empty slot of its group
     GroupMoved,       // the group now has another number: the contact's slot there
     GroupGone,        // the group was cleared: the first group with room
@@ -23,6 +24,8 @@ struct SavePlace {
   Why why = Why::AsLoaded;
   int group = 0;
   int slot = 0;
+  // What to write, for Merged: the user's changes over the disk's record.
+  ContactRecord record;
 };
 
 // Decides under the data set's lock, which the caller holds until it has
@@ -33,6 +36,14 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
 // The same, for a caller that holds the loaded notes themselves.
 std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot, const ContactRecord &loaded,
                                       const QByteArray &loadedNotes);
+
+// The editor's save: `mine` is the record it would write, `notesTouched`
+// whether the user changed the notes. A contact changed elsewhere only in
+// what the user left alone (its name excepted: under another name it may be
+// another contact) is saved in its place, with both changes.
+std::optional<SavePlace> placeForEdit(const QString &folder, int group, int slot, const ContactRecord &loaded,
+                                      const NotesFingerprint &loadedNotes, const ContactRecord &mine,
+                                      bool notesTouched);
 
 // Names the place for the user: row and group, with the group's name.
 QString describePlace(const QString &folder, const SavePlace &place);

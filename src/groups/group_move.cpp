@@ -234,7 +234,8 @@ bool groupHoldsData(const QString &folder, int group) {
 }
 
 MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep,
-                      const std::optional<GroupNameRecord> &shownSource) {
+                      const std::optional<GroupNameRecord> &shownSource,
+                      const std::optional<FileVersion> &shownSourceFile) {
   const std::function<void()> step = beforeStep ? beforeStep : [] {};
   const QString &folder = session.currentDataFolder;
   DataSetLock lock(folder, LockMode::Exclusive);
@@ -242,6 +243,7 @@ MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()
   // its journal is the one this move is about to write.
   if (entryExists(moveJournalPath(folder))) finishJournal(session);
   if (shownSource && readGroupName(folder, s) != *shownSource) return MoveOutcome::SourceChanged;
+  if (shownSourceFile && fileVersionAt(groupFilePath(folder, s)) != *shownSourceFile) return MoveOutcome::SourceChanged;
   if (hasText(readGroupName(folder, t).name)) return MoveOutcome::TargetTaken;
   if (groupHoldsData(folder, t)) return MoveOutcome::TargetHoldsData;
   pauseInsidePass();

@@ -10,6 +10,7 @@
 // numbers, and the finishing step puts the rest where the first ones went.
 // No rename ever replaces an existing file.
 
+#include "store/file_version.h"
 #include "store/records.h"
 #include "store/session.h"
 
@@ -37,10 +38,14 @@ enum class MoveOutcome {
 // With `shownSource`, the move is made only while s's name record on disk
 // is still the one the user saw. The checks and the move hold the data set's
 // exclusive lock, so two copies never move onto or from one group at once.
+// With `shownSourceFile`, also only while s's group file is the very file
+// the user saw, unchanged (its identity, size and time of change): a group
+// without a name is told from another by its contents alone.
 // `beforeStep`, when given, runs before each step that changes a file; tests
 // stop the move there as a kill would.
 MoveOutcome moveGroup(Session &session, int s, int t, const std::function<void()> &beforeStep = {},
-                      const std::optional<GroupNameRecord> &shownSource = std::nullopt);
+                      const std::optional<GroupNameRecord> &shownSource = std::nullopt,
+                      const std::optional<FileVersion> &shownSourceFile = std::nullopt);
 
 struct JournalOutcome {
   enum class Kind {

@@ -109,6 +109,7 @@ void PickGroup::load() {
     const GroupNameRecord r =
         GroupNameRecord::decode(names.mid(i * GroupNameRecord::kSize, GroupNameRecord::kSize));
     shownRecords_[i] = r;
+    shownFiles_[i] = fileVersionAt(groupFilePath(session_.currentDataFolder, i));
     showItem(i, ansi::trimRight(ansi::shownText(r.name)), r.colour, r.bold != 0, r.italic != 0);
   }
   for (int k = 0; k < 3; ++k) {
@@ -199,7 +200,7 @@ void PickGroup::MoveGroup(int target) {
       load();
       return;
     }
-    outcome = moveGroup(session_, source, target, {}, shownRecords_[source]);
+    outcome = moveGroup(session_, source, target, {}, shownRecords_[source], shownFiles_[source]);
   } catch (const DataFileError &e) {
     PlayAsteriskSound();
     QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The group was not moved.")));

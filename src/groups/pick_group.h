@@ -4,6 +4,7 @@
 // column (not one the other two show); dragging a named group onto a free
 // item moves the group, files and all, to that number.
 
+#include "store/file_version.h"
 #include "store/records.h"
 #include "store/session.h"
 #include "ui/drag_source.h"
@@ -56,6 +57,8 @@ private:
   std::array<Colour, kGroupCount> itemColour_{}; // each item's own background
   // The name records as read when the list was shown: a move checks them.
   std::array<GroupNameRecord, kGroupCount> shownRecords_{};
+  // Each group's file as the list was read: a move checks it is unchanged.
+  std::array<FileVersion, kGroupCount> shownFiles_{};
   std::array<QLabel *, 3> hands_{};
   QLabel *help_ = nullptr;
   QFrame *holdFocus_ = nullptr;

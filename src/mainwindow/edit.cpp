@@ -74,6 +74,8 @@ constexpr int kHousekeepingRetryMs = 250;
 // before the place the program asked for takes effect: its place is not
 // saved until this long after it was shown.
 constexpr int kPlacingMs = 700;
+// How long a logout or shutdown waits for the open editor at most.
+constexpr int kUnattendedEndMs = 2500;
 } // namespace
 
 Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &pointing, ModalRegistry &modals,
@@ -103,6 +105,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
   connectButtons();
   connectCallsKey();
   connectUndoKey();
+  connectDataSetWatch();
   hookHelp();
 
   holdFocus_ = holdFocusPanel(this, QRect(editlayout::kHoldfocus, QSize(15, 15)));
@@ -279,6 +282,7 @@ void Edit::loadColumnsFilling(ColumnFill fill) {
     failure = e;
   }
   if (failure) tellColumnFillFailure(*failure);
+  followDataSet();
   if (fill == ColumnFill::Now) {
     session_.storeColumnGroups();
     return;
@@ -420,9 +424,13 @@ void Edit::hideEvent(QHideEvent *event) {
 
 void Edit::endSession() {
   timer1_->stop();
+  // The session waits a few seconds at most, and nobody answers a box now:
+  // whatever still waits on one when the time is up is not waited for.
+  modals_.setUnattended();
+  QTimer::singleShot(kUnattendedEndMs, this, [this] { endProgramAtOnce(); });
   const bool rescued = modals_.rescue();
   closeRequested_ = true;
-  if (closeEditorIfOpen() && rescued) dropUnsavedContact(session_.folders.privateData);
+  if (modals_.close() && rescued) dropUnsavedContact(session_.folders.privateData);
   endProgramAtOnce();
 }
 
@@ -450,7 +458,17 @@ void Edit::changeEvent(QEvent *event) {
 
 // --- housekeeping host -------------------------------------------------------
 
-bool Edit::closeEditorIfOpen() { return modals_.close(); }
+bool Edit::closeEditorIfOpen() {
+  if (modals_.close()) return true;
+  // The save was refused (the user has been told why): the program still
+  // ends as asked, with the editor's text kept for the next start.
+  if (!modals_.rescue()) return false;
+  QMessageBox::information(this, ProgramTitle,
+                           QStringLiteral("The contact could not be saved, so its text was kept in %1.\n\n"
+                                          "It is shown again when the program next starts.")
+                               .arg(unsavedContactPath(session_.folders.privateData)));
+  return true;
+}
 
 void Edit::cancelClose() {
   closeRequested_ = false;

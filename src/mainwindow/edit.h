@@ -23,6 +23,7 @@
 #include <set>
 
 class Activation;
+class DataSetWatch;
 class HelpPanel;
 class ModalRegistry;
 class MouseUpButton;
@@ -181,6 +182,11 @@ private:
   void connectButtons();
   void connectCallsKey();
   void connectUndoKey();
+  // Following other writers' saves (edit_watch.cpp).
+  void connectDataSetWatch();
+  void followDataSet();
+  bool reloadHeldBack() const;
+  void reloadChangedColumns();
   void hookHelp();
   void emailShownContact();
   void blankSlotLabel(int column, int index);
@@ -267,6 +273,8 @@ private:
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer
   bool closeRequested_ = false; // set by the tray menu's Close
   Activation *activation_ = nullptr;
+  DataSetWatch *dataSetWatch_ = nullptr;
+  QTimer *watchRetry_ = nullptr; // a reload held back by a drag or a modal window
 
   SearchState search_;
   QSet<QString> skipsTold_; // group files the open search panel has passed over and said so

@@ -29,14 +29,37 @@ QByteArray slotOnDisk(const QString &dataFolder, int group, int slot) {
   return bytes;
 }
 
+bool leftNamed(const KeptContact &c) { return !shownContactName(ContactRecord::decode(c.left)).isEmpty(); }
+
+// A step that changed a contact in place (a global change) left its notes
+// as they were kept: notes edited since are a later change too.
+bool notesAsLeft(const QString &dataFolder, const QString &id, KeptWhy why, const KeptContact &c) {
+  if (why != KeptWhy::GlobalChange) return true;
+  const std::optional<QByteArray> kept =
+      c.hasNotes ? readDataFileIfPresent(keptNotesPath(dataFolder, id, c.number)) : std::nullopt;
+  const std::optional<QByteArray> now = readDataFileIfPresent(notesFilePath(dataFolder, c.group, c.slot));
+  return kept.value_or(QByteArray()) == now.value_or(QByteArray());
+}
+
 bool stillAsLeft(const QByteArray &onDisk, const QByteArray &left) {
   const ContactRecord leftRecord = ContactRecord::decode(left);
   if (shownContactName(leftRecord).isEmpty()) return shownContactName(ContactRecord::decode(onDisk)).isEmpty();
   return onDisk == left;
 }
 
-std::optional<int> placeFor(const QString &dataFolder, const KeptContact &c) {
-  if (stillAsLeft(slotOnDisk(dataFolder, c.group, c.slot), c.left)) return c.slot;
+// A contact a global change left in its slot and someone changed since is
+// not put back anywhere (a copy beside it would be the same contact twice):
+// the later change stays, and the kept one stays kept.
+std::optional<int> placeFor(const QString &dataFolder, const QString &id, KeptWhy why, const KeptContact &c,
+                            bool &changedSince) {
+  changedSince = false;
+  if (stillAsLeft(slotOnDisk(dataFolder, c.group, c.slot), c.left) &&
+      (!leftNamed(c) || notesAsLeft(dataFolder, id, why, c)))
+    return c.slot;
+  if (leftNamed(c) && why == KeptWhy::GlobalChange) {
+    changedSince = true;
+    return std::nullopt;
+  }
   return nextEmptySlot(dataFolder, c.group, c.slot);
 }
 
@@ -95,7 +118,7 @@ std::vector<RestoredContact> restoreKept(const QString &dataFolder, const QStrin
     r.name = shownContactName(ContactRecord::decode(c.record));
     r.group = c.group;
     r.fromSlot = c.slot;
-    r.toSlot = placeFor(dataFolder, c);
+    r.toSlot = placeFor(dataFolder, id, action->why, c, r.changedSince);
     if (r.toSlot) {
       putBack(dataFolder, id, c, *r.toSlot, between);
       letGo(dataFolder, *action, c.number);
@@ -124,7 +147,13 @@ QString restoredText(const QString &dataFolder, const std::vector<RestoredContac
     }
     const QString group = name.isEmpty() ? QStringLiteral("the unnamed group %1").arg(r.group + 1)
                                          : QStringLiteral("the group \"%1\"").arg(name);
-    if (!r.toSlot)
+    if (r.changedSince)
+      lines << QStringLiteral("\"%1\" was not undone: it was changed since, in row %2 of %3, and that change is "
+                              "kept. The earlier version stays in \"Recently deleted…\".")
+                   .arg(r.name)
+                   .arg(r.fromSlot + 1)
+                   .arg(group);
+    else if (!r.toSlot)
       lines << QStringLiteral("\"%1\" was not restored: %2 has no empty row. It stays in \"Recently deleted…\".")
                    .arg(r.name, group);
     else if (*r.toSlot == r.fromSlot)

@@ -2,7 +2,9 @@
 // Putting kept contacts back. A contact goes back into its own slot while
 // that slot still holds what the step left there (nothing, for a delete),
 // else into the next empty slot of its group; when its group is full it
-// stays kept and the user is told.
+// stays kept and the user is told. A contact the step changed in place (a
+// global change) that was changed again since stays as it is now, and the
+// kept one stays kept: the user is told.
 
 #include "recovery/keeping.h"
 
@@ -17,7 +19,8 @@ struct RestoredContact {
   QString name;
   int group = 0;
   int fromSlot = 0;
-  std::optional<int> toSlot; // nothing: no room in its group
+  std::optional<int> toSlot; // nothing: no room in its group, or changed since
+  bool changedSince = false; // the step left it changed in its slot, and it changed again since
 };
 
 // Puts back the contacts `numbers` of step `id` (all of them when empty),

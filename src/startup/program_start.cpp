@@ -226,7 +226,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // with the private one, and is told why.
   // It is said once the window is up: a start that waits on this one's
   // message would otherwise find no running copy to hand over to.
-  const bool tellMovedToPrivate = ProbeAdministrator(session) == ProbeResult::MovedToPrivate && !session.firstRun;
+  const ProbeResult probe = ProbeAdministrator(session);
+  const bool tellMovedToPrivate = probe == ProbeResult::MovedToPrivate && !session.firstRun;
+  // A full disk is said as what it is, and changes nothing of the choice.
+  const bool tellCommonFull = probe == ProbeResult::CommonFull && session.settings.DataLocation == 1;
   // A link or a stranger's folder planted where Deleted/ or Snapshots/ should
   // be is moved out of the way before the first write or sweep could meet it.
   const QStringList strangeFolders = recovery::setAsideStrangeFolders(
@@ -389,6 +392,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.ArmHook();
   if (tellMovedToPrivate) onceUp.push_back([&session] {
       QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common, session.commonDataSetBlocker));
+    });
+  if (tellCommonFull) onceUp.push_back([&session] {
+      QMessageBox::warning(nullptr, ProgramTitle, commonDataSetFullMessage(session.folders.common));
     });
   // The first housekeeping round looks at every window on the desktop.
   onceUp.push_back([&edit] { edit.startHousekeeping(); });

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -58,21 +59,45 @@ void Session::storeColumnGroups() {
   saveSettings();
 }
 
-bool probeWritableFolder(const QString &folder) {
+int probeFolderError(const QString &folder) {
   // A unique name opened O_CREAT|O_EXCL: the probe never opens, writes or
   // deletes a file it did not create, nor writes through a planted link.
   QByteArray path = QFile::encodeName(folder + QStringLiteral(".telvarin-probe-XXXXXX"));
   const int fd = ::mkostemp(path.data(), O_CLOEXEC);
-  if (fd < 0) return false;
+  if (fd < 0) return errno ? errno : EACCES;
   const char c = ' ';
-  const bool wrote = ::pwrite(fd, &c, 1, 0) == 1;
+  int error = ::pwrite(fd, &c, 1, 0) == 1 ? 0 : (errno ? errno : EIO);
+  // A full disk may only show when the byte is put on it.
+  if (!error && ::fsync(fd) != 0 && isPassingWriteError(errno)) error = errno;
   ::close(fd);
-  const bool removed = ::unlink(path.constData()) == 0;
-  return wrote && removed;
+  if (::unlink(path.constData()) != 0 && !error) error = errno ? errno : EACCES;
+  return error;
 }
 
+bool probeWritableFolder(const QString &folder) { return probeFolderError(folder) == 0; }
+
+bool isPassingWriteError(int error) { return error == ENOSPC || error == EDQUOT; }
+
+namespace {
+
+// The folder's test with a full disk told apart: nothing in the way, the
+// folder when the user lacks the right, the folder's disk full.
+struct FolderProbe {
+  QString blocker;
+  bool full = false;
+};
+
+FolderProbe probeCommonFolder(const QString &folder) {
+  const int error = probeFolderError(folder);
+  if (error == 0) return {};
+  if (isPassingWriteError(error)) return {{}, true};
+  return {folder, false};
+}
+
+} // namespace
+
 QString commonDataSetBlocker(const QString &folder) {
-  if (!probeWritableFolder(folder)) return folder;
+  if (const FolderProbe probe = probeCommonFolder(folder); !probe.blocker.isEmpty()) return probe.blocker;
   // Notes are replaced through the folder; the record files are written in
   // place, so each of them must be writable too.
   QDir dir(folder);
@@ -90,13 +115,23 @@ ProbeResult ProbeAdministrator(Session &session) {
   session.commonDataSetBlocker = commonDataSetBlocker(session.folders.common);
   if (session.commonDataSetBlocker.isEmpty()) {
     session.limitedUser = 0;
-    return ProbeResult::CommonUsable;
+    // The choice stays as the user made it: nothing is saved for a full disk.
+    session.commonDataSetFull = probeCommonFolder(session.folders.common).full;
+    return session.commonDataSetFull ? ProbeResult::CommonFull : ProbeResult::CommonUsable;
   }
+  session.commonDataSetFull = false;
   const bool wasCommon = session.settings.DataLocation == 1;
   session.limitedUser = 1;
   session.settings.DataLocation = 0;
   session.saveSettings();
   return wasCommon ? ProbeResult::MovedToPrivate : ProbeResult::PrivateOnly;
+}
+
+QString commonDataSetFullMessage(const QString &commonFolder) {
+  return QStringLiteral("The disk that holds the common data set in %1 is full.\n\n"
+                        "The common data set is shown, but nothing can be saved to it until space is freed on "
+                        "that disk. Your choice of data set is kept.")
+      .arg(commonFolder);
 }
 
 QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker) {

@@ -18,6 +18,7 @@ struct Session {
   bool firstRun = false;
   std::int16_t limitedUser = 0;
   QString commonDataSetBlocker; // what the last probe found in the way, if anything
+  bool commonDataSetFull = false; // the last probe found no room on its disk: a passing reason
   QString currentDataFolder;
   ColumnGroups columnGroups{0, 1, 2};
   ContactEntry entryClipboard; // a name of 60 spaces: nothing to paste
@@ -39,20 +40,30 @@ struct Session {
 // Tests whether the user may create, write and delete a file in `folder`,
 // with a uniquely named file of its own: no existing file is touched.
 bool probeWritableFolder(const QString &folder);
+// The same, with why it failed: 0 when it did not, else the error number.
+int probeFolderError(const QString &folder);
+// A full disk or a quota used up: a reason that passes once space is freed,
+// and no missing right.
+bool isPassingWriteError(int error);
 
 // Tests the common data set where it lives: its folder, and every record
-// file in it, must be writable.
+// file in it, must be writable. A disk with no room left does not fail it:
+// the rights are there, and the saves that meet the full disk say so.
 bool probeCommonDataSet(const QString &commonFolder);
 // What stops this user from writing the common data set: the folder, or
 // the first record file they may not write; empty when nothing does.
 QString commonDataSetBlocker(const QString &commonFolder);
 
-enum class ProbeResult { CommonUsable, PrivateOnly, MovedToPrivate };
+enum class ProbeResult { CommonUsable, CommonFull, PrivateOnly, MovedToPrivate };
 
 // Prepares the common data set's folder, then sets limitedUser; a user who
 // fails the probe is moved to the private data set, and that is saved.
+// CommonFull: the rights are there but the disk has no room; the user's
+// choice is kept (and not saved again) and the user is told
+// (commonDataSetFullMessage) when the common data set is in use.
 // MovedToPrivate: the common data set was in use and is not any more, which
 // the user is told (movedToPrivateMessage) instead of the program ending.
 ProbeResult ProbeAdministrator(Session &session);
+QString commonDataSetFullMessage(const QString &commonFolder);
 // `blocker` as the probe found it (Session::commonDataSetBlocker).
 QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker);

@@ -25,7 +25,13 @@ public:
   // Has the open window keep its unsaved text; false when none could.
   bool rescue();
 
+  // The program is ending without its user (a logout, a shutdown): the
+  // window asks nothing and shows no message while it closes.
+  void setUnattended() { unattended_ = true; }
+  bool unattended() const { return unattended_; }
+
 private:
   bool open_ = false;
+  bool unattended_ = false;
   Window window_;
 };

@@ -12,12 +12,15 @@
 #include "store/settings.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSize>
 #include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace e2e;
 
@@ -323,4 +326,40 @@ TEST_F(Activation, XInputIsMappedOnlyWhereAnEdgeIsChosen) {
     copy->waitForFinished(5000);
     ASSERT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the tray icon stayed";
   }
+}
+
+TEST_F(Activation, TheTrayMenusCloseWithASaveRefusedKeepsTheTextAndEnds) {
+  const QString main = startHidden(SettingsRecord{});
+  const QString icon = waitForTrayIcon();
+  ASSERT_FALSE(icon.isEmpty());
+  clickTray(icon, 1);
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); }));
+  x.moveTo(main, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+  x.run("xdotool", {"click", "1"});
+  QString editor;
+  ASSERT_TRUE(waitUntil([&] { return !(editor = x.viewableNamed("^Contact")).isEmpty(); }));
+  x.run("xdotool", {"windowactivate", "--sync", editor});
+  x.run("xdotool", {"type", "Never Lost"});
+  // Something that is no file stands where the group file was: the save is refused.
+  const QString group = program.dataFolder() + "Group0.dat";
+  ASSERT_TRUE(QFile::remove(group));
+  ASSERT_EQ(::mkfifo(QFile::encodeName(group).constData(), 0600), 0);
+
+  clickTray(icon, 3);
+  ASSERT_TRUE(waitUntil([&] { return !trayMenu().isEmpty(); })) << "no menu";
+  x.run("xdotool", {"key", "Down", "Return"}); // Close
+  // The user reads what went wrong and where the text went, and the
+  // program ends.
+  QProcess *running = program.processes().front();
+  for (int box = 0; box < 3 && running->state() != QProcess::NotRunning; ++box) {
+    QString shown;
+    if (!waitUntil([&] { return !(shown = x.viewableNamed("^ Telvarin$")).isEmpty(); })) break;
+    if (box == 1) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_close_text_kept.png"));
+    x.run("xdotool", {"windowactivate", "--sync", shown});
+    x.run("xdotool", {"key", "Return"});
+    QThread::msleep(300);
+  }
+  EXPECT_TRUE(running->waitForFinished(5000)) << "the program stayed with the editor open";
+  const QByteArray kept = program.readFile(program.privateDataFolder() + "Unsaved contact.txt");
+  EXPECT_TRUE(kept.contains("Never Lost")) << kept.constData();
 }

@@ -11,10 +11,12 @@
 
 #include "store/group_files.h"
 #include "store/settings.h"
+#include "store/unsaved_contact.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QImage>
 #include <QProcess>
 #include <QThread>
 #include <QtEndian>
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <grp.h>
+#include <csignal>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -72,7 +75,7 @@ struct Desk {
     }
   }
 
-  QProcess *start(const QString &binary, const QProcessEnvironment &extra) {
+  QProcess *start(const QString &binary, const QProcessEnvironment &extra, const QStringList &arguments = {}) {
     auto p = std::make_unique<QProcess>();
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", x->display());
@@ -95,7 +98,7 @@ struct Desk {
           ::_exit(90);
         ::umask(022);
       });
-    p->start(binary, {});
+    p->start(binary, arguments);
     p->waitForStarted(5000);
     copies.push_back(std::move(p));
     return copies.back().get();
@@ -256,6 +259,48 @@ protected:
       if (nameOf(stored(group, slot)) == QLatin1String(name)) found.push_back(slot);
     return found;
   }
+  // Runs `telvarin --import` as this desk's user, beside its running copy.
+  int importFile(Desk &d, const QByteArray &vcard, int group) {
+    const QString path = secondRoot.path() + "/import.vcf";
+    {
+      QFile f(path);
+      if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) return -1;
+      f.write(vcard);
+    }
+    ::chmod(QFile::encodeName(path).constData(), 0644);
+    QProcess *p = d.start(binary(), {}, {"--import", path, "--group", QString::number(group + 1)});
+    if (!p->waitForFinished(20000)) return -1;
+    return p->exitCode();
+  }
+  // Root's global change window: every `from` becomes `to`.
+  void globalChange(const char *from, const char *to) {
+    const QStringList beforeForm = a.boxes();
+    a.click(a.window, QPoint((8172 + 72 + 2352 / 2) / 15, (36 + 5472 + 372 / 2) / 15)); // GlobChangeBtn
+    const QString form = a.newBox(beforeForm);
+    ASSERT_FALSE(form.isEmpty()) << "the global change window did not open";
+    a.type(form, from);
+    a.key(form, "Return");
+    a.type(form, to);
+    a.click(form, QPoint((108 + 108 + 1302) / 15, (108 + 2232 + 186) / 15)); // OKN
+    // The report of what changed is read and the window closed.
+    const QString report = a.newBox(beforeForm + QStringList{form});
+    ASSERT_FALSE(report.isEmpty()) << "the global change did not report";
+    a.key(report, "Return");
+    ASSERT_TRUE(waitUntil([&] { return !a.x->isViewable(report); }));
+    a.x->run("wmctrl", {"-i", "-c", form}); // only its close box closes it
+    ASSERT_TRUE(waitUntil([&] { return !a.x->isViewable(form); })) << "the global change window stayed open";
+  }
+  QString numberOf(int group, int slot) const { return stored(group, slot).main.number.trimmed(); }
+  // The colour one desk's window shows at the right end of a slot, where no
+  // name is drawn.
+  QRgb slotColourShown(const Desk &d, int column, int row) const {
+    const QString png = secondRoot.path() + "/shown.png";
+    d.x->run("import", {"-window", d.window, png});
+    const QImage image(png);
+    const QRect r = slotRect(column, row);
+    const QPoint p = r.topRight() + QPoint(-4, r.height() / 2);
+    return image.isNull() || !image.rect().contains(p) ? 0 : image.pixel(p) & 0xFFFFFF;
+  }
   void screenshot(const Desk &d, const char *name) const {
     d.x->screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/") + QLatin1String(name));
   }
@@ -324,15 +369,24 @@ TEST_F(TwoUsers, TheTrashDeletesNothingTheWindowNoLongerShows) {
   putNotes(0, 10, "Carl's notes");
   startBoth();
 
+  // Root has begun dragging Ann: in the middle of a drag the window does not
+  // follow the other user's saves.
+  a.x->moveTo(a.window, slotPoint(1, 6));
+  a.x->run("xdotool", {"mousedown", "1"});
+  QThread::msleep(60);
+  a.x->moveTo(a.window, slotPoint(1, 6) + QPoint(30, 30));
+
   // The second user moves Ann to column 2 and Carl into her row.
   b.x->drag(b.window, slotPoint(1, 6), slotPoint(2, 0), 1);
   ASSERT_TRUE(waitUntil([&] { return nameOf(stored(1, 0)) == "Ann"; })) << "the second user's move did not happen";
   b.x->drag(b.window, slotPoint(1, 10), slotPoint(1, 6), 1);
   ASSERT_TRUE(waitUntil([&] { return nameOf(stored(0, 6)) == "Carl"; })) << "the second user's move did not happen";
+  QThread::msleep(800);
 
-  // Root's window still shows Ann in row 6 and drops her on the Trash.
+  // Root's drag still carries Ann from row 6 and drops her on the Trash.
   const QStringList before = a.boxes();
-  a.x->drag(a.window, slotPoint(1, 6), kTrash, 1);
+  a.x->moveTo(a.window, kTrash);
+  a.x->run("xdotool", {"mouseup", "1"});
   const QString box = a.newBox(before);
   EXPECT_FALSE(box.isEmpty()) << "root was not told that the row had changed";
   screenshot(a, "two_users_stale_trash.png");
@@ -459,4 +513,198 @@ TEST_F(TwoUsers, AJournalNamingAGroupThatHoldsContactsIsSetAsideAndReported) {
   EXPECT_EQ(readGroupName(common(), 7).name.trimmed(), "Eight");
   EXPECT_EQ(nameOf(stored(4, 0)), "Olga");
   EXPECT_EQ(readGroupName(common(), 4).name.trimmed(), "Old");
+}
+
+TEST_F(TwoUsers, TheOtherUsersWindowShowsANewContactWithinTwoSeconds) {
+  putGroup(0, {{0, contact("Ann")}});
+  startBoth();
+  // The second user's pointer rests outside the window; nobody touches it.
+  b.x->run("xdotool", {"mousemove", "0", "0"});
+  QThread::msleep(500);
+  const QRgb before = slotColourShown(b, 1, 3);
+  ASSERT_EQ(before, 0xFFFFFFu) << "an empty row shows white";
+
+  // Another writer (as a sync pass or a restore would) puts a red contact in
+  // row 4 of Family.
+  ContactRecord red = contact("Rita", "77");
+  red.main.colour = 0x000000FF;
+  writeContact(common(), 0, 3, red);
+  ASSERT_TRUE(waitUntil([&] { return slotColourShown(b, 1, 3) == 0xFF0000u; }, std::chrono::seconds(2)))
+      << "the second user's window still shows the row as it was";
+  screenshot(b, "two_users_window_follows.png");
+
+  // A contact added through the other user's program shows too: white like
+  // an empty row, it shows by its name's dark pixels.
+  const QRect r = slotRect(2, 0);
+  auto darkPixels = [&] {
+    const QString png = secondRoot.path() + "/shown.png";
+    b.x->run("import", {"-window", b.window, png});
+    const QImage image(png);
+    int dark = 0;
+    for (int x = r.left() + 2; x < r.left() + r.width() / 2; ++x)
+      for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+        if (image.rect().contains(x, y) && qGray(image.pixel(x, y)) < 128) ++dark;
+    return dark;
+  };
+  const int empty = darkPixels();
+  const QByteArray vcard = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Gus\r\nN:;Gus;;;\r\nTEL:555 0177\r\nEND:VCARD\r\n";
+  ASSERT_EQ(importFile(a, vcard, 1), 0);
+  ASSERT_EQ(nameOf(stored(1, 0)), "Gus");
+  EXPECT_TRUE(waitUntil([&] { return darkPixels() > empty + 5; }, std::chrono::seconds(2)))
+      << "the imported contact's name does not show in the second user's window";
+}
+
+TEST_F(TwoUsers, AnEditorOpenedOnAStaleRowShowsAndKeepsTheContactSavedThere) {
+  putGroup(0, {{0, contact("Ann")}});
+  startBoth();
+  // Root imports Carol; she goes into row 2 of Family, which the second
+  // user's window was showing empty.
+  const QByteArray vcard = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Carol\r\nN:;Carol;;;\r\nTEL:555 0199\r\n"
+                           "EMAIL:carol@example.org\r\nNOTE:Carol's notes\r\nEND:VCARD\r\n";
+  ASSERT_EQ(importFile(a, vcard, 0), 0);
+  ASSERT_EQ(nameOf(stored(0, 1)), "Carol");
+  const ContactRecord carol = stored(0, 1);
+
+  // The second user clicks the row at once and types a line of notes.
+  b.click(b.window, slotPoint(1, 1));
+  const QString editor = b.editor();
+  ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
+  EXPECT_TRUE(waitUntil([&] { return b.x->windowName(editor) == "Contact - Carol"; }, std::chrono::seconds(3)))
+      << "the editor shows " << b.x->windowName(editor).toStdString() << ", not what is saved in the row";
+  QThread::msleep(300);
+  b.type(editor, "call back ");
+  b.key(editor, "Escape");
+  ASSERT_TRUE(waitUntil([&] { return b.x->isViewable(b.window); })) << "the editor did not close";
+  QThread::msleep(500);
+
+  // Carol is whole, once, in her row, with her notes and the new line.
+  EXPECT_EQ(slotsNamed(0, "Carol"), std::vector<int>{1});
+  EXPECT_EQ(stored(0, 1).main, carol.main);
+  const QByteArray notes = bytesOf(notesFilePath(common(), 0, 1));
+  EXPECT_TRUE(notes.contains("Carol's notes")) << notes.constData();
+  EXPECT_TRUE(notes.contains("call back")) << notes.constData();
+  EXPECT_TRUE(slotsNamed(0, "Untitled").empty()) << "a stale empty row was saved as a new contact";
+}
+
+TEST_F(TwoUsers, AStaleEditorSavesOnlyWhatItsUserChangedOverAGlobalChange) {
+  putGroup(0, {{0, contact("Ann", "42")}, {1, contact("Bob", "42")}});
+  putNotes(0, 0, "Ann's notes");
+  startBoth();
+
+  // The second user opens Ann and adds to her notes, not yet saved.
+  b.click(b.window, slotPoint(1, 0));
+  QString editor = b.editor();
+  ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
+  QThread::msleep(300);
+  b.type(editor, "more on Ann ");
+
+  // Root changes every 42 to 43 meanwhile; then the second user saves.
+  globalChange("42", "43");
+  ASSERT_TRUE(waitUntil([&] { return numberOf(0, 0) == "43" && numberOf(0, 1) == "43"; }, std::chrono::seconds(15)))
+      << "the global change did not run";
+  b.key(editor, "Escape");
+  ASSERT_TRUE(waitUntil([&] { return b.x->isViewable(b.window); })) << "the editor did not close";
+  QThread::msleep(500);
+  // Both changes are kept, in Ann's own row: no second Ann, no old number.
+  EXPECT_EQ(slotsNamed(0, "Ann"), std::vector<int>{0});
+  EXPECT_EQ(numberOf(0, 0), "43");
+  QByteArray notes = bytesOf(notesFilePath(common(), 0, 0));
+  EXPECT_TRUE(notes.contains("Ann's notes") && notes.contains("more on Ann")) << notes.constData();
+
+  // Root changes 43 to 44; the second user opens Bob straight away and
+  // writes only notes.
+  globalChange("43", "44");
+  ASSERT_TRUE(waitUntil([&] { return numberOf(0, 1) == "44"; }, std::chrono::seconds(15)))
+      << "the second global change did not run";
+  b.click(b.window, slotPoint(1, 1));
+  editor = b.editor();
+  ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open on Bob";
+  QThread::msleep(300);
+  b.type(editor, "Bob's notes");
+  b.key(editor, "Escape");
+  ASSERT_TRUE(waitUntil([&] { return b.x->isViewable(b.window); })) << "the editor did not close";
+  QThread::msleep(500);
+  EXPECT_EQ(slotsNamed(0, "Bob"), std::vector<int>{1});
+  EXPECT_EQ(numberOf(0, 1), "44") << "the stale number came back";
+  EXPECT_TRUE(bytesOf(notesFilePath(common(), 0, 1)).contains("Bob's notes"));
+}
+
+TEST_F(TwoUsers, AnUndoKeepsWhatTheOtherUserChangedSinceAndSaysSo) {
+  putGroup(0, {{0, contact("Ann", "42")}, {1, contact("Bob", "42")}});
+  putNotes(0, 0, "Ann's notes");
+  startBoth();
+  globalChange("42", "43");
+  ASSERT_TRUE(waitUntil([&] { return numberOf(0, 0) == "43" && numberOf(0, 1) == "43"; }, std::chrono::seconds(15)))
+      << "the global change did not run";
+  QThread::msleep(800); // the second user's window follows
+
+  // The second user writes more notes on Ann.
+  b.click(b.window, slotPoint(1, 0));
+  const QString editor = b.editor();
+  ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
+  QThread::msleep(300);
+  b.type(editor, "later ");
+  b.key(editor, "Escape");
+  ASSERT_TRUE(waitUntil([&] { return bytesOf(notesFilePath(common(), 0, 0)).contains("later"); }))
+      << "the second user's notes were not saved";
+
+  // Root undoes the global change.
+  const QStringList before = a.boxes();
+  a.key(a.window, "ctrl+z");
+  ASSERT_TRUE(waitUntil([&] { return numberOf(0, 1) == "42"; })) << "the undo did not run";
+  const QString box = a.newBox(before);
+  EXPECT_FALSE(box.isEmpty()) << "root was not told which contact was not undone";
+  screenshot(a, "two_users_undo_kept_later_change.png");
+  const QByteArray notes = bytesOf(notesFilePath(common(), 0, 0));
+  EXPECT_TRUE(notes.contains("later")) << "the later notes were overwritten: " << notes.constData();
+  EXPECT_EQ(numberOf(0, 0), "43");
+  EXPECT_EQ(slotsNamed(0, "Ann"), std::vector<int>{0});
+}
+
+TEST_F(TwoUsers, TwoMovesOfOneUnnamedGroupAtOnceMoveItOnceAndTellTheOther) {
+  writeGroupName(common(), 2, BlankGroupNameRecord()); // column 3 shows a group without a name
+  putGroup(2, {{0, contact("Una")}, {5, contact("Uwe")}});
+  putNotes(2, 5, "Uwe's notes");
+  startBoth(pausingPasses(2500));
+  a.click(a.window, headerPoint(3), 3);
+  b.click(b.window, headerPoint(3), 3);
+  const QString pickA = a.picker(3), pickB = b.picker(3);
+  ASSERT_FALSE(pickA.isEmpty());
+  ASSERT_FALSE(pickB.isEmpty());
+
+  const QStringList before = b.boxes();
+  a.x->drag(pickA, itemPoint(2), itemPoint(42), 1);
+  b.x->drag(pickB, itemPoint(2), itemPoint(60), 1);
+
+  ASSERT_TRUE(waitUntil([&] { return nameOf(stored(42, 0)) == "Una"; }, std::chrono::seconds(15)))
+      << "root's move did not happen";
+  const QString box = b.newBox(before);
+  EXPECT_FALSE(box.isEmpty()) << "the second user was not told that the move was refused";
+  screenshot(b, "two_users_unnamed_move_refused.png");
+  EXPECT_EQ(nameOf(stored(42, 5)), "Uwe");
+  EXPECT_EQ(bytesOf(notesFilePath(common(), 42, 5)), "Uwe's notes");
+  EXPECT_FALSE(QFile::exists(groupFilePath(common(), 60))) << "the second move went through onto 61";
+  EXPECT_EQ(readGroupName(common(), 60), BlankGroupNameRecord());
+  EXPECT_FALSE(QFile::exists(common() + "Groupmove.dat"));
+}
+
+TEST_F(TwoUsers, ALogoutWithASaveRefusedEndsAtOnceAndKeepsTheText) {
+  putGroup(0, {{0, contact("Ann")}});
+  shareEveryFile();
+  ASSERT_TRUE(b.startShown(binary())) << "the second user's window did not come up";
+  b.click(b.window, slotPoint(1, 0));
+  const QString editor = b.editor();
+  ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
+  QThread::msleep(300);
+  b.type(editor, "typed before the logout");
+  // The group file is taken away from the group: the save is refused.
+  ::chmod(QFile::encodeName(groupFilePath(common(), 0)).constData(), 0644);
+  ::chown(QFile::encodeName(groupFilePath(common(), 0)).constData(), 0, 0);
+
+  QProcess *running = b.copies.front().get();
+  ::kill(pid_t(running->processId()), SIGTERM);
+  EXPECT_TRUE(running->waitForFinished(6000)) << "the program waits on a box nobody sees";
+  const QByteArray text = program->readFile(unsavedContactPath(b.privateFolder()));
+  EXPECT_TRUE(text.contains("typed before the logout")) << "the text was not kept: " << text.constData();
+  EXPECT_EQ(nameOf(stored(0, 0)), "Ann");
 }

@@ -5,6 +5,7 @@
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
+#include "store/session.h"
 #include "store/settings.h"
 #include "store/unsaved_contact.h"
 #include "support/small_disk.h"
@@ -122,4 +123,27 @@ TEST(SettingsSave, ReplacesTheFileWholeNeverWritesInPlace) {
   QFile f(backup);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), SettingsRecord{}.encode());
+}
+
+TEST_F(FullDisk, AFullCommonDiskIsNoMissingRightAndKeepsTheSavedChoice) {
+  QTemporaryDir home;
+  Session session;
+  session.folders.privateData = home.path() + "/";
+  session.folders.common = disk.folder();
+  session.settings.DataLocation = 1;
+  SaveSettings(session.folders.privateData, session.settings);
+  disk.fill();
+
+  EXPECT_EQ(ProbeAdministrator(session), ProbeResult::CommonFull);
+  EXPECT_EQ(session.settings.DataLocation, 1);
+  EXPECT_EQ(session.limitedUser, 0);
+  EXPECT_EQ(LoadSettings(session.folders.privateData, QSize(20000, 20000)).record.DataLocation, 1)
+      << "the choice saved was changed for a disk that was full for a while";
+  EXPECT_TRUE(commonDataSetFullMessage(session.folders.common).contains("is full"));
+  EXPECT_TRUE(probeCommonDataSet(session.folders.common)) << "a command-line import would go to the private set";
+
+  // Room again: nothing to tell.
+  disk.empty();
+  EXPECT_EQ(ProbeAdministrator(session), ProbeResult::CommonUsable);
+  EXPECT_FALSE(session.commonDataSetFull);
 }

@@ -1,6 +1,7 @@
 // Two copies on one common data set (root and a second real user) moving,
 // saving, deleting contacts, moving groups and changing numbers at once,
-// both killed with SIGKILL at random instants, 80 rounds. After
+// both killed with SIGKILL at random instants, 80 rounds. Their editors
+// save over contacts loaded a while before, as a stale window opens them. After
 // every round the data set is opened again (an interrupted group move is
 // finished) and every contact that existed or was saved must still be
 // there, whole, with its own notes.
@@ -121,21 +122,30 @@ private:
   // False when there was no room for it.
   bool save(Slot at, const ContactRecord &loaded, const QByteArray &loadedNotes, const ContactRecord &edited) {
     DataSetLock lock(folder_, LockMode::Exclusive);
-    const std::optional<SavePlace> place = placeForSave(folder_, at.group, at.slot, loaded, loadedNotes);
+    const std::optional<SavePlace> place =
+        placeForEdit(folder_, at.group, at.slot, loaded, fingerprintOf(loadedNotes), edited, false);
     if (!place) return false;
-    writeNotesAtomically(notesFilePath(folder_, place->group, place->slot), notesFor(nameOf(edited)));
-    writeContact(folder_, place->group, place->slot, edited);
+    // Notes the user left alone are not written where the save merges.
+    if (place->why != SavePlace::Why::Merged)
+      writeNotesAtomically(notesFilePath(folder_, place->group, place->slot), notesFor(nameOf(edited)));
+    writeContact(folder_, place->group, place->slot, place->why == SavePlace::Why::Merged ? place->record : edited);
     return true;
   }
 
+  // An editor open on a window that shows the contact as it was a while
+  // ago: each copy changes a field of its own (root the email, the other the
+  // colour), which a save lays over whatever the other saved meanwhile.
   void editOne() {
     const auto at = findSlot(true);
     if (!at) return;
     const ContactRecord loaded = readContact(folder_, at->group, at->slot);
     const QByteArray notes = readDataFileIfPresent(notesFilePath(folder_, at->group, at->slot)).value_or("");
-    std::this_thread::sleep_for(std::chrono::microseconds(pick(2000))); // the user types
+    std::this_thread::sleep_for(std::chrono::microseconds(pick(pick(4) == 0 ? 20000 : 2000))); // the user types
     ContactRecord edited = loaded;
-    edited.main.email = ansi::padded(QStringLiteral("e%1@example.org").arg(pick(1000)));
+    if (::geteuid() == 0)
+      edited.main.email = ansi::padded(QStringLiteral("e%1@example.org").arg(pick(1000)));
+    else
+      edited.main.colour = pick(2) ? 0x00C0FFC0 : 0x00C0C0FF;
     save(*at, loaded, notes, edited);
   }
 

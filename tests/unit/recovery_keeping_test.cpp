@@ -193,18 +193,38 @@ TEST_F(Keeping, AGlobalChangeIsUndoneInPlaceUnlessTheContactChangedSince) {
   EXPECT_EQ(kept[0].why, KeptWhy::GlobalChange);
   EXPECT_EQ(kept[0].contacts.size(), 2u) << "only the contacts that changed";
 
-  // Bob is edited after the change: his undo goes to an empty row, the edit stays.
+  // Bob is edited after the change, and so are Ada's notes: neither is
+  // undone, the edits stay, the old versions stay kept, and the user is told.
   ContactRecord edited = readContact(folder(), 1, 4);
   edited.main.email = ansi::padded("bob@example.org");
   writeContact(folder(), 1, 4, edited);
+  const ContactRecord adaChanged = readContact(folder(), 0, 3);
+  replaceFileAtomically(notesFilePath(folder(), 0, 3), "ada, called since");
 
-  const auto restored = restoreKept(folder(), *takeLastStep(folder()));
+  const QString id = *takeLastStep(folder());
+  auto restored = restoreKept(folder(), id);
   ASSERT_EQ(restored.size(), 2u);
+  EXPECT_FALSE(allInPlace(restored));
+  for (const RestoredContact &r : restored) {
+    EXPECT_TRUE(r.changedSince) << r.name.toStdString();
+    EXPECT_FALSE(r.toSlot.has_value()) << r.name.toStdString();
+  }
+  EXPECT_EQ(readContact(folder(), 0, 3), adaChanged);
+  EXPECT_EQ(notesAt(0, 3), QByteArray("ada, called since"));
+  EXPECT_EQ(readContact(folder(), 1, 4), edited);
+  EXPECT_EQ(shownAt(1, 6).caption, "") << "no second Bob";
+  EXPECT_EQ(readContact(folder(), 1, 5), contactNamed("Cy", "999"));
+  const QString told = restoredText(folder(), restored);
+  EXPECT_TRUE(told.contains("\"Ada\" was not undone") && told.contains("\"Bob\" was not undone"))
+      << told.toStdString();
+  ASSERT_EQ(listKept(folder()).size(), 1u);
+  EXPECT_EQ(listKept(folder())[0].contacts.size(), 2u);
+
+  // Untouched since, a contact is undone in place.
+  replaceFileAtomically(notesFilePath(folder(), 0, 3), "ada");
+  restored = restoreKept(folder(), id);
   EXPECT_EQ(readContact(folder(), 0, 3), contactNamed("Ada", "555-0101"));
   EXPECT_EQ(notesAt(0, 3), QByteArray("ada"));
-  EXPECT_EQ(readContact(folder(), 1, 4), edited);
-  EXPECT_EQ(readContact(folder(), 1, 6), contactNamed("Bob", "(555) 0101"));
-  EXPECT_EQ(readContact(folder(), 1, 5), contactNamed("Cy", "999"));
 }
 
 TEST_F(Keeping, TheUndoListIsNewestFirstAndPerDataSet) {

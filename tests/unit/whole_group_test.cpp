@@ -374,3 +374,28 @@ TEST_F(WholeGroup, AJournalThatIsNoRegularFileIsSetAsideUnreadAndNothingMoves) {
   EXPECT_TRUE(QFileInfo(elsewhere + "journal").isFile()) << "what the link named was touched";
   EXPECT_EQ(journalOutcomeMessage(finishInterruptedMove(session)), std::nullopt) << "no journal, nothing to tell";
 }
+
+TEST_F(WholeGroup, AMoveOfAGroupWithoutANameIsRefusedWhenItsFileChangedSinceItWasShown) {
+  // Two copies show the unnamed group 5 (number 4) in their pickers; one
+  // moves it to 18. The other's move compares blank names, which still
+  // match: only the group file tells that what it showed is gone.
+  write("Group4.dat", groupFile(2, "Una"));
+  const FileVersion shown = fileVersionAt(folder() + "Group4.dat");
+  Session other = session;
+  ASSERT_EQ(moveGroup(other, 4, 17), MoveOutcome::Moved);
+  EXPECT_EQ(moveGroup(session, 4, 60, {}, BlankGroupNameRecord(), shown), MoveOutcome::SourceChanged);
+  EXPECT_FALSE(QFile::exists(folder() + "Group60.dat"));
+  EXPECT_EQ(readContact(folder(), 17, 2).main.name, ansi::padded("Una"));
+
+  // A group file changed in place (a contact saved into it) is no longer
+  // what was shown either; unchanged, the move goes through.
+  write("Group7.dat", groupFile(0, "Olga"));
+  const FileVersion seven = fileVersionAt(folder() + "Group7.dat");
+  ContactRecord added = BlankContactRecord();
+  added.main.name = ansi::padded("Otto");
+  writeContact(folder(), 7, 1, added);
+  EXPECT_EQ(moveGroup(session, 7, 61, {}, BlankGroupNameRecord(), seven), MoveOutcome::SourceChanged);
+  EXPECT_EQ(moveGroup(session, 7, 61, {}, BlankGroupNameRecord(), fileVersionAt(folder() + "Group7.dat")),
+            MoveOutcome::Moved);
+  EXPECT_EQ(readContact(folder(), 61, 1).main.name, ansi::padded("Otto"));
+}

@@ -185,8 +185,9 @@ TEST_F(ContactEditor, TheColourButtonFollowsTheSlotsOwnColour) {
       {0, [this] { point(1, 0); }, 13, 0x00FF8080},
       {1, [] {}, 0, kWhite},
       {2, [] {}, 10, 0x0000FFFF},
-      // A slot showing a colour no button has: none is chosen, and white is saved.
-      {3, [this] { slot(1, 3)->setText("Odd"), slot(1, 3)->setBackground(0x00010203); }, -1, kWhite},
+      // A slot showing what the disk does not hold (a window another copy
+      // wrote under): the editor takes the disk's empty slot, white.
+      {3, [this] { slot(1, 3)->setText("Odd"), slot(1, 3)->setBackground(0x00010203); }, 0, kWhite},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.index);

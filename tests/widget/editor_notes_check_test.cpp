@@ -60,25 +60,33 @@ TEST_F(EditorNotesCheck, NotesLeftAloneAreComparedWithWhatAnotherCopyDidToTheFil
   putNotes(0, 0, shown);
   open();
   answerMessages();
-  for (const Case &c : cases) {
-    SCOPED_TRACE(c.what);
-    messages.clear();
-    putNotes(0, 0, shown);
-    QFile::remove(notesPath(1));
-    writeContact(folder(), 0, 1, ContactRecord{});
-    edit->LoadColumns();
-    openEditorOn(1, 0);
-    ASSERT_FALSE(editor->notesBox()->isLoading());
-    c.elsewhere(notesPath(0));
-    editor->closeEditor();
-    EXPECT_EQ(notes(0, 0), c.notesLeft);
-    if (c.conflict) {
-      EXPECT_EQ(messages.size(), 1);
-      EXPECT_EQ(notes(0, 1), shown) << "the notes as shown go with the contact to the next slot";
-      EXPECT_EQ(readContact(folder(), 0, 1).main.name, ansi::padded("Ann"));
-    } else {
-      EXPECT_EQ(messages.join(QLatin1Char('|')).toStdString(), "");
-      EXPECT_FALSE(QFile::exists(notesPath(1)));
+  // Notes the user left alone are never a clash: the other copy's change
+  // stays, and the contact stays where it is. Notes the user typed in clash
+  // with any change of the bytes.
+  for (const bool typed : {false, true}) {
+    for (const Case &c : cases) {
+      SCOPED_TRACE(c.what);
+      SCOPED_TRACE(typed ? "typed in" : "left alone");
+      messages.clear();
+      putNotes(0, 0, shown);
+      QFile::remove(notesPath(1));
+      writeContact(folder(), 0, 1, ContactRecord{});
+      edit->LoadColumns();
+      openEditorOn(1, 0);
+      ASSERT_FALSE(editor->notesBox()->isLoading());
+      if (typed) typeAtEnd("!");
+      c.elsewhere(notesPath(0));
+      editor->closeEditor();
+      if (typed && c.conflict) {
+        EXPECT_EQ(notes(0, 0), c.notesLeft);
+        EXPECT_EQ(messages.size(), 1);
+        EXPECT_EQ(notes(0, 1), shown + "!") << "the notes as shown go with the contact to the next slot";
+        EXPECT_EQ(readContact(folder(), 0, 1).main.name, ansi::padded("Ann"));
+      } else {
+        EXPECT_EQ(notes(0, 0), typed ? shown + "!" : c.notesLeft);
+        EXPECT_EQ(messages.join(QLatin1Char('|')).toStdString(), "");
+        EXPECT_FALSE(QFile::exists(notesPath(1)));
+      }
     }
   }
 }

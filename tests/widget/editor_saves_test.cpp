@@ -250,3 +250,94 @@ TEST_F(EditorSaves, SigtermSavesTheOpenEditorBeforeTheProgramEnds) {
   EXPECT_FALSE(editor->isVisible());
   EXPECT_EQ(notes(0, 0), "typed before the logout");
 }
+
+TEST_F(EditorSaves, TheEditorOpensWithWhatIsSavedNotWhatAStaleRowShows) {
+  put(0, 0, "Ann");
+  open();
+  answerMessages();
+  // Another member imports Carol into row 2, which this window shows empty.
+  ContactRecord carol = BlankContactRecord();
+  carol.main = {0x00C0FFC0, ansi::padded("Carol"), ansi::padded("555 0199"), ansi::padded("carol@example.org")};
+  carol.extra[0] = {kWhite, ansi::padded("Office"), ansi::padded("555 0200"), ansi::blank()};
+  writeContact(folder(), 0, 1, carol);
+  putNotes(0, 1, "Carol's notes");
+
+  openEditorOn(1, 1);
+  EXPECT_EQ(field("Contact")->text(), "Carol");
+  EXPECT_EQ(field("Number")->text(), "555 0199");
+  EXPECT_EQ(field("Email")->text(), "carol@example.org");
+  EXPECT_EQ(editor->notesBox()->toPlainText(), "Carol's notes");
+  typeAtEnd(", call back");
+  editor->closeEditor();
+  EXPECT_EQ(stored(0, 1).main, carol.main);
+  EXPECT_EQ(stored(0, 1).extra[0], carol.extra[0]);
+  EXPECT_EQ(notes(0, 1), "Carol's notes, call back");
+  EXPECT_EQ(slot(1, 1)->text(), "Carol");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+}
+
+TEST_F(EditorSaves, AChangeElsewhereToWhatTheUserLeftAloneIsKeptAndTheEditSavedInPlace) {
+  put(0, 0, "Bob", "42");
+  putNotes(0, 0, "Bob's notes");
+  open();
+  answerMessages();
+  openEditorOn(1, 0);
+  typeAtEnd(", more");
+  // A global change of another member turns every 42 into 43 meanwhile.
+  ContactRecord changed = stored(0, 0);
+  changed.main.number = ansi::padded("43");
+  writeContact(folder(), 0, 0, changed);
+
+  QTest::keyClicks(field("Email"), "bob@example.org");
+  editor->Savit(); // as Save and Continue: the editor stays open, its fields follow the disk
+  EXPECT_EQ(field("Number")->text(), "43");
+  editor->closeEditor();
+  EXPECT_EQ(stored(0, 0).main.name, ansi::padded("Bob"));
+  EXPECT_EQ(stored(0, 0).main.number, ansi::padded("43"));
+  EXPECT_EQ(stored(0, 0).main.email, ansi::padded("bob@example.org"));
+  EXPECT_EQ(notes(0, 0), "Bob's notes, more");
+  EXPECT_EQ(stored(0, 1), BlankContactRecord()) << "no second Bob";
+  EXPECT_EQ(slot(1, 0)->tag(), QString("43") + QChar(0) + "bob@example.org");
+  EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
+
+  // Changed on both sides: nothing is written over, the edit goes beside.
+  openEditorOn(1, 0);
+  field("Number")->setText("44");
+  changed = stored(0, 0);
+  changed.main.number = ansi::padded("45");
+  writeContact(folder(), 0, 0, changed);
+  editor->closeEditor();
+  EXPECT_EQ(stored(0, 0).main.number, ansi::padded("45"));
+  EXPECT_EQ(stored(0, 1).main.number, ansi::padded("44"));
+  ASSERT_EQ(messages.size(), 1);
+
+  // Bob deleted and another contact put in his row: Bob's edit is never
+  // laid over her, however little the two differ.
+  openEditorOn(1, 0);
+  field("Email")->setText("new@example.org");
+  ContactRecord zoe = stored(0, 0);
+  zoe.main.name = ansi::padded("Zoe");
+  writeContact(folder(), 0, 0, zoe);
+  editor->closeEditor();
+  EXPECT_EQ(stored(0, 0), zoe);
+  EXPECT_EQ(stored(0, 2).main.email, ansi::padded("new@example.org"));
+  EXPECT_EQ(stored(0, 2).main.name, ansi::padded("Bob"));
+  EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(EditorSaves, AnEditorClosedWithoutItsUserShowsNoBoxWhenItCannotSave) {
+  put(0, 0, "Ann");
+  open();
+  answerMessages();
+  openEditorOn(1, 0);
+  typeAtEnd("typed before the logout");
+  modals.setUnattended(); // a logout: nobody answers a box
+  ASSERT_TRUE(modals.rescue());
+  {
+    DiskFullFor full;
+    EXPECT_FALSE(modals.close());
+  }
+  EXPECT_TRUE(messages.isEmpty()) << "a box nobody sees: " << messages.join('|').toStdString();
+  const QByteArray kept = readFileBytes(unsavedContactPath(session.folders.privateData));
+  EXPECT_TRUE(kept.contains("typed before the logout")) << kept.constData();
+}
