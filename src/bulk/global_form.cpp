@@ -127,9 +127,3 @@ bool GlobalForm::eventFilter(QObject *watched, QEvent *event) {
   else if (watched == newA_ && key == Qt::Key_Up) oldA_->setFocus();
   return false;
 }
-
-void GlobalForm::keyPressEvent(QKeyEvent *event) {
-  // Only the close box closes this window: Escape does nothing here.
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
-}

@@ -8,6 +8,7 @@
 #include "calls/calls_help.h"
 #include "calls/one_line_delegate.h"
 #include "startup/caption_clock.h"
+#include "ui/escape_closes.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
 #include "ui/mouse_up_button.h"
@@ -56,6 +57,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
     : QWidget(parent, Qt::Window), log_(log), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("CallsForm"));
   setWindowTitle(ProgramTitle + QStringLiteral(" - Calls"));
+  closeOnEscape(this);
   setWindowIcon(programIcon());
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(kClientSize));
@@ -78,6 +80,8 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   list_->setWordWrap(false);
+  // Tab goes on to the buttons; the arrows move in the list.
+  list_->setTabKeyNavigation(false);
   list_->setAlternatingRowColors(true);
   list_->verticalHeader()->hide();
   // Rows of one height let the view place any row without measuring the others.

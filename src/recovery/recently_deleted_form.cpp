@@ -5,6 +5,7 @@
 #include "startup/caption_clock.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
+#include "ui/escape_closes.h"
 #include "ui/accessible.h"
 #include "ui/program_icon.h"
 
@@ -35,6 +36,7 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
     : QWidget(parent, Qt::Window), dataFolder_(std::move(dataFolder)), restored_(std::move(restored)) {
   setObjectName(QStringLiteral("RecentlyDeleted"));
   setWindowTitle(ProgramTitle + QStringLiteral(" - Recently deleted"));
+  closeOnEscape(this);
   setWindowIcon(programIcon());
 
   search_ = new QLineEdit(this);

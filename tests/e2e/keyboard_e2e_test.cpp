@@ -57,13 +57,13 @@ TEST_F(KeyboardOnly, FindOpenChangeSaveDialMoveAndDeleteAContact) {
   keys({"space"});
   x.run("xdotool", {"type", "--delay", "60", "zoe"});
   keys({"Return"});
-  // F2 opens the contact found; its notes have the focus. Ctrl+Tab leaves
-  // them, and Tab goes round to the name and on to the number.
+  // F2 opens the contact found; its notes have the focus. Tab leaves them
+  // and goes round to the name and on to the number.
   keys({"F2"});
   QString editor;
   ASSERT_TRUE(waitUntil([&] { return !(editor = viewable("^Contact - Zoe Zimmer$")).isEmpty(); }))
       << "the editor did not open on the contact found";
-  keys({"ctrl+Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
+  keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
   x.run("xdotool", {"type", "--delay", "60", "555 0199"});
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_editor.png"));
   keys({"Escape"}); // every way of closing the editor saves

@@ -42,7 +42,7 @@ QStringList tabRound(QWidget *first) {
   for (int i = 0; i < 60; ++i) {
     QWidget *now = QApplication::focusWidget();
     names << now->objectName();
-    QTest::keyClick(now, Qt::Key_Tab, now->objectName().startsWith("Text1") ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClick(now, Qt::Key_Tab);
     if (QApplication::focusWidget() == first) break;
   }
   return names;

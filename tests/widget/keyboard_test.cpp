@@ -141,8 +141,7 @@ QStringList tabRound(QWidget *first) {
   for (int i = 0; i < 60; ++i) {
     QWidget *now = QApplication::focusWidget();
     names << now->objectName();
-    // The notes box keeps Tab for itself; Ctrl+Tab leaves it.
-    QTest::keyClick(now, Qt::Key_Tab, qobject_cast<NotesBox *>(now) ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClick(now, Qt::Key_Tab);
     if (QApplication::focusWidget() == first) break;
   }
   return names;
@@ -187,19 +186,25 @@ TEST_F(EditorKeys, SpaceChoosesAColourAsAReleaseOverItDoes) {
   EXPECT_EQ(readContact(folder(), 0, 0).main.colour, kHighlightPalette[13]);
 }
 
-TEST_F(EditorKeys, TabTypesATabIntoTheNotesAndCtrlTabLeavesThem) {
+TEST_F(EditorKeys, TabAndShiftTabLeaveTheNotesAndCtrlTabTypesATab) {
   put(0, 0, "Ann");
   open();
   openEditorOn(1, 0);
   NotesBox *notes = editor->notesBox();
   notes->setFocus();
   QTest::keyClicks(notes, "a");
-  QTest::keyClick(notes, Qt::Key_Tab);
+  QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
   QTest::keyClicks(notes, "b");
   EXPECT_EQ(notes->notes(), "a\tb");
   EXPECT_TRUE(notes->hasFocus());
-  QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_FALSE(notes->hasFocus());
+  QTest::keyClick(notes, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BoldCheck");
+  notes->setFocus();
+  QTest::keyClick(notes, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShowName_0");
+  notes->setFocus();
+  QTest::keyClick(notes, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShowName_0");
   EXPECT_EQ(notes->notes(), "a\tb");
 }
 
