@@ -179,6 +179,8 @@ private:
   // The highlight went: the slot shows its own colour, the details go.
   void highlightCleared(const HighlightState &was);
   void connectButtons();
+  // Mnemonics, shortcuts and the Tab order of the buttons (edit_button_keys.cpp).
+  void connectButtonKeys();
   void connectCallsKey();
   void connectUndoKey();
   void hookHelp();

@@ -39,6 +39,7 @@
 #include "startup/command_line.h"
 #include "startup/single_instance.h"
 #include "startup/terminal_refusal.h"
+#include "startup/window_menu.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/settings.h"
@@ -338,6 +339,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);
     form.exec();
   });
+  addWindowMenu(edit, *activation.trayIcon().menu());
   sync.start();
 
   // The day's snapshot of the data set (a second or two for a full one) is

@@ -201,7 +201,7 @@ TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
   ASSERT_TRUE(menuShown) << "no menu";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu.png"));
   ASSERT_TRUE(QFileInfo::exists(program.runTimeFolder() + "telvarin-dial.socket"));
-  x.run("xdotool", {"key", "Down", "Return"}); // Close, the first entry
+  x.run("xdotool", {"key", "Down", "Down", "Return"}); // Close, after Show
 
   QProcess *running = program.processes().front();
   EXPECT_TRUE(running->waitForFinished(5000)) << "the program did not end";
