@@ -15,6 +15,7 @@
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
 #include "ui/program_icon.h"
+#include "ui/window_frame.h"
 
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -84,10 +85,8 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
   for (EntryField *f : {oldN_, newN_, oldA_, newA_}) f->installEventFilter(this);
 
-  // Centred on the screen with the caption the window manager adds.
-  const QSize screen = Twips::toPixels(Twips::screenSize());
-  const int outerHeight = height() + Twips::toPixels(session_.captionHeight);
-  move((screen.width() - width()) / 2, (screen.height() - outerHeight) / 2);
+  // Centred on the screen with the frame the window manager adds.
+  windowframe::centreOnScreen(*this);
   oldN_->setFocus();
 }
 

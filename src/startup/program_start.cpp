@@ -266,8 +266,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
   if (frame.isNull()) frame = captionHeight.frame();
   windowframe::remember(frame);
   QPoint outerTopLeft = Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop));
+  const QSize outerSize = windowframe::outerSize(edit.size(), frame);
   if (session.firstRun)
-    outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), windowframe::outerSize(edit.size(), frame));
+    outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), outerSize);
+  else
+    outerTopLeft = windowframe::keptInside(QRect(outerTopLeft, outerSize), app.primaryScreen()->availableGeometry());
   windowframe::moveOuterTo(edit, outerTopLeft, frame);
   // The window, which exists on the display, takes its place now: left to
   // the showing, the toolkit would place it then and in doing so forget the
