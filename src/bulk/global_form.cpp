@@ -17,6 +17,7 @@
 #include "ui/program_icon.h"
 #include "ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -64,6 +65,8 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   auto *okN = placed(new MouseUpButton(QStringLiteral("OK"), numbers), QStringLiteral("OKN"), kOKN);
   okN->setAutoDefault(false);
   okN->setAccessibleDescription(QStringLiteral("Change the phone number everywhere"));
+  // Both buttons say "OK": each is read by what it changes.
+  okN->setAccessibleName(QCoreApplication::translate("GlobalForm", "OK, change the number"));
   connect(okN, &MouseUpButton::mouseUp, this, &GlobalForm::changeNumber);
   for (EntryField *f : {oldN_, newN_}) installNumberFilter(f);
 
@@ -79,6 +82,7 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   okE_ = placed(new QPushButton(QStringLiteral("OK"), addresses), QStringLiteral("OKE"), kOKE);
   okE_->setAutoDefault(false);
   okE_->setAccessibleDescription(QStringLiteral("Change the email address everywhere"));
+  okE_->setAccessibleName(QCoreApplication::translate("GlobalForm", "OK, change the address"));
   okE_->installEventFilter(this);
   connect(okE_, &QPushButton::clicked, this, &GlobalForm::changeAddress);
 

@@ -8,6 +8,7 @@
 #include "calls/calls_help.h"
 #include "calls/one_line_delegate.h"
 #include "startup/caption_clock.h"
+#include "ui/accessible.h"
 #include "ui/escape_closes.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
@@ -15,6 +16,7 @@
 #include "ui/placed.h"
 #include "ui/program_icon.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -82,6 +84,8 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   list_->setWordWrap(false);
   // Tab goes on to the buttons; the arrows move in the list.
   list_->setTabKeyNavigation(false);
+  list_->setAccessibleName(QCoreApplication::translate("CallsForm", "Calls"));
+  accessible::nameScrollBars(list_, list_->accessibleName());
   list_->setAlternatingRowColors(true);
   list_->verticalHeader()->hide();
   // Rows of one height let the view place any row without measuring the others.

@@ -1,8 +1,11 @@
 #include "exchange/csv_columns_form.h"
 
+#include "ui/accessible.h"
+
 #include "startup/caption_clock.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -33,6 +36,10 @@ CsvColumnsForm::CsvColumnsForm(const CsvFile &file, QWidget *parent) : QDialog(p
     grid->addWidget(new QLabel(file.headers[c]), int(c) + 1, 0);
     auto *choice = new QComboBox;
     choice->setObjectName(QStringLiteral("Role_%1").arg(c));
+    // Read by the file's column it maps, not by the value it shows.
+    const QString header = file.headers[c].simplified();
+    choice->setAccessibleName(header.isEmpty() ? QCoreApplication::translate("CsvColumnsForm", "Column %1").arg(c + 1)
+                                               : header);
     for (const CsvRole role : kRoles) choice->addItem(roleName(role), int(role));
     choice->setCurrentIndex(choice->findData(int(file.roles[std::size_t(c)])));
     connect(choice, &QComboBox::currentIndexChanged, this, &CsvColumnsForm::rolesChanged);
@@ -46,6 +53,8 @@ CsvColumnsForm::CsvColumnsForm(const CsvFile &file, QWidget *parent) : QDialog(p
   auto *inner = new QWidget;
   inner->setLayout(grid);
   auto *scroll = new QScrollArea;
+  scroll->setAccessibleName(QCoreApplication::translate("CsvColumnsForm", "Columns of the file"));
+  accessible::nameScrollBars(scroll, scroll->accessibleName());
   scroll->setWidget(inner);
   scroll->setWidgetResizable(true);
   layout->addWidget(scroll);

@@ -1,5 +1,9 @@
 #include "ui/accessible.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QScrollBar>
+
 #include "ui/slot_label.h"
 
 #include <QAccessible>
@@ -82,6 +86,12 @@ void installRoles() {
 void describe(QWidget *control, const QString &name, const QString &description) {
   control->setAccessibleName(name);
   if (!description.isNull()) control->setAccessibleDescription(description);
+}
+
+void nameScrollBars(QAbstractScrollArea *area, const QString &what) {
+  const QString name = QCoreApplication::translate("Accessible", "%1 scroll bar").arg(what);
+  area->verticalScrollBar()->setAccessibleName(name);
+  area->horizontalScrollBar()->setAccessibleName(name);
 }
 
 QString paletteColourName(int index) {

@@ -1,9 +1,11 @@
 #include "ui/notes_box.h"
+#include "ui/accessible.h"
 
 #include "dialing/alert_sound.h"
 #include "store/ansi_text.h"
 #include "ui/line_pieces.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -85,6 +87,7 @@ NotesBox::NotesBox(QWidget *parent) : QPlainTextEdit(parent) {
   // Tab and Shift+Tab go on to the next control, as everywhere else;
   // Ctrl+Tab types a tab character (keyPressEvent).
   setTabChangesFocus(true);
+  accessible::nameScrollBars(this, QCoreApplication::translate("NotesBox", "Notes"));
   slices_ = new QTimer(this);
   slices_->setInterval(0);
   connect(slices_, &QTimer::timeout, this, [this] { loadSome(kSliceCharacters, kSliceMs); });
