@@ -155,6 +155,7 @@ void Edit::keyReleased(int key) {
     ClearHighlight();
     FindNext(search_, session_.currentDataFolder, finderText_->text(), *this);
     break;
+  case SearchKey::Skipped: break;
   case SearchKey::None: keyboardKeyUp(key); break;
   }
 }

@@ -12,6 +12,7 @@
 #include "store/settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QProcess>
 #include <QSize>
@@ -93,7 +94,7 @@ protected:
   }
   // The tray menu: wider than the icon, far smaller than the windows.
   QString trayMenu() const {
-    return shownWindow([](QSize s) { return s.width() > 64 && s.width() < 400 && s.height() < 200; });
+    return shownWindow([](QSize s) { return s.width() > 64 && s.width() < 400 && s.height() < 400; });
   }
   QString shownWindow(const std::function<bool(QSize)> &sizeFits) const {
     for (const QString &w : x.run("xdotool", {"search", "--class", "telvarin"}).split('\n', Qt::SkipEmptyParts)) {
@@ -213,6 +214,28 @@ TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
   EXPECT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
   const ContactRecord saved = readContact(program.dataFolder(), 0, 0);
   EXPECT_TRUE(saved.main.name.toString().startsWith("Tray Saved")) << saved.main.name.toString().toStdString();
+}
+
+// The tray menu's Close ends the program within the second it promises,
+// every time: nothing it leaves behind (a thread, a save, the bus) holds the
+// end up.
+TEST_F(Activation, TheTrayMenusCloseEndsTheProgramWithinASecondEveryTime) {
+  for (int attempt = 1; attempt <= 20; ++attempt) {
+    SCOPED_TRACE(attempt);
+    startHidden(SettingsRecord{});
+    QProcess *running = program.processes().back();
+    const QString icon = waitForTrayIcon();
+    ASSERT_FALSE(icon.isEmpty());
+    clickTray(icon, 3);
+    ASSERT_TRUE(waitUntil([&] { return !trayMenu().isEmpty(); })) << "no menu";
+    x.run("xdotool", {"key", "Down", "Down"}); // Show, then Close
+    QElapsedTimer since;
+    since.start();
+    x.run("xdotool", {"key", "Return"});
+    ASSERT_TRUE(running->waitForFinished(5000)) << "the program did not end";
+    EXPECT_LT(since.elapsed(), 1000) << "Close took " << since.elapsed() << " ms";
+    ASSERT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
+  }
 }
 
 TEST_F(Activation, TheTopEdgeShowsTheButtonUnderThePointerAndItsClickBringsTheWindowUp) {

@@ -26,10 +26,11 @@ protected:
   std::int16_t autoMinimize = 1;
   QList<int> silentPorts; // COM numbers whose modem never answers: each costs the search its wait
   const char *annNumber = "(234) 234-2345";
+  bool withModem = true;
 
   void SetUp() override {
     ASSERT_TRUE(ports.pointAllNowhere());
-    ASSERT_TRUE(ports.startModem(3, "OK"));
+    if (withModem) ASSERT_TRUE(ports.startModem(3, "OK"));
     for (int com : silentPorts) ASSERT_TRUE(ports.startModem(com, "none"));
 
     SettingsRecord s;
@@ -156,4 +157,36 @@ TEST_F(DialInternational, TheMainWindowsDialButtonDialsALeadingPlusAsThePrefix) 
   ASSERT_TRUE(waitUntil([&] { return !(phoneForm = shownPhoneForm()).isEmpty(); }));
   x.run("wmctrl", {"-i", "-c", phoneForm});
   EXPECT_TRUE(waitUntil([&] { return received().endsWith("ATH\r"); })) << received().toStdString();
+}
+
+// A click that started a dial leaves nothing behind: once the failure's
+// message is closed with Enter, moving the pointer over a contact (no click)
+// opens nothing, try after try.
+class DialWithoutModem : public Dial {
+protected:
+  DialWithoutModem() {
+    withModem = false;
+    autoMinimize = 0;
+  }
+};
+
+TEST_F(DialWithoutModem, ThePointerOverAContactAfterTheClosedMessageOpensNothing) {
+  for (int attempt = 1; attempt <= 20; ++attempt) {
+    SCOPED_TRACE(attempt);
+    clickDialOfFirstSlot();
+    QString box;
+    ASSERT_TRUE(waitUntil([&] { return !(box = shownPhoneForm()).isEmpty(); })) << "no \"Can't find a modem!\"";
+    x.run("xdotool", {"windowactivate", "--sync", box});
+    x.run("xdotool", {"key", "Return"});
+    ASSERT_TRUE(waitUntil([&] { return shownPhoneForm().isEmpty(); })) << "the message stayed";
+    // Only moves, over the name and off it and back.
+    for (int pass = 0; pass < 3; ++pass) {
+      moveTo(QPoint((36 + 36 + 300) / 15, (36 + 402 + 120) / 15));
+      moveTo(QPoint((36 + 36 + 300) / 15, (36 + 402 + 120 + 300) / 15));
+    }
+    moveTo(QPoint((36 + 36 + 300) / 15, (36 + 402 + 120) / 15));
+    ASSERT_FALSE(waitUntil([&] { return editorShown(); }, std::chrono::milliseconds(400)))
+        << "the editor opened without a click";
+  }
+  EXPECT_TRUE(received().isEmpty());
 }

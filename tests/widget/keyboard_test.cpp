@@ -13,6 +13,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -89,6 +90,33 @@ TEST_F(MainWindowKeys, TheSearchKeepsItsKeysWhileItsPanelIsOpen) {
   key(Qt::Key_F2); // the found contact, from the keyboard
   EXPECT_EQ(opened, 1);
   EXPECT_EQ(pointing.editorSlot(), (SlotRef{1, 4}));
+}
+
+TEST_F(MainWindowKeys, TheEnterThatClosesSearchCompleteOpensNoContact) {
+  put(0, 4, "Zed");
+  open();
+  int opened = 0;
+  edit->setEditorOpener([&] { ++opened; });
+  key(Qt::Key_Down); // the keyboard on a slot, as a user who looked around first
+  key(Qt::Key_Space);
+  for (char c : QByteArray("zed")) QTest::keyClick(window(), c);
+  key(Qt::Key_Return); // finds Zed
+  ASSERT_EQ(hovered(), (SlotRef{1, 4}));
+  // The next Enter ends the search; Enter closes its message.
+  int boxes = 0;
+  QTimer::singleShot(0, [&] {
+    if (QWidget *box = QApplication::activeModalWidget()) {
+      ++boxes;
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  });
+  key(Qt::Key_Return);
+  QTest::qWait(50);
+  EXPECT_EQ(boxes, 1) << "\"Search complete !\" was shown";
+  EXPECT_EQ(opened, 0) << "the Enter that closed the message opened the contact";
+  key(Qt::Key_Return); // the search starts over and finds Zed again
+  EXPECT_EQ(hovered(), (SlotRef{1, 4}));
+  EXPECT_EQ(opened, 0);
 }
 
 TEST_F(MainWindowKeys, DeleteDropsTheContactOnTheTrash) {
