@@ -47,6 +47,7 @@
 #include "ui/window_frame.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -59,6 +60,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <memory>
 #include <variant>
 
@@ -306,10 +308,13 @@ int runProgram(QApplication &app, const CommandLine &command) {
       importContactsInteractively(&edit, session.currentDataFolder, path, session.columnGroups[column - 1],
                                   [&edit] { edit.LoadColumns(); });
     });
+  std::array<HeaderExportMenu *, 3> exportMenus{};
   for (int column = 1; column <= 3; ++column)
-    new HeaderExportMenu(edit.headerLabel(column), [&edit, &session, column] {
+    exportMenus[column - 1] = new HeaderExportMenu(edit.headerLabel(column), [&edit, &session, column] {
       exportContactsInteractively(&edit, session.currentDataFolder, {session.columnGroups[column - 1]});
     });
+  // The header's keyboard menu offers the export as Shift and a right click do.
+  edit.setHeaderMenuFill([exportMenus](int column, QMenu &menu) { exportMenus[column - 1]->fill(menu); });
   // The window, shown or hidden, is on the display with its caption (sent
   // out above): a second start finds it, and hands its number to the socket.
   startLock.release();
@@ -342,7 +347,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);
     form.exec();
   });
-  addWindowMenu(edit, *activation.trayIcon().menu());
+  edit.setWindowMenu(addWindowMenu(edit, *activation.trayIcon().menu()));
   sync.start();
 
   // The day's snapshot of the data set (a second or two for a full one) is

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QKeySequence>
 #include <QMenu>
-#include <QShortcut>
 #include <QWidget>
 
 namespace {
@@ -44,14 +43,6 @@ QMenu *addWindowMenu(QWidget &mainWindow, QMenu &trayMenu) {
     menu->addAction(action);
     // The menu's own actions answer their keys only while it is open.
     if (item.keyOfItsOwn) mainWindow.addAction(action);
-  }
-  for (QKeySequence opens : {QKeySequence(Qt::SHIFT | Qt::Key_F10), QKeySequence(Qt::Key_Menu)}) {
-    auto *key = new QShortcut(opens, &mainWindow);
-    key->setObjectName(QStringLiteral("WindowMenuKey"));
-    QObject::connect(key, &QShortcut::activated, menu, [menu, &mainWindow] {
-      if (QApplication::activeModalWidget()) return;
-      menu->popup(mainWindow.mapToGlobal(QPoint(mainWindow.width() / 3, mainWindow.height() / 4)));
-    });
   }
   return menu;
 }

@@ -7,6 +7,7 @@ class QMenu;
 class QWidget;
 
 // Copies the tray menu's items into a menu of `mainWindow` (named
-// "WindowMenu") and gives them their keys there. Call it once the tray menu
-// holds its items.
+// "WindowMenu"), for the main window to open on Shift+F10 or the Menu key,
+// and gives them their keys there. Call it once the tray menu holds its
+// items.
 QMenu *addWindowMenu(QWidget &mainWindow, QMenu &trayMenu);
