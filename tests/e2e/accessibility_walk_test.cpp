@@ -21,6 +21,10 @@
 #include "recovery/undo_list.h"
 #include "support/fake_secret_store.h"
 #include "sync/sync_form.h"
+#include "calls/call_log.h"
+#include "calls/calls_form.h"
+#include "exchange/csv_columns_form.h"
+#include "exchange/csv_contacts.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -203,6 +207,59 @@ TEST_F(AccessibilityWalk, RecentlyDeletedNamesItsSearchListAndButtons) {
   for (const char *button : {"Restore", "Restore all of this action"})
     EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QString::fromLatin1(button))) << button;
   kept.close();
+}
+
+TEST_F(AccessibilityWalk, TheSearchBoxAndTheGroupPickersListAreNamed) {
+  edit->show();
+  edit->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+  QTest::keyClick(edit->windowHandle(), Qt::Key_Space); // the search panel
+  const QString listed = walk(QStringLiteral("the main window searching"));
+  EXPECT_TRUE(lists(listed, QStringLiteral("text"), QStringLiteral("Find what:")));
+  QTest::keyClick(edit->windowHandle(), Qt::Key_Escape);
+  edit->hide();
+
+  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
+  picker.show();
+  picker.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+  QTest::keyClick(&picker, Qt::Key_Down);
+  const QString pickerListed = walk(QStringLiteral("the group picker"));
+  EXPECT_TRUE(lists(pickerListed, QStringLiteral("list"), QStringLiteral("Groups")));
+  EXPECT_TRUE(pickerListed.contains(QStringLiteral("list item | Group 1: ")));
+  picker.close();
+}
+
+TEST_F(AccessibilityWalk, TheCallsWindowAndTheCsvColumnsNameEveryControl) {
+  QTemporaryDir logFolder;
+  CallLog log(logFolder.path() + "/");
+  for (int i = 0; i < 40; ++i) { // enough rows for the list's scroll bar
+    CallRecord r;
+    r.started = QDateTime::currentDateTime();
+    r.number = QString::number(5550000 + i);
+    r.origin.name = QStringLiteral("Caller %1").arg(i);
+    r.origin.source = kSourceMainWindow;
+    ASSERT_EQ(log.append(r), CallLogProblem::None);
+  }
+  CallsForm calls(log, CallsForm::Actions{});
+  calls.setObjectName(QStringLiteral("CallsForm"));
+  const QString callsListed = walkWith(calls);
+  EXPECT_TRUE(lists(callsListed, QStringLiteral("table"), QStringLiteral("Calls")));
+  EXPECT_TRUE(lists(callsListed, QStringLiteral("scroll bar"), QStringLiteral("Calls scroll bar")));
+  calls.close();
+
+  CsvFile file = readCsv("Name,Phone,,Notes\nAda,555 0101,x,first\n");
+  CsvColumnsForm columns(file, edit.get());
+  const QString csvListed = walkWith(columns);
+  for (const char *column : {"Name", "Phone", "Column 3", "Notes"})
+    EXPECT_TRUE(lists(csvListed, QStringLiteral("combo box"), QString::fromLatin1(column))) << column;
+  columns.reject();
+
+  GlobalForm change(session, *edit);
+  const QString changeListed = walkWith(change);
+  for (const char *ok : {"OK, change the number", "OK, change the address"})
+    EXPECT_TRUE(lists(changeListed, QStringLiteral("push button"), QString::fromLatin1(ok))) << ok;
+  change.close();
 }
 
 TEST_F(AccessibilityWalk, SyncNamesItsFieldsWithoutTheCaptionsColons) {

@@ -8,6 +8,7 @@
 
 #include "store/ansi_text.h"
 #include "store/group_files.h"
+#include "store/records.h"
 #include "store/settings.h"
 
 #include <QThread>
@@ -48,6 +49,28 @@ protected:
     }
   }
   QString viewable(const QString &caption) const { return x.viewableNamed(caption); }
+  SettingsRecord settings() const { return SettingsRecord::decode(program.readFile(folder() + "Dial.ini")); }
+  QString groupName(int group) const {
+    return ansi::trimRight(ansi::shownText(readGroupName(folder(), group).name));
+  }
+  // Opens a window by `key`, waits for it under `caption`, then closes it
+  // with `closeKey`; false, with a screenshot, when either did not happen.
+  bool opensAndCloses(const QString &key, const QString &caption, const QString &closeKey = "Escape") {
+    keys({key});
+    QString w;
+    if (!waitUntil([&] { return !(w = viewable(caption)).isEmpty(); })) {
+      x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_missing.png"));
+      ADD_FAILURE() << qPrintable(key) << " did not open " << qPrintable(caption);
+      return false;
+    }
+    x.run("xdotool", {"windowactivate", "--sync", w});
+    keys({closeKey});
+    if (!waitUntil([&] { return !x.isViewable(w); })) {
+      ADD_FAILURE() << qPrintable(closeKey) << " did not close " << qPrintable(caption);
+      return false;
+    }
+    return waitUntil([&] { return x.isViewable(window); });
+  }
 };
 
 } // namespace
@@ -93,4 +116,98 @@ TEST_F(KeyboardOnly, FindOpenChangeSaveDialMoveAndDeleteAContact) {
   keys({"Delete"});
   EXPECT_TRUE(waitUntil([&] { return nameIn(0, 6).isEmpty(); }));
   EXPECT_EQ(nameIn(0, 0), "Ann Archer") << "nothing else was touched";
+}
+
+// Every window of the program from the keyboard alone: the options changed
+// and saved, a group renamed, chosen and cleared through its header's menu,
+// the global change run, and the windows of the tray menu (import, export,
+// recently deleted, sync, calls) reached from the main window and closed.
+TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
+  // Options: Ctrl+O, Tab to the quick-help row, Right chooses "Off", which
+  // is saved at once; Escape closes.
+  keys({"ctrl+o"});
+  QString options;
+  ASSERT_TRUE(waitUntil([&] { return !(options = viewable("^ Options$")).isEmpty(); })) << "Ctrl+O opened nothing";
+  x.run("xdotool", {"windowactivate", "--sync", options});
+  keys({"Tab", "Right"});
+  EXPECT_TRUE(waitUntil([&] { return settings().QuickHelpOff == 1; })) << "the arrow's choice was not saved";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_options.png"));
+  keys({"Escape"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(options); }));
+  EXPECT_EQ(settings().QuickHelpOff, 1);
+
+  // The first column's header: Down to the first name, Up to the header,
+  // F2 opens its menu. Rename it.
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  keys({"Down", "Up", "F2"});
+  QThread::msleep(300);
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_header_menu.png"));
+  keys({"Return"}); // Rename…
+  QString names;
+  ASSERT_TRUE(waitUntil([&] { return !(names = viewable("^ $")).isEmpty(); })) << "no group name editor";
+  x.run("xdotool", {"windowactivate", "--sync", names});
+  keys({"ctrl+a"});
+  x.run("xdotool", {"type", "--delay", "60", "Friends"});
+  keys({"Return"});
+  ASSERT_TRUE(waitUntil([&] { return groupName(0) == "Friends"; })) << groupName(0).toStdString();
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(names); }));
+
+  // Choose group: the picker's arrows move from the column's group to the
+  // next free one below the three shown, Enter takes it.
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  keys({"F2", "Down", "Return"}); // Choose group…
+  QString picker;
+  ASSERT_TRUE(waitUntil([&] { return !(picker = viewable("^ Telvarin - Choose group for column 1$")).isEmpty(); }));
+  x.run("xdotool", {"windowactivate", "--sync", picker});
+  // The first key lands on the column's own group 1, then groups 2 and 3
+  // (shown in the other columns), then group 4.
+  keys({"Down", "Down", "Down", "Down", "Return"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(picker); })) << "Enter chose nothing";
+  EXPECT_TRUE(waitUntil([&] { return settings().PrivateColumnGroups[0] != 0; }))
+      << settings().PrivateColumnGroups[0];
+  EXPECT_EQ(settings().PrivateColumnGroups[0], 3);
+
+  // Back to the first group, and clear it.
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  keys({"F2", "Down", "Return"});
+  ASSERT_TRUE(waitUntil([&] { return !(picker = viewable("^ Telvarin - Choose group for column 1$")).isEmpty(); }));
+  x.run("xdotool", {"windowactivate", "--sync", picker});
+  keys({"Up", "Up", "Up", "Up", "Return"}); // from group 4 back to group 1
+  ASSERT_TRUE(waitUntil([&] { return settings().PrivateColumnGroups[0] == 0; }));
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  keys({"F2", "Down", "Down", "Return"}); // Clear
+  EXPECT_TRUE(waitUntil([&] { return nameIn(0, 0).isEmpty() && nameIn(0, 5).isEmpty(); }))
+      << "the group was not cleared";
+
+  // The global change by Ctrl+G: old and new number, Tab to its OK, Space.
+  put(1, 0, "Bob Baker", "555 0300");
+  keys({"ctrl+g"});
+  QString change;
+  ASSERT_TRUE(waitUntil([&] { return !(change = viewable("^ Telvarin$")).isEmpty(); })) << "Ctrl+G opened nothing";
+  x.run("xdotool", {"windowactivate", "--sync", change});
+  x.run("xdotool", {"type", "--delay", "60", "555 0300"});
+  keys({"Return"});
+  x.run("xdotool", {"type", "--delay", "60", "555 0301"});
+  keys({"Tab", "space"});
+  EXPECT_TRUE(waitUntil([&] { return numberIn(1, 0) == "555 0301"; })) << numberIn(1, 0).toStdString();
+  QString report;
+  ASSERT_TRUE(waitUntil([&] {
+    for (const QString &w : x.windowsNamed("^ Telvarin$"))
+      if (w != change && x.isViewable(w)) return !(report = w).isEmpty();
+    return false;
+  })) << "no count of changes";
+  keys({"Return"}); // the count's OK
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(report); }));
+  keys({"Escape"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(change); })) << "Escape did not close the global change";
+
+  // The windows of the tray menu, each by its key, each closed again.
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  EXPECT_TRUE(opensAndCloses("ctrl+i", "^ Telvarin - Import contacts$"));
+  EXPECT_TRUE(opensAndCloses("ctrl+shift+e", "^ Telvarin - Export contacts$"));
+  EXPECT_TRUE(opensAndCloses("ctrl+shift+z", "^ Telvarin - Recently deleted$"));
+  EXPECT_TRUE(opensAndCloses("ctrl+shift+s", "^Sync$"));
+  EXPECT_TRUE(opensAndCloses("ctrl+l", "^ Telvarin - Calls$"));
+  // And the About window by its mnemonic.
+  EXPECT_TRUE(opensAndCloses("alt+u", "^ Telvarin$"));
 }
