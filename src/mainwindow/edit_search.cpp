@@ -119,6 +119,9 @@ void Edit::HideFinds() {
 
 bool Edit::eventFilter(QObject *watched, QEvent *event) {
   if (watched != windowHandle()) return QWidget::eventFilter(watched, event);
+  // A key pressed before a modal window came goes up over another window or
+  // after it has gone: its release is no key-up of this window.
+  if (event->type() == QEvent::WindowBlocked) keysDown_.clear();
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
   const auto *key = static_cast<QKeyEvent *>(event);
   // Ctrl+D and Ctrl+E dial and email the contact shown even from the search

@@ -24,10 +24,10 @@ TEST(NumberToDial, ALeadingPlusIsTheInternationalPrefixAndTheRestIsReducedToDial
     const char *stored, *prefix, *dialled;
   } cases[] = {
       {"+852-2345-6789", "00", "0085223456789"},
-      {"  +1 (800) 555-0199 ", "011", "0118005550199"},
+      {"  +1 (800) 555-0199 ", "011", "01118005550199"},
       {"+44 20 7946 0018,,123", "00", "00442079460018,,123"},
       {"(234) 234-2345", "00", "2342342345"},
-      {"9,+44 20", "00", "94420"},  // a "+" that does not lead is formatting
+      {"9,+44 20", "00", "9,4420"},  // a "+" that does not lead is formatting
       {"++44", "00", "0044"},          // only the first "+" is the prefix
       {"+", "00", "00"},
       {"", "00", ""},

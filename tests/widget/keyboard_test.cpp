@@ -3,6 +3,7 @@
 // buttons by Tab and Space, the notes box's Tab, the picker's arrows.
 
 #include "support/contact_editor_fixture.h"
+#include "support/mouse_events.h"
 
 #include "groups/pick_group.h"
 #include "ui/help_panel.h"
@@ -13,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
 
@@ -117,6 +119,39 @@ TEST_F(MainWindowKeys, TheEnterThatClosesSearchCompleteOpensNoContact) {
   key(Qt::Key_Return); // the search starts over and finds Zed again
   EXPECT_EQ(hovered(), (SlotRef{1, 4}));
   EXPECT_EQ(opened, 0);
+}
+
+// A release that belongs to a press made before a modal box came is no
+// click: nor is one without a press at all.
+TEST_F(MainWindowKeys, AReleaseWhosePressCameBeforeAModalBoxOpensNothing) {
+  put(0, 0, "Ann", "555 1");
+  open();
+  int opened = 0;
+  edit->setEditorOpener([&] { ++opened; });
+  mouse::send(slot(1, 0), QEvent::MouseButtonPress, QPointF(10, 5), Qt::LeftButton, Qt::LeftButton);
+  {
+    QMessageBox box(QMessageBox::NoIcon, "t", " Can't find a modem! ", QMessageBox::Ok, edit.get());
+    QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
+    box.exec();
+  }
+  mouse::send(slot(1, 0), QEvent::MouseButtonRelease, QPointF(10, 5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(opened, 0) << "the release of a press from before the box opened the editor";
+  mouse::send(slot(1, 0), QEvent::MouseButtonRelease, QPointF(10, 5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(opened, 0) << "a release without a press opened the editor";
+  // A whole click still opens it.
+  mouse::click(slot(1, 0));
+  EXPECT_EQ(opened, 1);
+
+  // Keys too: Enter pressed before a box and let go after it is no key-up.
+  key(Qt::Key_Down);
+  QTest::keyPress(window(), Qt::Key_Return);
+  {
+    QMessageBox box(QMessageBox::NoIcon, "t", "Search complete !", QMessageBox::Ok, edit.get());
+    QTimer::singleShot(0, &box, [&box] { box.accept(); });
+    box.exec();
+  }
+  QTest::keyRelease(window(), Qt::Key_Return);
+  EXPECT_EQ(opened, 1);
 }
 
 TEST_F(MainWindowKeys, DeleteDropsTheContactOnTheTrash) {

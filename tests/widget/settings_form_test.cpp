@@ -275,8 +275,9 @@ TEST_F(OptionsWindow, TheKeyboardFocusIsPlainlyFramedInALightAndADarkPalette) {
     auto *frame = form->findChild<QWidget *>(QStringLiteral("KeyboardFocusFrame"));
     ASSERT_NE(frame, nullptr);
     EXPECT_TRUE(frame->isVisible());
-    EXPECT_TRUE(frame->geometry().contains(b->geometry().translated(b->parentWidget()->mapTo(form.get(), QPoint()))
-                                               .adjusted(1, 1, -1, -1)));
+    // Around the button, in the same parent.
+    EXPECT_EQ(frame->parentWidget(), b->parentWidget());
+    EXPECT_TRUE(frame->geometry().contains(b->geometry()));
     const QImage shot = form->grab().toImage();
     shot.save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/options_focus_%1.png").arg(isLight ? "light" : "dark"));
     // The outer ring is the text colour, far from the window behind it.
