@@ -12,6 +12,7 @@
 
 #include <QKeyEvent>
 #include <QMenu>
+#include <QTimer>
 
 #include <algorithm>
 
@@ -20,8 +21,9 @@ bool Edit::headerKeyPressed(QKeyEvent *event) {
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   const bool menuKey = key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
   if (menuKey) {
-    if (keyboardHeader_ != 0) openHeaderMenu(keyboardHeader_);
-    else if (windowMenu_) windowMenu_->popup(mapToGlobal(QPoint(width() / 3, height() / 4)));
+    if (keyboardHeader_ != 0) QTimer::singleShot(0, this, [this, column = keyboardHeader_] { openHeaderMenu(column); });
+    else if (windowMenu_ && !windowMenu_->actions().isEmpty())
+      windowMenu_->popup(mapToGlobal(QPoint(width() / 3, height() / 4)), windowMenu_->actions().first());
     return true;
   }
   if (modifiers != Qt::NoModifier) return false;
@@ -83,7 +85,8 @@ void Edit::openHeaderMenu(int column) {
     headerMenuFill_(column, menu);
   }
   PointerLabel *head = headers_[column - 1];
-  QAction *picked = menu.exec(head->mapToGlobal(QPoint(0, head->height())));
+  // Opened from the keyboard, its first item is the current one.
+  QAction *picked = menu.exec(head->mapToGlobal(QPoint(0, head->height())), rename);
   if (picked == rename) editHeader(column);
   else if (picked == choose) headerReleased(column, Qt::RightButton);
   else if (picked == clear) ClearGroup(column);

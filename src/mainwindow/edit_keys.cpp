@@ -10,6 +10,7 @@
 #include "ui/slot_label.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -109,7 +110,9 @@ void Edit::keyboardKeyUp(int key) {
   // opened the editor must not reach the editor.
   if (key != kEnter && key != kF2) return;
   if (keyboardHeader_ != 0) {
-    openHeaderMenu(keyboardHeader_);
+    // From the event loop, outside the key's own handling, as a menu the
+    // pointer opens would be.
+    QTimer::singleShot(0, this, [this, column = keyboardHeader_] { openHeaderMenu(column); });
     return;
   }
   SlotLabel *slot = keyboardSlot();

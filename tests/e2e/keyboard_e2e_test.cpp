@@ -123,18 +123,18 @@ TEST_F(KeyboardOnly, FindOpenChangeSaveDialMoveAndDeleteAContact) {
 // the global change run, and the windows of the tray menu (import, export,
 // recently deleted, sync, calls) reached from the main window and closed.
 TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
-  // Options: Ctrl+O, Tab to the quick-help row, Right chooses "Off", which
-  // is saved at once; Escape closes.
+  // Options: Ctrl+O, Tab to the auto-minimise row, Right chooses "Yes",
+  // which is saved at once; Escape closes.
   keys({"ctrl+o"});
   QString options;
   ASSERT_TRUE(waitUntil([&] { return !(options = viewable("^ Options$")).isEmpty(); })) << "Ctrl+O opened nothing";
   x.run("xdotool", {"windowactivate", "--sync", options});
   keys({"Tab", "Right"});
-  EXPECT_TRUE(waitUntil([&] { return settings().QuickHelpOff == 1; })) << "the arrow's choice was not saved";
+  EXPECT_TRUE(waitUntil([&] { return settings().AutoMinimize == 1; })) << "the arrow's choice was not saved";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_options.png"));
   keys({"Escape"});
   ASSERT_TRUE(waitUntil([&] { return !x.isViewable(options); }));
-  EXPECT_EQ(settings().QuickHelpOff, 1);
+  EXPECT_EQ(settings().AutoMinimize, 1);
 
   // The first column's header: Down to the first name, Up to the header,
   // F2 opens its menu. Rename it.
@@ -144,7 +144,9 @@ TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_header_menu.png"));
   keys({"Return"}); // Rename…
   QString names;
-  ASSERT_TRUE(waitUntil([&] { return !(names = viewable("^ $")).isEmpty(); })) << "no group name editor";
+  const bool namesShown = waitUntil([&] { return !(names = viewable("^ $")).isEmpty(); });
+  if (!namesShown) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_no_name_editor.png"));
+  ASSERT_TRUE(namesShown) << "no group name editor";
   x.run("xdotool", {"windowactivate", "--sync", names});
   keys({"ctrl+a"});
   x.run("xdotool", {"type", "--delay", "60", "Friends"});

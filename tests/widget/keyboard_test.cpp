@@ -106,12 +106,16 @@ TEST_F(MainWindowKeys, TheEnterThatClosesSearchCompleteOpensNoContact) {
   ASSERT_EQ(hovered(), (SlotRef{1, 4}));
   // The next Enter ends the search; Enter closes its message.
   int boxes = 0;
-  QTimer::singleShot(0, [&] {
-    if (QWidget *box = QApplication::activeModalWidget()) {
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
       ++boxes;
+      closer.stop();
       QTest::keyClick(box, Qt::Key_Return);
     }
   });
+  closer.start();
   key(Qt::Key_Return);
   QTest::qWait(50);
   EXPECT_EQ(boxes, 1) << "\"Search complete !\" was shown";
