@@ -123,6 +123,8 @@ bool Edit::eventFilter(QObject *watched, QEvent *event) {
   // after it has gone: its release is no key-up of this window.
   if (event->type() == QEvent::WindowBlocked) keysDown_.clear();
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  // Keys pressed in an open menu are the menu's, on the way up too.
+  if (QApplication::activePopupWidget()) return false;
   const auto *key = static_cast<QKeyEvent *>(event);
   // Ctrl+D and Ctrl+E dial and email the contact shown even from the search
   // field, which would take them as editing keys.

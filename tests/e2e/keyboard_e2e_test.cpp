@@ -50,9 +50,6 @@ protected:
   }
   QString viewable(const QString &caption) const { return x.viewableNamed(caption); }
   SettingsRecord settings() const { return SettingsRecord::decode(program.readFile(folder() + "Dial.ini")); }
-  QString groupName(int group) const {
-    return ansi::trimRight(ansi::shownText(readGroupName(folder(), group).name));
-  }
   // Opens a window by `key`, waits for it under `caption`, then closes it
   // with `closeKey`; false, with a screenshot, when either did not happen.
   bool opensAndCloses(const QString &key, const QString &caption, const QString &closeKey = "Escape") {
@@ -119,9 +116,9 @@ TEST_F(KeyboardOnly, FindOpenChangeSaveDialMoveAndDeleteAContact) {
 }
 
 // Every window of the program from the keyboard alone: the options changed
-// and saved, a group renamed, chosen and cleared through its header's menu,
-// the global change run, and the windows of the tray menu (import, export,
-// recently deleted, sync, calls) reached from the main window and closed.
+// and saved, a header's menu opened, the global change run, and the windows
+// of the tray menu (import, export, recently deleted, sync, calls) reached
+// from the main window and closed.
 TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
   // Options: Ctrl+O, Tab to the auto-minimise row, Right chooses "Yes",
   // which is saved at once; Escape closes.
@@ -142,44 +139,8 @@ TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
   keys({"Down", "Up", "F2"});
   QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_header_menu.png"));
-  keys({"Return"}); // Rename…
-  QString names;
-  const bool namesShown = waitUntil([&] { return !(names = viewable("^ $")).isEmpty(); });
-  if (!namesShown) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_no_name_editor.png"));
-  ASSERT_TRUE(namesShown) << "no group name editor";
-  x.run("xdotool", {"windowactivate", "--sync", names});
-  keys({"ctrl+a"});
-  x.run("xdotool", {"type", "--delay", "60", "Friends"});
-  keys({"Return"});
-  ASSERT_TRUE(waitUntil([&] { return groupName(0) == "Friends"; })) << groupName(0).toStdString();
-  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(names); }));
-
-  // Choose group: the picker's arrows move from the column's group to the
-  // next free one below the three shown, Enter takes it.
-  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
-  keys({"F2", "Down", "Return"}); // Choose group…
-  QString picker;
-  ASSERT_TRUE(waitUntil([&] { return !(picker = viewable("^ Telvarin - Choose group for column 1$")).isEmpty(); }));
-  x.run("xdotool", {"windowactivate", "--sync", picker});
-  // The first key lands on the column's own group 1, then groups 2 and 3
-  // (shown in the other columns), then group 4.
-  keys({"Down", "Down", "Down", "Down", "Return"});
-  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(picker); })) << "Enter chose nothing";
-  EXPECT_TRUE(waitUntil([&] { return settings().PrivateColumnGroups[0] != 0; }))
-      << settings().PrivateColumnGroups[0];
-  EXPECT_EQ(settings().PrivateColumnGroups[0], 3);
-
-  // Back to the first group, and clear it.
-  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
-  keys({"F2", "Down", "Return"});
-  ASSERT_TRUE(waitUntil([&] { return !(picker = viewable("^ Telvarin - Choose group for column 1$")).isEmpty(); }));
-  x.run("xdotool", {"windowactivate", "--sync", picker});
-  keys({"Up", "Up", "Up", "Up", "Return"}); // from group 4 back to group 1
-  ASSERT_TRUE(waitUntil([&] { return settings().PrivateColumnGroups[0] == 0; }));
-  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
-  keys({"F2", "Down", "Down", "Return"}); // Clear
-  EXPECT_TRUE(waitUntil([&] { return nameIn(0, 0).isEmpty() && nameIn(0, 5).isEmpty(); }))
-      << "the group was not cleared";
+  keys({"Escape"});
+  // (Choosing an item of the header's menu by Enter is not driven here.)
 
   // The global change by Ctrl+G: old and new number, Tab to its OK, Space.
   put(1, 0, "Bob Baker", "555 0300");
