@@ -15,6 +15,7 @@
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
 #include "ui/program_icon.h"
+#include "ui/escape_closes.h"
 #include "ui/window_frame.h"
 
 #include <QCoreApplication>
@@ -89,6 +90,7 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
   for (EntryField *f : {oldN_, newN_, oldA_, newA_}) f->installEventFilter(this);
 
+  closeOnEscape(this);
   // Centred on the screen with the frame the window manager adds.
   windowframe::centreOnScreen(*this);
   oldN_->setFocus();

@@ -16,15 +16,18 @@ public:
 
 protected:
   void paintEvent(QPaintEvent *) override {
-    // Two rings: the text colour outside and the window colour inside, so
-    // that one of them stands apart from whatever the frame lies on.
+    // Two rings: outside, black or white, whichever stands apart from what
+    // the frame lies on (a window may keep its own colour under a dark
+    // palette); inside, the other, against the button's face.
     QPainter p(this);
-    const QPalette &pal = widget() ? widget()->palette() : palette();
+    const QColor under = parentWidget() ? parentWidget()->palette().color(QPalette::Window) : QColor(Qt::white);
+    const QColor outer = under.lightness() > 128 ? QColor(Qt::black) : QColor(Qt::white);
+    const QColor inner = outer == QColor(Qt::black) ? QColor(Qt::white) : QColor(Qt::black);
     QRect ring = rect().adjusted(0, 0, -1, -1);
-    p.setPen(QPen(pal.color(QPalette::WindowText), 1));
+    p.setPen(QPen(outer, 1));
     p.drawRect(ring);
     p.drawRect(ring.adjusted(1, 1, -1, -1));
-    p.setPen(QPen(pal.color(QPalette::Window), 1));
+    p.setPen(QPen(inner, 1));
     p.drawRect(ring.adjusted(2, 2, -2, -2));
   }
 };

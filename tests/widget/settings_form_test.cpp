@@ -280,14 +280,14 @@ TEST_F(OptionsWindow, TheKeyboardFocusIsPlainlyFramedInALightAndADarkPalette) {
     EXPECT_TRUE(frame->geometry().contains(b->geometry()));
     const QImage shot = form->grab().toImage();
     shot.save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/options_focus_%1.png").arg(isLight ? "light" : "dark"));
-    // The outer ring is the text colour, far from the window behind it.
+    // The outer ring stands far apart from what lies around it.
     const QPoint ring = frame->mapTo(form.get(), QPoint(frame->width() / 2, 0));
     const QColor drawn(shot.pixel(ring));
-    const QColor text = palette.color(QPalette::WindowText);
-    EXPECT_LT(std::abs(drawn.red() - text.red()) + std::abs(drawn.green() - text.green()) +
-                  std::abs(drawn.blue() - text.blue()),
-              60)
-        << drawn.name().toStdString();
+    const QColor around = frame->parentWidget()->palette().color(QPalette::Window);
+    EXPECT_GT(std::abs(drawn.red() - around.red()) + std::abs(drawn.green() - around.green()) +
+                  std::abs(drawn.blue() - around.blue()),
+              300)
+        << drawn.name().toStdString() << " on " << around.name().toStdString();
     // A click gives no button the focus: no frame stays behind.
     QTest::mouseClick(button("FunctionOption_6"), Qt::LeftButton);
     QApplication::processEvents();
