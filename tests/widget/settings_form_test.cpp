@@ -262,8 +262,8 @@ TEST_F(OptionsWindow, TheKeyboardFocusIsPlainlyFramedInALightAndADarkPalette) {
     dark.setColor(role, colour);
   const QPalette light = QApplication::palette();
   open();
-  for (const QPalette &palette : {light, dark}) {
-    const bool isLight = &palette == &light;
+  for (const bool isLight : {true, false}) {
+    const QPalette &palette = isLight ? light : dark;
     SCOPED_TRACE(isLight ? "light" : "dark");
     QApplication::setPalette(palette);
     openOptions();
