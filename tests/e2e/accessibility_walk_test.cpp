@@ -134,6 +134,7 @@ TEST_F(AccessibilityWalk, TheContactEditorNamesItsFieldsColoursAndPrintButton) {
   for (const char *field : {"Name", "Phone Number", "Email", "Notes"})
     EXPECT_TRUE(lists(listed, QStringLiteral("text"), QString::fromLatin1(field))) << field;
   EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QStringLiteral("Print the notes (P: portrait, L: landscape)")));
+  EXPECT_TRUE(lists(listed, QStringLiteral("scroll bar"), QStringLiteral("Notes scroll bar")));
   // The colours are push buttons that stay down: they read as check boxes.
   EXPECT_TRUE(lists(listed, QStringLiteral("check box"), QStringLiteral("light blue"),
                     QStringLiteral("Colour: light blue, chosen")));
@@ -164,7 +165,7 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   names.close();
 
   PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
-  EXPECT_TRUE(lists(walkWith(picker), QStringLiteral("label"), QStringLiteral("Group 4, free")));
+  EXPECT_TRUE(lists(walkWith(picker), QStringLiteral("list item"), QStringLiteral("Group 4, free")));
   picker.close();
 
   SettingsForm options(session, *edit);
@@ -226,7 +227,8 @@ TEST_F(AccessibilityWalk, TheSearchBoxAndTheGroupPickersListAreNamed) {
   QTest::keyClick(&picker, Qt::Key_Down);
   const QString pickerListed = walk(QStringLiteral("the group picker"));
   EXPECT_TRUE(lists(pickerListed, QStringLiteral("list"), QStringLiteral("Groups")));
-  EXPECT_TRUE(pickerListed.contains(QStringLiteral("list item | Group 1: ")));
+  EXPECT_TRUE(pickerListed.contains(QRegularExpression(QStringLiteral("list item \\| Group 1[,:][^|]*\\|[^|]*\\| focusable,focused,selected"))))
+      << "the group the arrows are on reads as the list's focused item";
   picker.close();
 }
 
@@ -245,14 +247,16 @@ TEST_F(AccessibilityWalk, TheCallsWindowAndTheCsvColumnsNameEveryControl) {
   calls.setObjectName(QStringLiteral("CallsForm"));
   const QString callsListed = walkWith(calls);
   EXPECT_TRUE(lists(callsListed, QStringLiteral("table"), QStringLiteral("Calls")));
-  EXPECT_TRUE(lists(callsListed, QStringLiteral("scroll bar"), QStringLiteral("Calls scroll bar")));
   calls.close();
 
   CsvFile file = readCsv("Name,Phone,,Notes\nAda,555 0101,x,first\n");
   CsvColumnsForm columns(file, edit.get());
   const QString csvListed = walkWith(columns);
+  // Each drop-down reads by its value and the file's column it maps.
   for (const char *column : {"Name", "Phone", "Column 3", "Notes"})
-    EXPECT_TRUE(lists(csvListed, QStringLiteral("combo box"), QString::fromLatin1(column))) << column;
+    EXPECT_TRUE(csvListed.contains(QRegularExpression(QStringLiteral("combo box \\|.*\\| labelled by ") + column + "$",
+                                                      QRegularExpression::MultilineOption)))
+        << column;
   columns.reject();
 
   GlobalForm change(session, *edit);

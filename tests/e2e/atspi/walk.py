@@ -66,7 +66,15 @@ def line(node, depth):
     marks = [name for state, name in ((pyatspi.STATE_FOCUSABLE, "focusable"), (pyatspi.STATE_FOCUSED, "focused"),
                                       (pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_CHECKED, "checked"))
              if states.contains(state)]
-    return "%s%s | %s | %s | %s" % ("  " * depth, node.getRoleName(), node.name, node.description, ",".join(marks))
+    text = "%s%s | %s | %s | %s" % ("  " * depth, node.getRoleName(), node.name, node.description, ",".join(marks))
+    # A control named by a label beside it (a drop-down reads by its value).
+    try:
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets() > 0:
+                text += " | labelled by " + relation.getTarget(0).name
+    except Exception:
+        pass
+    return text
 
 
 def walk(node, depth, out, faults, path):
