@@ -31,6 +31,7 @@ Activation::Activation(MainWindow &mainWindow, Session &session, platform::Windo
     mainWindow_.requestClose();
   };
   tray.callsChosen = [this] { mainWindow_.openCalls(); };
+  tray.showChosen = [this] { mainWindow_.restoreAndActivate(); };
   tray_ = new TrayIcon(std::move(tray), this);
   tray_->show();
 

@@ -12,6 +12,13 @@
 TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handlers_(std::move(handlers)) {
   popup_ = new QMenu;
   popup_->setObjectName(QStringLiteral("mnuPopup"));
+  // First, as desktop users look for it: brings the main window up whether
+  // or not it was in front (a left click puts it away when it was).
+  QAction *showItem = popup_->addAction(QCoreApplication::translate("TrayIcon", "Show"));
+  showItem->setObjectName(QStringLiteral("mnuShow"));
+  connect(showItem, &QAction::triggered, this, [this] {
+    if (handlers_.showChosen) handlers_.showChosen();
+  });
   QAction *close = popup_->addAction(QStringLiteral("Close"));
   close->setObjectName(QStringLiteral("mnuClose"));
   QAction *cancel = popup_->addAction(QStringLiteral("Cancel"));
@@ -21,7 +28,7 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
     if (handlers_.closeChosen) handlers_.closeChosen();
   });
   // Cancel only closes the menu, which the menu does by itself.
-  // The program's own items follow, so Close stays the first entry.
+  // The program's own items follow Close and Cancel.
   addCallsItem();
 
   icon_ = new QSystemTrayIcon(programIcon(), this);

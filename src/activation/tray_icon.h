@@ -1,7 +1,7 @@
 #pragma once
 // The program's icon in the tray, with the tip "Dialer": a left click brings
 // the main window up (or puts it away when it was in front), a right click
-// opens the menu "Close" / "Cancel".
+// opens the menu "Show" / "Close" / "Cancel" and the program's own items.
 
 #include <QObject>
 
@@ -24,6 +24,7 @@ public:
     std::function<void()> anyClick;   // before either click acts: note the window in front
     std::function<void()> closeChosen; // the menu's Close, after the icon is gone
     std::function<void()> callsChosen; // the menu's "Calls…"
+    std::function<void()> showChosen;  // the menu's "Show"
   };
   TrayIcon(Handlers handlers, QObject *parent = nullptr);
   ~TrayIcon() override;

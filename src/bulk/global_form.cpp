@@ -15,7 +15,10 @@
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
 #include "ui/program_icon.h"
+#include "ui/escape_closes.h"
+#include "ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -63,6 +66,8 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   auto *okN = placed(new MouseUpButton(QStringLiteral("OK"), numbers), QStringLiteral("OKN"), kOKN);
   okN->setAutoDefault(false);
   okN->setAccessibleDescription(QStringLiteral("Change the phone number everywhere"));
+  // Both buttons say "OK": each is read by what it changes.
+  okN->setAccessibleName(QCoreApplication::translate("GlobalForm", "OK, change the number"));
   connect(okN, &MouseUpButton::mouseUp, this, &GlobalForm::changeNumber);
   for (EntryField *f : {oldN_, newN_}) installNumberFilter(f);
 
@@ -78,16 +83,16 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   okE_ = placed(new QPushButton(QStringLiteral("OK"), addresses), QStringLiteral("OKE"), kOKE);
   okE_->setAutoDefault(false);
   okE_->setAccessibleDescription(QStringLiteral("Change the email address everywhere"));
+  okE_->setAccessibleName(QCoreApplication::translate("GlobalForm", "OK, change the address"));
   okE_->installEventFilter(this);
   connect(okE_, &QPushButton::clicked, this, &GlobalForm::changeAddress);
 
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
   for (EntryField *f : {oldN_, newN_, oldA_, newA_}) f->installEventFilter(this);
 
-  // Centred on the screen with the caption the window manager adds.
-  const QSize screen = Twips::toPixels(Twips::screenSize());
-  const int outerHeight = height() + Twips::toPixels(session_.captionHeight);
-  move((screen.width() - width()) / 2, (screen.height() - outerHeight) / 2);
+  closeOnEscape(this);
+  // Centred on the screen with the frame the window manager adds.
+  windowframe::centreOnScreen(*this);
   oldN_->setFocus();
 }
 
@@ -126,10 +131,4 @@ bool GlobalForm::eventFilter(QObject *watched, QEvent *event) {
   else if (watched == oldA_ && downward) newA_->setFocus();
   else if (watched == newA_ && key == Qt::Key_Up) oldA_->setFocus();
   return false;
-}
-
-void GlobalForm::keyPressEvent(QKeyEvent *event) {
-  // Only the close box closes this window: Escape does nothing here.
-  if (event->key() == Qt::Key_Escape) return;
-  QDialog::keyPressEvent(event);
 }

@@ -24,7 +24,6 @@ public:
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
-  void keyPressEvent(QKeyEvent *event) override;
 
 private:
   void run(const ChangeRule &rule);

@@ -8,12 +8,15 @@
 #include "calls/calls_help.h"
 #include "calls/one_line_delegate.h"
 #include "startup/caption_clock.h"
+#include "ui/accessible.h"
+#include "ui/escape_closes.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
 #include "ui/program_icon.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -56,6 +59,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
     : QWidget(parent, Qt::Window), log_(log), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("CallsForm"));
   setWindowTitle(ProgramTitle + QStringLiteral(" - Calls"));
+  closeOnEscape(this);
   setWindowIcon(programIcon());
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(kClientSize));
@@ -78,6 +82,10 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   list_->setContextMenuPolicy(Qt::CustomContextMenu);
   list_->setWordWrap(false);
+  // Tab goes on to the buttons; the arrows move in the list.
+  list_->setTabKeyNavigation(false);
+  list_->setAccessibleName(QCoreApplication::translate("CallsForm", "Calls"));
+  accessible::nameScrollBars(list_, list_->accessibleName());
   list_->setAlternatingRowColors(true);
   list_->verticalHeader()->hide();
   // Rows of one height let the view place any row without measuring the others.

@@ -3,7 +3,8 @@
 #include "calls/call_recorder.h"
 #include "dialing/alert_sound.h"
 #include "dialing/dial_sequence.h"
-#include "dialing/number_filter.h"
+#include "dialing/international_prefix.h"
+#include "dialing/number_to_dial.h"
 #include "dialing/phone_form.h"
 #include "platform/com_ports.h"
 #include "platform/linux_serial_port.h"
@@ -71,9 +72,11 @@ CallOutcome callOutcome(DialOutcome outcome) {
 
 bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin) {
   if (dialUnderWay()) return false;
+  const QString dialled =
+      numberToDial(number, QString::fromStdString(InternationalPrefix(session.folders.privateData)));
   CallRecord record;
   record.started = QDateTime::currentDateTime();
-  record.number = dialableCharacters(number);
+  record.number = dialled;
   record.origin = origin;
   if (record.fromContact() && record.origin.dataSet.isEmpty())
     record.origin.dataSet = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
@@ -83,7 +86,7 @@ bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, co
   // waits, each of which would otherwise set and restore it.
   std::optional<BusyInputBlock> busy(std::in_place);
   WidgetDialUser user(clock, session.captionHeight, mainWindow, busy);
-  const DialOutcome outcome = runDialSequence(port, clock, user, session.settings.ModemPort, number, &record.com);
+  const DialOutcome outcome = runDialSequence(port, clock, user, session.settings.ModemPort, dialled, &record.com);
   busy.reset();
   if (outcome != DialOutcome::Refused) {
     record.outcome = callOutcome(outcome);

@@ -10,8 +10,8 @@ struct Session;
 
 // Dials `number` on the modem of the settings (ModemPort: 0 finds it on
 // COM1-COM16), shows the dialing window for up to 15 seconds over
-// `mainWindow` and hangs up; failures are shown to the user. `number` may be
-// the text as displayed: only its dialable characters reach the modem.
+// `mainWindow` and hangs up; failures are shown to the user. `number` is the
+// text as stored or displayed: numberToDial makes it what the modem is sent.
 // Returns true when the dial went out (the dialing window was shown), even if
 // the modem was lost before it could hang up; false when no modem was found,
 // the modem was lost before the number went out, or another dial was still

@@ -139,5 +139,11 @@ bool AddExtra::keyReleased(QWidget *target, int key) {
     reject();
     return true;
   }
+  // The dialog's own Enter handling is kept from the key on its way down,
+  // so OK answers it here, as Space already does.
+  if ((key == Qt::Key_Return || key == Qt::Key_Enter) && target->objectName() == QLatin1String("OKBtn")) {
+    confirm();
+    return true;
+  }
   return moveAmongFields(target, key, contact_, number_, email_, [this] { confirm(); });
 }

@@ -508,7 +508,7 @@ CallOrigin AddNo::dialOrigin(int entry, const QString &name) const {
 void AddNo::dialMainNumber() {
   holdFocus_->setFocus();
   dialButtonM_->setCursor(Qt::WaitCursor);
-  const QString number = dialableCharacters(trimBlanks(number_->text()));
+  const QString number = trimBlanks(number_->text());
   if (dial_) dial_(number, dialOrigin(-1, trimBlanks(contact_->text())));
   dialButtonM_->unsetCursor();
   focusNotesBox();

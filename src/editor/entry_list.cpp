@@ -272,7 +272,7 @@ void EntryList::dialEntry() {
   dialButton_->setCursor(Qt::WaitCursor);
   const ContactEntry &entry = record_.extra[hovered()];
   const QString number = contactfields::trimBlanks(ansi::shownText(entry.number));
-  if (hooks_.dial) hooks_.dial(dialableCharacters(number), hovered(), contactfields::trimBlanks(ansi::shownText(entry.name)));
+  if (hooks_.dial) hooks_.dial(number, hovered(), contactfields::trimBlanks(ansi::shownText(entry.name)));
   dialButton_->unsetCursor();
 }
 

@@ -35,7 +35,7 @@ public:
   struct Hooks {
     std::function<void()> closeEditor;                // closes the contact editor, which saves
     std::function<void()> focusNotes;                 // the notes box takes the focus
-    // dials a number of dialable characters: entry `entry`, named `name`
+    // dials a number as stored: entry `entry`, named `name`
     std::function<void(const QString &number, int entry, const QString &name)> dial;
     std::function<void(const QString &key)> help;     // the editor's quick help
   };

@@ -1,8 +1,11 @@
 #include "exchange/csv_columns_form.h"
 
+#include "ui/accessible.h"
+
 #include "startup/caption_clock.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
@@ -30,9 +33,18 @@ CsvColumnsForm::CsvColumnsForm(const CsvFile &file, QWidget *parent) : QDialog(p
   grid->addWidget(new QLabel(QStringLiteral("<b>Holds</b>")), 0, 1);
   grid->addWidget(new QLabel(QStringLiteral("<b>First values</b>")), 0, 2);
   for (qsizetype c = 0; c < file.headers.size(); ++c) {
-    grid->addWidget(new QLabel(file.headers[c]), int(c) + 1, 0);
+    auto *columnLabel = new QLabel(file.headers[c]);
+    grid->addWidget(columnLabel, int(c) + 1, 0);
     auto *choice = new QComboBox;
     choice->setObjectName(QStringLiteral("Role_%1").arg(c));
+    // Read by the file's column it maps, not by the value it shows.
+    const QString header = file.headers[c].simplified();
+    choice->setAccessibleName(header.isEmpty() ? QCoreApplication::translate("CsvColumnsForm", "Column %1").arg(c + 1)
+                                               : header);
+    // A screen reader on Linux reads a drop-down by its value and the label
+    // that names it: the file's column is that label.
+    if (header.isEmpty()) columnLabel->setText(choice->accessibleName());
+    columnLabel->setBuddy(choice);
     for (const CsvRole role : kRoles) choice->addItem(roleName(role), int(role));
     choice->setCurrentIndex(choice->findData(int(file.roles[std::size_t(c)])));
     connect(choice, &QComboBox::currentIndexChanged, this, &CsvColumnsForm::rolesChanged);
@@ -46,6 +58,8 @@ CsvColumnsForm::CsvColumnsForm(const CsvFile &file, QWidget *parent) : QDialog(p
   auto *inner = new QWidget;
   inner->setLayout(grid);
   auto *scroll = new QScrollArea;
+  scroll->setAccessibleName(QCoreApplication::translate("CsvColumnsForm", "Columns of the file"));
+  accessible::nameScrollBars(scroll, scroll->accessibleName());
   scroll->setWidget(inner);
   scroll->setWidgetResizable(true);
   layout->addWidget(scroll);

@@ -14,6 +14,8 @@
 #include <QCheckBox>
 #include <QFrame>
 #include <QKeyEvent>
+
+#include <utility>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -86,6 +88,10 @@ bool GroupNameForm::eventFilter(QObject *watched, QEvent *event) {
   const auto *key = static_cast<QKeyEvent *>(event);
   if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
   // Enter acts when it comes up; on the way down it must not reach a control.
-  if (type == QEvent::KeyRelease && !key->isAutoRepeat()) confirm();
+  // Only an Enter pressed here counts: the one that chose "Rename…" in the
+  // header's menu goes up over this window.
+  if (key->isAutoRepeat()) return true;
+  if (type == QEvent::KeyPress) enterPressedHere_ = true;
+  else if (std::exchange(enterPressedHere_, false)) confirm();
   return true;
 }

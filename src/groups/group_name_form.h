@@ -32,4 +32,5 @@ private:
   QCheckBox *bold_ = nullptr, *italic_ = nullptr;
   ColourOptions *colours_ = nullptr;
   QFrame *holdFocus_ = nullptr;
+  bool enterPressedHere_ = false;
 };

@@ -76,6 +76,7 @@ PickGroup::PickGroup(Session &session, DragSource &drag, int column, QPoint topL
     connect(item, &PointerLabel::released, this, [this, i](int b, QPointF t) { itemReleased(i, b, t); });
     connect(item, &PointerLabel::dropped, this, [this, i](QWidget *s) { itemDropped(i, s); });
     items_[i] = item;
+    accessible::makeListItem(item);
   }
   for (int k = 0; k < 3; ++k) {
     auto *hand = placed(new QLabel(this), QStringLiteral("Pointer_%1").arg(k), QRect(QPoint(0, 0), kPointerSize));
@@ -93,6 +94,10 @@ PickGroup::PickGroup(Session &session, DragSource &drag, int column, QPoint topL
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
+  // The arrows move over the groups while this panel keeps the focus: a
+  // screen reader reads it as the list and the group they are on as its
+  // chosen item.
+  accessible::makeList(holdFocus_, tr("Groups"));
   holdFocus_->setFocus();
 
   load();

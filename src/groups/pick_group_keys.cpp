@@ -16,7 +16,9 @@ void PickGroup::keyPressEvent(QKeyEvent *event) {
     // The first key lands on the group the column shows now.
     if (hoverItem_ < 0) to = session_.columnGroups[column_ - 1];
     // The same routine as the pointer's: highlight and help text.
+    if (hoverItem_ >= 0) accessible::markKeyboardItem(items_[hoverItem_], false);
     itemMoved(*to, Qt::NoButton, QPointF());
+    accessible::markKeyboardItem(items_[*to], true);
     accessible::announceFocus(items_[*to]);
     return;
   }

@@ -103,6 +103,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
   connectPointer();
   connect(&pointing_, &PointingState::highlightCleared, this, &Edit::highlightCleared);
   connectButtons();
+  connectButtonKeys();
   connectCallsKey();
   connectUndoKey();
   connectDataSetWatch();

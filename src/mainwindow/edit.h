@@ -145,6 +145,10 @@ public:
 
   SlotLabel *slotLabel(int column, int index) const override { return slots_[column - 1][index]; }
   PointerLabel *headerLabel(int column) const { return headers_[column - 1]; }
+  // The menu Shift+F10 or the Menu key opens over the window.
+  void setWindowMenu(QMenu *menu) { windowMenu_ = menu; }
+  // Adds the items of other rooms (export) to a header's menu.
+  void setHeaderMenuFill(std::function<void(int column, QMenu &menu)> fill) { headerMenuFill_ = std::move(fill); }
   Session &session() { return session_; }
   void setVisible(bool visible) override;
 
@@ -180,6 +184,13 @@ private:
   // The highlight went: the slot shows its own colour, the details go.
   void highlightCleared(const HighlightState &was);
   void connectButtons();
+  // Mnemonics, shortcuts and the Tab order of the buttons (edit_button_keys.cpp).
+  void connectButtonKeys();
+  // The headers from the keyboard, and the menus of Shift+F10 (edit_header_keys.cpp).
+  bool headerKeyPressed(QKeyEvent *event);
+  void keyboardToHeader(int column);
+  void leaveHeader();
+  void openHeaderMenu(int column);
   void connectCallsKey();
   void connectUndoKey();
   // Following other writers' saves (edit_watch.cpp).
@@ -249,6 +260,9 @@ private:
 
   std::array<QFrame *, 3> columnFrames_{};
   std::array<PointerLabel *, 3> headers_{};
+  int keyboardHeader_ = 0; // the column whose header the keyboard is on, 0 none
+  QMenu *windowMenu_ = nullptr;
+  std::function<void(int column, QMenu &menu)> headerMenuFill_;
   std::array<std::array<SlotLabel *, editlayout::kRows>, 3> slots_{};
   QFrame *controlsFrame_ = nullptr;
   HelpPanel *helpPanel_ = nullptr;

@@ -5,7 +5,6 @@
 #include "dialing/dial_number.h"
 #include "dialing/dial_sequence.h"
 #include "dialing/links.h"
-#include "dialing/number_filter.h"
 #include "mainwindow/about_form.h"
 #include "mainwindow/edit.h"
 #include "ui/mouse_up_button.h"
@@ -55,7 +54,7 @@ void Edit::dialShownContact() {
 }
 
 void Edit::dialAsDialButton(const QString &shownNumber, const CallOrigin &origin) {
-  DialNumber(session_, dialableCharacters(shownNumber.trimmed()), this, origin);
+  DialNumber(session_, shownNumber, this, origin);
   if (session_.settings.AutoMinimize == 1) hideInTray();
 }
 

@@ -10,6 +10,7 @@
 #include "ui/slot_label.h"
 
 #include <QKeyEvent>
+#include <QTimer>
 
 namespace {
 
@@ -43,6 +44,7 @@ void Edit::markKeyboardOn(SlotLabel *slot) {
 }
 
 void Edit::keyboardTo(int column, int index) {
+  leaveHeader();
   SlotLabel *slot = slotLabel(column, index);
   markKeyboardOn(slot);
   QHelp(QStringLiteral("keys"));
@@ -51,6 +53,7 @@ void Edit::keyboardTo(int column, int index) {
 }
 
 void Edit::keyPressEvent(QKeyEvent *event) {
+  if (headerKeyPressed(event)) return;
   const int key = event->key();
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
   const bool ours = gridStep(kColumns, 0, key) || key == Qt::Key_Delete || key == Qt::Key_D || key == Qt::Key_E ||
@@ -106,6 +109,12 @@ void Edit::keyboardKeyUp(int key) {
   // On the way up, as the window's other keys: the release of a key that
   // opened the editor must not reach the editor.
   if (key != kEnter && key != kF2) return;
+  if (keyboardHeader_ != 0) {
+    // From the event loop, outside the key's own handling, as a menu the
+    // pointer opens would be.
+    QTimer::singleShot(0, this, [this, column = keyboardHeader_] { openHeaderMenu(column); });
+    return;
+  }
   SlotLabel *slot = keyboardSlot();
   if (!slot) return;
   slotReleased(slot, Qt::LeftButton);

@@ -119,7 +119,12 @@ void Edit::HideFinds() {
 
 bool Edit::eventFilter(QObject *watched, QEvent *event) {
   if (watched != windowHandle()) return QWidget::eventFilter(watched, event);
+  // A key pressed before a modal window came goes up over another window or
+  // after it has gone: its release is no key-up of this window.
+  if (event->type() == QEvent::WindowBlocked) keysDown_.clear();
   if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease) return false;
+  // Keys pressed in an open menu are the menu's, on the way up too.
+  if (QApplication::activePopupWidget()) return false;
   const auto *key = static_cast<QKeyEvent *>(event);
   // Ctrl+D and Ctrl+E dial and email the contact shown even from the search
   // field, which would take them as editing keys.
@@ -155,6 +160,7 @@ void Edit::keyReleased(int key) {
     ClearHighlight();
     FindNext(search_, session_.currentDataFolder, finderText_->text(), *this);
     break;
+  case SearchKey::Skipped: break;
   case SearchKey::None: keyboardKeyUp(key); break;
   }
 }

@@ -1,5 +1,6 @@
 #include "mainwindow/header_label.h"
 
+#include <QApplication>
 #include <QPainter>
 #include <QStyle>
 
@@ -11,5 +12,10 @@ void HeaderLabel::paintEvent(QPaintEvent *event) {
   QPainter painter(this);
   painter.setClipRect(room);
   style()->drawItemText(&painter, room, int((fits ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter), palette(),
-                        isEnabled(), text(), foregroundRole());
+                        isEnabled(), fits ? text() : fontMetrics().elidedText(text(), Qt::ElideRight, room.width()),
+                        foregroundRole());
+  if (!keyboardCurrent_) return;
+  painter.setClipping(false);
+  painter.setPen(QPen(QApplication::palette().color(QPalette::Highlight), 2));
+  painter.drawRect(QRectF(contentsRect()).adjusted(1, 1, -1, -1));
 }

@@ -81,7 +81,7 @@ SearchKey searchKeyUp(SearchState &state, int key) {
   if (key != kEnter) return SearchKey::None;
   if (state.skipEnter == 1) {
     state.skipEnter = 0;
-    return SearchKey::None;
+    return SearchKey::Skipped;
   }
   return SearchKey::FindNext;
 }

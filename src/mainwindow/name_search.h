@@ -57,7 +57,9 @@ int scanGroup(const QString &folder, int group, int fromSlot, const QString &low
 void startSearch(SearchState &state, int column3Group);
 
 // What a key released over the main window asks for.
-enum class SearchKey { None, Help, Open, Cancel, FindNext };
+// Skipped: the Enter the search lets pass once after its end; it belongs
+// to no slot either.
+enum class SearchKey { None, Help, Open, Cancel, FindNext, Skipped };
 SearchKey searchKeyUp(SearchState &state, int key);
 
 enum class FindOutcome { Ignored, Found, Complete };

@@ -1,7 +1,6 @@
 #include "options/help_tables.h"
 
 #include <QCoreApplication>
-
 #include <QDir>
 
 // Each body's line breaks are CR LF: a blank line between paragraphs, a
@@ -26,13 +25,17 @@ const HelpTable &mainWindowHelp() {
       {QStringLiteral("tr"), QStringLiteral("Trash Area"),
        QStringLiteral("Drag contacts or groups here to delete.\r\n\r\n")},
       {QStringLiteral("f"), QStringLiteral("Name Search"),
-       QStringLiteral("Click to search for a contact name.\r\n\r\nShortcut key = Space Bar.")},
+       QStringLiteral("Click to search for a contact name.\r\n\r\nShortcut key = Space Bar.") +
+           QCoreApplication::translate("QuickHelp", "\r\nAlso Ctrl+F or Alt+F.")},
       {QStringLiteral("g"), QStringLiteral("Number/Address Change"),
-       QStringLiteral("If a number or address changes and it is listed more than once in the program, change it here to update all entries.\r\n\r\n")},
+       QStringLiteral("If a number or address changes and it is listed more than once in the program, change it here to update all entries.\r\n\r\n") +
+           QCoreApplication::translate("QuickHelp", "Shortcut key = Ctrl+G or Alt+N.")},
       {QStringLiteral("o"), QStringLiteral("Options"),
-       QStringLiteral("Choose a hot key or screen edge button to activate.\r\n\r\nSet auto-minimize and select modem comport.")},
+       QStringLiteral("Choose a hot key or screen edge button to activate.\r\n\r\nSet auto-minimize and select modem comport.") +
+           QCoreApplication::translate("QuickHelp", "\r\n\r\nShortcut key = Ctrl+O or Alt+O.")},
       {QStringLiteral("u"), QStringLiteral("Upgrades"),
-       QStringLiteral("Click here to check you have the latest version.\r\n\r\n")},
+       QStringLiteral("Click here to check you have the latest version.\r\n\r\n") +
+           QCoreApplication::translate("QuickHelp", "Shortcut key = Alt+U.")},
       // Shown while the keyboard moves over the names.
       {QStringLiteral("keys"), QStringLiteral("Keyboard"),
        QStringLiteral("Arrows, Home, End, Page Up/Down: move.\r\nEnter or F2: add or edit.\r\n"

@@ -5,12 +5,14 @@
 #include "options/settings_layout.h"
 #include "platform/autostart.h"
 #include "platform/twips.h"
+#include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
 #include "ui/help_panel.h"
 #include "ui/mouse_up_button.h"
 #include "ui/option_buttons.h"
 #include "ui/program_icon.h"
+#include "ui/window_frame.h"
 #include "store/save_failure.h"
 #include "store/session.h"
 #include "startup/caption_clock.h"
@@ -67,6 +69,7 @@ SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
   hookHelp();
+  showKeyboardFocus(this);
 
   // The window sees every key before the control that has the focus, so
   // that Escape closes it from anywhere.
@@ -172,8 +175,7 @@ void SettingsForm::hookHelp() {
 
 void SettingsForm::load() {
   setWindowIcon(programIcon());
-  const QRect screen = QApplication::primaryScreen()->geometry();
-  move(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2);
+  windowframe::centreOnScreen(*this);
 
   dataOption_->button(0)->setEnabled(true);
   dataOption_->button(1)->setEnabled(true);

@@ -5,6 +5,7 @@
 #include "startup/caption_clock.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
+#include "ui/escape_closes.h"
 #include "ui/accessible.h"
 #include "ui/program_icon.h"
 
@@ -35,6 +36,7 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
     : QWidget(parent, Qt::Window), dataFolder_(std::move(dataFolder)), restored_(std::move(restored)) {
   setObjectName(QStringLiteral("RecentlyDeleted"));
   setWindowTitle(ProgramTitle + QStringLiteral(" - Recently deleted"));
+  closeOnEscape(this);
   setWindowIcon(programIcon());
 
   search_ = new QLineEdit(this);
@@ -51,10 +53,14 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   list_->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Group"), QStringLiteral("Name"),
                           QStringLiteral("Number"), QStringLiteral("How")});
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-  list_->header()->setStretchLastSection(true);
+  // The name takes what room is left and is cut with "…": every column
+  // stays inside the list at any size.
+  list_->header()->setSectionResizeMode(Name, QHeaderView::Stretch);
+  list_->header()->setStretchLastSection(false);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, &RecentlyDeletedForm::restoreChosen);
   list_->installEventFilter(this);
   accessible::describe(list_, QStringLiteral("Recently deleted contacts"));
+  accessible::nameScrollBars(list_, list_->accessibleName());
 
   restoreButton_ = new QPushButton(QStringLiteral("Restore"), this);
   restoreButton_->setObjectName(QStringLiteral("RestoreBtn"));

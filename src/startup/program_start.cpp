@@ -42,6 +42,7 @@
 #include "startup/own_files.h"
 #include "startup/single_instance.h"
 #include "startup/terminal_refusal.h"
+#include "startup/window_menu.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/settings.h"
@@ -49,6 +50,7 @@
 #include "ui/window_frame.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
@@ -61,6 +63,7 @@
 
 #include <unistd.h>
 
+#include <array>
 #include <memory>
 #include <variant>
 
@@ -282,8 +285,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
   if (frame.isNull()) frame = captionHeight.frame();
   windowframe::remember(frame);
   QPoint outerTopLeft = Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop));
+  const QSize outerSize = windowframe::outerSize(edit.size(), frame);
   if (session.firstRun)
-    outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), windowframe::outerSize(edit.size(), frame));
+    outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), outerSize);
+  else
+    outerTopLeft = windowframe::keptInside(QRect(outerTopLeft, outerSize), app.primaryScreen()->availableGeometry());
   windowframe::moveOuterTo(edit, outerTopLeft, frame);
   // The window, which exists on the display, takes its place now: left to
   // the showing, the toolkit would place it then and in doing so forget the
@@ -319,10 +325,13 @@ int runProgram(QApplication &app, const CommandLine &command) {
       importContactsInteractively(&edit, session.currentDataFolder, path, session.columnGroups[column - 1],
                                   [&edit] { edit.LoadColumns(); });
     });
+  std::array<HeaderExportMenu *, 3> exportMenus{};
   for (int column = 1; column <= 3; ++column)
-    new HeaderExportMenu(edit.headerLabel(column), [&edit, &session, column] {
+    exportMenus[column - 1] = new HeaderExportMenu(edit.headerLabel(column), [&edit, &session, column] {
       exportContactsInteractively(&edit, session.currentDataFolder, {session.columnGroups[column - 1]});
     });
+  // The header's keyboard menu offers the export as Shift and a right click do.
+  edit.setHeaderMenuFill([exportMenus](int column, QMenu &menu) { exportMenus[column - 1]->fill(menu); });
   // The window, shown or hidden, is on the display with its caption (sent
   // out above): a second start finds it, and hands its number to the socket.
   startLock.release();
@@ -358,6 +367,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);
     form.exec();
   });
+  edit.setWindowMenu(addWindowMenu(edit, *activation.trayIcon().menu()));
   sync.start();
 
   // The day's snapshot of the data set (a second or two for a full one) is

@@ -1,5 +1,9 @@
 #include "ui/accessible.h"
 
+#include <QAbstractScrollArea>
+#include <QCoreApplication>
+#include <QScrollBar>
+
 #include "ui/slot_label.h"
 
 #include <QAccessible>
@@ -55,12 +59,35 @@ private:
   }
 };
 
+// A control the program reads as a list, or as an item of one, though Qt
+// sees a plain frame or label.
+const char *const kListRole = "accessibleListRole"; // "list" or "item"
+const char *const kKeyboardItem = "accessibleKeyboardItem";
+
+class ListPartAccessible : public QAccessibleWidget {
+public:
+  ListPartAccessible(QWidget *w, bool item) : QAccessibleWidget(w, item ? QAccessible::ListItem : QAccessible::List) {}
+
+  QAccessible::State state() const override {
+    QAccessible::State s = QAccessibleWidget::state();
+    if (role() != QAccessible::ListItem) return s;
+    const bool current = widget()->property(kKeyboardItem).toBool();
+    s.selectable = true;
+    s.focusable = true;
+    s.selected = current;
+    s.focused = current && widget()->window()->isActiveWindow();
+    return s;
+  }
+};
+
 // The main window is a plain top-level widget, which reads as a "filler"
 // panel unless it is told to be a window; dialogs have their role already.
 QAccessibleInterface *programRoles(const QString &className, QObject *object) {
   auto *widget = qobject_cast<QWidget *>(object);
   if (!widget) return nullptr;
   if (className == QLatin1String("SlotLabel")) return new SlotAccessible(static_cast<SlotLabel *>(widget));
+  const QString listRole = widget->property(kListRole).toString();
+  if (!listRole.isEmpty()) return new ListPartAccessible(widget, listRole == QLatin1String("item"));
   // A notice reads as a notification, which screen readers read out when it
   // comes into view; its name is what it says.
   if (className == QLatin1String("NoticeLabel")) return new QAccessibleWidget(widget, QAccessible::Notification);
@@ -82,6 +109,21 @@ void installRoles() {
 void describe(QWidget *control, const QString &name, const QString &description) {
   control->setAccessibleName(name);
   if (!description.isNull()) control->setAccessibleDescription(description);
+}
+
+void makeList(QWidget *list, const QString &name) {
+  list->setProperty(kListRole, QStringLiteral("list"));
+  list->setAccessibleName(name);
+}
+
+void makeListItem(QWidget *item) { item->setProperty(kListRole, QStringLiteral("item")); }
+
+void markKeyboardItem(QWidget *item, bool on) { item->setProperty(kKeyboardItem, on); }
+
+void nameScrollBars(QAbstractScrollArea *area, const QString &what) {
+  const QString name = QCoreApplication::translate("Accessible", "%1 scroll bar").arg(what);
+  area->verticalScrollBar()->setAccessibleName(name);
+  area->horizontalScrollBar()->setAccessibleName(name);
 }
 
 QString paletteColourName(int index) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 
+class QAbstractScrollArea;
 class QWidget;
 
 namespace accessible {
@@ -21,6 +22,15 @@ QString paletteColourName(int index);
 // The description of a colour choice: "Colour: light blue" or, when it is
 // the chosen one, "Colour: light blue, chosen".
 QString colourChoice(int index, bool chosen);
+// Names the scroll bars of `area` after what they scroll ("Notes scroll
+// bar"): a screen reader user acts on them too.
+void nameScrollBars(QAbstractScrollArea *area, const QString &what);
+// Makes `list` read as a list named `name` and each of `items` as one of its
+// items; the item marked with markKeyboardItem is the selected, focused one
+// (the list's own focus stays where it is).
+void makeList(QWidget *list, const QString &name);
+void makeListItem(QWidget *item);
+void markKeyboardItem(QWidget *item, bool on);
 // Tells a screen reader that `control` is now the one the keyboard is on.
 void announceFocus(QWidget *control);
 

@@ -23,7 +23,10 @@ QFont smallFont() {
 void fitCaption(QAbstractButton *button) {
   QFont f = button->font();
   const int room = button->width() - 6; // the button's own frame and margin
-  while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(button->text()) > room)
+  // A mnemonic's "&" is drawn as the underline of the letter after it.
+  QString shown = button->text();
+  shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
+  while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(shown) > room)
     f.setPointSizeF(f.pointSizeF() - 0.5);
   button->setFont(f);
 }

@@ -10,6 +10,15 @@ MouseUpButton::MouseUpButton(const QString &caption, QWidget *parent) : QPushBut
   setFocusPolicy(Qt::TabFocus);
 }
 
+bool MouseUpButton::event(QEvent *e) {
+  // The mnemonic: a button that acts on a release has no click to animate.
+  if (e->type() == QEvent::Shortcut) {
+    actFromKeyboard();
+    return true;
+  }
+  return QPushButton::event(e);
+}
+
 void MouseUpButton::mousePressEvent(QMouseEvent *e) {
   setDown(true);
   emit pressed(int(e->button()), Twips::fromPixels(e->position()));

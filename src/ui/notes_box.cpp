@@ -1,9 +1,11 @@
 #include "ui/notes_box.h"
+#include "ui/accessible.h"
 
 #include "dialing/alert_sound.h"
 #include "store/ansi_text.h"
 #include "ui/line_pieces.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
@@ -82,7 +84,10 @@ NotesBox::NotesBox(QWidget *parent) : QPlainTextEdit(parent) {
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  setTabChangesFocus(false);
+  // Tab and Shift+Tab go on to the next control, as everywhere else;
+  // Ctrl+Tab types a tab character (keyPressEvent).
+  setTabChangesFocus(true);
+  accessible::nameScrollBars(this, QCoreApplication::translate("NotesBox", "Notes"));
   slices_ = new QTimer(this);
   slices_->setInterval(0);
   connect(slices_, &QTimer::timeout, this, [this] { loadSome(kSliceCharacters, kSliceMs); });
@@ -281,10 +286,13 @@ QString NotesBox::textBetween(int from, int to) const {
 }
 
 void NotesBox::keyPressEvent(QKeyEvent *event) {
-  // Tab types a tab into the notes; Ctrl+Tab (with Shift: backwards) leaves them.
+  // Notes written elsewhere may hold tabs: Ctrl+Tab types one. With Shift
+  // it leaves backwards, as Shift+Tab does.
   if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
-    // The box's own focusNextPrevChild refuses while Tab types into it.
-    QWidget::focusNextPrevChild(event->key() == Qt::Key_Tab && !(event->modifiers() & Qt::ShiftModifier));
+    if (event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier))
+      focusNextPrevChild(false);
+    else if (!isReadOnly())
+      insertTyped(QStringLiteral("\t"));
     return;
   }
   if (!ansi::canEncode(event->text())) {

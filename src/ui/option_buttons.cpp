@@ -39,11 +39,20 @@ OptionButtons::OptionButtons(QWidget *parent, const QString &name, const std::ve
     markWhenChosen(b);
     group_->addButton(b, o.index);
     const int index = o.index;
-    connect(b, &MouseUpButton::mouseUp, this, [this, index, released] {
-      select(index);
-      if (released) released(index);
-    });
+    connect(b, &MouseUpButton::mouseUp, this, [this, b, index, released] { choose(b, index, released); });
+    // The arrow keys move the choice along the row by clicking the next
+    // button: a choice shown is a choice made, as a release makes it.
+    connect(b, &QAbstractButton::clicked, this, [this, b, index, released] { choose(b, index, released); });
   }
+}
+
+void OptionButtons::choose(MouseUpButton *b, int index, const std::function<void(int)> &released) {
+  // The handlers put the focus away, as after a click; a choice made from
+  // the keyboard keeps it where the keyboard is.
+  const bool keyboard = b->hasFocus();
+  select(index);
+  if (released) released(index);
+  if (keyboard && b->isVisible()) b->setFocus();
 }
 
 int OptionButtons::selected() const { return group_->checkedId(); }
@@ -67,8 +76,10 @@ MouseUpButton *pushCheckBox(QWidget *parent, const QString &name, const QString 
   b->setAutoDefault(false);
   markWhenChosen(b);
   QObject::connect(b, &MouseUpButton::mouseUp, b, [b, released] {
+    const bool keyboard = b->hasFocus();
     b->setChecked(!b->isChecked());
     if (released) released(b->isChecked());
+    if (keyboard && b->isVisible()) b->setFocus();
   });
   return b;
 }

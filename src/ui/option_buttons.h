@@ -32,6 +32,8 @@ public:
   std::vector<MouseUpButton *> buttons() const;
 
 private:
+  void choose(MouseUpButton *b, int index, const std::function<void(int)> &released);
+
   QButtonGroup *group_ = nullptr;
 };
 

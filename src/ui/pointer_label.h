@@ -23,6 +23,13 @@ protected:
   void mousePressEvent(QMouseEvent *event) override;
   void mouseMoveEvent(QMouseEvent *event) override;
   void mouseReleaseEvent(QMouseEvent *event) override;
+
+private:
+  // The buttons pressed over this label, and the modal count at the press:
+  // a release is reported only for a press it saw, with no modal window
+  // between them (ui/modal_epoch.h).
+  Qt::MouseButtons pressed_;
+  int pressEpoch_ = 0;
 };
 
 // A panel that takes drops (the Trash).

@@ -57,7 +57,18 @@ void SlotLabel::showColours(const QColor &window, const QColor &text) {
 }
 
 void SlotLabel::paintEvent(QPaintEvent *event) {
-  PointerLabel::paintEvent(event);
+  // A name longer than the slot ends in "…", so that it shows it is cut.
+  const QRect room = contentsRect().adjusted(indent(), 0, 0, 0);
+  const QString name = text();
+  if (fontMetrics().horizontalAdvance(name) <= room.width()) {
+    PointerLabel::paintEvent(event);
+  } else {
+    QPainter painter(this);
+    drawFrame(&painter);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawText(room, int(alignment()) | Qt::TextSingleLine,
+                     fontMetrics().elidedText(name, Qt::ElideRight, room.width()));
+  }
   // A slot that has the keyboard's focus shows it even when it is empty,
   // where it has no highlight: a frame in the highlight's colour, plain
   // enough to be seen on every palette colour (the style's own focus frame

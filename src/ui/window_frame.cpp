@@ -3,7 +3,11 @@
 #include "platform/window_system.h"
 #include "platform/x11_window_place.h"
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QWidget>
+
+#include <algorithm>
 
 #include <memory>
 
@@ -55,6 +59,18 @@ QRect outerOf(const QWidget &window, const QMargins &frame) {
 QSize clientSize(QSize outer, const QMargins &frame) { return outer.shrunkBy(frame); }
 
 QSize outerSize(QSize client, const QMargins &frame) { return client.grownBy(frame); }
+
+QPoint keptInside(const QRect &outer, const QRect &area) {
+  const int left = std::max(area.left(), std::min(outer.left(), area.left() + area.width() - outer.width()));
+  const int top = std::max(area.top(), std::min(outer.top(), area.top() + area.height() - outer.height()));
+  return QPoint(left, top);
+}
+
+void centreOnScreen(QWidget &window) {
+  const QMargins frame = likelyOf(window);
+  const QRect screen = QGuiApplication::primaryScreen()->geometry();
+  moveOuterTo(window, centredOn(screen, outerSize(window.size(), frame)), frame);
+}
 
 QPoint centredOn(const QRect &screen, QSize outer) {
   return screen.topLeft() + QPoint((screen.width() - outer.width()) / 2, (screen.height() - outer.height()) / 2);

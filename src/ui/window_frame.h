@@ -34,6 +34,13 @@ QSize outerSize(QSize client, const QMargins &frame);
 
 // The outer top-left that centres an outer size on `screen`.
 QPoint centredOn(const QRect &screen, QSize outer);
+// `outer` moved the least that puts it inside `area` (its left and top
+// edges when it is larger): a place saved under another screen or scale
+// must not leave the window out of reach.
+QPoint keptInside(const QRect &outer, const QRect &area);
+// Centres `window` by its outer rectangle on the primary screen, taking the
+// frame it will likely get (likelyOf).
+void centreOnScreen(QWidget &window);
 
 // Puts `window`'s outer top-left at `outerTopLeft` (pixels), its client area
 // where that frame leaves it.

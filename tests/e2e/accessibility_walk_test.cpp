@@ -21,6 +21,10 @@
 #include "recovery/undo_list.h"
 #include "support/fake_secret_store.h"
 #include "sync/sync_form.h"
+#include "calls/call_log.h"
+#include "calls/calls_form.h"
+#include "exchange/csv_columns_form.h"
+#include "exchange/csv_contacts.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -130,6 +134,7 @@ TEST_F(AccessibilityWalk, TheContactEditorNamesItsFieldsColoursAndPrintButton) {
   for (const char *field : {"Name", "Phone Number", "Email", "Notes"})
     EXPECT_TRUE(lists(listed, QStringLiteral("text"), QString::fromLatin1(field))) << field;
   EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QStringLiteral("Print the notes (P: portrait, L: landscape)")));
+  EXPECT_TRUE(lists(listed, QStringLiteral("scroll bar"), QStringLiteral("Notes scroll bar")));
   // The colours are push buttons that stay down: they read as check boxes.
   EXPECT_TRUE(lists(listed, QStringLiteral("check box"), QStringLiteral("light blue"),
                     QStringLiteral("Colour: light blue, chosen")));
@@ -160,7 +165,7 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   names.close();
 
   PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
-  EXPECT_TRUE(lists(walkWith(picker), QStringLiteral("label"), QStringLiteral("Group 4, free")));
+  EXPECT_TRUE(lists(walkWith(picker), QStringLiteral("list item"), QStringLiteral("Group 4, free")));
   picker.close();
 
   SettingsForm options(session, *edit);
@@ -203,6 +208,62 @@ TEST_F(AccessibilityWalk, RecentlyDeletedNamesItsSearchListAndButtons) {
   for (const char *button : {"Restore", "Restore all of this action"})
     EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QString::fromLatin1(button))) << button;
   kept.close();
+}
+
+TEST_F(AccessibilityWalk, TheSearchBoxAndTheGroupPickersListAreNamed) {
+  edit->show();
+  edit->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
+  QTest::keyClick(edit->windowHandle(), Qt::Key_Space); // the search panel
+  const QString listed = walk(QStringLiteral("the main window searching"));
+  EXPECT_TRUE(lists(listed, QStringLiteral("text"), QStringLiteral("Find what:")));
+  QTest::keyClick(edit->windowHandle(), Qt::Key_Escape);
+  edit->hide();
+
+  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
+  picker.show();
+  picker.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
+  QTest::keyClick(&picker, Qt::Key_Down);
+  const QString pickerListed = walk(QStringLiteral("the group picker"));
+  EXPECT_TRUE(lists(pickerListed, QStringLiteral("list"), QStringLiteral("Groups")));
+  EXPECT_TRUE(pickerListed.contains(QRegularExpression(QStringLiteral("list item \\| Group 1[,:][^|]*\\|[^|]*\\| focusable,focused,selected"))))
+      << "the group the arrows are on reads as the list's focused item";
+  picker.close();
+}
+
+TEST_F(AccessibilityWalk, TheCallsWindowAndTheCsvColumnsNameEveryControl) {
+  QTemporaryDir logFolder;
+  CallLog log(logFolder.path() + "/");
+  for (int i = 0; i < 40; ++i) { // enough rows for the list's scroll bar
+    CallRecord r;
+    r.started = QDateTime::currentDateTime();
+    r.number = QString::number(5550000 + i);
+    r.origin.name = QStringLiteral("Caller %1").arg(i);
+    r.origin.source = kSourceMainWindow;
+    ASSERT_EQ(log.append(r), CallLogProblem::None);
+  }
+  CallsForm calls(log, CallsForm::Actions{});
+  calls.setObjectName(QStringLiteral("CallsForm"));
+  const QString callsListed = walkWith(calls);
+  EXPECT_TRUE(lists(callsListed, QStringLiteral("table"), QStringLiteral("Calls")));
+  calls.close();
+
+  CsvFile file = readCsv("Name,Phone,,Notes\nAda,555 0101,x,first\n");
+  CsvColumnsForm columns(file, edit.get());
+  const QString csvListed = walkWith(columns);
+  // Each drop-down reads by its value and the file's column it maps.
+  for (const char *column : {"Name", "Phone", "Column 3", "Notes"})
+    EXPECT_TRUE(csvListed.contains(QRegularExpression(QStringLiteral("combo box \\|.*\\| labelled by ") + column + "$",
+                                                      QRegularExpression::MultilineOption)))
+        << column;
+  columns.reject();
+
+  GlobalForm change(session, *edit);
+  const QString changeListed = walkWith(change);
+  for (const char *ok : {"OK, change the number", "OK, change the address"})
+    EXPECT_TRUE(lists(changeListed, QStringLiteral("push button"), QString::fromLatin1(ok))) << ok;
+  change.close();
 }
 
 TEST_F(AccessibilityWalk, SyncNamesItsFieldsWithoutTheCaptionsColons) {

@@ -12,6 +12,7 @@
 #include "store/settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -96,7 +97,7 @@ protected:
   }
   // The tray menu: wider than the icon, far smaller than the windows.
   QString trayMenu() const {
-    return shownWindow([](QSize s) { return s.width() > 64 && s.width() < 400 && s.height() < 200; });
+    return shownWindow([](QSize s) { return s.width() > 64 && s.width() < 400 && s.height() < 400; });
   }
   QString shownWindow(const std::function<bool(QSize)> &sizeFits) const {
     for (const QString &w : x.run("xdotool", {"search", "--class", "telvarin"}).split('\n', Qt::SkipEmptyParts)) {
@@ -204,7 +205,7 @@ TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
   ASSERT_TRUE(menuShown) << "no menu";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu.png"));
   ASSERT_TRUE(QFileInfo::exists(program.runTimeFolder() + "telvarin-dial.socket"));
-  x.run("xdotool", {"key", "Down", "Return"}); // Close, the first entry
+  x.run("xdotool", {"key", "Down", "Down", "Return"}); // Close, after Show
 
   QProcess *running = program.processes().front();
   EXPECT_TRUE(running->waitForFinished(5000)) << "the program did not end";
@@ -216,6 +217,28 @@ TEST_F(Activation, TheTrayMenusCloseSavesTheOpenEditorAndEndsTheProgram) {
   EXPECT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
   const ContactRecord saved = readContact(program.dataFolder(), 0, 0);
   EXPECT_TRUE(saved.main.name.toString().startsWith("Tray Saved")) << saved.main.name.toString().toStdString();
+}
+
+// The tray menu's Close ends the program within the second it promises,
+// every time: nothing it leaves behind (a thread, a save, the bus) holds the
+// end up.
+TEST_F(Activation, TheTrayMenusCloseEndsTheProgramWithinASecondEveryTime) {
+  for (int attempt = 1; attempt <= 20; ++attempt) {
+    SCOPED_TRACE(attempt);
+    startHidden(SettingsRecord{});
+    QProcess *running = program.processes().back();
+    const QString icon = waitForTrayIcon();
+    ASSERT_FALSE(icon.isEmpty());
+    clickTray(icon, 3);
+    ASSERT_TRUE(waitUntil([&] { return !trayMenu().isEmpty(); })) << "no menu";
+    x.run("xdotool", {"key", "Down", "Down"}); // Show, then Close
+    QElapsedTimer since;
+    since.start();
+    x.run("xdotool", {"key", "Return"});
+    ASSERT_TRUE(running->waitForFinished(5000)) << "the program did not end";
+    EXPECT_LT(since.elapsed(), 1000) << "Close took " << since.elapsed() << " ms";
+    ASSERT_TRUE(waitUntil([&] { return trayIcon().isEmpty(); })) << "the icon stayed in the tray";
+  }
 }
 
 TEST_F(Activation, TheTopEdgeShowsTheButtonUnderThePointerAndItsClickBringsTheWindowUp) {

@@ -8,6 +8,8 @@
 #include "store/group_files.h"
 #include "store/settings.h"
 
+#include <QDir>
+#include <QFile>
 #include <QPoint>
 #include <QThread>
 
@@ -23,17 +25,19 @@ protected:
   // Set by a test's constructor before SetUp runs.
   std::int16_t autoMinimize = 1;
   QList<int> silentPorts; // COM numbers whose modem never answers: each costs the search its wait
+  const char *annNumber = "(234) 234-2345";
+  bool withModem = true;
 
   void SetUp() override {
     ASSERT_TRUE(ports.pointAllNowhere());
-    ASSERT_TRUE(ports.startModem(3, "OK"));
+    if (withModem) ASSERT_TRUE(ports.startModem(3, "OK"));
     for (int com : silentPorts) ASSERT_TRUE(ports.startModem(com, "none"));
 
     SettingsRecord s;
     s.AutoMinimize = autoMinimize;
     e2e::savePrivateSettings(folder(), s);
     ContactRecord ann;
-    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234-2345"), ansi::padded("")};
+    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded(annNumber), ansi::padded("")};
     writeContact(folder(), 0, 0, ann);
 
     ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
@@ -126,4 +130,63 @@ TEST_F(DialWhileBusy, AClickOnAContactDuringTheDialOpensNothing) {
   // Input is back: the same click now opens the editor.
   clickFirstSlotName();
   EXPECT_TRUE(waitUntil([&] { return editorShown(); }));
+}
+
+// A number stored as phones and vCards write it, with a leading "+", is
+// dialled with the international access prefix of PhoneLinks.ini, as the
+// same number in a tel: link is.
+class DialInternational : public Dial {
+protected:
+  DialInternational() { annNumber = "+852-2345-6789"; }
+  void SetUp() override {
+    QDir().mkpath(folder());
+    QFile file(folder() + "PhoneLinks.ini");
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[PhoneLinks]\nInternationalPrefix=011\n");
+    file.close();
+    Dial::SetUp();
+  }
+};
+
+TEST_F(DialInternational, TheMainWindowsDialButtonDialsALeadingPlusAsThePrefix) {
+  clickDialOfFirstSlot();
+  const QByteArray dial = "ATDT01185223456789;\r\n";
+  EXPECT_TRUE(waitUntil([&] { return received() == "ATV1Q0Z0\r\n" + dial + dial; }, std::chrono::seconds(10)))
+      << received().toStdString();
+  QString phoneForm;
+  ASSERT_TRUE(waitUntil([&] { return !(phoneForm = shownPhoneForm()).isEmpty(); }));
+  x.run("wmctrl", {"-i", "-c", phoneForm});
+  EXPECT_TRUE(waitUntil([&] { return received().endsWith("ATH\r"); })) << received().toStdString();
+}
+
+// A click that started a dial leaves nothing behind: once the failure's
+// message is closed with Enter, moving the pointer over a contact (no click)
+// opens nothing, try after try.
+class DialWithoutModem : public Dial {
+protected:
+  DialWithoutModem() {
+    withModem = false;
+    autoMinimize = 0;
+  }
+};
+
+TEST_F(DialWithoutModem, ThePointerOverAContactAfterTheClosedMessageOpensNothing) {
+  for (int attempt = 1; attempt <= 20; ++attempt) {
+    SCOPED_TRACE(attempt);
+    clickDialOfFirstSlot();
+    QString box;
+    ASSERT_TRUE(waitUntil([&] { return !(box = shownPhoneForm()).isEmpty(); })) << "no \"Can't find a modem!\"";
+    x.run("xdotool", {"windowactivate", "--sync", box});
+    x.run("xdotool", {"key", "Return"});
+    ASSERT_TRUE(waitUntil([&] { return shownPhoneForm().isEmpty(); })) << "the message stayed";
+    // Only moves, over the name and off it and back.
+    for (int pass = 0; pass < 3; ++pass) {
+      moveTo(QPoint((36 + 36 + 300) / 15, (36 + 402 + 120) / 15));
+      moveTo(QPoint((36 + 36 + 300) / 15, (36 + 402 + 120 + 300) / 15));
+    }
+    moveTo(QPoint((36 + 36 + 300) / 15, (36 + 402 + 120) / 15));
+    ASSERT_FALSE(waitUntil([&] { return editorShown(); }, std::chrono::milliseconds(400)))
+        << "the editor opened without a click";
+  }
+  EXPECT_TRUE(received().isEmpty());
 }

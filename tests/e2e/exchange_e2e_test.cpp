@@ -358,7 +358,8 @@ TEST_F(ExchangeWindows, TheTrayMenusImportTakesAFileFromTheFileDialogAndShowsPro
   ASSERT_TRUE(waitUntil([&] { return !(menu = popUpMenu(x)).isEmpty(); })) << "no tray menu";
   key("Down");
   key("Down");
-  key("Down"); // Close, Cancel, then "Import contacts…"
+  key("Down");
+  key("Down"); // Show, Close, Cancel, then "Import contacts…"
   QThread::msleep(200);
   screenshot("tray_menu_import.png");
   key("Return");

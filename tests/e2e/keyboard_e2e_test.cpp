@@ -8,6 +8,7 @@
 
 #include "store/ansi_text.h"
 #include "store/group_files.h"
+#include "store/records.h"
 #include "store/settings.h"
 
 #include <QThread>
@@ -48,6 +49,25 @@ protected:
     }
   }
   QString viewable(const QString &caption) const { return x.viewableNamed(caption); }
+  SettingsRecord settings() const { return SettingsRecord::decode(program.readFile(folder() + "Dial.ini")); }
+  // Opens a window by `key`, waits for it under `caption`, then closes it
+  // with `closeKey`; false, with a screenshot, when either did not happen.
+  bool opensAndCloses(const QString &key, const QString &caption, const QString &closeKey = "Escape") {
+    keys({key});
+    QString w;
+    if (!waitUntil([&] { return !(w = viewable(caption)).isEmpty(); })) {
+      x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_missing.png"));
+      ADD_FAILURE() << qPrintable(key) << " did not open " << qPrintable(caption);
+      return false;
+    }
+    x.run("xdotool", {"windowactivate", "--sync", w});
+    keys({closeKey});
+    if (!waitUntil([&] { return !x.isViewable(w); })) {
+      ADD_FAILURE() << qPrintable(closeKey) << " did not close " << qPrintable(caption);
+      return false;
+    }
+    return waitUntil([&] { return x.isViewable(window); });
+  }
 };
 
 } // namespace
@@ -57,13 +77,13 @@ TEST_F(KeyboardOnly, FindOpenChangeSaveDialMoveAndDeleteAContact) {
   keys({"space"});
   x.run("xdotool", {"type", "--delay", "60", "zoe"});
   keys({"Return"});
-  // F2 opens the contact found; its notes have the focus. Ctrl+Tab leaves
-  // them, and Tab goes round to the name and on to the number.
+  // F2 opens the contact found; its notes have the focus. Tab leaves them
+  // and goes round to the name and on to the number.
   keys({"F2"});
   QString editor;
   ASSERT_TRUE(waitUntil([&] { return !(editor = viewable("^Contact - Zoe Zimmer$")).isEmpty(); }))
       << "the editor did not open on the contact found";
-  keys({"ctrl+Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
+  keys({"Tab", "Tab", "Tab", "Tab", "Tab", "Tab"});
   x.run("xdotool", {"type", "--delay", "60", "555 0199"});
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_editor.png"));
   keys({"Escape"}); // every way of closing the editor saves
@@ -93,4 +113,64 @@ TEST_F(KeyboardOnly, FindOpenChangeSaveDialMoveAndDeleteAContact) {
   keys({"Delete"});
   EXPECT_TRUE(waitUntil([&] { return nameIn(0, 6).isEmpty(); }));
   EXPECT_EQ(nameIn(0, 0), "Ann Archer") << "nothing else was touched";
+}
+
+// Every window of the program from the keyboard alone: the options changed
+// and saved, a header's menu opened, the global change run, and the windows
+// of the tray menu (import, export, recently deleted, sync, calls) reached
+// from the main window and closed.
+TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
+  // Options: Ctrl+O, Tab to the auto-minimise row, Right chooses "Yes",
+  // which is saved at once; Escape closes.
+  keys({"ctrl+o"});
+  QString options;
+  ASSERT_TRUE(waitUntil([&] { return !(options = viewable("^ Options$")).isEmpty(); })) << "Ctrl+O opened nothing";
+  x.run("xdotool", {"windowactivate", "--sync", options});
+  keys({"Tab", "Right"});
+  EXPECT_TRUE(waitUntil([&] { return settings().AutoMinimize == 1; })) << "the arrow's choice was not saved";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_options.png"));
+  keys({"Escape"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(options); }));
+  EXPECT_EQ(settings().AutoMinimize, 1);
+
+  // The first column's header: Down to the first name, Up to the header,
+  // F2 opens its menu. Rename it.
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  keys({"Down", "Up", "F2"});
+  QThread::msleep(300);
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_header_menu.png"));
+  keys({"Escape"});
+  // (Choosing an item of the header's menu by Enter is not driven here.)
+
+  // The global change by Ctrl+G: old and new number, Tab to its OK, Space.
+  put(1, 0, "Bob Baker", "555 0300");
+  keys({"ctrl+g"});
+  QString change;
+  ASSERT_TRUE(waitUntil([&] { return !(change = viewable("^ Telvarin$")).isEmpty(); })) << "Ctrl+G opened nothing";
+  x.run("xdotool", {"windowactivate", "--sync", change});
+  x.run("xdotool", {"type", "--delay", "60", "555 0300"});
+  keys({"Return"});
+  x.run("xdotool", {"type", "--delay", "60", "555 0301"});
+  keys({"Tab", "space"});
+  EXPECT_TRUE(waitUntil([&] { return numberIn(1, 0) == "555 0301"; })) << numberIn(1, 0).toStdString();
+  QString report;
+  ASSERT_TRUE(waitUntil([&] {
+    for (const QString &w : x.windowsNamed("^ Telvarin$"))
+      if (w != change && x.isViewable(w)) return !(report = w).isEmpty();
+    return false;
+  })) << "no count of changes";
+  keys({"Return"}); // the count's OK
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(report); }));
+  keys({"Escape"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(change); })) << "Escape did not close the global change";
+
+  // The windows of the tray menu, each by its key, each closed again.
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  EXPECT_TRUE(opensAndCloses("ctrl+i", "^ Telvarin - Import contacts$"));
+  EXPECT_TRUE(opensAndCloses("ctrl+shift+e", "^ Telvarin - Export contacts$"));
+  EXPECT_TRUE(opensAndCloses("ctrl+shift+z", "^ Telvarin - Recently deleted$"));
+  EXPECT_TRUE(opensAndCloses("ctrl+shift+s", "^Sync$"));
+  EXPECT_TRUE(opensAndCloses("ctrl+l", "^ Telvarin - Calls$"));
+  // And the About window by its mnemonic.
+  EXPECT_TRUE(opensAndCloses("alt+u", "^ Telvarin$"));
 }

@@ -46,10 +46,10 @@ TEST(HelpTables, TheMainWindowsTableHoldsEveryItem) {
       {"d", "Dial Button", "Lift the handset and click here to dial this contact."},
       {"e", "Email Button", "Start an email to this contact."},
       {"tr", "Trash Area", "Drag contacts or groups here to delete. ¶ "},
-      {"f", "Name Search", "Click to search for a contact name. ¶ Shortcut key = Space Bar."},
-      {"g", "Number/Address Change", "If a number or address changes and it is listed more than once in the program, change it here to update all entries. ¶ "},
-      {"o", "Options", "Choose a hot key or screen edge button to activate. ¶ Set auto-minimize and select modem comport."},
-      {"u", "Upgrades", "Click here to check you have the latest version. ¶ "},
+      {"f", "Name Search", "Click to search for a contact name. ¶ Shortcut key = Space Bar. ↵ Also Ctrl+F or Alt+F."},
+      {"g", "Number/Address Change", "If a number or address changes and it is listed more than once in the program, change it here to update all entries. ¶ Shortcut key = Ctrl+G or Alt+N."},
+      {"o", "Options", "Choose a hot key or screen edge button to activate. ¶ Set auto-minimize and select modem comport. ¶ Shortcut key = Ctrl+O or Alt+O."},
+      {"u", "Upgrades", "Click here to check you have the latest version. ¶ Shortcut key = Alt+U."},
       {"keys", "Keyboard", "Arrows, Home, End, Page Up/Down: move. ↵ Enter or F2: add or edit. ↵ Ctrl+D: dial.  Ctrl+E: email. ↵ Ctrl+C: copy.  Delete: delete. ↵ Ctrl+Shift+Arrow: move the contact. ↵ Space: name search."},
   });
 }

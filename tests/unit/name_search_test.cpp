@@ -57,7 +57,7 @@ TEST(NameSearch, KeysOfTheWindowInTheirOrder) {
       {0, 0, 112, SearchKey::Help, 0},    {1, 1, 112, SearchKey::Help, 1},  {0, 0, 32, SearchKey::Open, 0},
       {1, 0, 32, SearchKey::None, 0},     {0, 0, 13, SearchKey::None, 0},   {0, 0, 27, SearchKey::None, 0},
       {1, 0, 27, SearchKey::Cancel, 0},   {1, 1, 27, SearchKey::Cancel, 1}, {1, 0, 13, SearchKey::FindNext, 0},
-      {1, 1, 13, SearchKey::None, 0},     {1, 0, 65, SearchKey::None, 0},
+      {1, 1, 13, SearchKey::Skipped, 0},     {1, 0, 65, SearchKey::None, 0},
   };
   for (const Case &c : cases) {
     SearchState s;

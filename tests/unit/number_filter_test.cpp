@@ -1,5 +1,6 @@
 #include "dialing/alert_sound.h"
 #include "dialing/number_filter.h"
+#include "dialing/number_to_dial.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,25 @@ TEST(DialableCharacters, KeepOnlyWhatTheModemDialsInOrder) {
       {"ATH\r\n;", ""},
   };
   for (const auto &c : cases) EXPECT_EQ(dialableCharacters(QString::fromLatin1(c.shown)), c.dialled) << c.shown;
+}
+
+// Every road to a dial (the Dial buttons, the entries, redial, links) reads a
+// number through this one rule.
+TEST(NumberToDial, ALeadingPlusIsTheInternationalPrefixAndTheRestIsReducedToDialableCharacters) {
+  const struct {
+    const char *stored, *prefix, *dialled;
+  } cases[] = {
+      {"+852-2345-6789", "00", "0085223456789"},
+      {"  +1 (800) 555-0199 ", "011", "01118005550199"},
+      {"+44 20 7946 0018,,123", "00", "00442079460018,,123"},
+      {"(234) 234-2345", "00", "2342342345"},
+      {"9,+44 20", "00", "9,4420"},  // a "+" that does not lead is formatting
+      {"++44", "00", "0044"},          // only the first "+" is the prefix
+      {"+", "00", "00"},
+      {"", "00", ""},
+  };
+  for (const auto &c : cases)
+    EXPECT_EQ(numberToDial(QString::fromLatin1(c.stored), QString::fromLatin1(c.prefix)), c.dialled) << c.stored;
 }
 
 TEST(FilterNumberKey, LetsNumberCharactersThroughAndRefusesTheRestWithTheAlert) {

@@ -123,6 +123,17 @@ TEST_F(CallsWindow, TypingFiltersAndEnterRedialsTheChosenCall) {
   EXPECT_EQ(names().size(), 4);
 }
 
+TEST_F(CallsWindow, TabLeavesTheListForTheButtonsAndEscapeCloses) {
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  form->list()->setFocus();
+  QTest::keyClick(form->list(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "RedialBtn");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_TRUE(redialled.empty());
+}
+
 TEST_F(CallsWindow, DoubleClickRedials) {
   const QRect cellRect = form->list()->visualRect(form->model()->index(2, CallListModel::Name));
   // The view takes a double click only after the press that began it.

@@ -187,6 +187,27 @@ TEST_F(EntryEditor, EnterAndTheArrowsMoveBetweenTheFieldsAndEnterInEmailConfirms
   EXPECT_EQ(working(0).email, ansi::padded("new@x"));
 }
 
+TEST_F(EntryEditor, EnterOrSpaceOnOKConfirms) {
+  putEntries(0, {{0, entryOf("Ann", "555", "")}, {1, entryOf("Bob", "666", "")}});
+  open();
+  openEditor(0);
+  const struct {
+    int k;
+    Qt::Key key;
+  } presses[] = {{0, Qt::Key_Return}, {1, Qt::Key_Space}};
+  for (const auto &p : presses) {
+    SCOPED_TRACE(p.k);
+    editEntry(p.k, [&](AddExtra &d) {
+      fieldOf(d, "Email")->setText("x@y");
+      auto *ok = d.findChild<QPushButton *>("OKBtn");
+      ok->setFocus();
+      QTest::keyClick(ok, p.key);
+      EXPECT_FALSE(d.isVisible());
+    });
+    EXPECT_EQ(working(p.k).email, ansi::padded("x@y"));
+  }
+}
+
 TEST_F(EntryEditor, AColourButtonSendsTheFocusToTheFirstEmptyField) {
   open();
   openEditor(0);

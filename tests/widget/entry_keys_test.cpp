@@ -42,7 +42,7 @@ QStringList tabRound(QWidget *first) {
   for (int i = 0; i < 60; ++i) {
     QWidget *now = QApplication::focusWidget();
     names << now->objectName();
-    QTest::keyClick(now, Qt::Key_Tab, now->objectName().startsWith("Text1") ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClick(now, Qt::Key_Tab);
     if (QApplication::focusWidget() == first) break;
   }
   return names;
@@ -223,7 +223,7 @@ TEST_F(EntryKeys, CtrlDAndCtrlEDialAndMailAsTheFloatingButtonsAndAreRefusedWitho
   openEditor(0);
   tabIntoEntries();
   key(Qt::Key_D, Qt::ControlModifier);
-  EXPECT_EQ(dialled, QStringList{"5551234"});
+  EXPECT_EQ(dialled, QStringList{"(555) 12-34"}) << "the number as stored; the dial reduces it";
   ASSERT_EQ(dialledFrom.size(), 1u);
   EXPECT_EQ(dialledFrom[0].entry, 0);
   EXPECT_EQ(dialledFrom[0].name, "Zero");

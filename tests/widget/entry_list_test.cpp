@@ -326,20 +326,21 @@ TEST_F(EntryColumn, CutCarriesAColourOutsideThePaletteAndCopyTakesTheWhiteItShow
   EXPECT_EQ(stored(0).extra[4].colour, odd);
 }
 
-TEST_F(EntryColumn, TheListsButtonsDialTheReducedNumberAndMailTheTrimmedAddress) {
+TEST_F(EntryColumn, TheListsButtonsDialTheTrimmedNumberAndMailTheTrimmedAddress) {
   putEntries(0, {{0, entryOf("Zero", " (555) 12-34,#* ", "  z@example.org ")}, {1, entryOf("One", "abc", "x@y")}});
   open();
   openEditor(0);
   hover(0);
   click(part("DialButton"), Qt::RightButton);
-  EXPECT_EQ(dialled, QStringList{"5551234,#*"});
+  // The dial reduces it (numberToDial), as it does for every other road.
+  EXPECT_EQ(dialled, QStringList{"(555) 12-34,#*"});
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
   click(part("EmailButton"));
   EXPECT_EQ(readFileBytes(LaunchFilePath()), QByteArray("mailto:z@example.org"));
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
   hover(1);
   click(part("DialButton"));
-  EXPECT_EQ(dialled.value(1, "<none>"), "") << "a number without dialable characters is dialled as nothing";
+  EXPECT_EQ(dialled.value(1, "<none>"), "abc");
   // The call log is told which entry each number was.
   ASSERT_EQ(dialledFrom.size(), 2u);
   EXPECT_EQ(dialledFrom[0].entry, 0);

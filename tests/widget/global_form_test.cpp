@@ -99,7 +99,7 @@ TEST_F(GlobalFormWindow, NumberBoxesRefuseLettersAndEveryBoxMovesTheFocusWithEnt
   EXPECT_TRUE(newN->hasFocus());
   EXPECT_TRUE(form->isVisible());
   QTest::keyClick(newN, Qt::Key_Escape);
-  EXPECT_TRUE(form->isVisible()) << "only the close box closes the window";
+  EXPECT_FALSE(form->isVisible()) << "Escape closes the window as its close box does";
 }
 
 TEST_F(GlobalFormWindow, OKNChangesNumbersReportsTheCountAndRefreshesTheColumns) {

@@ -3,6 +3,7 @@
 // buttons by Tab and Space, the notes box's Tab, the picker's arrows.
 
 #include "support/contact_editor_fixture.h"
+#include "support/mouse_events.h"
 
 #include "groups/pick_group.h"
 #include "ui/help_panel.h"
@@ -13,6 +14,8 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QTimer>
 #include <QWindow>
 
 namespace {
@@ -91,6 +94,70 @@ TEST_F(MainWindowKeys, TheSearchKeepsItsKeysWhileItsPanelIsOpen) {
   EXPECT_EQ(pointing.editorSlot(), (SlotRef{1, 4}));
 }
 
+TEST_F(MainWindowKeys, TheEnterThatClosesSearchCompleteOpensNoContact) {
+  put(0, 4, "Zed");
+  open();
+  int opened = 0;
+  edit->setEditorOpener([&] { ++opened; });
+  key(Qt::Key_Down); // the keyboard on a slot, as a user who looked around first
+  key(Qt::Key_Space);
+  for (char c : QByteArray("zed")) QTest::keyClick(window(), c);
+  key(Qt::Key_Return); // finds Zed
+  ASSERT_EQ(hovered(), (SlotRef{1, 4}));
+  // The next Enter ends the search; Enter closes its message.
+  int boxes = 0;
+  QTimer closer;
+  closer.setInterval(10);
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+      ++boxes;
+      closer.stop();
+      QTest::keyClick(box, Qt::Key_Return);
+    }
+  });
+  closer.start();
+  key(Qt::Key_Return);
+  QTest::qWait(50);
+  EXPECT_EQ(boxes, 1) << "\"Search complete !\" was shown";
+  EXPECT_EQ(opened, 0) << "the Enter that closed the message opened the contact";
+  key(Qt::Key_Return); // the search starts over and finds Zed again
+  EXPECT_EQ(hovered(), (SlotRef{1, 4}));
+  EXPECT_EQ(opened, 0);
+}
+
+// A release that belongs to a press made before a modal box came is no
+// click: nor is one without a press at all.
+TEST_F(MainWindowKeys, AReleaseWhosePressCameBeforeAModalBoxOpensNothing) {
+  put(0, 0, "Ann", "555 1");
+  open();
+  int opened = 0;
+  edit->setEditorOpener([&] { ++opened; });
+  mouse::send(slot(1, 0), QEvent::MouseButtonPress, QPointF(10, 5), Qt::LeftButton, Qt::LeftButton);
+  {
+    QMessageBox box(QMessageBox::NoIcon, "t", " Can't find a modem! ", QMessageBox::Ok, edit.get());
+    QTimer::singleShot(0, &box, [&box] { QTest::keyClick(&box, Qt::Key_Return); });
+    box.exec();
+  }
+  mouse::send(slot(1, 0), QEvent::MouseButtonRelease, QPointF(10, 5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(opened, 0) << "the release of a press from before the box opened the editor";
+  mouse::send(slot(1, 0), QEvent::MouseButtonRelease, QPointF(10, 5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_EQ(opened, 0) << "a release without a press opened the editor";
+  // A whole click still opens it.
+  mouse::click(slot(1, 0));
+  EXPECT_EQ(opened, 1);
+
+  // Keys too: Enter pressed before a box and let go after it is no key-up.
+  key(Qt::Key_Down);
+  QTest::keyPress(window(), Qt::Key_Return);
+  {
+    QMessageBox box(QMessageBox::NoIcon, "t", "Search complete !", QMessageBox::Ok, edit.get());
+    QTimer::singleShot(0, &box, [&box] { box.accept(); });
+    box.exec();
+  }
+  QTest::keyRelease(window(), Qt::Key_Return);
+  EXPECT_EQ(opened, 1);
+}
+
 TEST_F(MainWindowKeys, DeleteDropsTheContactOnTheTrash) {
   put(0, 2, "Ann", "555 1");
   open();
@@ -141,8 +208,7 @@ QStringList tabRound(QWidget *first) {
   for (int i = 0; i < 60; ++i) {
     QWidget *now = QApplication::focusWidget();
     names << now->objectName();
-    // The notes box keeps Tab for itself; Ctrl+Tab leaves it.
-    QTest::keyClick(now, Qt::Key_Tab, qobject_cast<NotesBox *>(now) ? Qt::ControlModifier : Qt::NoModifier);
+    QTest::keyClick(now, Qt::Key_Tab);
     if (QApplication::focusWidget() == first) break;
   }
   return names;
@@ -187,19 +253,25 @@ TEST_F(EditorKeys, SpaceChoosesAColourAsAReleaseOverItDoes) {
   EXPECT_EQ(readContact(folder(), 0, 0).main.colour, kHighlightPalette[13]);
 }
 
-TEST_F(EditorKeys, TabTypesATabIntoTheNotesAndCtrlTabLeavesThem) {
+TEST_F(EditorKeys, TabAndShiftTabLeaveTheNotesAndCtrlTabTypesATab) {
   put(0, 0, "Ann");
   open();
   openEditorOn(1, 0);
   NotesBox *notes = editor->notesBox();
   notes->setFocus();
   QTest::keyClicks(notes, "a");
-  QTest::keyClick(notes, Qt::Key_Tab);
+  QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
   QTest::keyClicks(notes, "b");
   EXPECT_EQ(notes->notes(), "a\tb");
   EXPECT_TRUE(notes->hasFocus());
-  QTest::keyClick(notes, Qt::Key_Tab, Qt::ControlModifier);
-  EXPECT_FALSE(notes->hasFocus());
+  QTest::keyClick(notes, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "BoldCheck");
+  notes->setFocus();
+  QTest::keyClick(notes, Qt::Key_Backtab, Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShowName_0");
+  notes->setFocus();
+  QTest::keyClick(notes, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_EQ(QApplication::focusWidget()->objectName(), "ShowName_0");
   EXPECT_EQ(notes->notes(), "a\tb");
 }
 

@@ -38,7 +38,8 @@ TEST_F(QuickHelpPanels, MovingFromFindToOptionsChangesTheMainPanelAndMovingInsid
   EXPECT_TRUE(heading(panel).isEmpty()) << "empty until the pointer reaches a control";
   moveOver(control("FindBtn"));
   EXPECT_EQ(heading(panel), QStringLiteral("Name Search"));
-  EXPECT_EQ(body(panel), QStringLiteral("Click to search for a contact name.\n\nShortcut key = Space Bar."));
+  EXPECT_EQ(body(panel),
+            QStringLiteral("Click to search for a contact name.\n\nShortcut key = Space Bar.\nAlso Ctrl+F or Alt+F."));
   moveOver(control("OptionsBtn"));
   EXPECT_EQ(heading(panel), QStringLiteral("Options"));
   moveOver(control("CName"));

@@ -153,4 +153,9 @@ TEST_F(RecentlyDeleted, TabReachesEveryControlAndEnterOrSpaceRestores) {
   EXPECT_EQ(nameAt(1), "Bob");
   EXPECT_EQ(nameAt(2), "Cy");
   EXPECT_EQ(restoredCalls, 3);
+
+  // Escape closes the window from any control, as its close box does.
+  form->list()->setFocus();
+  QTest::keyClick(form->list(), Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
 }

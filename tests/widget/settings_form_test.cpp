@@ -227,6 +227,77 @@ TEST_F(OptionsWindow, AUserWhoCannotWriteTheCommonFolderSeesItGreyedAndThePrivat
   EXPECT_EQ(session.currentDataFolder, folder());
 }
 
+TEST_F(OptionsWindow, AChoiceTheArrowsMakeIsSavedAtOnceAndTheKeyboardStaysOnIt) {
+  open();
+  openOptions();
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  MouseUpButton *auto0 = button("ModemOption_0");
+  auto0->setFocus();
+  QTest::keyClick(auto0, Qt::Key_Right);
+  EXPECT_TRUE(button("ModemOption_1")->isChecked());
+  EXPECT_EQ(saved().ModemPort, 1) << "the choice shown is the choice made";
+  EXPECT_TRUE(button("ModemOption_1")->hasFocus());
+  QTest::keyClick(button("ModemOption_1"), Qt::Key_Right);
+  EXPECT_EQ(saved().ModemPort, 2);
+  // Space on the edge check boxes, and Escape keeps everything.
+  MouseUpButton *top = button("TopOption");
+  top->setFocus();
+  QTest::keyClick(top, Qt::Key_Space);
+  EXPECT_EQ(saved().EdgeTop, 1);
+  EXPECT_TRUE(top->hasFocus());
+  QTest::keyClick(top, Qt::Key_Escape);
+  EXPECT_FALSE(form->isVisible());
+  EXPECT_EQ(saved().ModemPort, 2);
+  EXPECT_EQ(session.settings.ModemPort, 2);
+}
+
+// The focus frame, in a light and a dark palette: two rings (the text's
+// colour and the window's) around the focused button, plainly apart from
+// the button's face whether or not it is the chosen one.
+TEST_F(OptionsWindow, TheKeyboardFocusIsPlainlyFramedInALightAndADarkPalette) {
+  QPalette dark;
+  for (auto [role, colour] : {std::pair{QPalette::Window, QColor(45, 45, 45)}, {QPalette::Button, QColor(53, 53, 53)},
+                              {QPalette::ButtonText, QColor(Qt::white)}, {QPalette::WindowText, QColor(Qt::white)},
+                              {QPalette::Highlight, QColor(42, 130, 218)}, {QPalette::HighlightedText, QColor(Qt::black)}})
+    dark.setColor(role, colour);
+  const QPalette light = QApplication::palette();
+  open();
+  for (const bool isLight : {true, false}) {
+    const QPalette &palette = isLight ? light : dark;
+    SCOPED_TRACE(isLight ? "light" : "dark");
+    QApplication::setPalette(palette);
+    openOptions();
+    form->activateWindow();
+    QApplication::setActiveWindow(form.get());
+    MouseUpButton *b = button("FunctionOption_5");
+    b->setFocus(Qt::TabFocusReason);
+    QApplication::processEvents();
+    auto *frame = form->findChild<QWidget *>(QStringLiteral("KeyboardFocusFrame"));
+    ASSERT_NE(frame, nullptr);
+    EXPECT_TRUE(frame->isVisible());
+    // Around the button, in the same parent.
+    EXPECT_EQ(frame->parentWidget(), b->parentWidget());
+    EXPECT_TRUE(frame->geometry().contains(b->geometry()));
+    const QImage shot = form->grab().toImage();
+    shot.save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/options_focus_%1.png").arg(isLight ? "light" : "dark"));
+    // The outer ring stands far apart from what lies around it.
+    const QPoint ring = frame->mapTo(form.get(), QPoint(frame->width() / 2, 0));
+    const QColor drawn(shot.pixel(ring));
+    const QColor around = frame->parentWidget()->palette().color(QPalette::Window);
+    EXPECT_GT(std::abs(drawn.red() - around.red()) + std::abs(drawn.green() - around.green()) +
+                  std::abs(drawn.blue() - around.blue()),
+              300)
+        << drawn.name().toStdString() << " on " << around.name().toStdString();
+    // A click gives no button the focus: no frame stays behind.
+    QTest::mouseClick(button("FunctionOption_6"), Qt::LeftButton);
+    QApplication::processEvents();
+    EXPECT_FALSE(frame->isVisible());
+    form.reset();
+  }
+  QApplication::setPalette(light);
+}
+
 TEST_F(OptionsWindow, EscapeClosesTheWindowAndEveryChoiceStays) {
   open();
   openOptions();

@@ -211,7 +211,7 @@ TEST(SyncMenuItem, ComesRightBeforeCallsWhichStaysLast) {
   ASSERT_GE(texts.size(), 2);
   EXPECT_EQ(texts.last(), "Calls…") << texts.join('|').toStdString();
   EXPECT_EQ(texts[texts.size() - 2], "Sync…") << texts.join('|').toStdString();
-  EXPECT_EQ(texts.first(), "Close") << texts.join('|').toStdString();
+  EXPECT_EQ(texts.mid(0, 3), (QStringList{"Show", "Close", "Cancel"})) << texts.join('|').toStdString();
   tray.menu()->findChild<QAction *>("mnuSync")->trigger();
   EXPECT_EQ(chosen, 1);
 }

@@ -7,7 +7,8 @@ Usage: walk.py PID
 Prints every object that is showing, one a line, indented by depth:
 role, name, description and the states that matter. Then lists the faults a
 screen reader user meets: a window without a role of its own or without a
-name, a control that takes the keyboard focus but has no name. Exits 1 when
+name, a control that takes the keyboard focus or can be acted on (a
+button, a field, a scroll bar, a list) but has no name. Exits 1 when
 there are faults, 2 when the program is not on the accessibility bus.
 
 With --then, it afterwards listens to what a screen reader hears (the focus
@@ -29,6 +30,22 @@ HEARD = ("object:state-changed:focused", "object:state-changed:showing", "object
 
 WINDOW_ROLES = {pyatspi.ROLE_FRAME, pyatspi.ROLE_DIALOG, pyatspi.ROLE_WINDOW, pyatspi.ROLE_ALERT}
 
+# Controls a user acts on, whether or not they take the focus.
+ACTIONABLE_ROLES = {pyatspi.ROLE_PUSH_BUTTON, pyatspi.ROLE_TOGGLE_BUTTON, pyatspi.ROLE_CHECK_BOX,
+                    pyatspi.ROLE_RADIO_BUTTON, pyatspi.ROLE_COMBO_BOX, pyatspi.ROLE_SCROLL_BAR,
+                    pyatspi.ROLE_SLIDER, pyatspi.ROLE_SPIN_BUTTON, pyatspi.ROLE_TEXT, pyatspi.ROLE_PASSWORD_TEXT,
+                    pyatspi.ROLE_ENTRY, pyatspi.ROLE_TABLE, pyatspi.ROLE_TREE, pyatspi.ROLE_TREE_TABLE,
+                    pyatspi.ROLE_LIST, pyatspi.ROLE_MENU_ITEM, pyatspi.ROLE_PAGE_TAB}
+
+
+def actionable(node):
+    if node.getRole() in ACTIONABLE_ROLES:
+        return True
+    try:
+        return node.queryAction().nActions > 0
+    except NotImplementedError:
+        return False
+
 
 def find_application(pid, seconds=20):
     end = time.monotonic() + seconds
@@ -49,7 +66,15 @@ def line(node, depth):
     marks = [name for state, name in ((pyatspi.STATE_FOCUSABLE, "focusable"), (pyatspi.STATE_FOCUSED, "focused"),
                                       (pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_CHECKED, "checked"))
              if states.contains(state)]
-    return "%s%s | %s | %s | %s" % ("  " * depth, node.getRoleName(), node.name, node.description, ",".join(marks))
+    text = "%s%s | %s | %s | %s" % ("  " * depth, node.getRoleName(), node.name, node.description, ",".join(marks))
+    # A control named by a label beside it (a drop-down reads by its value).
+    try:
+        for relation in node.getRelationSet():
+            if relation.getRelationType() == pyatspi.RELATION_LABELLED_BY and relation.getNTargets() > 0:
+                text += " | labelled by " + relation.getTarget(0).name
+    except Exception:
+        pass
+    return text
 
 
 def walk(node, depth, out, faults, path):
@@ -60,8 +85,10 @@ def walk(node, depth, out, faults, path):
     here = path + [node.getRoleName() + (":" + node.name if node.name else "")]
     # A cell of a table may be blank: its column's header says what it is.
     blank_cell = node.getRole() == pyatspi.ROLE_TABLE_CELL
-    if states.contains(pyatspi.STATE_FOCUSABLE) and not node.name.strip() and not blank_cell:
-        faults.append("focusable %s without a name at %s" % (node.getRoleName(), " / ".join(here)))
+    if (states.contains(pyatspi.STATE_FOCUSABLE) or actionable(node)) and not node.name.strip() and not blank_cell:
+        faults.append("%s %s without a name at %s" % (
+            "focusable" if states.contains(pyatspi.STATE_FOCUSABLE) else "actionable", node.getRoleName(),
+            " / ".join(here)))
     for child in node:
         if child is not None:
             walk(child, depth + 1, out, faults, here)

@@ -1,0 +1,41 @@
+// The main window's buttons from the keyboard: each has a mnemonic (Alt and
+// its underlined letter), the busiest have the shortcuts a desktop user
+// looks for, and Tab goes through them as they stand, top to bottom.
+
+#include "mainwindow/edit.h"
+#include "ui/mouse_up_button.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+
+void Edit::connectButtonKeys() {
+  struct Button {
+    const char *name;
+    const char *caption; // the caption with its mnemonic
+    QKeySequence shortcut;
+  };
+  const Button buttons[] = {
+      {"MinimizeBtn", "&Minimize", {}},
+      {"GlobChangeBtn", "&Number/Address Changes", QKeySequence(Qt::CTRL | Qt::Key_G)},
+      {"WebSiteBtn", "Orvane &WebSite", {}},
+      {"OptionsBtn", "&Options", QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"UpgradesBtn", "&Upgrades", {}},
+      {"FindBtn", "&Find", QKeySequence(Qt::CTRL | Qt::Key_F)},
+  };
+  QWidget *previous = nullptr;
+  for (const Button &b : buttons) {
+    auto *button = findChild<MouseUpButton *>(QString::fromLatin1(b.name));
+    button->setText(QString::fromLatin1(b.caption));
+    if (previous) setTabOrder(previous, button);
+    previous = button;
+    if (b.shortcut.isEmpty()) continue;
+    auto *key = new QShortcut(b.shortcut, this);
+    key->setObjectName(QString::fromLatin1(b.name) + QStringLiteral("Key"));
+    connect(key, &QShortcut::activated, button, [button] {
+      if (button->isVisible()) button->act();
+    });
+  }
+  // The search box is named by its label, as the editor's fields are.
+  if (auto *findWhat = findChild<QLabel *>(QStringLiteral("Label6"))) findWhat->setBuddy(finderText_);
+}
