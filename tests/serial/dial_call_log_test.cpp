@@ -20,6 +20,9 @@ namespace {
 class DialCallLog : public ModemRig {
 protected:
   void SetUp() override {
+    // The rig's own set-up first: it points every COM number away from the
+    // machine's real serial ports, so that a console on /dev/ttyS0 is no modem.
+    ModemRig::SetUp();
     resetCallLogs();
     setCallLogNotice([this](const QString &text) { told << text; });
     session.folders.privateData = privateData() + "/";
