@@ -6,7 +6,7 @@
 #include "dialing/number_filter.h"
 #include "mainwindow/main_window.h"
 #include "platform/twips.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/session.h"
 #include "ui/form_controls.h"

@@ -8,7 +8,7 @@
 #include "dialing/phone_form.h"
 #include "platform/com_ports.h"
 #include "platform/linux_serial_port.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/session.h"
 #include "ui/busy_input_block.h"
 

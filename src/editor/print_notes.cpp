@@ -4,7 +4,7 @@
 #include "editor/notes_text.h"
 #include "editor/print_layout.h"
 #include "platform/print_module.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

@@ -7,7 +7,7 @@
 #include "ui/placed.h"
 #include "ui/slot_label.h"
 #include "platform/twips.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "recovery/restoring.h"
 #include "recovery/undo_list.h"
 #include "store/save_failure.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QMessageBox>
 #include <QShortcut>

@@ -4,7 +4,7 @@
 #include "dialing/dial_number.h"
 #include "dialing/phone_form.h"
 #include "modem_rig.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/session.h"
 
 #include <QApplication>
