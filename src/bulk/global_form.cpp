@@ -2,7 +2,7 @@
 
 #include "bulk/global_change.h"
 #include "bulk/global_form_layout.h"
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/number_filter.h"
 #include "mainwindow/main_window.h"
 #include "platform/twips.h"

@@ -1,7 +1,7 @@
 #include "dialing/dial_number.h"
 
 #include "calls/call_recorder.h"
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/dial_sequence.h"
 #include "dialing/international_prefix.h"
 #include "dialing/number_to_dial.h"

@@ -1,6 +1,6 @@
 #include "editor/print_notes.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "editor/notes_text.h"
 #include "editor/print_layout.h"
 #include "platform/print_module.h"

@@ -4,7 +4,7 @@
 
 #include "mainwindow/edit.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "recovery/restoring.h"
 #include "recovery/undo_list.h"
 #include "store/save_failure.h"

@@ -1,6 +1,6 @@
 // The entry the Dial buttons call, with its real message box.
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/dial_number.h"
 #include "dialing/phone_form.h"
 #include "modem_rig.h"
