@@ -1,5 +1,5 @@
 #include "platform/x11_display.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "startup/command_answers.h"
 #include "startup/command_line.h"
 #include "startup/program_start.h"

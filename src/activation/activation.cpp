@@ -3,7 +3,7 @@
 #include "mainwindow/main_window.h"
 #include "platform/program_windows.h"
 #include "store/session.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "ui/program_icon.h"
 
 #include <QApplication>

@@ -2,11 +2,11 @@
 
 #include "bulk/global_change.h"
 #include "bulk/global_form_layout.h"
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/number_filter.h"
 #include "mainwindow/main_window.h"
 #include "platform/twips.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/session.h"
 #include "ui/form_controls.h"

@@ -7,7 +7,7 @@
 #include "calls/call_recorder.h"
 #include "calls/calls_help.h"
 #include "calls/one_line_delegate.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "ui/accessible.h"
 #include "ui/escape_closes.h"
 #include "ui/fonts.h"

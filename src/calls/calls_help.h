@@ -1,6 +1,6 @@
 #pragma once
 // The Calls window's quick-help table.
 
-#include "options/quick_help.h"
+#include "ui/quick_help.h"
 
 const HelpTable &callsHelp();

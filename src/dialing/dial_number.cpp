@@ -1,14 +1,14 @@
 #include "dialing/dial_number.h"
 
 #include "calls/call_recorder.h"
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/dial_sequence.h"
 #include "dialing/international_prefix.h"
 #include "dialing/number_to_dial.h"
 #include "dialing/phone_form.h"
 #include "platform/com_ports.h"
 #include "platform/linux_serial_port.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/session.h"
 #include "ui/busy_input_block.h"
 

@@ -1,6 +1,6 @@
 #include "dialing/number_filter.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 
 #include <QEvent>
 #include <QHash>

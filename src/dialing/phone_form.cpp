@@ -5,7 +5,7 @@
 #include "ui/program_icon.h"
 #include "platform/twips.h"
 #include "ui/window_frame.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

@@ -12,7 +12,7 @@
 #include "ui/program_icon.h"
 #include "ui/window_frame.h"
 #include "ui/slot_label.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 
 #include <QApplication>

@@ -36,7 +36,7 @@
 #include "store/data_set_lock.h"
 #include "editor/save_place.h"
 #include "store/unsaved_contact.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "ui/window_frame.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 #include "editor/print_notes.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "editor/notes_text.h"
 #include "editor/print_layout.h"
 #include "platform/print_module.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QCoreApplication>
 #include <QMessageBox>

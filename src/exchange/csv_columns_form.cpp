@@ -2,7 +2,7 @@
 
 #include "ui/accessible.h"
 
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QComboBox>
 #include <QCoreApplication>

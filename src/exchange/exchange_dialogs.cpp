@@ -5,7 +5,7 @@
 #include "exchange/contact_import.h"
 #include "exchange/contacts_file.h"
 #include "exchange/csv_columns_form.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
 

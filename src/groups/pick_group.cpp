@@ -1,11 +1,11 @@
 #include "groups/pick_group.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "groups/group_move.h"
 #include "groups/pick_group_layout.h"
 #include "groups/pointing_hand.h"
 #include "platform/x11_taskbar.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"

@@ -1,6 +1,6 @@
 #include "groups/pick_group.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "groups/pick_group_layout.h"
 #include "ui/accessible.h"
 #include "ui/grid_keys.h"

@@ -20,7 +20,7 @@
 #include "platform/program_windows.h"
 #include "platform/run_time_files.h"
 #include "platform/twips.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/save_failure.h"
 #include "store/settings.h"
 #include "store/unsaved_contact.h"

@@ -8,7 +8,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/name_search.h"
 #include "platform/window_system.h"
-#include "startup/housekeeping.h"
+#include "mainwindow/housekeeping.h"
 #include "store/session.h"
 #include "ui/pointing_state.h"
 

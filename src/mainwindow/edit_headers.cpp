@@ -9,7 +9,7 @@
 #include "groups/whole_group.h"
 #include "mainwindow/edit.h"
 #include "platform/twips.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
 #include "store/save_failure.h"

@@ -9,7 +9,7 @@
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
 #include "platform/twips.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"

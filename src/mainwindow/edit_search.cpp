@@ -1,13 +1,13 @@
 // The main window's name search: the panel over the Trash, the keys that
 // drive it, and how a match and the end of a pass are shown.
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "mainwindow/edit.h"
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
 #include "ui/slot_label.h"
 #include "platform/twips.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -4,11 +4,11 @@
 
 #include "mainwindow/edit.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "recovery/restoring.h"
 #include "recovery/undo_list.h"
 #include "store/save_failure.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QMessageBox>
 #include <QShortcut>

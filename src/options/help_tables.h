@@ -1,7 +1,7 @@
 #pragma once
 // The help texts of the three windows with a quick-help panel, by help key.
 
-#include "options/quick_help.h"
+#include "ui/quick_help.h"
 
 const HelpTable &mainWindowHelp(); // Edit
 const HelpTable &editorHelp();     // AddNo

@@ -15,7 +15,7 @@
 #include "ui/window_frame.h"
 #include "store/save_failure.h"
 #include "store/session.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QApplication>
 #include <QFile>

@@ -2,7 +2,7 @@
 // The options window: every click writes its setting, saves Dial.ini at
 // once and takes effect at once. There is nothing to confirm or cancel.
 
-#include "options/quick_help.h"
+#include "ui/quick_help.h"
 
 #include <QDialog>
 

@@ -2,7 +2,7 @@
 
 #include "recovery/keeping.h"
 #include "recovery/restoring.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
 #include "ui/escape_closes.h"

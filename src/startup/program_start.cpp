@@ -36,7 +36,7 @@
 #include "recovery/recently_deleted_form.h"
 #include "recovery/snapshot_in_background.h"
 #include "recovery/snapshots.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "startup/caption_height.h"
 #include "startup/command_line.h"
 #include "startup/own_files.h"

@@ -1,6 +1,6 @@
 #include "startup/single_instance.h"
 
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 std::optional<QString> CheckSingleInstance(platform::WindowSystem &windows, const QDateTime &now) {
   const QString current = mainWindowCaption(CaptionClockText(now));

@@ -1,6 +1,6 @@
 #include "sync/mass_delete_question.h"
 
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QMessageBox>
 

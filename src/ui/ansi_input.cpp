@@ -1,6 +1,6 @@
 #include "ui/ansi_input.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "store/ansi_text.h"
 
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 // HelpLabel(0) and the body HelpLabel(1), filled from its window's table as
 // the pointer moves over the controls hooked to it.
 
-#include "options/quick_help.h"
+#include "ui/quick_help.h"
 
 #include <QFrame>
 #include <QHash>

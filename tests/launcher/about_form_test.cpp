@@ -2,7 +2,7 @@
 
 #include "dialing/links.h"
 #include "mainwindow/about_form.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QLabel>
 #include <QPushButton>

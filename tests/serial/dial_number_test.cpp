@@ -1,10 +1,10 @@
 // The entry the Dial buttons call, with its real message box.
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/dial_number.h"
 #include "dialing/phone_form.h"
 #include "modem_rig.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "store/session.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 
 #include "dialing/phone_form.h"
 #include "modem_rig.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QApplication>
 #include <QLabel>

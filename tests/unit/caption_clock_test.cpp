@@ -1,4 +1,4 @@
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 #include "startup/single_instance.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "startup/housekeeping.h"
+#include "mainwindow/housekeeping.h"
 
 #include <QStringList>
 

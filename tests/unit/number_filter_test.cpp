@@ -1,4 +1,4 @@
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/number_filter.h"
 #include "dialing/number_to_dial.h"
 

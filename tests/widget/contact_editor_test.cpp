@@ -4,7 +4,7 @@
 
 #include "support/contact_editor_fixture.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/links.h"
 #include "editor/addno.h"
 #include "ui/ansi_input.h"

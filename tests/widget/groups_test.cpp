@@ -5,7 +5,7 @@
 
 #include "support/main_window_fixture.h"
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "groups/group_move.h"
 #include "groups/group_name_form.h"
 #include "groups/pick_group.h"

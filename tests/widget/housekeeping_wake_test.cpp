@@ -5,7 +5,7 @@
 #include "support/main_window_fixture.h"
 
 #include "platform/twips.h"
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 #include <QTimer>
 

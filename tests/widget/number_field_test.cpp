@@ -1,7 +1,7 @@
 // A number field of the editors takes phone-number characters however the
 // text comes in: typed, from an input method, pasted or dropped.
 
-#include "dialing/alert_sound.h"
+#include "platform/alert_sound.h"
 #include "dialing/number_filter.h"
 #include "ui/ansi_input.h"
 

@@ -1,6 +1,6 @@
-#include "startup/housekeeping.h"
+#include "mainwindow/housekeeping.h"
 
-#include "startup/caption_clock.h"
+#include "ui/caption_clock.h"
 
 bool yieldsToTwin(HousekeepingHost &host) {
   const QString caption = host.caption();

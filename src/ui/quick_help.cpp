@@ -1,4 +1,4 @@
-#include "options/quick_help.h"
+#include "ui/quick_help.h"
 
 const HelpItem *QuickHelp::show(const QString &key) {
   // Pointer moves come many times a second: within one item nothing is
