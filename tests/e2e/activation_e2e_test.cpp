@@ -370,7 +370,7 @@ TEST_F(Activation, TheTrayMenusCloseWithASaveRefusedKeepsTheTextAndEnds) {
 
   clickTray(icon, 3);
   ASSERT_TRUE(waitUntil([&] { return !trayMenu().isEmpty(); })) << "no menu";
-  x.run("xdotool", {"key", "Down", "Return"}); // Close
+  x.run("xdotool", {"key", "Down", "Down", "Return"}); // Close, after Show
   // The user reads what went wrong and where the text went, and the
   // program ends.
   QProcess *running = program.processes().front();
