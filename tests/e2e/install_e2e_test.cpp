@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -259,41 +261,53 @@ private:
   QString root_;
 };
 
+// The package in a dpkg root of the test's own, installed.
+class PackageInDpkgRoot : public Package {
+protected:
+  std::unique_ptr<DpkgRoot> dpkg;
+  QString install;
+
+  void SetUp() override {
+    Package::SetUp();
+    if (HasFatalFailure()) return;
+    if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
+    dpkg = std::make_unique<DpkgRoot>(work.path() + "/dpkgroot");
+    if (dpkg->sh("true").exitCode != 0) GTEST_SKIP() << "no private mount namespace here";
+    install = "dpkg -i '" + deb + "'";
+    const ToolRun step = dpkg->sh(install);
+    ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  }
+};
+
 } // namespace
 
-TEST_F(Package, APurgeWithALocalStatOverrideLeavesDpkgWorking) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
-  const DpkgRoot root(work.path() + "/dpkgroot");
-  if (root.sh("true").exitCode != 0) GTEST_SKIP() << "no private mount namespace here";
-  const QString install = "dpkg -i '" + deb + "'";
-
-  ToolRun step = root.sh(install);
-  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
-  EXPECT_TRUE(root.hasGroup());
+TEST_F(PackageInDpkgRoot, APurgeWithALocalStatOverrideLeavesDpkgWorking) {
+  ToolRun step;
+  EXPECT_TRUE(dpkg->hasGroup());
   struct stat state {};
-  ASSERT_EQ(::stat(QFile::encodeName(root.path(kStateFolder)).constData(), &state), 0);
+  ASSERT_EQ(::stat(QFile::encodeName(dpkg->path(kStateFolder)).constData(), &state), 0);
   EXPECT_EQ(state.st_mode & 07777, 02775u);
   // The administrator takes the state folder over, as the post-install
   // script invites, and gives another folder to the group as well.
-  QDir().mkpath(root.path("/srv/shared"));
-  step = root.sh("dpkg-statoverride --add root telvarin 2770 " + kStateFolder +
+  QDir().mkpath(dpkg->path("/srv/shared"));
+  step = dpkg->sh("dpkg-statoverride --add root telvarin 2770 " + kStateFolder +
                  " && dpkg-statoverride --add root telvarin 2770 /srv/shared");
   ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
 
-  step = root.sh("dpkg --purge telvarin");
+  step = dpkg->sh("dpkg --purge telvarin");
   ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
-  EXPECT_FALSE(QFileInfo::exists(root.path(kStateFolder)));
-  const QString overrides = root.sh("dpkg-statoverride --list").output;
+  EXPECT_FALSE(QFileInfo::exists(dpkg->path(kStateFolder)));
+  const QString overrides = dpkg->sh("dpkg-statoverride --list").output;
   EXPECT_FALSE(overrides.contains(kStateFolder)) << overrides.toStdString();
-  EXPECT_TRUE(root.hasGroup()) << "the group another override names stays";
-  step = root.sh(install);
+  EXPECT_TRUE(dpkg->hasGroup()) << "the group another override names stays";
+  step = dpkg->sh(install);
   EXPECT_EQ(step.exitCode, 0) << "dpkg no longer unpacks\n" << step.output.toStdString();
 
   // Without an override that names it, a purge removes the group.
-  step = root.sh("dpkg-statoverride --remove /srv/shared && dpkg --purge telvarin");
+  step = dpkg->sh("dpkg-statoverride --remove /srv/shared && dpkg --purge telvarin");
   ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
-  EXPECT_FALSE(root.hasGroup());
-  step = root.sh(install);
+  EXPECT_FALSE(dpkg->hasGroup());
+  step = dpkg->sh(install);
   EXPECT_EQ(step.exitCode, 0) << step.output.toStdString();
 }
 
@@ -318,40 +332,35 @@ QStringList readmeRemovalSteps() {
 
 } // namespace
 
-TEST_F(Package, TheReadmesRemovalOfTheContactsAPurgeKeptLeavesDpkgWorking) {
-  if (::geteuid() != 0) GTEST_SKIP() << "a private mount namespace needs root";
-  const DpkgRoot root(work.path() + "/dpkgroot");
-  if (root.sh("true").exitCode != 0) GTEST_SKIP() << "no private mount namespace here";
-  const QString install = "dpkg -i '" + deb + "'";
-  ToolRun step = root.sh(install);
+TEST_F(PackageInDpkgRoot, TheReadmesRemovalOfTheContactsAPurgeKeptLeavesDpkgWorking) {
+  ToolRun step;
+  step = dpkg->sh("dpkg-statoverride --add root telvarin 2770 " + kStateFolder);
   ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
-  step = root.sh("dpkg-statoverride --add root telvarin 2770 " + kStateFolder);
-  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
-  QFile contacts(root.path(kStateFolder) + "/Group0.dat");
+  QFile contacts(dpkg->path(kStateFolder) + "/Group0.dat");
   ASSERT_TRUE(contacts.open(QIODevice::WriteOnly));
   contacts.close();
 
   // The contacts are the users': the purge keeps them, and with them the
   // folder, its override and the group.
-  step = root.sh("dpkg --purge telvarin");
+  step = dpkg->sh("dpkg --purge telvarin");
   ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
-  ASSERT_TRUE(QFileInfo::exists(root.path(kStateFolder) + "/Group0.dat"));
-  ASSERT_TRUE(root.sh("dpkg-statoverride --list").output.contains(kStateFolder));
-  ASSERT_TRUE(root.hasGroup());
+  ASSERT_TRUE(QFileInfo::exists(dpkg->path(kStateFolder) + "/Group0.dat"));
+  ASSERT_TRUE(dpkg->sh("dpkg-statoverride --list").output.contains(kStateFolder));
+  ASSERT_TRUE(dpkg->hasGroup());
 
   const QStringList steps = readmeRemovalSteps();
   ASSERT_FALSE(steps.isEmpty()) << "the README's uninstall section lists no removal steps";
   for (QString command : steps) {
     // The state folder of this root, where a command names it as a path
     // (dpkg-statoverride names it inside the root on its own).
-    if (!command.startsWith("dpkg-statoverride ")) command.replace(kStateFolder, root.path(kStateFolder));
-    step = root.sh(command);
+    if (!command.startsWith("dpkg-statoverride ")) command.replace(kStateFolder, dpkg->path(kStateFolder));
+    step = dpkg->sh(command);
     EXPECT_EQ(step.exitCode, 0) << command.toStdString() << "\n" << step.output.toStdString();
   }
-  EXPECT_FALSE(QFileInfo::exists(root.path(kStateFolder)));
-  EXPECT_FALSE(root.sh("dpkg-statoverride --list").output.contains("telvarin"));
-  EXPECT_FALSE(root.hasGroup());
-  step = root.sh(install);
+  EXPECT_FALSE(QFileInfo::exists(dpkg->path(kStateFolder)));
+  EXPECT_FALSE(dpkg->sh("dpkg-statoverride --list").output.contains("telvarin"));
+  EXPECT_FALSE(dpkg->hasGroup());
+  step = dpkg->sh(install);
   EXPECT_EQ(step.exitCode, 0) << "dpkg no longer installs\n" << step.output.toStdString();
 }
 

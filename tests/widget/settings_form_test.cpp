@@ -49,6 +49,19 @@ protected:
     return b;
   }
   void click(const QString &name) { QTest::mouseClick(button(name), Qt::LeftButton); }
+  // Clicks `name` and answers the message box it shows; its text, or
+  // nothing when no box came.
+  QString clickAnsweringTheBox(const QString &name) {
+    QString told;
+    QTimer::singleShot(0, [&] {
+      if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
+        told = box->text();
+        box->accept();
+      }
+    });
+    click(name);
+    return told;
+  }
 
   SettingsRecord saved() const { return SettingsRecord::decode(readFileBytes(settingsPath(folder()))); }
 };
@@ -321,14 +334,7 @@ TEST_F(OptionsWindow, ASettingThatCannotBeSavedIsToldAndStaysInEffect) {
   // replace it, whoever runs the test.
   ASSERT_TRUE(QFile::remove(settingsPath(folder())));
   ASSERT_TRUE(QDir().mkpath(settingsPath(folder())));
-  QString told;
-  QTimer::singleShot(0, [&] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      told = box->text();
-      box->accept();
-    }
-  });
-  click("AutoMinimizeOption_1");
+  const QString told = clickAnsweringTheBox("AutoMinimizeOption_1");
   EXPECT_TRUE(told.contains(QStringLiteral("Dial.ini could not be written"))) << told.toStdString();
   EXPECT_TRUE(told.contains(QStringLiteral("the next start will not have it"))) << told.toStdString();
   EXPECT_EQ(session.settings.AutoMinimize, 1);
@@ -368,14 +374,7 @@ TEST_F(OptionsWindow, TheStartWithTheSessionWritesAndRemovesItsEntryAndShowsWhet
   form.reset();
   openOptions();
   EXPECT_FALSE(button("AutostartOption")->isChecked());
-  QString told;
-  QTimer::singleShot(0, [&] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) {
-      told = box->text();
-      box->accept();
-    }
-  });
-  click("AutostartOption");
+  const QString told = clickAnsweringTheBox("AutostartOption");
   EXPECT_TRUE(told.startsWith("The start with the desktop session could not be changed: ")) << told.toStdString();
   EXPECT_FALSE(button("AutostartOption")->isChecked());
   form->grab().save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/options_autostart.png"));
