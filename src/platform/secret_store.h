@@ -3,6 +3,7 @@
 // program asks for a password by a key and waits for the answer (the store
 // may ask the user to unlock it); tests put a store of their own in its place.
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -37,8 +38,9 @@ std::unique_ptr<SecretStore> desktopSecretStore();
 // runs that could keep a password (none on the session bus, no session bus,
 // or a keyring daemon started by the bus with no keyring to keep them in).
 inline QString noSecretStoreText() {
-  return QStringLiteral("No secret store is running: install and start GNOME Keyring or KWallet, "
-                        "or log in to a desktop that starts one.");
+  return QCoreApplication::translate("SecretStore",
+                                     "No secret store is running: install and start GNOME Keyring or KWallet, "
+                                     "or log in to a desktop that starts one.");
 }
 
 // Whether the store's own message says that no store runs. The messages are
