@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int kPollMs = 100;      // the edge test's pace
-constexpr int kWarpPollMs = 1000; // beside the motion events: a warped pointer is seen this late at most
+constexpr int kWarpPollMs = 1000; // beside raw motion, which misses a warp: a warped pointer is seen this late at most
 
 } // namespace
 
@@ -61,7 +61,7 @@ void EdgeButton::openMotionWatch() {
   if (motion_) timerEdge_->setInterval(kWarpPollMs);
 }
 
-bool EdgeButton::isWatching() const { return timerEdge_->isActive(); }
+bool EdgeButton::isWatching() const { return timerEdge_->isActive() || (motion_ && motion_->isEnabled()); }
 
 void EdgeButton::stopWatching() {
   timerEdge_->stop();
@@ -78,7 +78,9 @@ void EdgeButton::watchIfWanted() {
   // With no edge chosen (the default) nothing runs: a touch could show nothing.
   if (!gate_ || !anyEdgeChosen()) return;
   openMotionWatch();
-  timerEdge_->start();
+  // A watch that hears of every move, warps included, needs no look of its
+  // own: a resting pointer then costs nothing.
+  if (!motion_ || !motion_->toldOfWarps()) timerEdge_->start();
   if (!motion_) return;
   motion_->setEnabled(true);
   // A pointer that already rests on the edge does not move to tell of it.

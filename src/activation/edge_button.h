@@ -50,10 +50,10 @@ private:
 
   Handlers handlers_;
   // The pointer's moves as the X server tells of them, at most ten times a
-  // second while it moves and never while it rests. A pointer moved by a
-  // program (a warp) sends no such event: TimerEdge still looks once a
-  // second for that. Where the display cannot tell, TimerEdge looks ten
-  // times a second instead.
+  // second while it moves and never while it rests. Where the server tells
+  // only of a device's moves (raw motion), not of a warp, TimerEdge still
+  // looks once a second for a warped pointer; where the display cannot tell
+  // at all, TimerEdge looks ten times a second instead.
   std::unique_ptr<platform::PointerMotionWatch> motion_;
   bool motionTried_ = false;
   QTimer *timerEdge_ = nullptr;

@@ -1,9 +1,15 @@
 #pragma once
 // Hears that the pointer moved, anywhere on the display, without asking the
-// display while the pointer rests: the X server sends raw motion events
-// (XInput 2) to a connection of its own. While the pointer moves, it tells
-// at most once per `restMs`; the events of the rest are read at once, so a
-// moving mouse costs no more than a poll would.
+// display while the pointer rests. While the pointer moves, it tells at most
+// once per `restMs`; the events of the rest are read at once, so a moving
+// mouse costs no more than a poll would.
+//
+// The X server's record of its input (the RECORD extension) tells of every
+// move of the pointer, whichever window it is over and whoever moved it: a
+// mouse, a tablet, a remote desktop's fake input, and a program that warps
+// it (xdotool, a window manager, an accessibility tool). Where the server
+// does not record, raw motion (XInput 2) tells of a device's moves, but
+// never of a warp: the caller then looks at the pointer itself now and then.
 
 #include <functional>
 #include <memory>
@@ -15,10 +21,16 @@ namespace platform {
 
 class PointerMotionWatch {
 public:
-  // Null when the display has no XInput 2, libXi is not installed, or it is
-  // no X display: the caller
-  // falls back on looking at the pointer itself.
-  static std::unique_ptr<PointerMotionWatch> open(std::function<void()> moved, int restMs);
+  enum class Source {
+    Any,       // the record where the server has it, else raw motion
+    RawMotion, // raw motion only
+  };
+
+  // Null when the display has neither source, their library is not
+  // installed, or it is no X display: the caller falls back on looking at
+  // the pointer itself.
+  static std::unique_ptr<PointerMotionWatch> open(std::function<void()> moved, int restMs,
+                                                  Source source = Source::Any);
   ~PointerMotionWatch();
   PointerMotionWatch(const PointerMotionWatch &) = delete;
   PointerMotionWatch &operator=(const PointerMotionWatch &) = delete;
@@ -27,12 +39,15 @@ public:
   void setEnabled(bool on);
   bool isEnabled() const { return enabled_; }
 
+  // True when a pointer warped by a program is told too.
+  bool toldOfWarps() const;
+
+  struct Connection; // one source's own connection to the display
+
 private:
-  struct Connection;
   PointerMotionWatch(std::unique_ptr<Connection> connection, std::function<void()> moved, int restMs);
   void eventsArrived();
   void restOver();
-  bool drain(); // true when any motion was among the events read
 
   std::unique_ptr<Connection> conn_;
   std::function<void()> moved_;

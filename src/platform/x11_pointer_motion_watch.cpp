@@ -5,71 +5,228 @@
 
 #include <X11/Xlib.h>
 #include <X11/extensions/XInput2.h>
+#include <X11/extensions/record.h>
 
 #include <dlfcn.h>
+#include <poll.h>
+#include <sys/ioctl.h>
 
 namespace platform {
 
+struct PointerMotionWatch::Connection {
+  virtual ~Connection() = default;
+  virtual int socket() const = 0;
+  virtual void select(bool motion) = 0;
+  virtual bool drain() = 0; // true when any motion was among what was read
+  virtual bool toldOfWarps() const = 0;
+};
+
 namespace {
 
-// libXi is only needed once an edge is chosen, which most runs never do: it
-// is loaded then, not at start. Its header gives only the calls' types.
+// The watch's libraries are only needed once an edge is chosen, which most
+// runs never do: they are loaded then, not at start. Their headers give
+// only the calls' types. Null when a library is not installed; it is then
+// not tried again.
+template <typename Calls> const Calls *loadCalls(const char *file, bool (*resolve)(void *, Calls &)) {
+  void *library = ::dlopen(file, RTLD_NOW | RTLD_LOCAL);
+  if (!library) return nullptr;
+  static Calls calls;
+  return resolve(library, calls) ? &calls : nullptr;
+}
+
+template <typename F> bool resolveInto(void *library, F &f, const char *name) {
+  f = reinterpret_cast<F>(::dlsym(library, name));
+  return f != nullptr;
+}
+
 struct XInputLibrary {
   decltype(&XIQueryVersion) queryVersion = nullptr;
   decltype(&XISelectEvents) selectEvents = nullptr;
 };
 
-// Null when the library is not installed; it is then not tried again.
 const XInputLibrary *xinputLibrary() {
-  static const XInputLibrary *loaded = []() -> const XInputLibrary * {
-    void *library = ::dlopen("libXi.so.6", RTLD_NOW | RTLD_LOCAL);
-    if (!library) return nullptr;
-    static XInputLibrary calls;
-    calls.queryVersion = reinterpret_cast<decltype(calls.queryVersion)>(::dlsym(library, "XIQueryVersion"));
-    calls.selectEvents = reinterpret_cast<decltype(calls.selectEvents)>(::dlsym(library, "XISelectEvents"));
-    if (!calls.queryVersion || !calls.selectEvents) return nullptr;
-    return &calls;
-  }();
+  static const XInputLibrary *loaded = loadCalls<XInputLibrary>("libXi.so.6", [](void *l, XInputLibrary &c) {
+    return resolveInto(l, c.queryVersion, "XIQueryVersion") && resolveInto(l, c.selectEvents, "XISelectEvents");
+  });
   return loaded;
 }
 
-} // namespace
+struct RecordLibrary {
+  decltype(&XRecordQueryVersion) queryVersion = nullptr;
+  decltype(&XRecordAllocRange) allocRange = nullptr;
+  decltype(&XRecordCreateContext) createContext = nullptr;
+  decltype(&XRecordEnableContextAsync) enableContextAsync = nullptr;
+  decltype(&XRecordProcessReplies) processReplies = nullptr;
+  decltype(&XRecordDisableContext) disableContext = nullptr;
+  decltype(&XRecordFreeContext) freeContext = nullptr;
+  decltype(&XRecordFreeData) freeData = nullptr;
+};
 
-struct PointerMotionWatch::Connection {
-  Display *display = nullptr;
-  int opcode = 0;
-  const XInputLibrary *xi = nullptr;
-  ~Connection() {
-    if (display) XCloseDisplay(display);
+const RecordLibrary *recordLibrary() {
+  static const RecordLibrary *loaded = loadCalls<RecordLibrary>("libXtst.so.6", [](void *l, RecordLibrary &c) {
+    return resolveInto(l, c.queryVersion, "XRecordQueryVersion") &&
+           resolveInto(l, c.allocRange, "XRecordAllocRange") &&
+           resolveInto(l, c.createContext, "XRecordCreateContext") &&
+           resolveInto(l, c.enableContextAsync, "XRecordEnableContextAsync") &&
+           resolveInto(l, c.processReplies, "XRecordProcessReplies") &&
+           resolveInto(l, c.disableContext, "XRecordDisableContext") &&
+           resolveInto(l, c.freeContext, "XRecordFreeContext") && resolveInto(l, c.freeData, "XRecordFreeData");
+  });
+  return loaded;
+}
+
+bool hasExtension(Display *display, const char *name, int *opcode = nullptr) {
+  int op = 0, event = 0, error = 0;
+  const bool has = XQueryExtension(display, name, &op, &event, &error);
+  if (opcode) *opcode = op;
+  return has;
+}
+
+// Raw motion comes from the devices alone: a warp sends none.
+class RawMotionConnection final : public PointerMotionWatch::Connection {
+public:
+  static std::unique_ptr<RawMotionConnection> open() {
+    const XInputLibrary *xi = xinputLibrary();
+    if (!xi) return nullptr;
+    std::unique_ptr<RawMotionConnection> c(new RawMotionConnection(*xi));
+    c->display_ = XOpenDisplay(nullptr);
+    if (!c->display_ || !hasExtension(c->display_, "XInputExtension", &c->opcode_)) return nullptr;
+    int major = 2, minor = 0;
+    if (xi->queryVersion(c->display_, &major, &minor) != Success || major < 2) return nullptr;
+    return c;
   }
-  void select(bool motion) {
+  ~RawMotionConnection() override {
+    if (display_) XCloseDisplay(display_);
+  }
+  int socket() const override { return ConnectionNumber(display_); }
+  bool toldOfWarps() const override { return false; }
+  void select(bool motion) override {
     unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
     if (motion) XISetMask(bits, XI_RawMotion);
     XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
-    xi->selectEvents(display, DefaultRootWindow(display), &mask, 1);
-    XFlush(display);
+    xi_.selectEvents(display_, DefaultRootWindow(display_), &mask, 1);
+    XFlush(display_);
   }
+  bool drain() override {
+    bool motion = false;
+    while (XPending(display_) > 0) {
+      XEvent event;
+      XNextEvent(display_, &event);
+      const XGenericEventCookie &cookie = event.xcookie;
+      if (cookie.type == GenericEvent && cookie.extension == opcode_) motion |= cookie.evtype == XI_RawMotion;
+    }
+    return motion;
+  }
+
+private:
+  explicit RawMotionConnection(const XInputLibrary &xi) : xi_(xi) {}
+  const XInputLibrary &xi_;
+  Display *display_ = nullptr;
+  int opcode_ = 0;
 };
 
-std::unique_ptr<PointerMotionWatch> PointerMotionWatch::open(std::function<void()> moved, int restMs) {
-  auto conn = std::make_unique<Connection>();
-  // Without the library the caller looks at the pointer itself, as on a
-  // display without XInput 2.
-  conn->xi = xinputLibrary();
-  if (!conn->xi) return nullptr;
-  conn->display = XOpenDisplay(nullptr);
-  if (!conn->display) return nullptr;
-  int event = 0, error = 0;
-  if (!XQueryExtension(conn->display, "XInputExtension", &conn->opcode, &event, &error)) return nullptr;
-  int major = 2, minor = 0;
-  if (conn->xi->queryVersion(conn->display, &major, &minor) != Success || major < 2) return nullptr;
+// The record of the server's pointer motion, before it goes to any window:
+// one connection asks for it, the record comes on a second one.
+class RecordConnection final : public PointerMotionWatch::Connection {
+public:
+  static std::unique_ptr<RecordConnection> open() {
+    const RecordLibrary *record = recordLibrary();
+    if (!record) return nullptr;
+    std::unique_ptr<RecordConnection> c(new RecordConnection(*record));
+    c->control_ = XOpenDisplay(nullptr);
+    // Asked first: the library would complain on standard error of a
+    // server without it.
+    if (!c->control_ || !hasExtension(c->control_, "RECORD")) return nullptr;
+    int major = 0, minor = 0;
+    if (!record->queryVersion(c->control_, &major, &minor)) return nullptr;
+    c->data_ = XOpenDisplay(nullptr);
+    if (!c->data_) return nullptr;
+    XRecordRange *range = record->allocRange();
+    if (!range) return nullptr;
+    range->device_events.first = MotionNotify;
+    range->device_events.last = MotionNotify;
+    XRecordClientSpec clients = XRecordAllClients;
+    c->context_ = record->createContext(c->control_, 0, &clients, 1, &range, 1);
+    XFree(range);
+    XSync(c->control_, False);
+    if (!c->context_) return nullptr;
+    return c;
+  }
+  ~RecordConnection() override {
+    if (context_) {
+      if (recording_) record_.disableContext(control_, context_);
+      record_.freeContext(control_, context_);
+    }
+    if (data_) XCloseDisplay(data_);
+    if (control_) XCloseDisplay(control_);
+  }
+  int socket() const override { return ConnectionNumber(data_); }
+  bool toldOfWarps() const override { return true; }
+
+  void select(bool motion) override {
+    if (!motion) {
+      if (recording_) record_.disableContext(control_, context_);
+      XFlush(control_);
+      return;
+    }
+    // The record of the last time must have ended before it begins again;
+    // the server says so at once.
+    for (int tries = 0; recording_ && tries < 100; ++tries) {
+      pollfd readable{socket(), POLLIN, 0};
+      ::poll(&readable, 1, 10);
+      drain();
+    }
+    if (recording_) return;
+    recording_ = record_.enableContextAsync(data_, context_, &RecordConnection::intercepted,
+                                            reinterpret_cast<XPointer>(this)) != 0;
+    XFlush(data_);
+  }
+
+  bool drain() override {
+    moved_ = false;
+    // One call reads what one read of the socket brings.
+    for (int reads = 0; reads < 64; ++reads) {
+      record_.processReplies(data_);
+      int waiting = 0;
+      if (::ioctl(socket(), FIONREAD, &waiting) != 0 || waiting <= 0) break;
+    }
+    return moved_;
+  }
+
+private:
+  explicit RecordConnection(const RecordLibrary &record) : record_(record) {}
+
+  static void intercepted(XPointer closure, XRecordInterceptData *data) {
+    auto *self = reinterpret_cast<RecordConnection *>(closure);
+    if (data->category == XRecordFromServer && data->data_len > 0 && (data->data[0] & 0x7f) == MotionNotify)
+      self->moved_ = true;
+    else if (data->category == XRecordEndOfData)
+      self->recording_ = false;
+    self->record_.freeData(data);
+  }
+
+  const RecordLibrary &record_;
+  Display *control_ = nullptr;
+  Display *data_ = nullptr;
+  XRecordContext context_ = 0;
+  bool recording_ = false; // enabled, and its end not yet read
+  bool moved_ = false;
+};
+
+} // namespace
+
+std::unique_ptr<PointerMotionWatch> PointerMotionWatch::open(std::function<void()> moved, int restMs, Source source) {
+  std::unique_ptr<Connection> conn;
+  if (source == Source::Any) conn = RecordConnection::open();
+  if (!conn) conn = RawMotionConnection::open();
+  if (!conn) return nullptr;
   return std::unique_ptr<PointerMotionWatch>(new PointerMotionWatch(std::move(conn), std::move(moved), restMs));
 }
 
 PointerMotionWatch::PointerMotionWatch(std::unique_ptr<Connection> connection, std::function<void()> moved,
                                        int restMs)
     : conn_(std::move(connection)), moved_(std::move(moved)) {
-  notifier_ = std::make_unique<QSocketNotifier>(ConnectionNumber(conn_->display), QSocketNotifier::Read);
+  notifier_ = std::make_unique<QSocketNotifier>(conn_->socket(), QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { eventsArrived(); });
   rest_ = std::make_unique<QTimer>();
   rest_->setSingleShot(true);
@@ -82,30 +239,21 @@ PointerMotionWatch::~PointerMotionWatch() {
   rest_.reset();
 }
 
+bool PointerMotionWatch::toldOfWarps() const { return conn_->toldOfWarps(); }
+
 void PointerMotionWatch::setEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
   conn_->select(on);
   if (!on) {
     rest_->stop();
-    drain();
+    conn_->drain();
     notifier_->setEnabled(true);
   }
 }
 
-bool PointerMotionWatch::drain() {
-  bool motion = false;
-  while (XPending(conn_->display) > 0) {
-    XEvent event;
-    XNextEvent(conn_->display, &event);
-    XGenericEventCookie *cookie = &event.xcookie;
-    if (cookie->type == GenericEvent && cookie->extension == conn_->opcode) motion |= cookie->evtype == XI_RawMotion;
-  }
-  return motion;
-}
-
 void PointerMotionWatch::eventsArrived() {
-  const bool motion = drain();
+  const bool motion = conn_->drain();
   if (!motion || !enabled_) return;
   // What comes during the rest waits in the socket and wakes nobody.
   notifier_->setEnabled(false);
@@ -116,7 +264,7 @@ void PointerMotionWatch::eventsArrived() {
 void PointerMotionWatch::restOver() {
   // Events read into the library's queue meanwhile would not make the
   // socket readable again: look before waiting on it.
-  if (enabled_ && drain()) {
+  if (enabled_ && conn_->drain()) {
     rest_->start();
     moved_();
     return;
