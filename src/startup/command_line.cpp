@@ -121,9 +121,10 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
   } else if (first == "--sync-now") {
     used = 1;
     c.action = CommandLine::Action::SyncNow;
-    if (arguments.size() > 1 && arguments[1] == "--allow-mass-delete") {
-      c.allowMassDelete = true;
-      used = 2;
+    for (; used < arguments.size(); ++used) {
+      if (arguments[used] == "--allow-mass-delete" && !c.allowMassDelete) c.allowMassDelete = true;
+      else if (arguments[used] == "--report" && !c.syncReport) c.syncReport = true;
+      else break;
     }
   } else if ((used = optionWithValue(arguments, "--sync-setup", value)) != 0) {
     return parseSyncSetup(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()),
@@ -182,10 +183,12 @@ std::string usageText() {
          "                       were on DAY (yyyy-mm-dd), from its Snapshots folder;\n"
          "                       the files of now are kept as one more snapshot, and\n"
          "                       a running copy shows the restored contacts at once\n"
-         "  --sync-now [--allow-mass-delete]\n"
+         "  --sync-now [--allow-mass-delete] [--report]\n"
          "                       run one pass of the address-book sync and end; a pass\n"
          "                       removes more than half of the contacts only when\n"
-         "                       --allow-mass-delete is given\n"
+         "                       --allow-mass-delete is given; --report writes what\n"
+         "                       the pass did as one line of JSON (the running copy\n"
+         "                       runs its passes so)\n"
          "  --sync-setup URL --user NAME [--common]\n"
          "                       let the private data set (or the common one) follow\n"
          "                       the CardDAV address book at URL; the password is read\n"

@@ -19,6 +19,7 @@ struct CommandLine {
   std::string syncUser;      // SyncSetup: the user name
   bool syncCommon = false;   // SyncSetup: the common data set follows it
   bool allowMassDelete = false; // SyncNow: remove what the address book lost, however much
+  bool syncReport = false;      // SyncNow: the report for the running program, as JSON
   std::string error;         // Wrong: what was wrong
 };
 

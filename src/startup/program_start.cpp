@@ -16,6 +16,7 @@
 #include "exchange/header_export_menu.h"
 #include "exchange/header_file_drop.h"
 #include "platform/secret_store.h"
+#include "sync/child_sync_pass.h"
 #include "sync/sync_form.h"
 #include "sync/mass_delete_question.h"
 #include "sync/sync_menu.h"
@@ -351,9 +352,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
     recentlyDeleted->activateWindow();
   });
 
-  // The address-book sync: passes in a thread of their own, the state in the tray tip.
+  // The address-book sync: each pass in a child process, the state in the tray tip.
   const auto secrets = platform::desktopSecretStore();
-  SyncScheduler sync(session.folders, *secrets);
+  SyncScheduler sync(session.folders, std::make_unique<ChildSyncPass>());
   QObject::connect(&sync, &SyncScheduler::dataSetChanged, &edit, [&edit] { edit.LoadColumns(); });
   QObject::connect(&sync, &SyncScheduler::statusChanged, &edit,
                    [&activation](const SyncStatus &status) { activation.trayIcon().setTipDetail(syncTipLine(status)); });

@@ -7,17 +7,31 @@
 #include "startup/terminal_refusal.h"
 #include "store/data_file.h"
 #include "store/folders.h"
+#include "store/save_failure.h"
 #include "sync/sync_run.h"
+#include "sync/sync_run_report.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
 
 #include <cstdio>
 
+#include <csignal>
 #include <termios.h>
 #include <unistd.h>
 
 namespace {
+
+// A pass of the running program, which reads the report on a pipe and
+// shows what came down itself.
+int syncNowReported(const Folders &folders, bool allowMassDelete) {
+  ::signal(SIGPIPE, SIG_IGN); // a program that ended meanwhile reads no report; the pass is done
+  const auto secrets = platform::desktopSecretStore();
+  takeDailySnapshotsHere();
+  const SyncRun run = runConfiguredSync(folders, *secrets, allowMassDelete);
+  std::printf("%s\n", encodeSyncRun(run).constData());
+  return !run.refusal.isEmpty() || run.report.failure ? kExitRefused : 0;
+}
 
 int syncNow(const Folders &folders, bool allowMassDelete) {
   const auto secrets = platform::desktopSecretStore();
@@ -76,9 +90,14 @@ int answerSync(const CommandLine &command) {
   QCoreApplication app(argc, argv); // for the network and the secret store; no display is needed
   try {
     const Folders folders = resolveFolders(platform::runningProgramFolder());
-    return command.action == CommandLine::Action::SyncNow ? syncNow(folders, command.allowMassDelete)
-                                                          : syncSetup(command, folders);
+    if (command.action == CommandLine::Action::SyncSetup) return syncSetup(command, folders);
+    return command.syncReport ? syncNowReported(folders, command.allowMassDelete)
+                              : syncNow(folders, command.allowMassDelete);
   } catch (const DataFileError &e) {
-    return refuseOnTerminal(e);
+    if (command.action != CommandLine::Action::SyncNow || !command.syncReport) return refuseOnTerminal(e);
+    SyncRun refused;
+    refused.refusal = dataFileProblemText(e);
+    std::printf("%s\n", encodeSyncRun(refused).constData());
+    return kExitRefused;
   }
 }

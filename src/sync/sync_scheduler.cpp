@@ -1,7 +1,5 @@
 #include "sync/sync_scheduler.h"
 
-#include "store/data_file.h"
-#include "store/save_failure.h"
 #include "sync/sync_run.h"
 #include "sync/sync_settings.h"
 
@@ -10,22 +8,9 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QLocale>
-#include <QThread>
 
 #include <utility>
 
-
-// What one pass needs across the two threads. The client lives and dies in
-// the worker; `apply` needs only what the pass kept.
-struct SyncScheduler::Running {
-  SyncSettings settings;
-  QString folder;
-  QString password;
-  std::unique_ptr<SyncPass> pass;
-  std::unique_ptr<CardDavClient> client;
-  QString refusal;
-  bool allowMassDelete = false;
-};
 
 QString syncTipLine(const SyncStatus &status) {
   if (!status.lastPass.isValid()) return {};
@@ -34,8 +19,8 @@ QString syncTipLine(const SyncStatus &status) {
   return QStringLiteral("Synced at %1").arg(when);
 }
 
-SyncScheduler::SyncScheduler(Folders folders, platform::SecretStore &secrets, QObject *parent)
-    : QObject(parent), folders_(std::move(folders)), secrets_(secrets) {
+SyncScheduler::SyncScheduler(Folders folders, std::unique_ptr<SyncPassLauncher> passes, QObject *parent)
+    : QObject(parent), folders_(std::move(folders)), passes_(std::move(passes)) {
   period_.setInterval(kPeriodMs);
   connect(&period_, &QTimer::timeout, this, &SyncScheduler::passNow);
   firstPass_.setSingleShot(true);
@@ -48,9 +33,7 @@ SyncScheduler::SyncScheduler(Folders folders, platform::SecretStore &secrets, QO
   });
 }
 
-SyncScheduler::~SyncScheduler() {
-  if (worker_) worker_->wait(); // a pass in the air ends with its requests' time-outs at the latest
-}
+SyncScheduler::~SyncScheduler() = default;
 
 void SyncScheduler::start() {
   // Sync.conf is replaced whole, by this copy's form or by --sync-setup in
@@ -98,7 +81,7 @@ void SyncScheduler::passRemovingWhatTheBookLost() {
 }
 
 void SyncScheduler::passNow() {
-  if (running_) {
+  if (passing_) {
     again_ = true;
     return;
   }
@@ -109,60 +92,14 @@ void SyncScheduler::passNow() {
   }
   if (addressBookUrlProblem(settings.url)) return;
   follow();
-  running_ = std::make_unique<Running>();
-  running_->settings = settings;
-  running_->folder = syncedDataFolder(folders_, settings);
-  running_->allowMassDelete = std::exchange(allowMassDeleteNext_, false);
-  watchDataSet();
-  secrets_.readPasswordLater(passwordKey(settings), [this](std::optional<QString> password, const QString &error) {
-    if (!password) {
-      finish({}, error.isEmpty() ? QStringLiteral("No password is kept for the address book.")
-                                 : platform::secretStoreFailureText(QStringLiteral("The secret store did not give the password: %1"), error));
-      return;
-    }
-    withPassword(*password);
-  });
-}
-
-void SyncScheduler::withPassword(const QString &password) {
-  running_->password = password;
-  Running *run = running_.get();
-  worker_ = QThread::create([run] {
-    const SyncSettings &s = run->settings;
-    run->client = std::make_unique<CardDavClient>(
-        CardDavAccount{addressBookUrl(s.url), s.user, run->password, s.pinnedCertificate});
-    run->pass =
-        std::make_unique<SyncPass>(run->folder, *run->client, addressBookUrl(s.url).toString(), run->allowMassDelete);
-    try {
-      run->pass->talk();
-    } catch (const DataFileError &e) {
-      run->refusal = dataFileProblemText(e);
-      run->pass.reset();
-    }
-    run->client.reset(); // its network objects belong to this thread
-  });
-  connect(worker_, &QThread::finished, this, &SyncScheduler::talked);
-  worker_->start(QThread::LowPriority);
-}
-
-void SyncScheduler::talked() {
-  worker_->deleteLater();
-  worker_ = nullptr;
-  SyncReport report;
-  QString refusal = running_->refusal;
-  if (running_->pass) {
-    try {
-      report = running_->pass->apply();
-      if (running_->pass->madeCopies()) again_ = true;
-    } catch (const DataFileError &e) {
-      refusal = dataFileProblemText(e);
-    }
-  }
-  finish(report, refusal);
+  passing_ = true;
+  watchDataSet(syncedDataFolder(folders_, settings));
+  passes_->start(std::exchange(allowMassDeleteNext_, false),
+                 [this](const SyncRun &run) { finish(run.report, run.refusal); });
 }
 
 void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
-  running_.reset();
+  passing_ = false;
   lastFingerprint_ = fingerprint();
   status_.lastPass = QDateTime::currentDateTime();
   const QString failure = !refusal.isEmpty() ? refusal : report.failure ? report.failure->text : QString();
@@ -185,8 +122,7 @@ void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
   }
 }
 
-void SyncScheduler::watchDataSet() {
-  const QString folder = running_->folder;
+void SyncScheduler::watchDataSet(const QString &folder) {
   if (folder == watchedFolder_) return;
   delete watcher_;
   watcher_ = new QFileSystemWatcher(this);

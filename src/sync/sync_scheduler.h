@@ -3,14 +3,14 @@
 // minutes, and a few seconds after the data set was saved (by this copy or
 // any other). Without sync settings nothing runs and nothing is read but the
 // private folder's changes, told by the file system: the passes begin when
-// the settings appear and end when they are removed. The talking to the server happens in a thread of its own, so
-// a pass never holds up a window, a dial or the activation key; what came
-// down is written in the program's own thread, under the data set's lock,
-// as every other save is.
+// the settings appear and end when they are removed. A pass runs outside
+// the program's thread (in a child process of its own: child_sync_pass.h),
+// so it never holds up a window, a dial or the activation key; it writes
+// the data set under its lock, as every other save is written.
 
-#include "platform/secret_store.h"
 #include "store/folders.h"
 #include "sync/sync_pass.h"
+#include "sync/sync_pass_launcher.h"
 
 #include <QDateTime>
 #include <QObject>
@@ -32,7 +32,7 @@ QString syncTipLine(const SyncStatus &status);
 class SyncScheduler : public QObject {
   Q_OBJECT
 public:
-  SyncScheduler(Folders folders, platform::SecretStore &secrets, QObject *parent = nullptr);
+  SyncScheduler(Folders folders, std::unique_ptr<SyncPassLauncher> passes, QObject *parent = nullptr);
   ~SyncScheduler() override;
 
   // Begins the passes; without settings nothing happens until they are saved.
@@ -44,7 +44,7 @@ public:
   // The same, removing what the address book no longer holds even when it
   // is more than half of the data set: the user's answer to massDeleteHeld.
   void passRemovingWhatTheBookLost();
-  bool busy() const { return worker_ != nullptr; }
+  bool busy() const { return passing_; }
   SyncStatus status() const { return status_; }
 
   static constexpr int kStartDelayMs = 5000;
@@ -67,24 +67,20 @@ private:
   void settingsFolderChanged();
   void follow();
   void stopFollowing();
-  void watchDataSet();
+  void watchDataSet(const QString &folder);
   void dataSetTouched();
-  void withPassword(const QString &password);
-  void talked();
   void finish(const SyncReport &report, const QString &refusal);
   QByteArray fingerprint() const;
 
   Folders folders_;
-  platform::SecretStore &secrets_;
+  std::unique_ptr<SyncPassLauncher> passes_;
   // Children, so that whoever looks can see whether a timer runs.
   QTimer period_{this}, afterSave_{this}, firstPass_{this};
   QFileSystemWatcher *settingsWatcher_ = nullptr;
   QFileSystemWatcher *watcher_ = nullptr;
   QString watchedFolder_;
   QByteArray lastFingerprint_;
-  struct Running;
-  std::unique_ptr<Running> running_;
-  QThread *worker_ = nullptr;
+  bool passing_ = false;
   bool again_ = false;
   SyncStatus status_;
   bool failureTold_ = false;

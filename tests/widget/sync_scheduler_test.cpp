@@ -5,6 +5,7 @@
 
 #include "support/fake_secret_store.h"
 #include "support/sync_rig.h"
+#include "support/thread_sync_pass.h"
 
 #include "store/ansi_text.h"
 #include "store/folders.h"
@@ -54,7 +55,7 @@ protected:
 
 TEST_F(SyncPasses, ASaveIsSyncedWithinSecondsAndTheTipSaysWhen) {
   write(0, "Before start");
-  SyncScheduler sync(folders, secrets);
+  SyncScheduler sync(folders, std::make_unique<ThreadSyncPass>(folders, secrets));
   QSignalSpy ended(&sync, &SyncScheduler::statusChanged);
   sync.passNow();
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);
@@ -72,7 +73,7 @@ TEST_F(SyncPasses, ASaveIsSyncedWithinSecondsAndTheTipSaysWhen) {
 TEST_F(SyncPasses, AFailureIsToldOnceAndTheTipKeepsSayingIt) {
   write(0, "Someone");
   server.stop();
-  SyncScheduler sync(folders, secrets);
+  SyncScheduler sync(folders, std::make_unique<ThreadSyncPass>(folders, secrets));
   QSignalSpy ended(&sync, &SyncScheduler::statusChanged);
   QSignalSpy told(&sync, &SyncScheduler::notice);
   for (int pass = 1; pass <= 3; ++pass) {
@@ -94,7 +95,7 @@ TEST_F(SyncPasses, AFailureIsToldOnceAndTheTipKeepsSayingIt) {
 
 TEST_F(SyncPasses, ABookThatLostMostContactsAsksOnceAndRemovesThemOnlyWhenAllowed) {
   for (int slot = 0; slot < 3; ++slot) write(slot, QStringLiteral("Pal %1").arg(slot));
-  SyncScheduler sync(folders, secrets);
+  SyncScheduler sync(folders, std::make_unique<ThreadSyncPass>(folders, secrets));
   QSignalSpy ended(&sync, &SyncScheduler::statusChanged);
   QSignalSpy asked(&sync, &SyncScheduler::massDeleteHeld);
   sync.passNow();
@@ -123,7 +124,7 @@ TEST(SyncFollow, NoTimerRunsWithoutSettingsAndThePassesFollowTheSettingsComingAn
   Folders folders;
   folders.privateData = data.path() + "/";
   folders.common = data.path() + "/common/";
-  SyncScheduler sync(folders, secrets);
+  SyncScheduler sync(folders, std::make_unique<ThreadSyncPass>(folders, secrets));
   sync.start();
   EXPECT_FALSE(anyTimerRuns(sync)) << "at start without Sync.conf";
 
@@ -148,7 +149,7 @@ TEST(SyncFollow, NoTimerRunsWithoutSettingsAndThePassesFollowTheSettingsComingAn
 
 TEST_F(SyncPasses, WithoutASecretStoreTheTipSaysWhatToInstall) {
   secrets.failure = platform::noSecretStoreText();
-  SyncScheduler sync(folders, secrets);
+  SyncScheduler sync(folders, std::make_unique<ThreadSyncPass>(folders, secrets));
   QSignalSpy ended(&sync, &SyncScheduler::statusChanged);
   sync.passNow();
   QTRY_COMPARE_WITH_TIMEOUT(ended.count(), 1, 30000);

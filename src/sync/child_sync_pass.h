@@ -1,0 +1,31 @@
+#pragma once
+// A pass in a child process: the program started again as
+// `telvarin --sync-now --report`, which takes the data set's lock and keeps
+// what it removes exactly as every pass does, and writes its report on its
+// standard output. A child that ends without one (killed, crashed) is a
+// failed pass; what it finished is on the disk, and the next pass picks up
+// the rest.
+
+#include "sync/sync_pass_launcher.h"
+
+#include <QString>
+
+#include <memory>
+
+class QProcess;
+
+class ChildSyncPass final : public SyncPassLauncher {
+public:
+  // `program`: the program to run; by default this very program, even when
+  // its file was replaced since it started.
+  explicit ChildSyncPass(QString program = QStringLiteral("/proc/self/exe"));
+  ~ChildSyncPass() override;
+  void start(bool allowMassDelete, Done done) override;
+
+private:
+  void ended(const SyncRun &run);
+
+  QString program_;
+  QProcess *child_ = nullptr;
+  Done done_;
+};

@@ -1,0 +1,34 @@
+#pragma once
+// Passes run in a thread of the test itself, with the test's secret store:
+// the scheduler's timing, telling and asking, against a real server, without
+// a program to start as the child.
+
+#include "platform/secret_store.h"
+#include "store/folders.h"
+#include "sync/sync_pass_launcher.h"
+
+#include <QThread>
+
+class ThreadSyncPass final : public SyncPassLauncher {
+public:
+  ThreadSyncPass(Folders folders, platform::SecretStore &secrets) : folders_(std::move(folders)), secrets_(secrets) {}
+  ~ThreadSyncPass() override {
+    if (worker_) worker_->wait();
+    delete worker_;
+  }
+  void start(bool allowMassDelete, Done done) override {
+    worker_ = QThread::create([this, allowMassDelete] { run_ = runConfiguredSync(folders_, secrets_, allowMassDelete); });
+    QObject::connect(worker_, &QThread::finished, worker_, [this, done = std::move(done)] {
+      worker_->deleteLater();
+      worker_ = nullptr;
+      done(run_);
+    });
+    worker_->start();
+  }
+
+private:
+  Folders folders_;
+  platform::SecretStore &secrets_;
+  QThread *worker_ = nullptr;
+  SyncRun run_;
+};
