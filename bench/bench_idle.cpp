@@ -1,18 +1,26 @@
-// The real program hidden in the tray with no screen edge chosen, under a
-// private X server with icewm, against a hidden Qt window with a tray icon:
-// how often it wakes, the processor time it burns per minute, how often it
-// wakes the X server, and its resident memory, all counted from /proc.
-// Each sample counts one of the two while the other is stopped, so that the
-// X server's count is the one process's doing (and the window manager's,
-// alike in both). The same again with the top edge chosen and the pointer
-// resting away from it.
+// The real program hidden in the tray, under a private X server with icewm,
+// against a hidden Qt window with a tray icon (the floor): how often it
+// wakes, the processor time it burns per minute, how often it wakes the X
+// server, and its resident memory, all counted from /proc. Each sample
+// counts one of the two while the other is stopped, so that the X server's
+// count is the one process's doing (and the window manager's, alike in
+// both). The pointer rests in the middle of the screen throughout.
+//
+// Three set-ups, each its own pair of processes: nothing chosen (no edge,
+// no sync); the top edge chosen; CardDAV sync set up against a Radicale
+// the benchmark starts, measured between passes, once the first pass (five
+// seconds after the start) has ended.
 
 #include "paired.h"
 #include "proc_usage.h"
 
 #include "support/private_data_set.h"
 #include "support/program_copy.h"
+#include "support/sync_rig.h"
 #include "support/x_session.h"
+
+#include "store/ansi_text.h"
+#include "store/group_files.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,30 +50,45 @@ struct Results {
   QString error;
 };
 
+enum class SetUp { Nothing, TopEdge, Sync };
+
+// The processes a process started and that still run.
+bool hasChildren(qint64 pid) {
+  QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+  return children.open(QIODevice::ReadOnly) && !children.readAll().trimmed().isEmpty();
+}
+
 class IdleRig {
 public:
-  explicit IdleRig(SettingsRecord settings = {}) {
+  explicit IdleRig(SetUp setUp) {
     QDir().mkpath(root_.path() + "/prog");
     e2e::copyProgramInto(root_.path() + "/prog/");
-    const QString home = root_.path() + "/home";
+    SettingsRecord settings;
+    if (setUp == SetUp::TopEdge) settings.EdgeTop = 1;
     // Not a first run: the program starts hidden in the tray.
-    e2e::savePrivateSettings(home + "/.local/share/Orvane Software/Telvarin_Data/", settings);
-    subject_ = start(root_.path() + "/prog/telvarin", home);
-    floor_ = start(QStringLiteral(HIDDEN_TRAY_WINDOW), home);
+    e2e::savePrivateSettings(dataFolder(), settings);
+    x_.run("xdotool", {"mousemove", "640", "400"}); // resting, far from every edge
+    if (setUp == SetUp::Sync && !setUpSync()) return;
+    subject_ = start(root_.path() + "/prog/telvarin");
+    floor_ = start(QStringLiteral(HIDDEN_TRAY_WINDOW));
+    if (setUp == SetUp::Sync) waitForTheFirstPass();
   }
   ~IdleRig() {
     for (QProcess *p : {subject_.get(), floor_.get()}) {
+      if (!p) continue;
       ::kill(pid_t(p->processId()), SIGCONT);
       p->kill();
       p->waitForFinished(3000);
     }
   }
   bool running() const {
-    return subject_->state() == QProcess::Running && floor_->state() == QProcess::Running;
+    return subject_ && floor_ && subject_->state() == QProcess::Running && floor_->state() == QProcess::Running;
   }
 
   Results measure() {
     Results r;
+    r.error = error_;
+    if (!r.error.isEmpty()) return r;
     std::this_thread::sleep_for(kSettle);
     for (int round = 0; round < kRounds; ++round) {
       if (!running()) {
@@ -83,18 +106,53 @@ public:
   }
 
 private:
-  std::unique_ptr<QProcess> start(const QString &program, const QString &home) {
-    auto p = std::make_unique<QProcess>();
+  QString home() const { return root_.path() + "/home"; }
+  QString dataFolder() const { return home() + "/.local/share/Orvane Software/Telvarin_Data/"; }
+
+  QProcessEnvironment environment() const {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", x_.display());
-    env.insert("HOME", home);
+    env.insert("HOME", home());
+    env.remove("XDG_DATA_HOME");
     env.insert("XDG_RUNTIME_DIR", root_.path());
     env.insert("QT_QPA_PLATFORM", "xcb");
-    p->setProcessEnvironment(env);
+    return env;
+  }
+
+  std::unique_ptr<QProcess> start(const QString &program, const QStringList &arguments = {}) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(environment());
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    p->start(program, {});
+    p->start(program, arguments);
     p->waitForStarted(5000);
     return p;
+  }
+
+  // A contact to send up, the password in the secret store, the address book
+  // in the settings: as a user sets it up from the command line.
+  bool setUpSync() {
+    server_ = std::make_unique<synctest::CardDavServer>();
+    secrets_ = std::make_unique<synctest::SecretService>(home());
+    ContactRecord contact = BlankContactRecord();
+    contact.main.name = ansi::padded(QStringLiteral("Sent up"));
+    writeContact(dataFolder(), 0, 0, contact);
+    auto setup = start(root_.path() + "/prog/telvarin", {"--sync-setup", server_->bookUrl(), "--user", "alice"});
+    setup->write("secret\n");
+    setup->closeWriteChannel();
+    if (!setup->waitForFinished(120000) || setup->exitCode() != 0) {
+      error_ = QStringLiteral("--sync-setup failed");
+      return false;
+    }
+    return true;
+  }
+
+  // Between passes: the card is on the server and nothing the program
+  // started for the pass runs any more.
+  void waitForTheFirstPass() {
+    const bool passed = e2e::waitUntil(
+        [&] { return !server_->cardFiles().isEmpty() && !hasChildren(subject_->processId()); },
+        std::chrono::seconds(120));
+    if (!passed) error_ = QStringLiteral("the first pass did not end");
   }
 
   Sample sampleAlone(QProcess &measured, QProcess &other) {
@@ -116,62 +174,69 @@ private:
 
   e2e::XSession x_;
   QTemporaryDir root_;
+  std::unique_ptr<synctest::CardDavServer> server_;
+  std::unique_ptr<synctest::SecretService> secrets_;
   std::unique_ptr<QProcess> subject_, floor_;
+  QString error_;
 };
 
-// One run of the rig serves all four figures.
-const Results &results() {
-  static const Results r = [] {
-    IdleRig rig;
-    return rig.measure();
-  }();
-  return r;
+// One run of a rig serves all the figures of its set-up.
+const Results &results(SetUp setUp) {
+  static std::map<SetUp, Results> done;
+  if (!done.count(setUp)) {
+    IdleRig rig(setUp);
+    done[setUp] = rig.measure();
+  }
+  return done[setUp];
 }
 
-const Results &edgeResults() {
-  static const Results r = [] {
-    SettingsRecord settings;
-    settings.EdgeTop = 1;
-    IdleRig rig(settings);
-    return rig.measure();
-  }();
-  return r;
-}
-
-// A figure whose goal is a bound on the program's own count, not a ratio.
-void report(benchmark::State &state, const paired::Pairs &pairs, const char *unit, std::optional<double> bound,
-            const Results &from = results()) {
+// `bound`: a goal on the program's own count, not a ratio; `ratioGoal`: the
+// most the program may cost beside its floor.
+void report(benchmark::State &state, SetUp setUp, paired::Pairs Results::*figure, const char *unit,
+            std::optional<double> bound, double ratioGoal = 0) {
+  const Results &from = results(setUp);
   for (auto _ : state) state.SetIterationTime(1);
   if (!from.error.isEmpty()) {
     state.SkipWithError(from.error.toStdString().c_str());
     return;
   }
-  pairs.report(state, unit, 0);
-  pairs.reportSpread(state);
+  (from.*figure).report(state, unit, ratioGoal);
+  (from.*figure).reportSpread(state);
   if (bound) state.counters["goal_subject"] = *bound;
 }
 
+// No edge chosen, no sync: the program sleeps.
 void BM_Hidden_WakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
-  report(state, results().wakeups, "wakeups/s", 1.0);
+  report(state, SetUp::Nothing, &Results::wakeups, "wakeups/s", 1.0);
 }
 void BM_Hidden_CpuMsPerMinute_vs_HiddenTrayWindow(benchmark::State &state) {
-  report(state, results().cpu, "CPU ms/min", 5.0);
+  report(state, SetUp::Nothing, &Results::cpu, "CPU ms/min", 5.0);
 }
 // Wakeups of the X server while only this one of the two runs (icewm's own
 // are in both).
 void BM_Hidden_XServerWakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
-  report(state, results().server, "X wakeups/s", std::nullopt);
+  report(state, SetUp::Nothing, &Results::server, "X wakeups/s", std::nullopt);
 }
 void BM_Hidden_SteadyRss_vs_HiddenTrayWindow(benchmark::State &state) {
-  report(state, results().rss, "MB", std::nullopt);
+  report(state, SetUp::Nothing, &Results::rss, "MB", std::nullopt, 1.3);
 }
-// With an edge chosen the X server tells of the pointer's moves; a look once
-// a second catches a pointer that a program warped.
+// A chosen edge hears of the pointer's moves from the X server; the pointer
+// rests.
 void BM_HiddenEdgeChosen_WakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
-  report(state, edgeResults().wakeups, "wakeups/s", std::nullopt, edgeResults());
+  report(state, SetUp::TopEdge, &Results::wakeups, "wakeups/s", 1.0);
+}
+void BM_HiddenEdgeChosen_CpuMsPerMinute_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, SetUp::TopEdge, &Results::cpu, "CPU ms/min", 5.0);
 }
 void BM_HiddenEdgeChosen_XServerWakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
-  report(state, edgeResults().server, "X wakeups/s", std::nullopt, edgeResults());
+  report(state, SetUp::TopEdge, &Results::server, "X wakeups/s", std::nullopt);
+}
+// Sync set up, between two passes.
+void BM_HiddenSyncSetUp_SteadyRssBetweenPasses_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, SetUp::Sync, &Results::rss, "MB", std::nullopt, 1.3);
+}
+void BM_HiddenSyncSetUp_WakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, SetUp::Sync, &Results::wakeups, "wakeups/s", 1.0);
 }
 
 } // namespace
@@ -181,7 +246,10 @@ BENCHMARK(BM_Hidden_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime()->Iterat
 BENCHMARK(BM_Hidden_XServerWakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_Hidden_SteadyRss_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HiddenEdgeChosen_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenEdgeChosen_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HiddenEdgeChosen_XServerWakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenSyncSetUp_SteadyRssBetweenPasses_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenSyncSetUp_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);
