@@ -7,9 +7,12 @@
 // The X server's record of its input (the RECORD extension) tells of every
 // move of the pointer, whichever window it is over and whoever moved it: a
 // mouse, a tablet, a remote desktop's fake input, and a program that warps
-// it (xdotool, a window manager, an accessibility tool). Where the server
-// does not record, raw motion (XInput 2) tells of a device's moves, but
-// never of a warp: the caller then looks at the pointer itself now and then.
+// it (xdotool, a window manager, an accessibility tool); a device's moves
+// come at once, with raw motion (XInput 2) beside the record, and a warp as
+// soon as the server next answers anyone, the warping program as a rule.
+// Where the server does not record, raw motion alone tells of a device's
+// moves, but never of a warp: the caller then looks at the pointer itself
+// now and then.
 
 #include <functional>
 #include <memory>

@@ -141,6 +141,13 @@ public:
     if (!record->queryVersion(c->control_, &major, &minor)) return nullptr;
     c->data_ = XOpenDisplay(nullptr);
     if (!c->data_) return nullptr;
+    // Optional: without raw motion the record still comes, at the server's
+    // next answer to anyone.
+    c->xi_ = xinputLibrary();
+    int xiMajor = 2, xiMinor = 0;
+    if (c->xi_ && (!hasExtension(c->data_, "XInputExtension", &c->xiOpcode_) ||
+                   c->xi_->queryVersion(c->data_, &xiMajor, &xiMinor) != Success || xiMajor < 2))
+      c->xi_ = nullptr;
     XRecordRange *range = record->allocRange();
     if (!range) return nullptr;
     range->device_events.first = MotionNotify;
@@ -154,7 +161,9 @@ public:
   }
   ~RecordConnection() override {
     if (context_) {
-      if (recording_) record_.disableContext(control_, context_);
+      // The record must have ended before its connection closes: the server
+      // answers nothing else on it until then.
+      select(false);
       record_.freeContext(control_, context_);
     }
     if (data_) XCloseDisplay(data_);
@@ -165,21 +174,26 @@ public:
 
   void select(bool motion) override {
     if (!motion) {
-      if (recording_) record_.disableContext(control_, context_);
+      if (recording_ && !ending_) record_.disableContext(control_, context_);
+      ending_ = recording_;
       XFlush(control_);
+      // The record must have ended before the connection asks anything else.
+      waitWhile([this] { return recording_; });
+      if (!recording_) selectRawMotion(false);
       return;
     }
     // The record of the last time must have ended before it begins again;
     // the server says so at once.
-    for (int tries = 0; recording_ && tries < 100; ++tries) {
-      pollfd readable{socket(), POLLIN, 0};
-      ::poll(&readable, 1, 10);
-      drain();
-    }
+    waitWhile([this] { return recording_; });
     if (recording_) return;
+    selectRawMotion(true);
+    started_ = false;
     recording_ = record_.enableContextAsync(data_, context_, &RecordConnection::intercepted,
                                             reinterpret_cast<XPointer>(this)) != 0;
     XFlush(data_);
+    // On, the server records from now: a move made right after is told. A
+    // move in this short wait is the caller's to look for.
+    waitWhile([this] { return recording_ && !started_; });
   }
 
   bool drain() override {
@@ -187,6 +201,11 @@ public:
     // One call reads what one read of the socket brings.
     for (int reads = 0; reads < 64; ++reads) {
       record_.processReplies(data_);
+      while (XPending(data_) > 0) {
+        XEvent event;
+        XNextEvent(data_, &event);
+        moved_ |= event.xcookie.type == GenericEvent && event.xcookie.extension == xiOpcode_;
+      }
       int waiting = 0;
       if (::ioctl(socket(), FIONREAD, &waiting) != 0 || waiting <= 0) break;
     }
@@ -196,12 +215,36 @@ public:
 private:
   explicit RecordConnection(const RecordLibrary &record) : record_(record) {}
 
+  // The server sends its record when it next sends anything to any client,
+  // and a moved pointer need not make it send anything. Raw motion sent to
+  // this very connection makes it send at once for a device's move; a
+  // program that warps the pointer is answered soon after, as it talks on.
+  void selectRawMotion(bool on) {
+    if (!xi_) return;
+    unsigned char bits[XIMaskLen(XI_LASTEVENT)] = {};
+    if (on) XISetMask(bits, XI_RawMotion);
+    XIEventMask mask{XIAllMasterDevices, int(sizeof bits), bits};
+    xi_->selectEvents(data_, DefaultRootWindow(data_), &mask, 1);
+    XSync(data_, False);
+  }
+
+  // A second at most: the server answers these at once.
+  template <typename Condition> void waitWhile(Condition condition) {
+    for (int tries = 0; condition() && tries < 100; ++tries) {
+      pollfd readable{socket(), POLLIN, 0};
+      ::poll(&readable, 1, 10);
+      drain();
+    }
+  }
+
   static void intercepted(XPointer closure, XRecordInterceptData *data) {
     auto *self = reinterpret_cast<RecordConnection *>(closure);
     if (data->category == XRecordFromServer && data->data_len > 0 && (data->data[0] & 0x7f) == MotionNotify)
       self->moved_ = true;
+    else if (data->category == XRecordStartOfData)
+      self->started_ = true;
     else if (data->category == XRecordEndOfData)
-      self->recording_ = false;
+      self->recording_ = self->ending_ = false;
     self->record_.freeData(data);
   }
 
@@ -209,7 +252,11 @@ private:
   Display *control_ = nullptr;
   Display *data_ = nullptr;
   XRecordContext context_ = 0;
+  const XInputLibrary *xi_ = nullptr;
+  int xiOpcode_ = -1;
   bool recording_ = false; // enabled, and its end not yet read
+  bool started_ = false;   // the server said it records
+  bool ending_ = false;    // asked to end, and its end not yet read
   bool moved_ = false;
 };
 

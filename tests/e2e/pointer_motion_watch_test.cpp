@@ -31,10 +31,11 @@ protected:
     for (const QPoint &p : points) XTestFakeMotionEvent(mouse, -1, p.x(), p.y(), CurrentTime);
     XFlush(mouse);
   }
-  // Moves it as a program does that puts the pointer somewhere.
+  // Moves it as a program does that puts the pointer somewhere and talks on
+  // (as xdotool does when it closes its connection).
   void warpTo(QPoint p) const {
     XWarpPointer(mouse, None, DefaultRootWindow(mouse), 0, 0, 0, 0, p.x(), p.y());
-    XFlush(mouse);
+    XSync(mouse, False);
   }
 
   Display *mouse = nullptr;
