@@ -1,6 +1,7 @@
-// The sync's network and secret store come from a module the program loads
-// at its first sync: the real program maps neither library before, both
-// after; without a sound module the sync says why and nothing is written.
+// The sync's network and secret store come from a module that only a pass
+// loads, and the running program's passes run in a child of their own: the
+// real program maps neither library before or after a pass; without a
+// sound module the sync says why and nothing is written.
 
 #include "support/broken_module.h"
 #include "support/process_maps.h"
@@ -25,7 +26,9 @@ namespace {
 
 const char *const kSyncLibraries[] = {"libQt6Network.so", "libqt6keychain.so", "libgssapi_krb5.so"};
 
-TEST(SyncModule, TheNetworkAndTheSecretStoreAreMappedAtTheFirstPassAndNotBefore) {
+// Each pass runs in a child that ends with it: the running program maps
+// the network and the secret store neither before nor after its passes.
+TEST(SyncModule, TheRunningProgramMapsNeitherTheNetworkNorTheSecretStoreBeforeOrAfterAPass) {
   CardDavServer server;
   XSession x;
   Program program{x};
@@ -35,6 +38,9 @@ TEST(SyncModule, TheNetworkAndTheSecretStoreAreMappedAtTheFirstPassAndNotBefore)
   const qint64 pid = program.processes().front()->processId();
   ASSERT_TRUE(mapsLibrary(pid, QStringLiteral("libQt6Widgets.so"))) << "the program's maps cannot be read";
   for (const char *library : kSyncLibraries) EXPECT_FALSE(mapsLibrary(pid, library)) << library << " at start";
+  ContactRecord sent = BlankContactRecord();
+  sent.main.name = ansi::padded(QStringLiteral("Sent up"));
+  writeContact(program.privateDataFolder(), 0, 0, sent); // the set --sync-setup follows
 
   // Set up from the command line: the running copy sees the settings come
   // and makes its first pass.
@@ -49,9 +55,14 @@ TEST(SyncModule, TheNetworkAndTheSecretStoreAreMappedAtTheFirstPassAndNotBefore)
   setup.closeWriteChannel();
   ASSERT_TRUE(setup.waitForFinished(120000));
   ASSERT_EQ(setup.exitCode(), 0) << setup.readAllStandardError().toStdString();
-  for (const char *library : kSyncLibraries)
-    EXPECT_TRUE(waitUntil([&] { return mapsLibrary(pid, library); }, std::chrono::seconds(60)))
-        << library << " after the first pass";
+  const auto passChildren = [pid] {
+    QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
+    return children.open(QIODevice::ReadOnly) ? children.readAll().trimmed() : QByteArray("?");
+  };
+  ASSERT_TRUE(waitUntil([&] { return server.cardFiles().size() == 1 && passChildren().isEmpty(); },
+                        std::chrono::seconds(60)))
+      << "the first pass did not end: " << server.cardFiles().size() << " cards, children " << passChildren().toStdString();
+  for (const char *library : kSyncLibraries) EXPECT_FALSE(mapsLibrary(pid, library)) << library << " after the first pass";
 }
 
 TEST(SyncModule, WithoutASoundModuleTheSyncSaysWhyAndWritesNothing) {

@@ -32,6 +32,10 @@ TEST(CommandLine, KnowsItsOptionsAndRefusesEverythingElse) {
       {{"123"}, Action::Wrong},
       {{"--sync-now"}, Action::SyncNow},
       {{"--sync-now", "x"}, Action::Wrong},
+      {{"--sync-now", "--report", "--allow-mass-delete"}, Action::SyncNow},
+      {{"--sync-now", "--allow-mass-delete", "--report"}, Action::SyncNow},
+      {{"--sync-now", "--report", "--report"}, Action::Wrong},
+      {{"--report"}, Action::Wrong},
       {{"--sync-setup", "https://h/b/", "--user", "al"}, Action::SyncSetup},
       {{"--sync-setup=https://h/b/", "--user=al", "--common"}, Action::SyncSetup},
       {{"--sync-setup", "https://h/b/"}, Action::Wrong},
@@ -62,6 +66,11 @@ TEST(CommandLine, CarriesTheValues) {
   EXPECT_EQ(sync.syncUser, "al");
   EXPECT_TRUE(sync.syncCommon);
   EXPECT_FALSE(parseCommandLine({"--sync-setup", "https://h/b/", "--user", "al"}).syncCommon);
+  const CommandLine reported = parseCommandLine({"--sync-now", "--report"});
+  EXPECT_TRUE(reported.syncReport);
+  EXPECT_FALSE(reported.allowMassDelete);
+  EXPECT_FALSE(parseCommandLine({"--sync-now"}).syncReport);
+  EXPECT_TRUE(parseCommandLine({"--sync-now", "--allow-mass-delete"}).allowMassDelete);
 }
 
 TEST(AutostartEntry, NamesTheProgramAsOneExecArgument) {
