@@ -22,8 +22,11 @@ bool Edit::headerKeyPressed(QKeyEvent *event) {
   const bool menuKey = key == Qt::Key_Menu || (key == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
   if (menuKey) {
     if (keyboardHeader_ != 0) QTimer::singleShot(0, this, [this, column = keyboardHeader_] { openHeaderMenu(column); });
-    else if (windowMenu_ && !windowMenu_->actions().isEmpty())
-      windowMenu_->popup(mapToGlobal(QPoint(width() / 3, height() / 4)), windowMenu_->actions().first());
+    else if (windowMenu_ && !windowMenu_->actions().isEmpty()) {
+      QAction *first = windowMenu_->actions().first();
+      windowMenu_->popup(mapToGlobal(QPoint(width() / 3, height() / 4)), first);
+      windowMenu_->setActiveAction(first); // as the header's menu, below
+    }
     return true;
   }
   if (modifiers != Qt::NoModifier) return false;
@@ -85,7 +88,10 @@ void Edit::openHeaderMenu(int column) {
     headerMenuFill_(column, menu);
   }
   PointerLabel *head = headers_[column - 1];
-  // Opened from the keyboard, its first item is the current one.
+  // Opened from the keyboard, its first item is the current one, so that
+  // Enter picks it and Down moves on from it. The item given to exec only
+  // places the menu: without this the first key merely finds an item.
+  QTimer::singleShot(0, &menu, [&menu, rename] { menu.setActiveAction(rename); });
   QAction *picked = menu.exec(head->mapToGlobal(QPoint(0, head->height())), rename);
   if (picked == rename) editHeader(column);
   else if (picked == choose) headerReleased(column, Qt::RightButton);

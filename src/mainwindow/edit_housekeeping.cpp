@@ -40,6 +40,13 @@ void Edit::startHousekeeping() {
 
 void Edit::requestClose() {
   closeRequested_ = true;
+  // Before the first round the start's work after the first frame is still
+  // queued (a second or more after a message at start): the request is
+  // not left waiting for it.
+  if (!schedule_->started()) {
+    housekeeping_->endIfRequested();
+    return;
+  }
   wakeHousekeeping();
 }
 

@@ -2,7 +2,7 @@
 // autostart, and numbers handed to the running copy, which dials them on a
 // fake modem exactly as its Dial button would.
 
-#include "support/fake_serial_ports.h"
+#include "support/modem_program_fixture.h"
 #include "support/x_session.h"
 
 #include "store/settings.h"
@@ -121,22 +121,9 @@ TEST(CommandLineAnswers, AutostartOnThenOffLeavesNoFile) {
 
 namespace {
 
-class DialHandOver : public ::testing::Test {
+class DialHandOver : public ModemProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
-
-  QString folder() const { return program.privateDataFolder(); }
-  QByteArray received() const { return ports.received(3); }
-
-  void SetUp() override {
-    ASSERT_TRUE(ports.pointAllNowhere());
-    ASSERT_TRUE(ports.startModem(3, "OK"));
-    SettingsRecord s;
-    s.AutoMinimize = 1;
-    SaveSettings(folder(), s);
-  }
+  DialHandOver() { autoMinimize = 1; }
 
   // Closes the dialing window, which hangs the modem up.
   void closeDialingWindow() {

@@ -2,7 +2,7 @@
 // opens the contact editor, typed name, number and notes are saved when
 // Escape closes it, and the slot shows the name.
 
-#include "support/x_session.h"
+#include "support/editor_program_fixture.h"
 
 #include <QFile>
 #include <QProcess>
@@ -15,43 +15,14 @@ using namespace e2e;
 
 namespace {
 
-constexpr int kRecordSize = 4784;
-
-// Slot 3 of the first column on a 96-dpi screen, in pixels of the main
-// window's client area: column panel 36 + slot 36 twips from the left, and
-// 36 + 1173 twips from the top (the row's place with the small font),
-// aimed a little inside the slot.
-constexpr int kSlotX = (36 + 36 + 600) / 15;
-constexpr int kSlotY = (36 + 1173 + 120) / 15;
-
-class ContactEditorE2E : public ::testing::Test {
-protected:
-  XSession x;
-  Program program{x};
-
-  QString dataFolder() const { return program.dataFolder(); }
-  QString editorWindow() const {
-    const QStringList found = x.windowsNamed("^ ?Contact");
-    return found.isEmpty() ? QString() : found.first();
-  }
-  void xdo(const QStringList &args) { x.run("xdotool", args); }
-};
+using ContactEditorE2E = EditorProgramFixture;
 
 } // namespace
 
-TEST_F(ContactEditorE2E, TypedContactIsSavedWhenEscapeClosesTheEditor) {
-  const QString main = program.startShown();
-  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-  QThread::msleep(500);
 
-  xdo({"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
-  QString editor;
-  ASSERT_TRUE(waitUntil([&] {
-    editor = editorWindow();
-    return !editor.isEmpty() && x.isViewable(editor);
-  })) << "the contact editor did not open";
+TEST_F(ContactEditorE2E, TypedContactIsSavedWhenEscapeClosesTheEditor) {
+  ASSERT_NO_FATAL_FAILURE(showMainAndOpenEditor());
   EXPECT_FALSE(x.isViewable(main)) << "the main window hides while the editor is open";
-  QThread::msleep(300);
 
   // A new contact starts in the name field; Enter moves on to the number.
   xdo({"type", "--delay", "30", "Jane Doe"});
@@ -85,28 +56,8 @@ TEST_F(ContactEditorE2E, TypedContactIsSavedWhenEscapeClosesTheEditor) {
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/contact_saved_in_slot.png"));
 }
 
-namespace {
-
-// Opens the editor on slot 3 of the first column and waits until it shows.
-QString openEditorOnSlot3(XSession &x, const QString &main, const std::function<QString()> &editorWindow) {
-  x.run("xdotool", {"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
-  QString editor;
-  waitUntil([&] {
-    editor = editorWindow();
-    return !editor.isEmpty() && x.isViewable(editor);
-  });
-  return editor;
-}
-
-} // namespace
-
 TEST_F(ContactEditorE2E, ALogoutWhileTheEditorIsOpenSavesTheContactFirst) {
-  const QString main = program.startShown();
-  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-  QThread::msleep(500);
-  const QString editor = openEditorOnSlot3(x, main, [this] { return editorWindow(); });
-  ASSERT_FALSE(editor.isEmpty()) << "the contact editor did not open";
-  QThread::msleep(300);
+  ASSERT_NO_FATAL_FAILURE(showMainAndOpenEditor());
   xdo({"type", "--delay", "30", "Logged Out"});
   ASSERT_TRUE(waitUntil([&] { return x.windowName(editor) == "Contact - Logged Out"; }, std::chrono::seconds(3)));
 
@@ -120,12 +71,7 @@ TEST_F(ContactEditorE2E, ALogoutWhileTheEditorIsOpenSavesTheContactFirst) {
 }
 
 TEST_F(ContactEditorE2E, NotesOpenedAndClosedUnchangedKeepEveryByte) {
-  const QString main = program.startShown();
-  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-  QThread::msleep(500);
-  QString editor = openEditorOnSlot3(x, main, [this] { return editorWindow(); });
-  ASSERT_FALSE(editor.isEmpty()) << "the contact editor did not open";
-  QThread::msleep(300);
+  ASSERT_NO_FATAL_FAILURE(showMainAndOpenEditor());
   xdo({"type", "--delay", "30", "Kept Bytes"});
   xdo({"key", "Escape"});
   ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the main window did not come back";
@@ -140,9 +86,7 @@ TEST_F(ContactEditorE2E, NotesOpenedAndClosedUnchangedKeepEveryByte) {
     ASSERT_EQ(f.write(odd), odd.size());
   }
   QThread::msleep(300);
-  editor = openEditorOnSlot3(x, main, [this] { return editorWindow(); });
-  ASSERT_FALSE(editor.isEmpty()) << "the contact editor did not open again";
-  QThread::msleep(300);
+  ASSERT_NO_FATAL_FAILURE(openEditorOnSlot3()) << "again";
   xdo({"key", "Escape"});
   ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the main window did not come back";
   QThread::msleep(300);

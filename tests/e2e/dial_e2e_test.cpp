@@ -1,9 +1,7 @@
 // The real program dials a fake modem on a pseudo-terminal when the user
 // points at a contact and clicks its floating Dial button.
 
-#include "support/fake_serial_ports.h"
-#include "support/private_data_set.h"
-#include "support/program_fixture.h"
+#include "support/modem_program_fixture.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -19,23 +17,14 @@ using namespace e2e;
 
 namespace {
 
-class Dial : public ProgramFixture {
+class Dial : public ModemProgramFixture {
 protected:
-  FakeSerialPorts ports{program.privateDataFolder(), program.home()};
-  // Set by a test's constructor before SetUp runs.
-  std::int16_t autoMinimize = 1;
-  QList<int> silentPorts; // COM numbers whose modem never answers: each costs the search its wait
   const char *annNumber = "(234) 234-2345";
-  bool withModem = true;
+
+  Dial() { autoMinimize = 1; }
 
   void SetUp() override {
-    ASSERT_TRUE(ports.pointAllNowhere());
-    if (withModem) ASSERT_TRUE(ports.startModem(3, "OK"));
-    for (int com : silentPorts) ASSERT_TRUE(ports.startModem(com, "none"));
-
-    SettingsRecord s;
-    s.AutoMinimize = autoMinimize;
-    e2e::savePrivateSettings(folder(), s);
+    ASSERT_NO_FATAL_FAILURE(ModemProgramFixture::SetUp());
     ContactRecord ann;
     ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded(annNumber), ansi::padded("")};
     writeContact(folder(), 0, 0, ann);
@@ -68,7 +57,6 @@ protected:
   }
 
   void moveTo(QPoint p) { x.moveTo(window, p); }
-  QByteArray received() const { return ports.received(3); }
 };
 
 } // namespace

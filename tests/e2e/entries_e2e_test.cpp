@@ -3,7 +3,7 @@
 // another entry and closes the editor; the group file holds the entry at
 // its new place.
 
-#include "support/x_session.h"
+#include "support/editor_program_fixture.h"
 
 #include <QPoint>
 #include <QThread>
@@ -14,13 +14,6 @@
 using namespace e2e;
 
 namespace {
-
-constexpr int kRecordSize = 4784;
-
-// Slot 3 of the first column on a 96-dpi screen (see the contact editor's
-// end-to-end test).
-constexpr int kSlotX = (36 + 36 + 600) / 15;
-constexpr int kSlotY = (36 + 1173 + 120) / 15;
 
 // Entry k of the editor's column on a 96-dpi screen, in pixels of the
 // editor's client area: left 9252 twips, aimed at the entry's left part
@@ -33,14 +26,9 @@ QPoint entryPoint(int k) {
   return {(9252 + 400) / 15, (top + 120) / 15};
 }
 
-class EntriesE2E : public ::testing::Test {
+class EntriesE2E : public EditorProgramFixture {
 protected:
-  XSession x;
-  Program program{x};
-
-  QString dataFolder() const { return program.dataFolder(); }
   QString viewableNamed(const QString &regex) const { return x.viewableNamed(regex); }
-  void xdo(const QStringList &args) { x.run("xdotool", args); }
   void moveTo(const QString &window, QPoint p) { x.moveTo(window, p); }
   void drag(const QString &window, QPoint from, QPoint to) { x.drag(window, from, to, 1); }
 };
@@ -48,15 +36,7 @@ protected:
 } // namespace
 
 TEST_F(EntriesE2E, AnEntryAddedAndDraggedIsSavedAtItsNewPlace) {
-  const QString main = program.startShown();
-  ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-  QThread::msleep(500);
-
-  xdo({"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
-  QString editor;
-  ASSERT_TRUE(waitUntil([&] { return !(editor = viewableNamed("^ ?Contact")).isEmpty(); }))
-      << "the contact editor did not open";
-  QThread::msleep(300);
+  ASSERT_NO_FATAL_FAILURE(showMainAndOpenEditor());
   xdo({"type", "--delay", "30", "Holder"});
 
   moveTo(editor, entryPoint(0));

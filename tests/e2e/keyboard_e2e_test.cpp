@@ -49,6 +49,17 @@ protected:
     }
   }
   QString viewable(const QString &caption) const { return x.viewableNamed(caption); }
+  QString groupName(int group) const { return ansi::trimRight(ansi::shownText(readGroupName(folder(), group).name)); }
+  // The program's windows on the screen, a menu while one is open among them.
+  int shownWindows() const {
+    return x.run("xdotool", {"search", "--onlyvisible", "--class", "^telvarin$"}).split('\n', Qt::SkipEmptyParts).size();
+  }
+  // F2 on the header the keyboard is on: true once its menu is up.
+  bool opensHeaderMenu() {
+    const int before = shownWindows();
+    keys({"F2"});
+    return waitUntil([&] { return shownWindows() > before; });
+  }
   SettingsRecord settings() const { return SettingsRecord::decode(program.readFile(folder() + "Dial.ini")); }
   // Opens a window by `key`, waits for it under `caption`, then closes it
   // with `closeKey`; false, with a screenshot, when either did not happen.
@@ -116,7 +127,8 @@ TEST_F(KeyboardOnly, FindOpenChangeSaveDialMoveAndDeleteAContact) {
 }
 
 // Every window of the program from the keyboard alone: the options changed
-// and saved, a header's menu opened, the global change run, and the windows
+// and saved, a group renamed, chosen and cleared from its header's menu, the
+// global change run, and the windows
 // of the tray menu (import, export, recently deleted, sync, calls) reached
 // from the main window and closed.
 TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
@@ -134,13 +146,40 @@ TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
   EXPECT_EQ(settings().AutoMinimize, 1);
 
   // The first column's header: Down to the first name, Up to the header,
-  // F2 opens its menu. Rename it.
+  // F2 opens its menu, whose first item is Rename.
+  put(3, 0, "Cleo Carter", "555 0400");
   ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
-  keys({"Down", "Up", "F2"});
-  QThread::msleep(300);
+  keys({"Down", "Up"});
+  ASSERT_TRUE(opensHeaderMenu());
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/keyboard_header_menu.png"));
-  keys({"Escape"});
-  // (Choosing an item of the header's menu by Enter is not driven here.)
+  keys({"Return"});
+  QString nameForm;
+  ASSERT_TRUE(waitUntil([&] { return !(nameForm = viewable("^ $")).isEmpty(); })) << "Enter did not pick Rename";
+  x.run("xdotool", {"type", "--delay", "60", "Friends"}); // over the old name, which is selected
+  keys({"Return"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(nameForm); })) << "Enter did not close the name editor";
+  EXPECT_TRUE(waitUntil([&] { return groupName(0) == "Friends"; })) << groupName(0).toStdString();
+
+  // The keyboard stays on the header: its menu again, Down to "Choose
+  // group…"; in the picker the first arrow lands on the column's group,
+  // three more reach group 3, and Enter shows it in the column.
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  ASSERT_TRUE(opensHeaderMenu());
+  keys({"Down", "Return"});
+  QString picker;
+  ASSERT_TRUE(waitUntil([&] { return !(picker = viewable("^ Telvarin - Choose group for column 1$")).isEmpty(); }))
+      << "Enter did not pick Choose group";
+  keys({"Down", "Down", "Down", "Down", "Return"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(picker); })) << "Enter chose no group";
+  EXPECT_TRUE(waitUntil([&] { return settings().PrivateColumnGroups[0] == 3; }))
+      << settings().PrivateColumnGroups[0];
+
+  // And Clear, two down, empties the group the column now shows.
+  ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
+  ASSERT_TRUE(opensHeaderMenu());
+  keys({"Down", "Down", "Return"});
+  EXPECT_TRUE(waitUntil([&] { return nameIn(3, 0).isEmpty(); })) << "Clear left " << nameIn(3, 0).toStdString();
+  EXPECT_EQ(nameIn(0, 0), "Ann Archer") << "another group was touched";
 
   // The global change by Ctrl+G: old and new number, Tab to its OK, Space.
   put(1, 0, "Bob Baker", "555 0300");

@@ -3,6 +3,7 @@
 
 #include "modem_rig.h"
 #include "platform/com_ports.h"
+#include "support/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,10 +111,8 @@ TEST_F(LinuxPort, LockFilesDecideByTheProcessTheyName) {
   }
 
   // A process that has ended leaves a stale lock, which is taken over.
-  const pid_t ended = fork();
-  if (ended == 0) _exit(0);
+  const pid_t ended = endedProcessId();
   ASSERT_GT(ended, 0);
-  waitpid(ended, nullptr, 0);
   writeLock(QByteArray::number(qint64(ended)).rightJustified(10, ' ') + "\n");
   EXPECT_EQ(port.open(3), SerialOpenResult::Opened);
   port.close();

@@ -63,10 +63,8 @@ inline ChildEnd runInChildWithin(unsigned seconds, const std::function<int()> &b
 // The id of a process that has ended (and been reaped): no process runs
 // under it for the moment.
 inline pid_t endedProcessId() {
-  const pid_t pid = ::fork();
-  if (pid == 0) ::_exit(0);
-  int status = 0;
-  ::waitpid(pid, &status, 0);
+  const pid_t pid = startChild([] { return 0; });
+  waitForChild(pid);
   return pid;
 }
 

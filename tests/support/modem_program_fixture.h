@@ -1,7 +1,8 @@
 #pragma once
-// A program test whose dials reach a modem: every port but the third points
-// nowhere, a fake modem answering OK sits on COM3, and the settings keep the
-// main window up while it dials.
+// A program test whose dials reach a modem: every COM number points nowhere,
+// a fake modem answering OK sits on COM3 (serving it before the program
+// starts), and the settings say whether the main window stays up while it
+// dials.
 
 #include "support/fake_serial_ports.h"
 #include "support/private_data_set.h"
@@ -9,17 +10,24 @@
 
 #include "store/settings.h"
 
+#include <QList>
+
 namespace e2e {
 
 class ModemProgramFixture : public ProgramFixture {
 protected:
   FakeSerialPorts ports{program.privateDataFolder(), program.home()};
+  // Set by a test's constructor before SetUp runs.
+  std::int16_t autoMinimize = 0; // the settings' AutoMinimize: 1 hides the main window while dialling
+  bool withModem = true;         // false: no modem anywhere
+  QList<int> silentPorts;        // COM numbers whose modem never answers: each costs the search its wait
 
   void SetUp() override {
     ASSERT_TRUE(ports.pointAllNowhere());
-    ASSERT_TRUE(ports.startModem(3, "OK"));
+    if (withModem) ASSERT_TRUE(ports.startModem(3, "OK"));
+    for (int com : silentPorts) ASSERT_TRUE(ports.startModem(com, "none"));
     SettingsRecord s;
-    s.AutoMinimize = 0;
+    s.AutoMinimize = autoMinimize;
     savePrivateSettings(folder(), s);
   }
 

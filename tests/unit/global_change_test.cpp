@@ -261,14 +261,11 @@ TEST_F(ChangePass, APlantedLinkOrFifoStopsThePassAtOnceAndNothingChanges) {
 // anything; returns what the child reports.
 int asOrdinaryUser(const std::function<int()> &pass) {
   if (::geteuid() != 0) return pass();
-  const pid_t child = ::fork();
-  if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(100);
-    ::_exit(pass());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  return WIFEXITED(status) ? WEXITSTATUS(status) : 101;
+  const ChildEnd end = runInChild([&] {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) return 100;
+    return pass();
+  });
+  return end.exitCode >= 0 ? end.exitCode : 101;
 }
 
 TEST_F(ChangePass, AGroupFileThatCannotBeWrittenIsReportedAndNoFileChanges) {
@@ -311,14 +308,13 @@ TEST_F(ChangePass, AKillAtAnyInstantLeavesEveryFileOldOrNewAndWhole) {
   for (const auto &r : g) renewed += r.encode();
 
   for (int delayUs : {0, 300, 1000, 3000, 10000, 30000}) {
-    const pid_t child = ::fork();
-    if (child == 0) {
+    const pid_t child = startChild([&] {
       runGlobalChange(folder(), ChangeRule::number("42", "43"));
-      ::_exit(0);
-    }
+      return 0;
+    });
     ::usleep(useconds_t(delayUs));
     ::kill(child, SIGKILL);
-    ::waitpid(child, nullptr, 0);
+    waitForChild(child);
     for (int group = 0; group < 40; ++group) {
       const QByteArray now = fileBytes(path(group));
       EXPECT_TRUE(now == old || now == renewed) << "group " << group << " after " << delayUs << " us";

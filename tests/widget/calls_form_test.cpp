@@ -283,3 +283,25 @@ TEST(CallsWindowPages, ColumnsFitBesideTheScrollBar) {
   EXPECT_GE(durationWidth, list->fontMetrics().horizontalAdvance("999 s") + 8);
   EXPECT_GE(durationWidth, list->horizontalHeader()->sectionSizeHint(CallListModel::Duration));
 }
+
+// A name longer than its column ends in "…" where it is cut, as the main
+// window's slots do; the whole name stays in the list's data.
+TEST_F(CallsWindow, ALongNameIsShortenedWithAnEllipsis) {
+  const QString name = "Garage and Tyre Centre, Unit 14 of the Western Industrial Estate";
+  CallRecord r;
+  r.started = QDateTime::currentDateTime();
+  r.number = "5559876";
+  r.origin = {kSourceMainWindow, "private", 5, 3, -1, name};
+  ASSERT_EQ(log.append(r), CallLogProblem::None);
+  form->reload();
+  ASSERT_EQ(cell(0, CallListModel::Name), name);
+  QTableView *list = form->list();
+  EXPECT_LT(list->columnWidth(CallListModel::Name), list->fontMetrics().horizontalAdvance(name)) << "nothing to cut";
+  EXPECT_EQ(list->textElideMode(), Qt::ElideRight);
+  // Drawn cut without the ellipsis, the cell would look otherwise.
+  const QRect cellRect = list->visualRect(form->model()->index(0, CallListModel::Name));
+  const QImage shown = list->viewport()->grab(cellRect).toImage();
+  list->setTextElideMode(Qt::ElideNone);
+  EXPECT_NE(list->viewport()->grab(cellRect).toImage(), shown);
+  list->setTextElideMode(Qt::ElideRight);
+}

@@ -2,6 +2,7 @@
 // not every second: the caption clock is set when it starts, the window's
 // place is saved soon after a move, and nothing else wakes it meanwhile.
 
+#include "support/child_process.h"
 #include "support/main_window_fixture.h"
 
 #include "platform/twips.h"
@@ -34,6 +35,20 @@ TEST_F(HousekeepingWake, AMovedWindowHasItsPlaceSavedWithinASecond) {
       [&] { return session.settings.WindowLeft == twips.x() && session.settings.WindowTop == twips.y(); }, 2000))
       << session.settings.WindowLeft << "," << session.settings.WindowTop << " instead of " << twips.x() << ","
       << twips.y();
+}
+
+// The tray menu's Close chosen while the start's work after the first frame
+// is still queued (the first round not yet run) ends the program at once,
+// not when that work is done. The program ends by _exit: in a child.
+TEST_F(HousekeepingWake, ACloseBeforeTheFirstRoundEndsTheProgramAtOnce) {
+  open();
+  const ChildEnd end = runInChildWithin(10, [&] {
+    edit->requestClose();
+    QTest::qWait(3000); // what a start's queued work may take
+    return 7;           // still running: the close waited
+  });
+  EXPECT_FALSE(end.killed);
+  EXPECT_EQ(end.exitCode, 0) << "the close waited for the first round";
 }
 
 TEST(CaptionClock, TheNextMinuteStartsWhenTheSecondsRunOut) {

@@ -14,6 +14,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTimer>
 #include <QWindow>
@@ -76,6 +77,44 @@ TEST_F(MainWindowKeys, EnterAndF2OpenTheEditorOnTheSlotAsAClickDoes) {
   key(Qt::Key_Right);
   key(Qt::Key_F2);
   EXPECT_EQ(opened, (std::vector<SlotRef>{{1, 0}, {2, 0}}));
+}
+
+TEST_F(MainWindowKeys, AHeadersMenuOpensOnItsFirstItemSoThatTheFirstKeyActs) {
+  open();
+  key(Qt::Key_Down);
+  key(Qt::Key_Up); // the first column's header
+  // What the menu shows as current, and where Down takes it, once it is up.
+  QString current, afterDown;
+  QTimer look;
+  QObject::connect(&look, &QTimer::timeout, [&] {
+    auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+    if (!menu || !menu->isVisible()) return;
+    look.stop();
+    current = menu->activeAction() ? menu->activeAction()->text() : QString();
+    QTest::keyClick(menu, Qt::Key_Down);
+    afterDown = menu->activeAction() ? menu->activeAction()->text() : QString();
+    menu->close();
+  });
+  look.start(20);
+  key(Qt::Key_F2);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !look.isActive(); }, 3000)) << "F2 opened no menu";
+  EXPECT_EQ(current, "Rename…") << "Enter would pick nothing";
+  EXPECT_EQ(afterDown, "Choose group…");
+}
+
+TEST_F(MainWindowKeys, TheWindowsMenuOpensOnItsFirstItem) {
+  open();
+  QMenu windowMenu;
+  windowMenu.addAction("Import…");
+  windowMenu.addAction("Export…");
+  edit->setWindowMenu(&windowMenu);
+  key(Qt::Key_F10, Qt::ShiftModifier);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return windowMenu.isVisible(); }, 3000));
+  ASSERT_NE(windowMenu.activeAction(), nullptr) << "Enter would pick nothing";
+  EXPECT_EQ(windowMenu.activeAction()->text(), "Import…");
+  QTest::keyClick(&windowMenu, Qt::Key_Down);
+  EXPECT_EQ(windowMenu.activeAction()->text(), "Export…");
+  windowMenu.close();
 }
 
 TEST_F(MainWindowKeys, TheSearchKeepsItsKeysWhileItsPanelIsOpen) {
