@@ -89,9 +89,9 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
                             QWidget *mainWindow, CallRecord &record) {
   const DialUnderWayMark underWay;
   std::optional<BusyInputBlock> busy(std::in_place);
-  record.device = settings.phone;
   record.outcome = CallOutcome::PhoneFailed;
   auto refuse = [&](const QString &text) {
+    record.device = settings.phone + QStringLiteral(" (not dialled)");
     busy.reset();
     tell(mainWindow, text);
     return false;
@@ -122,6 +122,7 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   record.durationMs = int(standing.elapsed());
   if (mainWindow) mainWindow->repaint();
   const PhoneResult outcome = result.value_or(PhoneResult{PhoneOutcome::Cancelled, 0, {}, {}});
+  record.device = QStringLiteral("%1 (%2)").arg(settings.phone.trimmed(), phoneLogDetail(outcome).trimmed());
   if (outcome.outcome == PhoneOutcome::Connected) {
     record.outcome = CallOutcome::PhoneDialled;
     return true;

@@ -39,3 +39,21 @@ QString phoneResultText(const PhoneResult &result, const QString &phone, int rin
   }
   return {};
 }
+
+QString phoneLogDetail(const PhoneResult &result) {
+  const QString said = QStringLiteral("%1 %2").arg(result.status).arg(result.phrase).trimmed();
+  switch (result.outcome) {
+  case PhoneOutcome::Connected: return said;
+  case PhoneOutcome::PhoneSystemSaid: return said;
+  case PhoneOutcome::PhoneDidNotAnswer: return QStringLiteral("phone did not answer");
+  case PhoneOutcome::WrongPassword: return QStringLiteral("wrong password: ") + said;
+  case PhoneOutcome::PhoneNotRegistered: return QStringLiteral("phone not registered: ") + said;
+  case PhoneOutcome::ReferRefused: return QStringLiteral("REFER refused: ") + said;
+  case PhoneOutcome::NoReport: return QStringLiteral("no report of the transfer");
+  case PhoneOutcome::Unreachable: return QStringLiteral("unreachable ") + said;
+  case PhoneOutcome::CertificateUntrusted: return QStringLiteral("certificate not trusted");
+  case PhoneOutcome::Cancelled: return QStringLiteral("closed by the user");
+  case PhoneOutcome::Reachable: return said;
+  }
+  return said;
+}

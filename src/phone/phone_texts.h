@@ -13,3 +13,7 @@ QString phoneResultText(const PhoneResult &result, const QString &phone, int rin
 
 // The phone's number as the user knows it: the user part of its address.
 QString phoneNumberOf(const QString &sipAddress);
+
+// What the call log keeps of the outcome beside the phone's address: the
+// phone system's own status where there is one ("486 Busy Here").
+QString phoneLogDetail(const PhoneResult &result);
