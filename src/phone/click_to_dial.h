@@ -30,6 +30,7 @@ enum class PhoneOutcome {
   ReferRefused,        // the user's phone does not take transfers
   NoReport,            // the phone took the transfer but told nothing of it in time
   Unreachable,         // no answer from the phone system at all
+  SystemLost,          // the phone system stopped answering while the user's phone rang
   CertificateUntrusted, // TLS: the server's certificate is not trusted
   Cancelled,           // the user closed the dialing window
   Reachable,           // a test: everything answered as it should

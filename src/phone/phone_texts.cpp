@@ -34,6 +34,10 @@ QString phoneResultText(const PhoneResult &result, const QString &phone, int rin
   case PhoneOutcome::Unreachable:
     return result.status ? tr("The phone system cannot be reached (%1).").arg(said)
                          : tr("The phone system cannot be reached: it did not answer.");
+  case PhoneOutcome::SystemLost:
+    return tr("The phone system stopped answering while your phone (%1) rang. Your phone may still ring: "
+              "put it down if it does.")
+        .arg(number);
   case PhoneOutcome::CertificateUntrusted:
     return tr("The phone system's certificate is not trusted (SHA-256 %1).").arg(QString::fromLatin1(result.certificate));
   }
@@ -52,6 +56,7 @@ QString phoneLogDetail(const PhoneResult &result) {
   case PhoneOutcome::NoReport: return QStringLiteral("no report of the transfer");
   case PhoneOutcome::Unreachable: return QStringLiteral("unreachable ") + said;
   case PhoneOutcome::CertificateUntrusted: return QStringLiteral("certificate not trusted");
+  case PhoneOutcome::SystemLost: return QStringLiteral("phone system lost while the phone rang");
   case PhoneOutcome::Cancelled: return QStringLiteral("closed by the user");
   case PhoneOutcome::Reachable: return said;
   }

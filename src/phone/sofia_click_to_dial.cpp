@@ -35,6 +35,9 @@ constexpr int kFirstAnswerMs = 8000;
 constexpr int kReportMs = 20000;
 // A test (OPTIONS) is over this soon.
 constexpr int kTestMs = 8000;
+// A phone that rang too long is cancelled; the phone system must answer the
+// CANCEL this soon, or it is taken to have gone while the phone rang.
+constexpr int kCancelAnswerMs = 3000;
 // The goodbyes (BYE, CANCEL, the user agent's shutdown) get this long.
 constexpr int kTakeDownMs = 4000;
 
@@ -204,7 +207,12 @@ void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phra
       });
     }
     return;
-  case nua_r_invite: return invited(status, phrase, handle, sip);
+  case nua_r_invite:
+    if (stage_ == Stage::Cancelling && status >= 200) return cancelAnswered(status);
+    return invited(status, phrase, handle, sip);
+  case nua_r_cancel:
+    if (stage_ == Stage::Cancelling && status >= 200) return cancelAnswered(status);
+    return;
   case nua_r_refer: return referred(status, phrase, handle, sip);
   case nua_r_options: return tested(status, phrase, handle, sip);
   case nua_i_notify: return notified(sip);
@@ -282,10 +290,22 @@ PhoneResult SofiaClickToDial::failure(int status, const QString &phrase) const {
   return {PhoneOutcome::PhoneSystemSaid, status, phrase, {}};
 }
 
+void SofiaClickToDial::cancelAnswered(int status) {
+  // Any answer from the phone system but sofia's own (503, 408: nothing
+  // came back) shows it is still there.
+  const bool systemThere = status != 503 && status != 408;
+  finish({systemThere ? PhoneOutcome::PhoneDidNotAnswer : PhoneOutcome::SystemLost, 0, {}, {}});
+}
+
 void SofiaClickToDial::limitReached() {
   switch (stage_) {
   case Stage::Calling:
-    return finish({provisional_ ? PhoneOutcome::PhoneDidNotAnswer : PhoneOutcome::Unreachable, 0, {}, {}});
+    if (!provisional_) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+    stage_ = Stage::Cancelling;
+    if (agent_ && agent_->handle) nua_cancel(agent_->handle, TAG_END());
+    limit_->start(kCancelAnswerMs);
+    return;
+  case Stage::Cancelling: return finish({PhoneOutcome::SystemLost, 0, {}, {}});
   case Stage::Transferring: return finish({PhoneOutcome::NoReport, 0, {}, {}});
   case Stage::Testing: return finish({PhoneOutcome::Unreachable, 0, {}, {}});
   case Stage::TakingDown:

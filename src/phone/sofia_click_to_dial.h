@@ -21,7 +21,7 @@ public:
   bool busy() const;
 
 private:
-  enum class Stage { Idle, Calling, Transferring, Testing, TakingDown };
+  enum class Stage { Idle, Calling, Cancelling, Transferring, Testing, TakingDown };
   struct Agent;
 
   static void onEvent(nua_event_t event, int status, char const *phrase, nua_t *nua, nua_magic_t *magic,
@@ -35,6 +35,7 @@ private:
   void tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
   bool authenticate(nua_handle_t *handle, sip_t const *sip);
   PhoneResult failure(int status, const QString &phrase) const;
+  void cancelAnswered(int status);
   void limitReached();
   void finish(const PhoneResult &result);
   void destroyAgent();

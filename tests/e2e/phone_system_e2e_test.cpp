@@ -116,7 +116,7 @@ TEST_F(PhoneSystemDial, TheMainWindowsDialRingsTheContactFromTheUsersOwnPhone) {
                               system.address("201").toUtf8()))
       << routed.toStdString();
   // The program's own leg was ended.
-  EXPECT_TRUE(phonetest::waitFor([&] { return system.log().contains("ROUTED BYE"); }, 20000));
+  EXPECT_TRUE(phonetest::waitFor([&] { return system.routed("BYE", "200"); }, 20000));
 }
 
 TEST_F(PhoneSystemDial, DialFromTheCommandLineGoesThroughThePhoneSystemAndThePasswordIsInNoFile) {
@@ -130,7 +130,9 @@ TEST_F(PhoneSystemDial, DialFromTheCommandLineGoesThroughThePhoneSystemAndThePas
     QDirIterator files(top, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
     while (files.hasNext()) {
       QFile f(files.next());
-      if (f.open(QIODevice::ReadOnly)) EXPECT_FALSE(f.readAll().contains("pw200")) << f.fileName().toStdString();
+      if (f.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(f.readAll().contains("pw200")) << f.fileName().toStdString();
+      }
     }
   }
 }
@@ -146,14 +148,17 @@ struct Failure {
   int ringSeconds;
   bool serverGoesWhileRinging;
   const char *logged; // in the log's device column
+  bool endsLeg;       // the program's leg was set up and must be ended
 };
+
+void PrintTo(const Failure &f, std::ostream *os) { *os << f.name; }
 
 class PhoneSystemFailure : public PhoneSystemDial, public ::testing::WithParamInterface<Failure> {};
 
 TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
   const Failure f = GetParam();
   Phone mine(system, f.phone, f.phoneAnswers);
-  Phone contact(system, "300", f.contactAnswers);
+  Phone contact(system, "300", f.contactAnswers, system.address(f.phone));
   ASSERT_NO_FATAL_FAILURE(setUp(f.phone, f.password, f.ringSeconds));
   clickDialOfFirstSlot();
   if (f.serverGoesWhileRinging) {
@@ -165,23 +170,21 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
   EXPECT_TRUE(logged.contains(QLatin1String(f.logged))) << logged.toStdString();
   // The window takes the user's input again: a second dial starts.
   EXPECT_TRUE(x.isViewable(window));
-  if (!f.serverGoesWhileRinging) {
-    // No leg of the program's is left: every INVITE of its own was ended.
-    const QByteArray routed = system.log();
-    if (routed.contains("ROUTED INVITE " + system.address(f.phone).toUtf8() + " from " + system.address("200").toUtf8()) &&
-        f.phoneAnswers == Phone::Answer::Never)
-      EXPECT_TRUE(phonetest::waitFor([&] { return system.log().contains("ROUTED CANCEL"); }, 20000));
+  if (f.endsLeg) {
+    // No leg of the program's is left: CANCEL while the phone rang, BYE once it answered.
+    const char *ending = f.phoneAnswers == Phone::Answer::Never ? "CANCEL" : "BYE";
+    EXPECT_TRUE(phonetest::waitFor([&] { return system.routed(ending, "200"); }, 20000)) << system.log().toStdString();
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PhoneSystemFailure,
     ::testing::Values(
-        Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200", 30, false, "486"},
-        Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 3, false, "phone did not answer"},
-        Failure{"wrong_password", "201", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "wrong", 30, false, "wrong password"},
-        Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "pw200", 30, false, "REFER refused: 501"},
-        Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 4, true, "("}),
+        Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200", 30, false, "486", true},
+        Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 3, false, "phone did not answer", true},
+        Failure{"wrong_password", "201", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "wrong", 30, false, "wrong password", false},
+        Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "pw200", 30, false, "REFER refused: 501", true},
+        Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 4, true, "phone system lost", false}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

@@ -116,7 +116,7 @@ request_route {
   xlog("L_INFO", "ROUTED $rm $ru from $fu\n");
   if (has_totag()) {
     if (loose_route()) {
-      if (is_method("REFER") && $rU=="202") { sl_send_reply("501","Not Implemented"); exit; }
+      if (is_method("REFER") && $rU=~"^202") { sl_send_reply("501","Not Implemented"); exit; }
       t_relay(); exit;
     }
     if (is_method("ACK")) { if (t_check_trans()) t_relay(); exit; }
@@ -155,7 +155,13 @@ void PhoneSystem::kill() { killGroup(process_); }
 
 QByteArray PhoneSystem::log() const { return readAll(root_.path() + "/log"); }
 
-Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer) {
+bool PhoneSystem::routed(const QByteArray &method, const QString &user) const {
+  for (const QByteArray &line : log().split('\n'))
+    if (line.contains("ROUTED " + method + " ") && line.endsWith(" from " + address(user).toUtf8())) return true;
+  return false;
+}
+
+Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith) {
   const QString r = root_.path();
   const int port = freePort();
   writeFile(r + "/config", QStringLiteral("poll_method epoll\nsip_listen 127.0.0.1:%1\n"
@@ -165,15 +171,19 @@ Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer) {
                                           "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
                                           "call_max_calls %2\n")
                                .arg(port)
-                               .arg(answer == Answer::Busy ? 0 : 4)
+                               .arg(answer == Answer::Busy ? 1 : 4)
                                .toUtf8());
   writeFile(r + "/accounts", QStringLiteral("<%1;transport=udp>;auth_pass=pw%2;answermode=%3;regint=600\n")
                                  .arg(system.address(user), user, answer == Answer::AtOnce ? "auto" : "manual")
                                  .toUtf8());
   writeFile(r + "/contacts", "");
-  process_ = startGroup("/usr/bin/baresip", {"-f", r}, r + "/log");
+  QStringList arguments{"-f", r};
+  if (answer == Answer::Busy) arguments << "-e" << "/dial " + busyWith;
+  process_ = startGroup("/usr/bin/baresip", arguments, r + "/log");
   if (!waitFor([&] { return log().contains("200 OK"); }, 20000))
     throw std::runtime_error("baresip did not register: " + log().toStdString());
+  if (answer == Answer::Busy && !waitFor([&] { return log().contains("Call established"); }, 20000))
+    throw std::runtime_error("the busy phone's own call was not set up: " + log().toStdString());
 }
 
 Phone::~Phone() { killGroup(process_); }

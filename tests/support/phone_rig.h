@@ -30,6 +30,8 @@ public:
   QString address(const QString &user) const { return QStringLiteral("sip:%1@%2").arg(user, domain()); }
   // The server's log: one line per request it routed ("INVITE sip:300@... from sip:201@...").
   QByteArray log() const;
+  // Whether the server routed a request `method` from the account `user`.
+  bool routed(const QByteArray &method, const QString &user) const;
   bool running() const { return process_ != nullptr; }
 
 private:
@@ -42,7 +44,10 @@ private:
 class Phone {
 public:
   enum class Answer { AtOnce, Never, Busy };
-  Phone(const PhoneSystem &system, const QString &user, Answer answer);
+  // A Busy phone takes one call at a time and is in one with `busyWith`
+  // (a phone that answers) before the constructor returns, so that a
+  // second call gets its "486".
+  Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith = {});
   ~Phone();
   // Whether the phone got a call from `from` (a number).
   bool rangFrom(const QString &from) const;
