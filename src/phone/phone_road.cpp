@@ -55,13 +55,17 @@ std::optional<PhoneAccount> phoneAccountOf(const PhoneSettings &settings, QStrin
                          storeError);
     return std::nullopt;
   }
+  return phoneAccountWith(settings, *password);
+}
+
+PhoneAccount phoneAccountWith(const PhoneSettings &settings, const QString &password) {
   PhoneAccount account;
   account.account = settings.account.trimmed();
   account.phone = settings.phone.trimmed();
   account.proxy = settings.proxy.trimmed();
   account.transport = settings.transport;
   account.user = settings.loginUser();
-  account.password = *password;
+  account.password = password;
   account.ringSeconds = settings.ringSeconds;
   account.pinnedCertificate = settings.pinnedCertificate;
   return account;

@@ -23,6 +23,8 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
 // nothing when the module cannot be loaded.
 ClickToDial *programClickToDial();
 
+// The account of `settings` with `password`.
+PhoneAccount phoneAccountWith(const PhoneSettings &settings, const QString &password);
 // The account of `settings` with the password read from the secret store;
 // nothing (and `error` says why, for the user) when there is none.
 std::optional<PhoneAccount> phoneAccountOf(const PhoneSettings &settings, QString *error);
