@@ -71,6 +71,10 @@ PhoneSystemForm::PhoneSystemForm(const QString &privateDataFolder, QWidget *pare
   auto *buttons = new QDialogButtonBox(this);
   QPushButton *testButton = buttons->addButton(tr("Test"), QDialogButtonBox::ActionRole);
   testButton->setObjectName(QStringLiteral("PhoneTestBtn"));
+  trust_ = buttons->addButton(tr("Trust this certificate"), QDialogButtonBox::ActionRole);
+  trust_->setObjectName(QStringLiteral("PhoneTrustBtn"));
+  trust_->hide(); // until a test was shown a certificate that is not trusted
+  connect(trust_, &QPushButton::clicked, this, &PhoneSystemForm::trust);
   QPushButton *saveButton = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
   saveButton->setObjectName(QStringLiteral("PhoneSaveBtn"));
   QPushButton *cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
@@ -98,6 +102,7 @@ PhoneSettings PhoneSystemForm::entered() const {
   s.proxy = proxy_->text().trimmed();
   s.user = user_->text().trimmed();
   s.transport = transport_->currentData().toString();
+  if (!pinned_.isEmpty()) s.pinnedCertificate = pinned_;
   return s;
 }
 
@@ -154,4 +159,12 @@ void PhoneSystemForm::test() {
   const PhoneResult result =
       waitForPhone(*phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
   say(phoneResultText(result, s.phone, s.ringSeconds, true), result.outcome != PhoneOutcome::Reachable);
+  offered_ = result.outcome == PhoneOutcome::CertificateUntrusted ? result.certificate : QByteArray();
+  trust_->setVisible(!offered_.isEmpty());
+}
+
+void PhoneSystemForm::trust() {
+  pinned_ = offered_;
+  trust_->hide();
+  test();
 }

@@ -11,6 +11,7 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 
 class PhoneSystemForm : public QDialog {
   Q_OBJECT
@@ -28,10 +29,14 @@ private:
   void save();
   void test();
   void say(const QString &text, bool problem);
+  void trust();
 
   QString folder_;
   PhoneSettings settings_;
   QLineEdit *account_ = nullptr, *phone_ = nullptr, *proxy_ = nullptr, *user_ = nullptr, *password_ = nullptr;
   QComboBox *transport_ = nullptr;
   QLabel *status_ = nullptr;
+  QPushButton *trust_ = nullptr;
+  QByteArray offered_; // the certificate the last test was shown
+  QByteArray pinned_;  // the one the user trusted
 };

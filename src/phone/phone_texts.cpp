@@ -1,5 +1,7 @@
 #include "phone/phone_texts.h"
 
+#include "sync/sync_form.h" // shownFingerprint: one way to show a fingerprint
+
 #include <QCoreApplication>
 
 namespace {
@@ -39,7 +41,11 @@ QString phoneResultText(const PhoneResult &result, const QString &phone, int rin
               "put it down if it does.")
         .arg(number);
   case PhoneOutcome::CertificateUntrusted:
-    return tr("The phone system's certificate is not trusted (SHA-256 %1).").arg(QString::fromLatin1(result.certificate));
+    return test ? tr("The phone system's certificate is not trusted. Trust it only if this is the fingerprint your "
+                     "phone system's administrator gave you:\n%1")
+                      .arg(shownFingerprint(result.certificate))
+                : tr("The phone system's certificate is not trusted. Open Options, then Phone System..., and Test "
+                     "to see it and trust it.");
   }
   return {};
 }

@@ -8,6 +8,14 @@
 #include "phone/sofia_click_to_dial.h"
 
 #include "phone/sip_frag.h"
+#include "phone/tls_probe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <thread>
 
 #include <QAbstractEventDispatcher>
 #include <QTimer>
@@ -35,6 +43,8 @@ constexpr int kFirstAnswerMs = 8000;
 constexpr int kReportMs = 20000;
 // A test (OPTIONS) is over this soon.
 constexpr int kTestMs = 8000;
+// Looking at a TLS server's certificate takes at most this long.
+constexpr int kProbeMs = 5000;
 // A phone that rang too long is cancelled; the phone system must answer the
 // CANCEL this soon, or it is taken to have gone while the phone rang.
 constexpr int kCancelAnswerMs = 3000;
@@ -101,6 +111,52 @@ SofiaClickToDial::~SofiaClickToDial() {
   }
 }
 
+void SofiaClickToDial::whenTrusted(const PhoneAccount &account, std::function<void()> go) {
+  account_ = account;
+  certificates_.reset();
+  if (account.transport != QLatin1String("tls")) return go();
+  // The server's certificate is looked at first, off this thread: the
+  // stack itself could only say that the connection failed.
+  const QString server = account.proxy.trimmed().isEmpty() ? hostOf(account.account) : hostOf(account.proxy);
+  const QString host = server.startsWith(QLatin1Char('[')) ? server.section(QLatin1Char(']'), 0, 0).mid(1)
+                                                           : server.section(QLatin1Char(':'), 0, 0);
+  const int port = server.startsWith(QLatin1Char('[')) ? server.section(QLatin1String("]:"), 1).toInt()
+                                                       : server.section(QLatin1Char(':'), 1).toInt();
+  limit_->start(kFirstAnswerMs + kProbeMs);
+  const quint64 generation = ++generation_;
+  QPointer<SofiaClickToDial> self(this);
+  std::thread([self, generation, host, port, go = std::move(go)]() mutable {
+    const TlsProbe probe = probeTlsServer(host, port > 0 ? port : 5061, kProbeMs);
+    QMetaObject::invokeMethod(qApp, [self, generation, probe, go = std::move(go)] {
+      if (self && self->generation_ == generation) self->probed(probe, go);
+    }, Qt::QueuedConnection);
+  }).detach();
+}
+
+void SofiaClickToDial::probed(const TlsProbe &probe, const std::function<void()> &go) {
+  if (stage_ != Stage::Calling && stage_ != Stage::Testing) return;
+  if (!probe.reached) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  const bool pinned = !account_.pinnedCertificate.isEmpty() && probe.sha256 == account_.pinnedCertificate.toLower();
+  if (!probe.trustedBySystem && !pinned) return finish({PhoneOutcome::CertificateUntrusted, 0, {}, probe.sha256});
+  // The stack trusts the system's authorities and, where the user trusted
+  // it, that one certificate: should the server show another by the time
+  // the stack connects, the connection fails.
+  certificates_ = std::make_unique<QTemporaryDir>();
+  QFile bundle(systemCertificateBundle());
+  QFile authorities(certificates_->filePath(QStringLiteral("cafile.pem")));
+  if (!certificates_->isValid() || !authorities.open(QIODevice::WriteOnly))
+    return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  if (bundle.open(QIODevice::ReadOnly)) authorities.write(bundle.readAll());
+  if (pinned) authorities.write("\n" + probe.pem);
+  authorities.close();
+  // The folder is the user's alone (QTemporaryDir makes it so) and goes
+  // when the dial ends, key and all.
+  QFile identity(certificates_->filePath(QStringLiteral("agent.pem")));
+  if (identity.open(QIODevice::WriteOnly)) identity.write(throwawayIdentity());
+  identity.close();
+  go();
+}
+
 bool SofiaClickToDial::startAgent(const PhoneAccount &account) {
   account_ = account;
   agent_ = std::make_unique<Agent>();
@@ -117,6 +173,7 @@ bool SofiaClickToDial::startAgent(const PhoneAccount &account) {
       withTransport(account.proxy.trimmed().isEmpty() ? QStringLiteral("sip:") + hostOf(account.account) : account.proxy,
                     account.transport);
   const bool tls = account.transport == QLatin1String("tls");
+  const QByteArray certificates = certificates_ ? QFile::encodeName(certificates_->path()) : QByteArray();
   const QByteArray bind = tls ? QByteArrayLiteral("sips:*:*") : account.transport == QLatin1String("tcp")
                                                                      ? QByteArrayLiteral("sip:*:*;transport=tcp")
                                                                      : QByteArrayLiteral("sip:*:*;transport=udp");
@@ -124,7 +181,8 @@ bool SofiaClickToDial::startAgent(const PhoneAccount &account) {
                            TAG_IF(tls, NUTAG_SIPS_URL(bind.constData())), TAG_IF(!tls, NUTAG_URL(bind.constData())),
                            NUTAG_PROXY(proxy.constData()), NUTAG_MEDIA_ENABLE(0), NUTAG_ENABLEMESSAGE(0),
                            NUTAG_AUTOACK(1), SIPTAG_USER_AGENT_STR("Telvarin"),
-                           TPTAG_TLS_VERIFY_PEER(tls ? 1 : 0), TAG_END());
+                           TAG_IF(tls, TPTAG_TLS_VERIFY_POLICY(TPTLS_VERIFY_SUBJECTS_OUT)),
+                           TAG_IF(tls, TPTAG_CERTIFICATE(certificates.constData())), TAG_END());
   return agent_->nua != nullptr;
 }
 
@@ -132,8 +190,13 @@ void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, 
   begin(std::move(done));
   ringing_ = std::move(ringing);
   target_ = target;
-  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
   stage_ = Stage::Calling;
+  whenTrusted(account, [this] { invite(); });
+}
+
+void SofiaClickToDial::invite() {
+  const PhoneAccount &account = account_;
+  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
   agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
                               SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
   nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer), TAG_END());
@@ -142,8 +205,13 @@ void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, 
 
 void SofiaClickToDial::test(const PhoneAccount &account, Done done) {
   begin(std::move(done));
-  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
   stage_ = Stage::Testing;
+  whenTrusted(account, [this] { ask(); });
+}
+
+void SofiaClickToDial::ask() {
+  const PhoneAccount &account = account_;
+  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
   agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
                               SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
   nua_options(agent_->handle, TAG_END());
@@ -156,6 +224,7 @@ void SofiaClickToDial::cancel() {
 }
 
 void SofiaClickToDial::begin(Done done) {
+  ++generation_; // a probe still under way for an earlier dial is ignored
   // A dial that starts while the last one is still taken down ends that one
   // at once.
   if (agent_) {
@@ -345,14 +414,19 @@ void SofiaClickToDial::finish(const PhoneResult &result) {
 }
 
 void SofiaClickToDial::destroyAgent() {
-  if (!agent_) return;
   limit_->stop();
+  if (!agent_) {
+    certificates_.reset();
+    if (stage_ == Stage::TakingDown) stage_ = Stage::Idle;
+    return;
+  }
   if (agent_->handle) nua_handle_destroy(agent_->handle);
   agent_->handle = nullptr;
   if (agent_->nua) nua_destroy(agent_->nua);
   agent_->nua = nullptr;
   if (agent_->root) su_root_destroy(agent_->root); // its glib source goes with it
   pump_->stop();
+  certificates_.reset();
   agent_.reset();
   if (stage_ == Stage::TakingDown) stage_ = Stage::Idle;
 }

@@ -9,7 +9,9 @@
 
 #include <memory>
 
+class QTemporaryDir;
 class QTimer;
+struct TlsProbe;
 
 class SofiaClickToDial : public QObject, public ClickToDial {
 public:
@@ -26,6 +28,10 @@ private:
 
   static void onEvent(nua_event_t event, int status, char const *phrase, nua_t *nua, nua_magic_t *magic,
                       nua_handle_t *handle, nua_hmagic_t *hmagic, sip_t const *sip, tagi_t tags[]);
+  void whenTrusted(const PhoneAccount &account, std::function<void()> go);
+  void probed(const TlsProbe &probe, const std::function<void()> &go);
+  void invite();
+  void ask();
   bool startAgent(const PhoneAccount &account);
   void begin(Done done);
   void handle(nua_event_t event, int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
@@ -45,6 +51,8 @@ private:
   Done done_;
   std::function<void()> ringing_;
   std::unique_ptr<Agent> agent_;
+  std::unique_ptr<QTemporaryDir> certificates_; // what the stack trusts for TLS, while a dial lasts
+  quint64 generation_ = 0;
   QTimer *limit_ = nullptr;
   QTimer *pump_ = nullptr;
   Stage stage_ = Stage::Idle;

@@ -188,3 +188,74 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
+
+namespace {
+
+// Over TLS: the phone system's self-signed certificate is refused and shown
+// by its fingerprint until the user trusts that one certificate; then the
+// test passes and a dial goes through.
+class PhoneSystemTls : public ProgramFixture {
+protected:
+  PhoneSystem system{PhoneSystem::Transports::AlsoTls};
+  synctest::SecretService secrets{program.home()};
+
+  struct Answer {
+    int code = -1;
+    QString text;
+  };
+  Answer run(const QStringList &arguments, const QByteArray &input = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", program.home());
+    env.remove("XDG_DATA_HOME");
+    env.remove("DISPLAY");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program.programFolder() + "telvarin", arguments);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAll())};
+  }
+};
+
+TEST_F(PhoneSystemTls, AnUntrustedCertificateIsShownAndOnceTrustedTheDialGoesThrough) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  const Answer setup = run({"--phone-setup", system.address("200"), "--phone", system.address("201"), "--proxy",
+                            QStringLiteral("sip:127.0.0.1:%1").arg(system.tlsPort()), "--transport", "tls"},
+                           "pw200\n");
+  ASSERT_EQ(setup.code, 0) << setup.text.toStdString();
+  const QByteArray sha = system.certificateSha256();
+  ASSERT_EQ(sha.size(), 64);
+  const Answer refused = run({"--phone-test"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.text.contains("not trusted")) << refused.text.toStdString();
+  EXPECT_TRUE(refused.text.contains(QString::fromLatin1(sha.left(2).toUpper() + ":" + sha.mid(2, 2).toUpper())))
+      << refused.text.toStdString();
+
+  // What the Trust button of the phone system's window keeps.
+  QFile conf(folder() + "Phone.conf");
+  ASSERT_TRUE(conf.open(QIODevice::Append));
+  conf.write("certificate=" + sha + "\n");
+  conf.close();
+  const Answer trusted = run({"--phone-test"});
+  EXPECT_EQ(trusted.code, 0) << trusted.text.toStdString();
+
+  SettingsRecord s;
+  e2e::savePrivateSettings(folder(), s);
+  ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
+  program.startWith({"--dial", "300"});
+  EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000));
+  QStringList calls;
+  phonetest::waitFor([&] {
+    QProcess q;
+    q.start("sqlite3", {"-readonly", folder() + "Calls.sqlite", "SELECT outcome FROM calls"});
+    q.waitForFinished(10000);
+    calls = QString::fromUtf8(q.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return !calls.isEmpty();
+  });
+  EXPECT_EQ(calls, QStringList{"phone-dialled"});
+}
+
+} // namespace

@@ -73,8 +73,26 @@ bool waitFor(const std::function<bool()> &test, int ms) {
   return true;
 }
 
-PhoneSystem::PhoneSystem() : port_(freePort()) {
+PhoneSystem::PhoneSystem(Transports transports) : port_(freePort()) {
   const QString r = root_.path();
+  QString tls;
+  if (transports == Transports::AlsoTls) {
+    tlsPort_ = freePort();
+    QProcess openssl;
+    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
+                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", r + "/key.pem", "-out", r + "/cert.pem"});
+    openssl.waitForFinished(60000);
+    if (openssl.exitCode() != 0) throw std::runtime_error("no test certificate");
+    writeFile(r + "/tls.cfg", QStringLiteral("[server:default]\nmethod = TLSv1.2+\nverify_certificate = no\n"
+                                             "require_certificate = no\nprivate_key = %1/key.pem\ncertificate = %1/cert.pem\n"
+                                             "[client:default]\nverify_certificate = no\nrequire_certificate = no\n")
+                                  .arg(r)
+                                  .toUtf8());
+    tls = QStringLiteral("listen=tls:127.0.0.1:%1\nenable_tls=yes\nloadmodule \"/usr/lib/x86_64-linux-gnu/kamailio/modules/tls.so\"\n"
+                         "modparam(\"tls\", \"config\", \"%2/tls.cfg\")\n")
+              .arg(tlsPort_)
+              .arg(r);
+  }
   QDir().mkpath(r + "/db");
   QFile::copy("/usr/share/kamailio/dbtext/kamailio/version", r + "/db/version");
   QByteArray subscribers = "id(int,auto) username(string) domain(string) password(string) \n";
@@ -91,7 +109,7 @@ auto_aliases=no
 listen=udp:127.0.0.1:%1
 listen=tcp:127.0.0.1:%1
 alias="127.0.0.1:%1"
-mpath="/usr/lib/x86_64-linux-gnu/kamailio/modules/"
+%3mpath="/usr/lib/x86_64-linux-gnu/kamailio/modules/"
 loadmodule "tm.so"
 loadmodule "sl.so"
 loadmodule "rr.so"
@@ -137,7 +155,7 @@ request_route {
 }
 )")
                              .arg(port_)
-                             .arg(r);
+                             .arg(r, tls);
   writeFile(r + "/kamailio.cfg", config.toUtf8());
   process_ = startGroup("/usr/sbin/kamailio", {"-f", r + "/kamailio.cfg", "-DD", "-E", "-Y", r, "-P", r + "/pid"},
                         r + "/log");
@@ -152,6 +170,14 @@ request_route {
 PhoneSystem::~PhoneSystem() { killGroup(process_); }
 
 void PhoneSystem::kill() { killGroup(process_); }
+
+QByteArray PhoneSystem::certificateSha256() const {
+  QProcess openssl;
+  openssl.start("openssl", {"x509", "-in", root_.path() + "/cert.pem", "-noout", "-fingerprint", "-sha256"});
+  openssl.waitForFinished(30000);
+  const QByteArray line = openssl.readAllStandardOutput();
+  return line.mid(line.indexOf('=') + 1).trimmed().replace(":", "").toLower();
+}
 
 QByteArray PhoneSystem::log() const { return readAll(root_.path() + "/log"); }
 

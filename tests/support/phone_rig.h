@@ -22,8 +22,13 @@ namespace phonetest {
 // not take them would.
 class PhoneSystem {
 public:
-  PhoneSystem();
+  // With Tls, the server also takes TLS (on tlsPort()) with a self-signed
+  // certificate whose SHA-256 is certificateSha256().
+  enum class Transports { UdpTcp, AlsoTls };
+  explicit PhoneSystem(Transports transports = Transports::UdpTcp);
   ~PhoneSystem();
+  int tlsPort() const { return tlsPort_; }
+  QByteArray certificateSha256() const;
   void kill(); // kill -9 of the whole server
   int port() const { return port_; }
   QString domain() const { return QStringLiteral("127.0.0.1:%1").arg(port_); }
@@ -37,6 +42,7 @@ public:
 private:
   QTemporaryDir root_;
   int port_ = 0;
+  int tlsPort_ = 0;
   std::unique_ptr<QProcess> process_;
 };
 
