@@ -197,7 +197,7 @@ Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, cons
                                           "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
                                           "call_max_calls %2\n")
                                .arg(port)
-                               .arg(answer == Answer::Busy ? 1 : 4)
+                               .arg(answer == Answer::Busy ? 1 : 64)
                                .toUtf8());
   writeFile(r + "/accounts", QStringLiteral("<%1;transport=udp>;auth_pass=pw%2;answermode=%3;regint=600\n")
                                  .arg(system.address(user), user, answer == Answer::AtOnce ? "auto" : "manual")
