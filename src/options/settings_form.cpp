@@ -160,7 +160,7 @@ void SettingsForm::buildDialRoad() {
   dialRoad_ = new OptionButtons(this, QStringLiteral("DialRoadOption"),
                                 {{0, tr("the modem"), kDialRoad0}, {1, tr("the phone system"), kDialRoad1}},
                                 [this](int i) { dialRoadReleased(i); });
-  auto *edit = placed(new QPushButton(tr("Phone System..."), this), QStringLiteral("PhoneSystemBtn"), kPhoneSystemBtn);
+  auto *edit = placed(new QPushButton(tr("Phone System…"), this), QStringLiteral("PhoneSystemBtn"), kPhoneSystemBtn);
   edit->setAutoDefault(false);
   connect(edit, &QPushButton::clicked, this, [this] {
     editPhoneSystem();

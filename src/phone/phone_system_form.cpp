@@ -154,7 +154,7 @@ void PhoneSystemForm::test() {
   if (!account) return say(error, true);
   ClickToDial *phone = programClickToDial();
   if (!phone) return say(noPhoneSupportMessage(), true);
-  say(tr("Asking the phone system..."), false);
+  say(tr("Asking the phone system…"), false);
   const BusyInputBlock busy;
   const PhoneResult result =
       waitForPhone(*phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);

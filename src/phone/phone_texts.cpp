@@ -44,7 +44,7 @@ QString phoneResultText(const PhoneResult &result, const QString &phone, int rin
     return test ? tr("The phone system's certificate is not trusted. Trust it only if this is the fingerprint your "
                      "phone system's administrator gave you:\n%1")
                       .arg(shownFingerprint(result.certificate))
-                : tr("The phone system's certificate is not trusted. Open Options, then Phone System..., and Test "
+                : tr("The phone system's certificate is not trusted. Open Options, then Phone System…, and Test "
                      "to see it and trust it.");
   }
   return {};
