@@ -11,7 +11,7 @@ PROGRAM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
   libx11-dev libxtst-dev libxi-dev libx11-xcb-dev libxcb1-dev libcanberra-dev libasound2-dev
-  libcups2-dev qtkeychain-qt6-dev
+  libcups2-dev qtkeychain-qt6-dev libsofia-sip-ua-glib-dev
   fonts-liberation2 fonts-dejavu-core xdg-utils
 )
 
@@ -27,6 +27,7 @@ DEVELOPMENT_PACKAGES=(
   python3-vobject abook khard vdirsyncer
   at-spi2-core python3-pyatspi
   radicale gnome-keyring
+  kamailio baresip-core
 )
 
 # What ./scripts/package needs besides the program's own: the tools that

@@ -1,17 +1,22 @@
 #include "calls/call_record.h"
 
+#include <QCoreApplication>
+
 QString outcomeCode(CallOutcome outcome) {
   switch (outcome) {
   case CallOutcome::Dialled: return QStringLiteral("dialled");
   case CallOutcome::NoModem: return QStringLiteral("no-modem");
   case CallOutcome::ModemEngaged: return QStringLiteral("engaged");
   case CallOutcome::ModemLost: return QStringLiteral("lost");
+  case CallOutcome::PhoneDialled: return QStringLiteral("phone-dialled");
+  case CallOutcome::PhoneFailed: return QStringLiteral("phone-failed");
   }
   return QStringLiteral("lost");
 }
 
 CallOutcome outcomeFromCode(const QString &code) {
-  for (CallOutcome o : {CallOutcome::Dialled, CallOutcome::NoModem, CallOutcome::ModemEngaged})
+  for (CallOutcome o : {CallOutcome::Dialled, CallOutcome::NoModem, CallOutcome::ModemEngaged, CallOutcome::PhoneDialled,
+                        CallOutcome::PhoneFailed})
     if (code == outcomeCode(o)) return o;
   return CallOutcome::ModemLost;
 }
@@ -22,6 +27,8 @@ QString outcomeText(CallOutcome outcome) {
   case CallOutcome::NoModem: return QStringLiteral("Can't find a modem!");
   case CallOutcome::ModemEngaged: return QStringLiteral("The modem is engaged!");
   case CallOutcome::ModemLost: return QStringLiteral("Modem lost");
+  case CallOutcome::PhoneDialled: return QCoreApplication::translate("CallOutcome", "Dialled by the phone system");
+  case CallOutcome::PhoneFailed: return QCoreApplication::translate("CallOutcome", "Phone system failed");
   }
   return {};
 }

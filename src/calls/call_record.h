@@ -11,6 +11,8 @@ enum class CallOutcome {
   NoModem,      // " Can't find a modem! "
   ModemEngaged, // " The modem is engaged! "
   ModemLost,    // the modem stopped answering during the dial
+  PhoneDialled, // the phone system put the user's phone through to the number
+  PhoneFailed,  // the phone system did not (the device column says which phone)
 };
 
 // The word stored for an outcome, and back; an unknown word reads as lost,

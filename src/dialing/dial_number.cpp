@@ -6,6 +6,8 @@
 #include "dialing/international_prefix.h"
 #include "dialing/number_to_dial.h"
 #include "dialing/phone_form.h"
+#include "phone/phone_road.h"
+#include "phone/phone_settings.h"
 #include "platform/com_ports.h"
 #include "platform/linux_serial_port.h"
 #include "ui/caption_clock.h"
@@ -80,6 +82,11 @@ bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, co
   record.origin = origin;
   if (record.fromContact() && record.origin.dataSet.isEmpty())
     record.origin.dataSet = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
+  if (const PhoneSettings phone = loadPhoneSettings(session.folders.privateData); phone.throughPhoneSystem) {
+    const bool through = dialThroughPhoneSystem(session, phone, dialled, mainWindow, record);
+    recordCall(session.folders.privateData, record);
+    return through;
+  }
   platform::LinuxSerialPort port(session.folders.privateData);
   QtDialClock clock;
   // One block over the whole dial keeps the busy pointer up between its

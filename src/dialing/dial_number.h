@@ -19,4 +19,6 @@ struct Session;
 // Every attempt but a refused one is written to the call log once it is
 // over, as coming from `origin`; a log that cannot be written changes
 // nothing of the dial.
+// With the phone system chosen in Options, the dial goes through it instead
+// (phone/phone_road.h), with the same window, messages and log.
 bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin = {});

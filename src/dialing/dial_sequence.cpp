@@ -93,6 +93,9 @@ PortRange portsToTry(std::int16_t modemPort) {
 
 bool dialUnderWay() { return underWay; }
 
+DialUnderWayMark::DialUnderWayMark() { underWay = true; }
+DialUnderWayMark::~DialUnderWayMark() { underWay = false; }
+
 DialOutcome runDialSequence(SerialPort &port, DialClock &clock, DialUser &user, std::int16_t modemPort,
                             const QString &number, int *modemCom) {
   if (underWay) return DialOutcome::Refused;

@@ -89,3 +89,13 @@ DialOutcome runDialSequence(platform::SerialPort &port, DialClock &clock, DialUs
                             std::int16_t modemPort, const QString &number, int *modemCom = nullptr);
 
 bool dialUnderWay();
+
+// Marks a dial by another road (the phone system) as under way for as long
+// as it lives, so that the one-dial-at-a-time rule holds across roads.
+class DialUnderWayMark {
+public:
+  DialUnderWayMark();
+  ~DialUnderWayMark();
+  DialUnderWayMark(const DialUnderWayMark &) = delete;
+  DialUnderWayMark &operator=(const DialUnderWayMark &) = delete;
+};

@@ -57,12 +57,14 @@ PhoneForm::PhoneForm(const QString &dialingNumber, DialClock &clock, int caption
   windowframe::moveOuterTo(*this, Twips::toPixels(leftTop), frame);
 }
 
-void PhoneForm::run() {
+void PhoneForm::run() { runFor(kDialingWindowMs); }
+
+void PhoneForm::runFor(int waitMs) {
   userClosed_ = false;
   show();
   holdfocus_->setFocus();
   repaint();
-  if (!userClosed_ && isVisible()) clock_.wait(kDialingWindowMs);
+  if (!userClosed_ && isVisible()) clock_.wait(waitMs);
   closingItself_ = true;
   close();
   closingItself_ = false;

@@ -19,6 +19,8 @@ public:
   // Shows the window modally, waits while the program's events run (no user
   // input), then closes it.
   void run();
+  // The same for up to `waitMs`, or until the clock's wait is ended.
+  void runFor(int waitMs);
 
   bool userClosed() const { return userClosed_; }
   QLabel *label() const { return label1_; }

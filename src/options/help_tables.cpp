@@ -117,6 +117,8 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
            .arg(shownFolder(commonFolder), shownFolder(privateFolder))},
       {QStringLiteral("autostart"), QCoreApplication::translate("QuickHelp", "Start with the Desktop"),
        QCoreApplication::translate("QuickHelp", "When this is pressed, the program starts hidden in the tray each time you log in to the desktop.\r\n\r\nThe same as telvarin --autostart on or off on the command line.")},
+      {QStringLiteral("dialroad"), QCoreApplication::translate("QuickHelp", "Dial Through"),
+       QCoreApplication::translate("QuickHelp", "The Dial buttons dial through the modem on a serial port, or through your office phone system (SIP).\r\n\r\nThrough the phone system, the program first rings your own phone; when you pick it up, your phone calls the number.\r\n\r\nPhone System… sets up the account, your phone and the password, and tests them. The same as telvarin --phone-setup, --phone-test and --phone-off on the command line.")},
       {QStringLiteral("modem"), QStringLiteral("Telephone Modem Com Port"),
        QStringLiteral("If you have one telephone line connected to your PC, leave auto-find selected.\r\n\r\nIf you have more than one line, auto-find will dial out on the modem connected to the lowest com port number. \r\n\r\nIf that is not the modem you want to dial out on, select the com port for the modem you want to use.")},
   };

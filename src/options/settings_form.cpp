@@ -3,6 +3,8 @@
 #include "mainwindow/main_window.h"
 #include "options/help_tables.h"
 #include "options/settings_layout.h"
+#include "phone/phone_settings.h"
+#include "phone/phone_system_form.h"
 #include "platform/autostart.h"
 #include "platform/twips.h"
 #include "ui/focus_frame.h"
@@ -61,6 +63,7 @@ SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
   buildOptions();
   buildEdges();
   buildAutostart();
+  buildDialRoad();
   describeChoices();
   buildHelpPanel();
 
@@ -123,7 +126,8 @@ void SettingsForm::describeChoices() {
       {autoMinimize_, "Minimize after dialing", "AutoMinimizeoptionText"},
       {function_, "Activation by function key", nullptr},
       {dataOption_, "Contact data location", nullptr},
-      {modem_, "Modem port", nullptr}};
+      {modem_, "Modem port", nullptr},
+      {dialRoad_, "Dial through", "DialRoadText"}};
   for (const auto &[row, heading, dotted] : rows) {
     for (MouseUpButton *b : row->buttons()) b->setAccessibleDescription(QString::fromLatin1(heading));
     if (dotted) findChild<QLabel *>(QString::fromLatin1(dotted))->setAccessibleName(QString::fromLatin1(heading));
@@ -150,6 +154,50 @@ void SettingsForm::buildAutostart() {
                             kAutostartOption, [this](bool on) { autostartReleased(on); });
 }
 
+void SettingsForm::buildDialRoad() {
+  auto *text = placed(new QLabel(tr("Dial through"), this), QStringLiteral("DialRoadText"), kDialRoadText);
+  text->setFont(fieldLabelFont());
+  dialRoad_ = new OptionButtons(this, QStringLiteral("DialRoadOption"),
+                                {{0, tr("the modem"), kDialRoad0}, {1, tr("the phone system"), kDialRoad1}},
+                                [this](int i) { dialRoadReleased(i); });
+  auto *edit = placed(new QPushButton(tr("Phone System…"), this), QStringLiteral("PhoneSystemBtn"), kPhoneSystemBtn);
+  edit->setAutoDefault(false);
+  connect(edit, &QPushButton::clicked, this, [this] {
+    editPhoneSystem();
+    dialRoad_->select(loadPhoneSettings(session_.folders.privateData).throughPhoneSystem ? 1 : 0);
+    if (isVisible()) holdFocus_->setFocus();
+  });
+}
+
+bool SettingsForm::editPhoneSystem() {
+  PhoneSystemForm form(session_.folders.privateData, this);
+  return form.exec() == QDialog::Accepted;
+}
+
+void SettingsForm::dialRoadReleased(int index) {
+  holdFocus_->setFocus();
+  PhoneSettings phone = loadPhoneSettings(session_.folders.privateData);
+  // The phone system is chosen only with an account to dial through.
+  if (index == 1 && !phone.configured()) {
+    if (editPhoneSystem()) phone = loadPhoneSettings(session_.folders.privateData);
+    if (!phone.configured()) {
+      dialRoad_->select(0);
+      return;
+    }
+  }
+  phone.throughPhoneSystem = index == 1;
+  try {
+    savePhoneSettings(session_.folders.privateData, phone);
+  } catch (const DataFileError &e) {
+    QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                    saveFailureMessage(e, tr("The Dial buttons go on dialling as before.")), QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("SettingsNotSaved"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+  dialRoad_->select(loadPhoneSettings(session_.folders.privateData).throughPhoneSystem ? 1 : 0);
+}
+
 void SettingsForm::buildHelpPanel() {
   helpTable_ = optionsHelp(session_.folders.privateData, session_.folders.common);
   help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, helpTable_, kHelpLabel0, kHelpLabel1);
@@ -164,11 +212,11 @@ void SettingsForm::hookHelp() {
       {"HelponoffText", "frame11"}, {"AutoMinimizeoptionText", "frame5"}, {"FunctionFrame", "functionframe"},
       {"TopOption", "topoption"},  {"LeftOption", "topoption"},        {"RightOption", "topoption"},
       {"BottomOption", "topoption"}, {"Usersframe", "do"},             {"ModemFrame", "modem"},
-      {"AutostartOption", "autostart"}};
+      {"AutostartOption", "autostart"}, {"DialRoadText", "dialroad"}, {"PhoneSystemBtn", "dialroad"}};
   for (const auto &[name, key] : hooks) help_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
   const std::pair<OptionButtons *, const char *> arrays[] = {{helpOnOff_, "frame11"},  {autoMinimize_, "frame5"},
                                                              {function_, "functionframe"}, {dataOption_, "do"},
-                                                             {modem_, "modem"}};
+                                                             {modem_, "modem"}, {dialRoad_, "dialroad"}};
   for (const auto &[array, key] : arrays)
     for (MouseUpButton *b : array->buttons()) help_->hook(b, QString::fromLatin1(key));
 }
@@ -202,6 +250,7 @@ void SettingsForm::load() {
   left_->setChecked(s.EdgeLeft == 1);
   right_->setChecked(s.EdgeRight == 1);
   autostart_->setChecked(autostartIsOn());
+  dialRoad_->select(loadPhoneSettings(session_.folders.privateData).throughPhoneSystem ? 1 : 0);
 }
 
 void SettingsForm::saveSettings() {

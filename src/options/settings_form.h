@@ -34,6 +34,7 @@ private:
   void buildOptions();
   void buildEdges();
   void buildAutostart();
+  void buildDialRoad();
   void describeChoices();
   void buildHelpPanel();
   void load();
@@ -48,11 +49,14 @@ private:
   void dataReleased(int index);
   void modemReleased(int index);
   void autostartReleased(bool on);
+  void dialRoadReleased(int index);
+  // Opens the phone system's settings; true when they were saved.
+  bool editPhoneSystem();
 
   Session &session_;
   MainWindow &mainWindow_;
   OptionButtons *helpOnOff_ = nullptr, *autoMinimize_ = nullptr, *function_ = nullptr;
-  OptionButtons *dataOption_ = nullptr, *modem_ = nullptr;
+  OptionButtons *dataOption_ = nullptr, *modem_ = nullptr, *dialRoad_ = nullptr;
   MouseUpButton *top_ = nullptr, *left_ = nullptr, *right_ = nullptr, *bottom_ = nullptr;
   MouseUpButton *autostart_ = nullptr;
   HelpTable helpTable_; // the panel reads it for as long as the window lives

@@ -7,7 +7,7 @@
 
 namespace settingslayout {
 
-constexpr QSize kClientSize{10716, 4968};
+constexpr QSize kClientSize{10716, 5448};
 
 constexpr QRect kHelpOnOffText(120, 165, 2940, 255);
 constexpr QRect kHelpOnOff0(3120, 120, 960, 300);
@@ -42,6 +42,12 @@ constexpr QRect kOKBtn(9000, 4380, 1596, 420);
 // Beside "Close", under the help panel: the start with the desktop session,
 // which is not a setting of Dial.ini but the session's own entry.
 constexpr QRect kAutostartOption(5400, 4380, 3480, 420);
+// Under the modem's frame and the autostart: the road the Dial buttons take,
+// and the phone system's own settings.
+constexpr QRect kDialRoadText(120, 5025, 1560, 255);
+constexpr QRect kDialRoad0(1740, 4980, 1500, 300);
+constexpr QRect kDialRoad1(3300, 4980, 1980, 300);
+constexpr QRect kPhoneSystemBtn(5400, 4920, 3480, 420);
 constexpr QRect kHoldfocus(-600, 5400, 192, 120);
 
 } // namespace settingslayout

@@ -3,6 +3,7 @@
 #include "platform/autostart.h"
 #include "startup/exchange_answers.h"
 #include "startup/snapshot_answer.h"
+#include "startup/phone_answers.h"
 #include "startup/sync_answers.h"
 #include "startup/terminal_refusal.h"
 
@@ -34,6 +35,10 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
   case CommandLine::Action::SyncNow:
   case CommandLine::Action::SyncSetup:
     return answerSync(command);
+  case CommandLine::Action::PhoneSetup:
+  case CommandLine::Action::PhoneTest:
+  case CommandLine::Action::PhoneOff:
+    return answerPhone(command);
   case CommandLine::Action::Run:
   case CommandLine::Action::Dial:
     break;

@@ -89,6 +89,34 @@ CommandLine parseSyncSetup(const std::vector<std::string> &arguments, const std:
   return c;
 }
 
+// --phone-setup ACCOUNT --phone PHONE [--user NAME] [--proxy URI] [--transport udp|tcp|tls]
+CommandLine parsePhoneSetup(const std::vector<std::string> &arguments, const std::string &account) {
+  if (account.empty() || account.rfind("--", 0) == 0) return wrong("--phone-setup takes the account's SIP address");
+  CommandLine c;
+  c.action = CommandLine::Action::PhoneSetup;
+  c.phoneAccount = account;
+  for (std::size_t i = 0; i < arguments.size();) {
+    std::vector<std::string> rest(arguments.begin() + std::ptrdiff_t(i), arguments.end());
+    std::optional<std::string> value;
+    std::size_t used = 0;
+    std::string *field = nullptr;
+    for (auto [name, target] : {std::pair{"--phone", &c.phone}, {"--user", &c.phoneUser}, {"--proxy", &c.phoneProxy},
+                                {"--transport", &c.phoneTransport}})
+      if ((used = optionWithValue(rest, name, value)) != 0) {
+        if (!value || value->empty() || value->rfind("--", 0) == 0) return wrong(std::string(name) + " takes a value");
+        field = target;
+        break;
+      }
+    if (!field) return wrong("unexpected argument " + rest.front());
+    *field = *value;
+    i += used;
+  }
+  if (c.phone.empty()) return wrong("--phone-setup needs --phone");
+  if (!c.phoneTransport.empty() && c.phoneTransport != "udp" && c.phoneTransport != "tcp" && c.phoneTransport != "tls")
+    return wrong("--transport takes udp, tcp or tls");
+  return c;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
@@ -129,6 +157,15 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
   } else if ((used = optionWithValue(arguments, "--sync-setup", value)) != 0) {
     return parseSyncSetup(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()),
                           value.value_or(std::string()));
+  } else if ((used = optionWithValue(arguments, "--phone-setup", value)) != 0) {
+    return parsePhoneSetup(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()),
+                           value.value_or(std::string()));
+  } else if (first == "--phone-test") {
+    used = 1;
+    c.action = CommandLine::Action::PhoneTest;
+  } else if (first == "--phone-off") {
+    used = 1;
+    c.action = CommandLine::Action::PhoneOff;
   } else if (isPhoneLink(first)) {
     used = 1;
     c.action = CommandLine::Action::Dial;
@@ -153,6 +190,9 @@ bool needsDisplay(const CommandLine &command) {
   case CommandLine::Action::RestoreSnapshot:
   case CommandLine::Action::SyncNow:
   case CommandLine::Action::SyncSetup:
+  case CommandLine::Action::PhoneSetup:
+  case CommandLine::Action::PhoneTest:
+  case CommandLine::Action::PhoneOff:
   case CommandLine::Action::Wrong: return false;
   }
   return true;
@@ -193,5 +233,15 @@ std::string usageText() {
          "                       let the private data set (or the common one) follow\n"
          "                       the CardDAV address book at URL; the password is read\n"
          "                       from standard input and kept in the desktop's secret\n"
-         "                       store\n";
+         "                       store\n"
+         "  --phone-setup ACCOUNT --phone PHONE [--user NAME] [--proxy URI]\n"
+         "                [--transport udp|tcp|tls]\n"
+         "                       dial through the office phone system from now on:\n"
+         "                       the program calls your phone PHONE (sip:201@pbx...)\n"
+         "                       on the account ACCOUNT (sip:200@pbx...) and hands it\n"
+         "                       the number; the password is read from standard input\n"
+         "                       and kept in the desktop's secret store\n"
+         "  --phone-test         ask the phone system whether it takes the account and\n"
+         "                       knows your phone, say what is wrong, and end\n"
+         "  --phone-off          dial through the modem again\n";
 }

@@ -6,7 +6,8 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Action { Run, Help, Version, Autostart, Dial, Export, Import, RestoreSnapshot, SyncNow, SyncSetup, Wrong };
+  enum class Action { Run, Help, Version, Autostart, Dial, Export, Import, RestoreSnapshot, SyncNow, SyncSetup,
+                      PhoneSetup, PhoneTest, PhoneOff, Wrong };
   Action action = Action::Run;
   bool autostartOn = false;  // Autostart: on or off
   std::string dialArgument;  // Dial: the number or the tel:/callto: link
@@ -20,6 +21,11 @@ struct CommandLine {
   bool syncCommon = false;   // SyncSetup: the common data set follows it
   bool allowMassDelete = false; // SyncNow: remove what the address book lost, however much
   bool syncReport = false;      // SyncNow: the report for the running program, as JSON
+  std::string phoneAccount;  // PhoneSetup: the account's SIP address
+  std::string phone;         // PhoneSetup: the user's phone's SIP address
+  std::string phoneUser;     // PhoneSetup: the user name, when not the account's
+  std::string phoneProxy;    // PhoneSetup: an outbound proxy
+  std::string phoneTransport; // PhoneSetup: udp, tcp or tls (udp when not given)
   std::string error;         // Wrong: what was wrong
 };
 

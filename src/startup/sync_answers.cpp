@@ -4,6 +4,7 @@
 #include "platform/reload_channel.h"
 #include "platform/secret_store.h"
 #include "startup/exchange_answers.h"
+#include "startup/password_input.h"
 #include "startup/terminal_refusal.h"
 #include "store/data_file.h"
 #include "store/folders.h"
@@ -12,7 +13,6 @@
 #include "sync/sync_run_report.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -43,27 +43,6 @@ int syncNow(const Folders &folders, bool allowMassDelete) {
     std::printf("To remove them here too, run: telvarin --sync-now --allow-mass-delete\n");
   if (run.report.downloaded > 0 || run.report.deletedHere > 0) platform::askRunningCopyToReload();
   return run.report.failure ? kExitRefused : 0;
-}
-
-// The password line from standard input; typed at a terminal, it is not
-// shown on the screen.
-QString passwordFromStandardInput() {
-  termios shown{};
-  const bool terminal = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &shown) == 0;
-  if (terminal) {
-    std::fprintf(stderr, "Password: ");
-    std::fflush(stderr);
-    termios hidden = shown;
-    hidden.c_lflag &= ~tcflag_t(ECHO);
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &hidden);
-  }
-  QTextStream in(stdin);
-  const QString password = in.readLine();
-  if (terminal) {
-    tcsetattr(STDIN_FILENO, TCSAFLUSH, &shown);
-    std::fprintf(stderr, "\n");
-  }
-  return password;
 }
 
 int syncSetup(const CommandLine &command, const Folders &folders) {

@@ -42,6 +42,17 @@ TEST(CommandLine, KnowsItsOptionsAndRefusesEverythingElse) {
       {{"--sync-setup", "--user", "al"}, Action::Wrong},
       {{"--sync-setup", "https://h/b/", "--user"}, Action::Wrong},
       {{"--sync-setup", "https://h/b/", "--user", "al", "secret"}, Action::Wrong},
+      {{"--phone-setup", "sip:200@pbx", "--phone", "sip:201@pbx"}, Action::PhoneSetup},
+      {{"--phone-setup=sip:200@pbx", "--phone=sip:201@pbx", "--user", "u", "--proxy", "sip:p", "--transport", "tls"},
+       Action::PhoneSetup},
+      {{"--phone-setup", "sip:200@pbx"}, Action::Wrong},
+      {{"--phone-setup", "--phone", "sip:201@pbx"}, Action::Wrong},
+      {{"--phone-setup", "sip:200@pbx", "--phone"}, Action::Wrong},
+      {{"--phone-setup", "sip:200@pbx", "--phone", "sip:201@pbx", "--transport", "sctp"}, Action::Wrong},
+      {{"--phone-setup", "sip:200@pbx", "--phone", "sip:201@pbx", "pw"}, Action::Wrong},
+      {{"--phone-test"}, Action::PhoneTest},
+      {{"--phone-off"}, Action::PhoneOff},
+      {{"--phone-off", "x"}, Action::Wrong},
   };
   for (const auto &c : cases) {
     const CommandLine parsed = parseCommandLine(c.args);

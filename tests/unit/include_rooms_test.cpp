@@ -44,8 +44,8 @@ std::string roomOf(const std::string &path) {
 }
 
 const std::set<std::string> featureRooms = {"activation", "bulk", "calls",    "dialing", "editor",
-                                            "exchange",   "groups", "mainwindow", "options", "print",
-                                            "recovery",   "startup", "sync"};
+                                            "exchange",   "groups", "mainwindow", "options", "phone",
+                                            "print",      "recovery", "startup", "sync"};
 
 } // namespace
 

@@ -1,0 +1,262 @@
+// Dialing through the phone system, against kamailio and baresip phones the
+// benchmark starts on 127.0.0.1:
+// - from the Dial click in the real program's main window (under a private
+//   X server with icewm) to the user's phone ringing, beside the same
+//   INVITE sent by the bare SIP client the program loads (no window, no
+//   settings, no secret store), in the same run;
+// - the hidden program's wakeups and processor time with the phone system
+//   chosen, beside a hidden Qt window with a tray icon, and whether the
+//   phone module is mapped at all while nothing was dialled.
+
+#include "paired.h"
+#include "proc_usage.h"
+#include "phone/sofia_click_to_dial.h"
+#include "support/phone_rig.h"
+#include "support/private_data_set.h"
+#include "support/program_copy.h"
+#include "support/sync_rig.h"
+#include "support/x_session.h"
+
+#include "store/group_files.h"
+#include "store/settings.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QPoint>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <chrono>
+#include <thread>
+
+#include <signal.h>
+
+namespace {
+
+using phonetest::Phone;
+using phonetest::PhoneSystem;
+
+constexpr int kDials = 7;
+constexpr auto kSettle = std::chrono::seconds(3);
+constexpr auto kRest = std::chrono::seconds(1);
+constexpr auto kSample = std::chrono::seconds(5);
+constexpr int kRounds = 3;
+
+// Calls the phone `phone` has been offered by the account 200 so far.
+int callsFrom200(const Phone &phone) { return int(phone.log().count("from sip:200@")); }
+
+class ProgramRig {
+public:
+  explicit ProgramRig(const PhoneSystem &system) {
+    QDir().mkpath(root_.path() + "/prog");
+    QDir().mkpath(home());
+    secrets_ = std::make_unique<synctest::SecretService>(home());
+    e2e::copyProgramInto(root_.path() + "/prog/");
+    const QString data = home() + "/.local/share/Orvane Software/Telvarin_Data/";
+    SettingsRecord s;
+    s.AutoMinimize = 0;
+    e2e::savePrivateSettings(data, s);
+    ContactRecord ann;
+    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("300"), ansi::padded("")};
+    writeContact(data, 0, 0, ann);
+    QProcess setup;
+    setup.setProcessEnvironment(environment());
+    setup.start(program(), {"--phone-setup", system.address("200"), "--phone", system.address("201")});
+    setup.write("pw200\n");
+    setup.closeWriteChannel();
+    setup.waitForFinished(30000);
+    if (setup.exitCode() != 0) throw std::runtime_error("--phone-setup refused");
+  }
+  ~ProgramRig() {
+    for (auto &p : processes_) {
+      ::kill(pid_t(p->processId()), SIGCONT);
+      p->kill();
+      p->waitForFinished(3000);
+    }
+  }
+  QString home() const { return root_.path() + "/home"; }
+  QString program() const { return root_.path() + "/prog/telvarin"; }
+  const e2e::XSession &x() const { return x_; }
+
+  QProcess *start(const QString &executable, const QStringList &arguments = {}) {
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(environment());
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->start(executable, arguments);
+    p->waitForStarted(5000);
+    processes_.push_back(std::move(p));
+    return processes_.back().get();
+  }
+
+  // Starts the program hidden, then shows its main window with a second start.
+  QString showMainWindow() {
+    start(program());
+    QString window;
+    phonetest::waitFor([&] {
+      const QStringList found = x_.windowsNamed("^ Telvarin ");
+      window = found.isEmpty() ? QString() : found.first();
+      return !window.isEmpty();
+    });
+    start(program())->waitForFinished(10000);
+    phonetest::waitFor([&] { return x_.isViewable(window); });
+    return window;
+  }
+
+private:
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("DISPLAY", x_.display());
+    env.insert("HOME", home());
+    env.remove("XDG_DATA_HOME");
+    env.insert("XDG_RUNTIME_DIR", root_.path());
+    env.insert("QT_QPA_PLATFORM", "xcb");
+    return env;
+  }
+
+  e2e::XSession x_;
+  QTemporaryDir root_;
+  std::unique_ptr<synctest::SecretService> secrets_;
+  std::vector<std::unique_ptr<QProcess>> processes_;
+};
+
+void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State &state) {
+  PhoneSystem system;
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ProgramRig rig(system);
+  const QString window = rig.showMainWindow();
+  if (window.isEmpty()) return state.SkipWithError("no main window");
+
+  PhoneAccount account;
+  account.account = system.address("200");
+  account.phone = system.address("201");
+  account.transport = QStringLiteral("udp");
+  account.user = QStringLiteral("200");
+  account.password = QStringLiteral("pw200");
+  SofiaClickToDial plain;
+
+  // Waits until the user's phone has been offered one more call, polling its log.
+  auto ringsOnceMore = [&](int before) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (callsFrom200(mine) <= before) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
+  };
+  // Points at the contact, then at its floating Dial button.
+  auto pointAtDial = [&] {
+    rig.x().moveTo(window, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+    rig.x().moveTo(window, QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
+    rig.x().moveTo(window, QPoint((36 + 36 + 2568 - 300) / 15, (36 + 402 + 30 + 120) / 15));
+  };
+  bool rang = true;
+  paired::Pairs pairs;
+  for (auto _ : state) {
+    for (int i = 0; i < kDials; ++i) {
+      pointAtDial();
+      int before = callsFrom200(mine);
+      const double subject = paired::seconds([&] {
+        rig.x().run("xdotool", {"click", "1"});
+        rang = ringsOnceMore(before) && rang;
+      });
+      // The program's dial goes on to the transfer; the next starts once it is over.
+      phonetest::waitFor([&] { return contact.log().count("from sip:201@") >= i + 1; }, 30000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+
+      before = callsFrom200(mine);
+      bool over = false;
+      const double floor = paired::seconds([&] {
+        plain.dial(account, QStringLiteral("sip:300@%1").arg(system.domain()), [] {},
+                   [&](const PhoneResult &) { over = true; });
+        rang = ringsOnceMore(before) && rang;
+      });
+      if (!rang) return state.SkipWithError("the user's phone did not ring within 30 seconds");
+      phonetest::waitFor([&] { return over; }, 30000);
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      pairs.add(subject * 1e3, floor * 1e3);
+    }
+    state.SetIterationTime(1);
+  }
+  pairs.report(state, "ms", 1.2);
+  pairs.reportSpread(state);
+}
+
+struct Sample {
+  double wakeupsPerS = 0, cpuMsPerMin = 0;
+};
+
+Sample sampleAlone(QProcess &measured, QProcess &other) {
+  const pid_t pid = pid_t(measured.processId());
+  ::kill(pid_t(other.processId()), SIGSTOP);
+  std::this_thread::sleep_for(kRest);
+  const procusage::Usage before = procusage::usageOf(pid);
+  const double seconds = paired::seconds([] { std::this_thread::sleep_for(kSample); });
+  const procusage::Usage after = procusage::usageOf(pid);
+  ::kill(pid_t(other.processId()), SIGCONT);
+  return {(after.wakeups - before.wakeups) / seconds, (after.cpuNs - before.cpuNs) / 1e6 / seconds * 60};
+}
+
+struct IdleResults {
+  paired::Pairs wakeups, cpu;
+  bool moduleMapped = true;
+  QString error;
+};
+
+const IdleResults &idleResults() {
+  static const IdleResults r = [] {
+    IdleResults r;
+    PhoneSystem system;
+    ProgramRig rig(system);
+    QProcess *subject = rig.start(rig.program());
+    QProcess *floor = rig.start(QStringLiteral(HIDDEN_TRAY_WINDOW));
+    std::this_thread::sleep_for(kSettle);
+    for (int round = 0; round < kRounds; ++round) {
+      if (subject->state() != QProcess::Running || floor->state() != QProcess::Running) {
+        r.error = QStringLiteral("a process ended while it was measured");
+        return r;
+      }
+      const Sample s = sampleAlone(*subject, *floor), f = sampleAlone(*floor, *subject);
+      r.wakeups.add(s.wakeupsPerS, f.wakeupsPerS);
+      r.cpu.add(s.cpuMsPerMin, f.cpuMsPerMin);
+    }
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(subject->processId()));
+    r.moduleMapped = maps.open(QIODevice::ReadOnly) && maps.readAll().contains("telvarin-phone.so");
+    return r;
+  }();
+  return r;
+}
+
+void reportIdle(benchmark::State &state, const paired::Pairs &pairs, const char *unit, double bound) {
+  for (auto _ : state) state.SetIterationTime(1);
+  const IdleResults &r = idleResults();
+  if (!r.error.isEmpty()) return state.SkipWithError(r.error.toStdString().c_str());
+  pairs.report(state, unit, 0);
+  pairs.reportSpread(state);
+  state.counters["goal_subject"] = bound;
+  state.counters["phone_module_mapped"] = r.moduleMapped ? 1 : 0;
+}
+
+void BM_HiddenPhoneSystemChosen_WakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
+  reportIdle(state, idleResults().wakeups, "wakeups/s", 1.0);
+}
+void BM_HiddenPhoneSystemChosen_CpuMsPerMinute_vs_HiddenTrayWindow(benchmark::State &state) {
+  reportIdle(state, idleResults().cpu, "CPU ms/min", 5.0);
+}
+
+} // namespace
+
+BENCHMARK(BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenPhoneSystemChosen_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenPhoneSystemChosen_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+
+int main(int argc, char **argv) {
+  QCoreApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+}

@@ -1,0 +1,60 @@
+#pragma once
+// Click-to-dial through the office phone system: the program calls the
+// user's own phone on the user's account, and once the phone is picked up
+// asks it (REFER) to call the contact, following its reports (NOTIFY) until
+// the contact's phone rings or answers. The SIP stack behind this interface
+// lives in the phone module (phone_module.h), loaded at the first dial.
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+struct PhoneAccount {
+  QString account;   // sip:200@pbx.example.org, whose host is the phone system's domain
+  QString phone;     // sip:201@pbx.example.org, the user's own phone
+  QString proxy;     // optional outbound proxy, a sip: URI
+  QString transport; // "udp", "tcp" or "tls"
+  QString user;      // the digest user name
+  QString password;
+  int ringSeconds = 30;              // how long the user's phone may ring unanswered
+  QByteArray pinnedCertificate;      // SHA-256 hex of a certificate the user trusted
+};
+
+enum class PhoneOutcome {
+  Connected,           // the contact's phone rings or answered
+  PhoneSystemSaid,     // a final answer that ended it: status and phrase tell which
+  PhoneDidNotAnswer,   // the user's phone rang past ringSeconds
+  WrongPassword,       // the phone system refused the credentials
+  PhoneNotRegistered,  // the user's phone is not known to the phone system now
+  ReferRefused,        // the user's phone does not take transfers
+  NoReport,            // the phone took the transfer but told nothing of it in time
+  Unreachable,         // no answer from the phone system at all
+  SystemLost,          // the phone system stopped answering while the user's phone rang
+  CertificateUntrusted, // TLS: the server's certificate is not trusted
+  Cancelled,           // the user closed the dialing window
+  Reachable,           // a test: everything answered as it should
+};
+
+struct PhoneResult {
+  PhoneOutcome outcome = PhoneOutcome::Unreachable;
+  int status = 0;      // the SIP status the outcome rests on, when there is one
+  QString phrase;      // its reason phrase
+  QByteArray certificate; // CertificateUntrusted: SHA-256 hex of the certificate shown
+};
+
+class ClickToDial {
+public:
+  using Done = std::function<void(const PhoneResult &)>;
+  virtual ~ClickToDial() = default;
+  // Calls the user's phone and transfers it to `target` (a sip: URI); `done`
+  // is called once, from the event loop, when it is over. `ringing` is
+  // called when the user's phone rings.
+  virtual void dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing, Done done) = 0;
+  // Asks the user's phone (through the phone system, with the credentials)
+  // whether it is there: Reachable, or what is wrong.
+  virtual void test(const PhoneAccount &account, Done done) = 0;
+  // Ends what is under way (BYE or CANCEL on the program's leg); `done` is
+  // called with Cancelled unless it had already been.
+  virtual void cancel() = 0;
+};

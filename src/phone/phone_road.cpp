@@ -1,0 +1,138 @@
+#include "phone/phone_road.h"
+
+#include "dialing/dial_sequence.h"
+#include "dialing/phone_form.h"
+#include "phone/phone_module.h"
+#include "phone/phone_target.h"
+#include "phone/phone_texts.h"
+#include "platform/alert_sound.h"
+#include "platform/program_module.h"
+#include "store/session.h"
+#include "sync/sync_module.h"
+#include "ui/busy_input_block.h"
+#include "ui/caption_clock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// Beyond the stack's own limits (first answer, ringing, the transfer's
+// report), which end every dial first: a stack that never calls back does
+// not keep the window up for ever.
+constexpr int kWindowSlackMs = 45000;
+
+void tell(QWidget *mainWindow, const QString &text) {
+  PlayAsteriskSound();
+  QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok, mainWindow);
+  box.setObjectName(QStringLiteral("PhoneSystemMessage"));
+  box.exec();
+}
+
+} // namespace
+
+ClickToDial *programClickToDial() {
+  static std::unique_ptr<ClickToDial> phone;
+  if (!phone) phone = clickToDialFrom(platform::runningProgramFolder());
+  return phone.get();
+}
+
+std::optional<PhoneAccount> phoneAccountOf(const PhoneSettings &settings, QString *error) {
+  const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
+  QString storeError;
+  const std::optional<QString> password = store->readPassword(phonePasswordKey(settings), &storeError);
+  if (!password) {
+    if (error)
+      *error = storeError.isEmpty()
+                   ? QCoreApplication::translate("PhoneSystem",
+                                                 "No password for the phone system is kept. Enter it in Options.")
+                   : platform::secretStoreFailureText(
+                         QCoreApplication::translate("PhoneSystem", "The secret store did not give the password: %1"),
+                         storeError);
+    return std::nullopt;
+  }
+  return phoneAccountWith(settings, *password);
+}
+
+PhoneAccount phoneAccountWith(const PhoneSettings &settings, const QString &password) {
+  PhoneAccount account;
+  account.account = settings.account.trimmed();
+  account.phone = settings.phone.trimmed();
+  account.proxy = settings.proxy.trimmed();
+  account.transport = settings.transport;
+  account.user = settings.loginUser();
+  account.password = password;
+  account.ringSeconds = settings.ringSeconds;
+  account.pinnedCertificate = settings.pinnedCertificate;
+  return account;
+}
+
+PhoneResult waitForPhone(ClickToDial &phone, const std::function<void(ClickToDial::Done)> &start, int limitMs) {
+  std::optional<PhoneResult> result;
+  QEventLoop loop;
+  start([&](const PhoneResult &r) {
+    result = r;
+    loop.quit();
+  });
+  if (!result) {
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, &loop, &QEventLoop::quit);
+    limit.start(limitMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+  }
+  if (!result) phone.cancel(); // calls back at once with Cancelled
+  return result.value_or(PhoneResult{PhoneOutcome::Unreachable, 0, {}, {}});
+}
+
+bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, const QString &dialled,
+                            QWidget *mainWindow, CallRecord &record) {
+  const DialUnderWayMark underWay;
+  std::optional<BusyInputBlock> busy(std::in_place);
+  record.outcome = CallOutcome::PhoneFailed;
+  auto refuse = [&](const QString &text) {
+    record.device = settings.phone + QStringLiteral(" (not dialled)");
+    busy.reset();
+    tell(mainWindow, text);
+    return false;
+  };
+  const auto target = phoneTarget(dialled, settings.account);
+  if (const auto *refusal = std::get_if<PhoneTargetRefusal>(&target)) return refuse(refusal->text);
+  if (const auto problem = phoneSettingsProblem(settings)) return refuse(*problem);
+  QString error;
+  const std::optional<PhoneAccount> account = phoneAccountOf(settings, &error);
+  if (!account) return refuse(error);
+  ClickToDial *phone = programClickToDial();
+  if (!phone) return refuse(noPhoneSupportMessage());
+
+  QtDialClock clock;
+  std::optional<PhoneResult> result;
+  QElapsedTimer standing;
+  standing.start();
+  phone->dial(*account, std::get<QString>(target), [] {}, [&](const PhoneResult &r) {
+    result = r;
+    clock.endWait();
+  });
+  if (!result) {
+    PhoneForm form(dialled, clock, session.captionHeight, mainWindow);
+    form.runFor(account->ringSeconds * 1000 + kWindowSlackMs);
+    record.closedByUser = form.userClosed();
+    if (!result) phone->cancel(); // the user closed the window, or the stack never answered
+  }
+  record.durationMs = int(standing.elapsed());
+  if (mainWindow) mainWindow->repaint();
+  const PhoneResult outcome = result.value_or(PhoneResult{PhoneOutcome::Cancelled, 0, {}, {}});
+  record.device = QStringLiteral("%1 (%2)").arg(settings.phone.trimmed(), phoneLogDetail(outcome).trimmed());
+  if (outcome.outcome == PhoneOutcome::Connected) {
+    record.outcome = CallOutcome::PhoneDialled;
+    return true;
+  }
+  busy.reset();
+  if (const QString text = phoneResultText(outcome, settings.phone, settings.ringSeconds); !text.isEmpty())
+    tell(mainWindow, text);
+  return false;
+}

@@ -1,0 +1,170 @@
+#include "phone/phone_system_form.h"
+
+#include "phone/phone_module.h"
+#include "phone/phone_road.h"
+#include "phone/phone_texts.h"
+#include "platform/program_module.h"
+#include "store/data_file.h"
+#include "store/save_failure.h"
+#include "sync/sync_module.h"
+#include "ui/busy_input_block.h"
+#include "ui/caption_clock.h"
+#include "ui/program_icon.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+QLineEdit *field(QWidget *parent, const char *name, const QString &text) {
+  auto *f = new QLineEdit(text, parent);
+  f->setObjectName(QString::fromLatin1(name));
+  return f;
+}
+
+} // namespace
+
+PhoneSystemForm::PhoneSystemForm(const QString &privateDataFolder, QWidget *parent)
+    : QDialog(parent), folder_(privateDataFolder), settings_(loadPhoneSettings(privateDataFolder)) {
+  setObjectName(QStringLiteral("PhoneSystemForm"));
+  setWindowTitle(tr(" Phone System"));
+  setWindowIcon(programIcon());
+  setModal(true);
+
+  account_ = field(this, "PhoneAccount", settings_.account);
+  account_->setPlaceholderText(QStringLiteral("sip:200@pbx.example.org"));
+  phone_ = field(this, "PhonePhone", settings_.phone);
+  phone_->setPlaceholderText(QStringLiteral("sip:201@pbx.example.org"));
+  proxy_ = field(this, "PhoneProxy", settings_.proxy);
+  proxy_->setPlaceholderText(tr("none"));
+  user_ = field(this, "PhoneUser", settings_.user);
+  user_->setPlaceholderText(tr("the account's number"));
+  password_ = field(this, "PhonePassword", QString());
+  password_->setEchoMode(QLineEdit::Password);
+  password_->setPlaceholderText(settings_.configured() ? tr("as kept in the secret store") : QString());
+  transport_ = new QComboBox(this);
+  transport_->setObjectName(QStringLiteral("PhoneTransport"));
+  transport_->addItem(QStringLiteral("UDP"), QStringLiteral("udp"));
+  transport_->addItem(QStringLiteral("TCP"), QStringLiteral("tcp"));
+  transport_->addItem(QStringLiteral("TLS"), QStringLiteral("tls"));
+  transport_->setCurrentIndex(std::max(0, transport_->findData(settings_.transport)));
+
+  auto *form = new QFormLayout;
+  form->addRow(tr("Account:"), account_);
+  form->addRow(tr("Your phone:"), phone_);
+  form->addRow(tr("Outbound proxy:"), proxy_);
+  form->addRow(tr("Transport:"), transport_);
+  form->addRow(tr("User name:"), user_);
+  form->addRow(tr("Password:"), password_);
+
+  status_ = new QLabel(this);
+  status_->setObjectName(QStringLiteral("PhoneStatus"));
+  status_->setWordWrap(true);
+  status_->setTextFormat(Qt::PlainText); // the phone system's words are outside text, never markup
+  status_->setMinimumHeight(status_->fontMetrics().height() * 3);
+
+  auto *buttons = new QDialogButtonBox(this);
+  QPushButton *testButton = buttons->addButton(tr("Test"), QDialogButtonBox::ActionRole);
+  testButton->setObjectName(QStringLiteral("PhoneTestBtn"));
+  trust_ = buttons->addButton(tr("Trust this certificate"), QDialogButtonBox::ActionRole);
+  trust_->setObjectName(QStringLiteral("PhoneTrustBtn"));
+  trust_->hide(); // until a test was shown a certificate that is not trusted
+  connect(trust_, &QPushButton::clicked, this, &PhoneSystemForm::trust);
+  QPushButton *saveButton = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
+  saveButton->setObjectName(QStringLiteral("PhoneSaveBtn"));
+  QPushButton *cancelButton = buttons->addButton(tr("Cancel"), QDialogButtonBox::RejectRole);
+  cancelButton->setObjectName(QStringLiteral("PhoneCancelBtn"));
+  connect(testButton, &QPushButton::clicked, this, &PhoneSystemForm::test);
+  connect(saveButton, &QPushButton::clicked, this, &PhoneSystemForm::save);
+  connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
+
+  auto *layout = new QVBoxLayout(this);
+  auto *intro = new QLabel(tr("The program calls your own phone on this account; when you pick it up, your phone "
+                              "calls the number."),
+                           this);
+  intro->setWordWrap(true);
+  layout->addWidget(intro);
+  layout->addLayout(form);
+  layout->addWidget(status_);
+  layout->addWidget(buttons);
+  setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 70);
+}
+
+PhoneSettings PhoneSystemForm::entered() const {
+  PhoneSettings s = settings_;
+  s.account = account_->text().trimmed();
+  s.phone = phone_->text().trimmed();
+  s.proxy = proxy_->text().trimmed();
+  s.user = user_->text().trimmed();
+  s.transport = transport_->currentData().toString();
+  if (!pinned_.isEmpty()) s.pinnedCertificate = pinned_;
+  return s;
+}
+
+bool PhoneSystemForm::checked(PhoneSettings &s) {
+  s = entered();
+  if (const auto problem = phoneSettingsProblem(s)) {
+    say(*problem, true);
+    return false;
+  }
+  return true;
+}
+
+void PhoneSystemForm::say(const QString &text, bool problem) {
+  status_->setStyleSheet(problem ? QStringLiteral("color: #a00000;") : QString());
+  status_->setText(text);
+}
+
+void PhoneSystemForm::save() {
+  PhoneSettings s;
+  if (!checked(s)) return;
+  const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
+  if (!password_->text().isEmpty()) {
+    const platform::SecretResult stored = store->writePassword(phonePasswordKey(s), password_->text());
+    if (!stored.ok)
+      return say(platform::secretStoreFailureText(tr("The secret store did not keep the password: %1"), stored.error),
+                 true);
+  } else if (!store->readPassword(phonePasswordKey(s))) {
+    return say(tr("Enter the password: the secret store keeps none for this account."), true);
+  }
+  try {
+    savePhoneSettings(folder_, s);
+  } catch (const DataFileError &e) {
+    return say(saveFailureMessage(e, tr("The phone system's settings were not changed.")), true);
+  }
+  settings_ = s;
+  accept();
+}
+
+void PhoneSystemForm::test() {
+  PhoneSettings s;
+  if (!checked(s)) return;
+  QString error;
+  std::optional<PhoneAccount> account;
+  if (!password_->text().isEmpty()) {
+    account = phoneAccountWith(s, password_->text());
+  } else {
+    account = phoneAccountOf(s, &error);
+  }
+  if (!account) return say(error, true);
+  ClickToDial *phone = programClickToDial();
+  if (!phone) return say(noPhoneSupportMessage(), true);
+  say(tr("Asking the phone system…"), false);
+  const BusyInputBlock busy;
+  const PhoneResult result =
+      waitForPhone(*phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
+  say(phoneResultText(result, s.phone, s.ringSeconds, true), result.outcome != PhoneOutcome::Reachable);
+  offered_ = result.outcome == PhoneOutcome::CertificateUntrusted ? result.certificate : QByteArray();
+  trust_->setVisible(!offered_.isEmpty());
+}
+
+void PhoneSystemForm::trust() {
+  pinned_ = offered_;
+  trust_->hide();
+  test();
+}

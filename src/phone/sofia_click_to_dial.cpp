@@ -1,0 +1,434 @@
+// Click-to-dial on sofia-sip's user agent, run inside the program's own
+// event loop: sofia's glib root is a source of the default glib context,
+// which Qt's event dispatcher runs on Linux, so no thread is needed and every
+// answer arrives between the program's other events. Everything (root, user
+// agent, sockets) is made at the start of a dial or test and taken down at
+// its end, so the program holds nothing of SIP while it waits.
+
+#include "phone/sofia_click_to_dial.h"
+
+#include "phone/sip_frag.h"
+#include "phone/tls_probe.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+
+#include <thread>
+
+#include <QAbstractEventDispatcher>
+#include <QTimer>
+
+#include <sofia-sip/msg_header.h>
+#include <sofia-sip/nua.h>
+#include <sofia-sip/sip_header.h>
+#include <sofia-sip/sip_status.h>
+#include <sofia-sip/sip_tag.h>
+#include <sofia-sip/su_glib.h>
+#include <sofia-sip/su_log.h>
+#include <sofia-sip/tport_tag.h>
+
+#include <glib.h>
+
+namespace {
+
+// The program's leg carries no sound: it only sets up the call between
+// the two phones, so its offer is on hold from the start.
+constexpr char kOffer[] = "v=0\r\no=telvarin 1 1 IN IP4 0.0.0.0\r\ns=-\r\nc=IN IP4 0.0.0.0\r\nt=0 0\r\n"
+                          "m=audio 9 RTP/AVP 0 8\r\na=inactive\r\n";
+// The phone system must say something (100 Trying at least) this soon.
+constexpr int kFirstAnswerMs = 8000;
+// The phone must report on the transfer (a NOTIFY) this soon after taking it.
+constexpr int kReportMs = 20000;
+// A test (OPTIONS) is over this soon.
+constexpr int kTestMs = 8000;
+// Looking at a TLS server's certificate takes at most this long.
+constexpr int kProbeMs = 5000;
+// A phone that rang too long is cancelled; the phone system must answer the
+// CANCEL this soon, or it is taken to have gone while the phone rang.
+constexpr int kCancelAnswerMs = 3000;
+// The goodbyes (BYE, CANCEL, the user agent's shutdown) get this long.
+constexpr int kTakeDownMs = 4000;
+
+QByteArray utf8(const QString &text) { return text.toUtf8(); }
+
+// The address `uri` with the transport that the settings ask for.
+QByteArray withTransport(const QString &uri, const QString &transport) {
+  QString u = uri.trimmed();
+  if (transport == QLatin1String("tls")) {
+    if (u.startsWith(QLatin1String("sip:"), Qt::CaseInsensitive)) u = QStringLiteral("sips:") + u.mid(4);
+    return utf8(u);
+  }
+  if (transport == QLatin1String("tcp")) return utf8(u + QStringLiteral(";transport=tcp"));
+  return utf8(u + QStringLiteral(";transport=udp"));
+}
+
+// The address's host part, with its port: where the phone system is.
+QString hostOf(const QString &uri) {
+  QString rest = uri.section(QLatin1Char(':'), 1);
+  if (rest.contains(QLatin1Char('@'))) rest = rest.section(QLatin1Char('@'), 1);
+  return rest.section(QLatin1Char(';'), 0, 0);
+}
+
+} // namespace
+
+struct SofiaClickToDial::Agent {
+  su_root_t *root = nullptr;
+  nua_t *nua = nullptr;
+  nua_handle_t *handle = nullptr;
+  GSource *source = nullptr;
+};
+
+SofiaClickToDial::SofiaClickToDial() {
+  static const bool started = [] {
+    su_init();
+    // Nothing of the stack's own log reaches the terminal: it could show
+    // what the phone system was sent.
+    if (!qEnvironmentVariableIsSet("H42DEBUG")) su_log_set_level(nullptr, 0);
+    return true;
+  }();
+  (void)started;
+  limit_ = new QTimer(this);
+  limit_->setSingleShot(true);
+  connect(limit_, &QTimer::timeout, this, &SofiaClickToDial::limitReached);
+  pump_ = new QTimer(this);
+  pump_->setInterval(10);
+  connect(pump_, &QTimer::timeout, this, [] {
+    while (g_main_context_iteration(nullptr, FALSE)) {
+    }
+  });
+}
+
+SofiaClickToDial::~SofiaClickToDial() {
+  done_ = nullptr;
+  ringing_ = nullptr;
+  if (agent_) {
+    if (agent_->nua && !shuttingDown_) nua_shutdown(agent_->nua);
+    // The shutdown's own answers come through the root; a bounded wait.
+    for (int i = 0; i < 40 && agent_->nua && !shutDown_; ++i) su_root_step(agent_->root, 50);
+    destroyAgent();
+  }
+}
+
+void SofiaClickToDial::whenTrusted(const PhoneAccount &account, std::function<void()> go) {
+  account_ = account;
+  certificates_.reset();
+  if (account.transport != QLatin1String("tls")) return go();
+  // The server's certificate is looked at first, off this thread: the
+  // stack itself could only say that the connection failed.
+  const QString server = account.proxy.trimmed().isEmpty() ? hostOf(account.account) : hostOf(account.proxy);
+  const QString host = server.startsWith(QLatin1Char('[')) ? server.section(QLatin1Char(']'), 0, 0).mid(1)
+                                                           : server.section(QLatin1Char(':'), 0, 0);
+  const int port = server.startsWith(QLatin1Char('[')) ? server.section(QLatin1String("]:"), 1).toInt()
+                                                       : server.section(QLatin1Char(':'), 1).toInt();
+  limit_->start(kFirstAnswerMs + kProbeMs);
+  const quint64 generation = ++generation_;
+  QPointer<SofiaClickToDial> self(this);
+  std::thread([self, generation, host, port, go = std::move(go)]() mutable {
+    const TlsProbe probe = probeTlsServer(host, port > 0 ? port : 5061, kProbeMs);
+    QMetaObject::invokeMethod(qApp, [self, generation, probe, go = std::move(go)] {
+      if (self && self->generation_ == generation) self->probed(probe, go);
+    }, Qt::QueuedConnection);
+  }).detach();
+}
+
+void SofiaClickToDial::probed(const TlsProbe &probe, const std::function<void()> &go) {
+  if (stage_ != Stage::Calling && stage_ != Stage::Testing) return;
+  if (!probe.reached) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  const bool pinned = !account_.pinnedCertificate.isEmpty() && probe.sha256 == account_.pinnedCertificate.toLower();
+  if (!probe.trustedBySystem && !pinned) return finish({PhoneOutcome::CertificateUntrusted, 0, {}, probe.sha256});
+  // The stack trusts the system's authorities and, where the user trusted
+  // it, that one certificate: should the server show another by the time
+  // the stack connects, the connection fails.
+  certificates_ = std::make_unique<QTemporaryDir>();
+  QFile bundle(systemCertificateBundle());
+  QFile authorities(certificates_->filePath(QStringLiteral("cafile.pem")));
+  if (!certificates_->isValid() || !authorities.open(QIODevice::WriteOnly))
+    return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  if (bundle.open(QIODevice::ReadOnly)) authorities.write(bundle.readAll());
+  if (pinned) authorities.write("\n" + probe.pem);
+  authorities.close();
+  // The folder is the user's alone (QTemporaryDir makes it so) and goes
+  // when the dial ends, key and all.
+  QFile identity(certificates_->filePath(QStringLiteral("agent.pem")));
+  if (identity.open(QIODevice::WriteOnly)) identity.write(throwawayIdentity());
+  identity.close();
+  go();
+}
+
+bool SofiaClickToDial::startAgent(const PhoneAccount &account) {
+  account_ = account;
+  agent_ = std::make_unique<Agent>();
+  agent_->root = su_glib_root_create(this);
+  if (!agent_->root) return false;
+  agent_->source = su_glib_root_gsource(agent_->root);
+  g_source_attach(agent_->source, nullptr);
+  // Where Qt was started without glib (QT_NO_GLIB), the context is run from
+  // a timer for as long as a dial or test lasts, never while the program
+  // waits.
+  const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+  if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) pump_->start();
+  const QByteArray proxy =
+      withTransport(account.proxy.trimmed().isEmpty() ? QStringLiteral("sip:") + hostOf(account.account) : account.proxy,
+                    account.transport);
+  const bool tls = account.transport == QLatin1String("tls");
+  const QByteArray certificates = certificates_ ? QFile::encodeName(certificates_->path()) : QByteArray();
+  const QByteArray bind = tls ? QByteArrayLiteral("sips:*:*") : account.transport == QLatin1String("tcp")
+                                                                     ? QByteArrayLiteral("sip:*:*;transport=tcp")
+                                                                     : QByteArrayLiteral("sip:*:*;transport=udp");
+  agent_->nua = nua_create(agent_->root, &SofiaClickToDial::onEvent, reinterpret_cast<nua_magic_t *>(this),
+                           TAG_IF(tls, NUTAG_SIPS_URL(bind.constData())), TAG_IF(!tls, NUTAG_URL(bind.constData())),
+                           NUTAG_PROXY(proxy.constData()), NUTAG_MEDIA_ENABLE(0), NUTAG_ENABLEMESSAGE(0),
+                           NUTAG_AUTOACK(1), SIPTAG_USER_AGENT_STR("Telvarin"),
+                           TAG_IF(tls, TPTAG_TLS_VERIFY_POLICY(TPTLS_VERIFY_SUBJECTS_OUT)),
+                           TAG_IF(tls, TPTAG_CERTIFICATE(certificates.constData())), TAG_END());
+  return agent_->nua != nullptr;
+}
+
+void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing, Done done) {
+  begin(std::move(done));
+  ringing_ = std::move(ringing);
+  target_ = target;
+  stage_ = Stage::Calling;
+  whenTrusted(account, [this] { invite(); });
+}
+
+void SofiaClickToDial::invite() {
+  const PhoneAccount &account = account_;
+  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
+                              SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
+  nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer), TAG_END());
+  limit_->start(kFirstAnswerMs);
+}
+
+void SofiaClickToDial::test(const PhoneAccount &account, Done done) {
+  begin(std::move(done));
+  stage_ = Stage::Testing;
+  whenTrusted(account, [this] { ask(); });
+}
+
+void SofiaClickToDial::ask() {
+  const PhoneAccount &account = account_;
+  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
+                              SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
+  nua_options(agent_->handle, TAG_END());
+  limit_->start(kTestMs);
+}
+
+void SofiaClickToDial::cancel() {
+  if (stage_ == Stage::Idle || stage_ == Stage::TakingDown) return;
+  finish({PhoneOutcome::Cancelled, 0, {}, {}});
+}
+
+void SofiaClickToDial::begin(Done done) {
+  ++generation_; // a probe still under way for an earlier dial is ignored
+  // A dial that starts while the last one is still taken down ends that one
+  // at once.
+  if (agent_) {
+    limit_->stop();
+    if (agent_->nua && !shuttingDown_) nua_shutdown(agent_->nua);
+    for (int i = 0; i < 40 && agent_ && agent_->nua && !shutDown_; ++i) su_root_step(agent_->root, 50);
+    destroyAgent();
+  }
+  done_ = std::move(done);
+  ringing_ = nullptr;
+  authenticated_ = 0;
+  ringingSeen_ = false;
+  answered_ = false;
+  provisional_ = false;
+  shuttingDown_ = false;
+  shutDown_ = false;
+}
+
+void SofiaClickToDial::onEvent(nua_event_t event, int status, char const *phrase, nua_t *, nua_magic_t *magic,
+                               nua_handle_t *handle, nua_hmagic_t *, sip_t const *sip, tagi_t *) {
+  auto *self = reinterpret_cast<SofiaClickToDial *>(magic);
+  self->handle(event, status, QString::fromUtf8(phrase ? phrase : ""), handle, sip);
+}
+
+bool SofiaClickToDial::authenticate(nua_handle_t *handle, sip_t const *sip) {
+  if (authenticated_ >= 1 || !sip) return false;
+  const msg_auth_t *challenge = sip->sip_proxy_authenticate ? sip->sip_proxy_authenticate : sip->sip_www_authenticate;
+  if (!challenge) return false;
+  const char *realm = msg_params_find(challenge->au_params, "realm=");
+  if (!realm) return false;
+  ++authenticated_;
+  // Without a user name of its own, the account's user part logs in.
+  const QString user =
+      account_.user.isEmpty() ? account_.account.section(QLatin1Char(':'), 1).section(QLatin1Char('@'), 0, 0) : account_.user;
+  const QByteArray credentials = QByteArray(challenge->au_scheme) + ':' + realm + ':' + utf8(user) + ':' +
+                                 utf8(account_.password);
+  nua_authenticate(handle, NUTAG_AUTH(credentials.constData()), TAG_END());
+  return true;
+}
+
+void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
+  if (qEnvironmentVariableIsSet("H42DEBUG")) fprintf(stderr, "event %s %d %s payload=%s\n", nua_event_name(event), status, qPrintable(phrase), sip && sip->sip_payload ? sip->sip_payload->pl_data : "-");
+  switch (event) {
+  case nua_r_shutdown:
+    if (status >= 200) {
+      shutDown_ = true;
+      QTimer::singleShot(0, this, [this] {
+        if (stage_ == Stage::TakingDown) destroyAgent();
+      });
+    }
+    return;
+  case nua_r_invite:
+    if (stage_ == Stage::Cancelling && status >= 200) return cancelAnswered(status);
+    return invited(status, phrase, handle, sip);
+  case nua_r_cancel:
+    if (stage_ == Stage::Cancelling && status >= 200) return cancelAnswered(status);
+    return;
+  case nua_r_refer: return referred(status, phrase, handle, sip);
+  case nua_r_options: return tested(status, phrase, handle, sip);
+  case nua_i_notify: return notified(sip);
+  case nua_i_bye:
+    // The phone ended the program's leg itself: the transfer is its own now,
+    // or the user put the phone down before it was made.
+    if (stage_ == Stage::Transferring && !answered_) return finish({PhoneOutcome::NoReport, 0, {}, {}});
+    return;
+  default: return;
+  }
+}
+
+void SofiaClickToDial::invited(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
+  if (stage_ != Stage::Calling) return;
+  if (status < 200) {
+    if (!provisional_) {
+      provisional_ = true;
+      limit_->start(account_.ringSeconds * 1000);
+    }
+    if ((status == 180 || status == 183) && !ringingSeen_) {
+      ringingSeen_ = true;
+      if (ringing_) ringing_();
+    }
+    return;
+  }
+  if (status == 401 || status == 407) {
+    if (authenticate(handle, sip)) return;
+    return finish({PhoneOutcome::WrongPassword, status, phrase, {}});
+  }
+  if (status >= 300) return finish(failure(status, phrase));
+  // The phone is picked up: hand it the contact's number.
+  stage_ = Stage::Transferring;
+  authenticated_ = 0;
+  const QByteArray referTo = QByteArray("<") + utf8(target_) + '>';
+  nua_refer(handle, SIPTAG_REFER_TO_STR(referTo.constData()), TAG_END());
+  limit_->start(kReportMs);
+}
+
+void SofiaClickToDial::referred(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
+  if (stage_ != Stage::Transferring || status < 200) return;
+  if (status == 401 || status == 407) {
+    if (authenticate(handle, sip)) return;
+    return finish({PhoneOutcome::WrongPassword, status, phrase, {}});
+  }
+  if (status >= 300) return finish({PhoneOutcome::ReferRefused, status, phrase, {}});
+}
+
+void SofiaClickToDial::notified(sip_t const *sip) {
+  if (stage_ != Stage::Transferring || !sip || !sip->sip_payload) return;
+  const SipFrag frag = parseSipFrag(QByteArray(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len)));
+  if (!frag.valid || frag.status < 180) return;
+  if (frag.status < 300) {
+    answered_ = true;
+    return finish({PhoneOutcome::Connected, frag.status, frag.phrase, {}});
+  }
+  finish({PhoneOutcome::PhoneSystemSaid, frag.status, frag.phrase, {}});
+}
+
+void SofiaClickToDial::tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
+  if (stage_ != Stage::Testing || status < 200) return;
+  if (status == 401 || status == 407) {
+    if (authenticate(handle, sip)) return;
+    return finish({PhoneOutcome::WrongPassword, status, phrase, {}});
+  }
+  if (status < 300) return finish({PhoneOutcome::Reachable, status, phrase, {}});
+  finish(failure(status, phrase));
+}
+
+PhoneResult SofiaClickToDial::failure(int status, const QString &phrase) const {
+  // sofia answers 503 itself when no connection could be made, and 408 when
+  // nothing came back at all.
+  if (status == 404 || status == 480 || status == 410) return {PhoneOutcome::PhoneNotRegistered, status, phrase, {}};
+  if ((status == 503 || status == 408) && !provisional_) return {PhoneOutcome::Unreachable, status, phrase, {}};
+  if (status == 408) return {PhoneOutcome::PhoneDidNotAnswer, status, phrase, {}};
+  return {PhoneOutcome::PhoneSystemSaid, status, phrase, {}};
+}
+
+void SofiaClickToDial::cancelAnswered(int status) {
+  // Any answer from the phone system but sofia's own (503, 408: nothing
+  // came back) shows it is still there.
+  const bool systemThere = status != 503 && status != 408;
+  finish({systemThere ? PhoneOutcome::PhoneDidNotAnswer : PhoneOutcome::SystemLost, 0, {}, {}});
+}
+
+void SofiaClickToDial::limitReached() {
+  switch (stage_) {
+  case Stage::Calling:
+    if (!provisional_) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+    stage_ = Stage::Cancelling;
+    if (agent_ && agent_->handle) nua_cancel(agent_->handle, TAG_END());
+    limit_->start(kCancelAnswerMs);
+    return;
+  case Stage::Cancelling: return finish({PhoneOutcome::SystemLost, 0, {}, {}});
+  case Stage::Transferring: return finish({PhoneOutcome::NoReport, 0, {}, {}});
+  case Stage::Testing: return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  case Stage::TakingDown:
+    // The goodbyes got no answer: the user agent goes, its sockets with it.
+    if (agent_ && agent_->nua && !shuttingDown_) {
+      shuttingDown_ = true;
+      nua_shutdown(agent_->nua);
+      limit_->start(kTakeDownMs);
+      return;
+    }
+    destroyAgent();
+    return;
+  case Stage::Idle: return;
+  }
+}
+
+void SofiaClickToDial::finish(const PhoneResult &result) {
+  const Stage was = stage_;
+  stage_ = Stage::TakingDown;
+  limit_->stop();
+  if (agent_ && agent_->handle) {
+    // The program's leg ends whatever state it is in: BYE once answered,
+    // CANCEL while it rings.
+    if (was == Stage::Transferring) nua_bye(agent_->handle, TAG_END());
+    else if (was == Stage::Calling) nua_cancel(agent_->handle, TAG_END());
+  }
+  if (agent_ && agent_->nua) {
+    shuttingDown_ = true;
+    // The shutdown waits for the BYE or CANCEL to be answered.
+    nua_shutdown(agent_->nua);
+  }
+  limit_->start(kTakeDownMs);
+  Done done = std::move(done_);
+  done_ = nullptr;
+  ringing_ = nullptr;
+  if (done) done(result);
+}
+
+void SofiaClickToDial::destroyAgent() {
+  limit_->stop();
+  if (!agent_) {
+    certificates_.reset();
+    if (stage_ == Stage::TakingDown) stage_ = Stage::Idle;
+    return;
+  }
+  if (agent_->handle) nua_handle_destroy(agent_->handle);
+  agent_->handle = nullptr;
+  if (agent_->nua) nua_destroy(agent_->nua);
+  agent_->nua = nullptr;
+  if (agent_->root) su_root_destroy(agent_->root); // its glib source goes with it
+  pump_->stop();
+  certificates_.reset();
+  agent_.reset();
+  if (stage_ == Stage::TakingDown) stage_ = Stage::Idle;
+}
+
+bool SofiaClickToDial::busy() const { return stage_ != Stage::Idle; }

@@ -1,0 +1,65 @@
+#pragma once
+// ClickToDial on sofia-sip (phone module only).
+
+#include "phone/click_to_dial.h"
+
+#include <QObject>
+
+#include <sofia-sip/nua.h>
+
+#include <memory>
+
+class QTemporaryDir;
+class QTimer;
+struct TlsProbe;
+
+class SofiaClickToDial : public QObject, public ClickToDial {
+public:
+  SofiaClickToDial();
+  ~SofiaClickToDial() override;
+  void dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing, Done done) override;
+  void test(const PhoneAccount &account, Done done) override;
+  void cancel() override;
+  bool busy() const;
+
+private:
+  enum class Stage { Idle, Calling, Cancelling, Transferring, Testing, TakingDown };
+  struct Agent;
+
+  static void onEvent(nua_event_t event, int status, char const *phrase, nua_t *nua, nua_magic_t *magic,
+                      nua_handle_t *handle, nua_hmagic_t *hmagic, sip_t const *sip, tagi_t tags[]);
+  void whenTrusted(const PhoneAccount &account, std::function<void()> go);
+  void probed(const TlsProbe &probe, const std::function<void()> &go);
+  void invite();
+  void ask();
+  bool startAgent(const PhoneAccount &account);
+  void begin(Done done);
+  void handle(nua_event_t event, int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
+  void invited(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
+  void referred(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
+  void notified(sip_t const *sip);
+  void tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
+  bool authenticate(nua_handle_t *handle, sip_t const *sip);
+  PhoneResult failure(int status, const QString &phrase) const;
+  void cancelAnswered(int status);
+  void limitReached();
+  void finish(const PhoneResult &result);
+  void destroyAgent();
+
+  PhoneAccount account_;
+  QString target_;
+  Done done_;
+  std::function<void()> ringing_;
+  std::unique_ptr<Agent> agent_;
+  std::unique_ptr<QTemporaryDir> certificates_; // what the stack trusts for TLS, while a dial lasts
+  quint64 generation_ = 0;
+  QTimer *limit_ = nullptr;
+  QTimer *pump_ = nullptr;
+  Stage stage_ = Stage::Idle;
+  int authenticated_ = 0;
+  bool provisional_ = false;
+  bool ringingSeen_ = false;
+  bool answered_ = false;
+  bool shuttingDown_ = false;
+  bool shutDown_ = false;
+};

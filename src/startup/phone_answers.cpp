@@ -1,0 +1,83 @@
+#include "startup/phone_answers.h"
+
+#include "phone/phone_module.h"
+#include "phone/phone_road.h"
+#include "phone/phone_settings.h"
+#include "phone/phone_texts.h"
+#include "platform/program_module.h"
+#include "platform/secret_store.h"
+#include "startup/password_input.h"
+#include "startup/terminal_refusal.h"
+#include "store/data_file.h"
+#include "store/folders.h"
+
+#include <QCoreApplication>
+
+#include <cstdio>
+
+namespace {
+
+QString tr(const char *text) { return QCoreApplication::translate("PhoneAnswers", text); }
+
+int phoneSetup(const CommandLine &command, const Folders &folders) {
+  PhoneSettings settings = loadPhoneSettings(folders.privateData);
+  settings.account = QString::fromStdString(command.phoneAccount).trimmed();
+  settings.phone = QString::fromStdString(command.phone).trimmed();
+  settings.user = QString::fromStdString(command.phoneUser).trimmed();
+  settings.proxy = QString::fromStdString(command.phoneProxy).trimmed();
+  settings.transport = command.phoneTransport.empty() ? QStringLiteral("udp") : QString::fromStdString(command.phoneTransport);
+  settings.throughPhoneSystem = true;
+  if (const auto problem = phoneSettingsProblem(settings)) return refuseOnTerminal(*problem);
+  const QString password = passwordFromStandardInput();
+  if (password.isEmpty()) return refuseOnTerminal(tr("No password was given on standard input."));
+  const auto secrets = platform::desktopSecretStore();
+  if (const auto stored = secrets->writePassword(phonePasswordKey(settings), password); !stored.ok)
+    return refuseOnTerminal(platform::secretStoreFailureText(tr("The secret store did not keep the password: %1"),
+                                                             stored.error));
+  savePhoneSettings(folders.privateData, settings);
+  return 0;
+}
+
+int phoneTest(const Folders &folders) {
+  const PhoneSettings settings = loadPhoneSettings(folders.privateData);
+  if (!settings.configured()) return refuseOnTerminal(tr("No phone system is set up: use --phone-setup first."));
+  if (const auto problem = phoneSettingsProblem(settings)) return refuseOnTerminal(*problem);
+  QString error;
+  const auto account = phoneAccountOf(settings, &error);
+  if (!account) return refuseOnTerminal(error);
+  ClickToDial *phone = programClickToDial();
+  if (!phone) return refuseOnTerminal(noPhoneSupportMessage());
+  const PhoneResult result =
+      waitForPhone(*phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
+  const QString text = phoneResultText(result, settings.phone, settings.ringSeconds, true);
+  if (result.outcome != PhoneOutcome::Reachable) return refuseOnTerminal(text);
+  std::printf("%s\n", qPrintable(text));
+  return 0;
+}
+
+int phoneOff(const Folders &folders) {
+  PhoneSettings settings = loadPhoneSettings(folders.privateData);
+  if (!settings.throughPhoneSystem) return 0;
+  settings.throughPhoneSystem = false;
+  savePhoneSettings(folders.privateData, settings);
+  return 0;
+}
+
+} // namespace
+
+int answerPhone(const CommandLine &command) {
+  int argc = 1;
+  char name[] = "telvarin";
+  char *argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv); // for the secret store and the phone system; no display is needed
+  try {
+    const Folders folders = resolveFolders(platform::runningProgramFolder());
+    switch (command.action) {
+    case CommandLine::Action::PhoneSetup: return phoneSetup(command, folders);
+    case CommandLine::Action::PhoneTest: return phoneTest(folders);
+    default: return phoneOff(folders);
+    }
+  } catch (const DataFileError &e) {
+    return refuseOnTerminal(e);
+  }
+}

@@ -1,0 +1,9 @@
+#pragma once
+// --phone-setup, --phone-test and --phone-off: the phone system's road set up,
+// tried and left from the command line, without a display.
+
+#include "startup/command_line.h"
+
+// The exit code: 0 done (or the test found all well), kExitRefused when
+// the setup was refused or the test found something wrong.
+int answerPhone(const CommandLine &command);

@@ -1,0 +1,261 @@
+// The real program dials through a real phone system: kamailio on
+// 127.0.0.1 as the office's SIP server and baresip instances as the desk
+// phones. The program calls the user's phone and transfers it to the
+// contact's number; the contact's phone must ring with a call from the
+// user's phone. The password goes into a secret service on the test's own
+// session bus and nowhere else.
+
+#include "support/phone_rig.h"
+#include "support/private_data_set.h"
+#include "support/program_fixture.h"
+#include "support/sync_rig.h"
+
+#include "store/group_files.h"
+#include "store/settings.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QPoint>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+using phonetest::Phone;
+using phonetest::PhoneSystem;
+
+namespace {
+
+class PhoneSystemDial : public ProgramFixture {
+protected:
+  PhoneSystem system;
+  synctest::SecretService secrets{program.home()};
+
+  // The user's phone is `phone`, the password given to the setup `password`.
+  void setUp(const QString &phone, const QString &password = QStringLiteral("pw200"), int ringSeconds = 30,
+             const QString &contactNumber = QStringLiteral("300")) {
+    SettingsRecord s;
+    s.AutoMinimize = 0;
+    e2e::savePrivateSettings(folder(), s);
+    ContactRecord ann;
+    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded(contactNumber.toStdString().c_str()),
+                ansi::padded("")};
+    writeContact(folder(), 0, 0, ann);
+    QProcess *setup = program.startWith({"--phone-setup", system.address("200"), "--phone", system.address(phone)});
+    setup->write(password.toUtf8() + "\n");
+    setup->closeWriteChannel();
+    ASSERT_TRUE(setup->waitForFinished(30000));
+    ASSERT_EQ(setup->exitCode(), 0) << "--phone-setup refused";
+    QFile conf(folder() + "Phone.conf");
+    ASSERT_TRUE(conf.open(QIODevice::Append));
+    conf.write(QStringLiteral("ring-seconds=%1\n").arg(ringSeconds).toUtf8());
+    conf.close();
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
+  }
+
+  void clickDialOfFirstSlot() {
+    x.moveTo(window, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+    x.moveTo(window, QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
+    x.moveTo(window, QPoint((36 + 36 + 2568 - 300) / 15, (36 + 402 + 30 + 120) / 15));
+    x.run("xdotool", {"click", "1"});
+  }
+
+  // The call log's rows: outcome and device, oldest first.
+  QStringList loggedCalls() const {
+    QProcess q;
+    q.start("sqlite3", {"-readonly", folder() + "Calls.sqlite", "SELECT outcome || ' ' || device FROM calls ORDER BY id"});
+    q.waitForFinished(10000);
+    return QString::fromUtf8(q.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  }
+
+  // Waits for the dial to be logged, answering (with Return) any message
+  // box it shows on the way; the dialing window does not take Return. The
+  // first box shown is kept as a screenshot named `shot`.
+  QString waitForLoggedCall(const QString &shot = {}) {
+    bool shotTaken = shot.isEmpty();
+    QStringList calls;
+    phonetest::waitFor(
+        [&] {
+          calls = loggedCalls();
+          if (!calls.isEmpty()) return true;
+          for (const QString &w : x.windowsNamed("^ Telvarin$"))
+            if (x.isViewable(w) && w != window) {
+              if (!shotTaken && x.windowName(w) == QLatin1String(" Telvarin") && messageBoxShown(w)) {
+                x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/") + shot + ".png");
+                shotTaken = true;
+              }
+              x.run("xdotool", {"key", "--window", w, "Return"});
+            }
+          return false;
+        },
+        90000);
+    return calls.isEmpty() ? QString() : calls.last();
+  }
+
+  // The dialing window is wide and low; a message box is not.
+  bool messageBoxShown(const QString &w) const {
+    const QString geometry = x.run("xdotool", {"getwindowgeometry", w});
+    const QString size = geometry.section("Geometry: ", 1).trimmed();
+    return size.section('x', 1).toInt() > 60;
+  }
+};
+
+TEST_F(PhoneSystemDial, TheMainWindowsDialRingsTheContactFromTheUsersOwnPhone) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ASSERT_NO_FATAL_FAILURE(setUp("201"));
+  clickDialOfFirstSlot();
+  EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000))
+      << "the contact's phone got no call from the user's phone:\n"
+      << contact.log().right(2000).toStdString();
+  const QString logged = waitForLoggedCall();
+  EXPECT_TRUE(logged.startsWith("phone-dialled " + system.address("201"))) << logged.toStdString();
+  const QByteArray routed = system.log();
+  // The user's phone called the contact's number in the phone system's domain.
+  EXPECT_TRUE(routed.contains("ROUTED INVITE sip:300@" + system.domain().toUtf8() + ";user=phone from " +
+                              system.address("201").toUtf8()))
+      << routed.toStdString();
+  // The program's own leg was ended.
+  EXPECT_TRUE(phonetest::waitFor([&] { return system.routed("BYE", "200"); }, 20000));
+}
+
+TEST_F(PhoneSystemDial, DialFromTheCommandLineGoesThroughThePhoneSystemAndThePasswordIsInNoFile) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ASSERT_NO_FATAL_FAILURE(setUp("201"));
+  program.startWith({"--dial", "300"});
+  EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000)) << contact.log().right(2000).toStdString();
+  EXPECT_TRUE(waitForLoggedCall().startsWith("phone-dialled"));
+  for (const QString &top : {program.home(), program.programFolder()}) {
+    QDirIterator files(top, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+      QFile f(files.next());
+      if (f.open(QIODevice::ReadOnly)) {
+        EXPECT_FALSE(f.readAll().contains("pw200")) << f.fileName().toStdString();
+      }
+    }
+  }
+}
+
+// Each way a dial through the phone system can fail ends with a message
+// box, a call log entry that says why, and no window left frozen.
+struct Failure {
+  const char *name;
+  const char *phone;
+  Phone::Answer phoneAnswers;
+  Phone::Answer contactAnswers;
+  const char *password;
+  int ringSeconds;
+  bool serverGoesWhileRinging;
+  const char *logged; // in the log's device column
+  bool endsLeg;       // the program's leg was set up and must be ended
+};
+
+void PrintTo(const Failure &f, std::ostream *os) { *os << f.name; }
+
+class PhoneSystemFailure : public PhoneSystemDial, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
+  const Failure f = GetParam();
+  Phone mine(system, f.phone, f.phoneAnswers);
+  Phone contact(system, "300", f.contactAnswers, system.address(f.phone));
+  ASSERT_NO_FATAL_FAILURE(setUp(f.phone, f.password, f.ringSeconds));
+  clickDialOfFirstSlot();
+  if (f.serverGoesWhileRinging) {
+    ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000)) << mine.log().right(2000).toStdString();
+    system.kill();
+  }
+  const QString logged = waitForLoggedCall(QStringLiteral("phone_failure_") + f.name);
+  EXPECT_TRUE(logged.startsWith("phone-failed ")) << logged.toStdString();
+  EXPECT_TRUE(logged.contains(QLatin1String(f.logged))) << logged.toStdString();
+  // The window takes the user's input again: a second dial starts.
+  EXPECT_TRUE(x.isViewable(window));
+  if (f.endsLeg) {
+    // No leg of the program's is left: CANCEL while the phone rang, BYE once it answered.
+    const char *ending = f.phoneAnswers == Phone::Answer::Never ? "CANCEL" : "BYE";
+    EXPECT_TRUE(phonetest::waitFor([&] { return system.routed(ending, "200"); }, 20000)) << system.log().toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhoneSystemFailure,
+    ::testing::Values(
+        Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200", 30, false, "486", true},
+        Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 3, false, "phone did not answer", true},
+        Failure{"wrong_password", "201", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "wrong", 30, false, "wrong password", false},
+        Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "pw200", 30, false, "REFER refused: 501", true},
+        Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 4, true, "phone system lost", false}),
+    [](const auto &info) { return std::string(info.param.name); });
+
+} // namespace
+
+namespace {
+
+// Over TLS: the phone system's self-signed certificate is refused and shown
+// by its fingerprint until the user trusts that one certificate; then the
+// test passes and a dial goes through.
+class PhoneSystemTls : public ProgramFixture {
+protected:
+  PhoneSystem system{PhoneSystem::Transports::AlsoTls};
+  synctest::SecretService secrets{program.home()};
+
+  struct Answer {
+    int code = -1;
+    QString text;
+  };
+  Answer run(const QStringList &arguments, const QByteArray &input = {}) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("HOME", program.home());
+    env.remove("XDG_DATA_HOME");
+    env.remove("DISPLAY");
+    p.setProcessEnvironment(env);
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(program.programFolder() + "telvarin", arguments);
+    p.write(input);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return {p.exitCode(), QString::fromUtf8(p.readAll())};
+  }
+};
+
+TEST_F(PhoneSystemTls, AnUntrustedCertificateIsShownAndOnceTrustedTheDialGoesThrough) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  const Answer setup = run({"--phone-setup", system.address("200"), "--phone", system.address("201"), "--proxy",
+                            QStringLiteral("sip:127.0.0.1:%1").arg(system.tlsPort()), "--transport", "tls"},
+                           "pw200\n");
+  ASSERT_EQ(setup.code, 0) << setup.text.toStdString();
+  const QByteArray sha = system.certificateSha256();
+  ASSERT_EQ(sha.size(), 64);
+  const Answer refused = run({"--phone-test"});
+  EXPECT_EQ(refused.code, 1);
+  EXPECT_TRUE(refused.text.contains("not trusted")) << refused.text.toStdString();
+  EXPECT_TRUE(refused.text.contains(QString::fromLatin1(sha.left(2).toUpper() + ":" + sha.mid(2, 2).toUpper())))
+      << refused.text.toStdString();
+
+  // What the Trust button of the phone system's window keeps.
+  QFile conf(folder() + "Phone.conf");
+  ASSERT_TRUE(conf.open(QIODevice::Append));
+  conf.write("certificate=" + sha + "\n");
+  conf.close();
+  const Answer trusted = run({"--phone-test"});
+  EXPECT_EQ(trusted.code, 0) << trusted.text.toStdString();
+
+  SettingsRecord s;
+  e2e::savePrivateSettings(folder(), s);
+  ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
+  program.startWith({"--dial", "300"});
+  EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000));
+  QStringList calls;
+  phonetest::waitFor([&] {
+    QProcess q;
+    q.start("sqlite3", {"-readonly", folder() + "Calls.sqlite", "SELECT outcome FROM calls"});
+    q.waitForFinished(10000);
+    calls = QString::fromUtf8(q.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    return !calls.isEmpty();
+  });
+  EXPECT_EQ(calls, QStringList{"phone-dialled"});
+}
+
+} // namespace
