@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // How long the line break at `at` is: 2 for CR LF, 1 for a lone CR or LF,
@@ -239,11 +243,21 @@ char byteOf(NotesBytes &bytes, qsizetype offset) {
   return offset - s.from < s.bytes.size() ? s.bytes[offset - s.from] : '\0';
 }
 
-// The line breaks of two bytes (CR LF) wholly within `size` bytes: a loop
-// the compiler does many bytes at a time.
+// The line breaks of two bytes (CR LF) wholly within `size` bytes, sixteen
+// bytes at a time where the processor can.
 qsizetype pairsIn(const char *bytes, qsizetype size) {
   qsizetype pairs = 0;
-  for (qsizetype i = 1; i < size; ++i) pairs += (bytes[i] == '\n') & (bytes[i - 1] == '\r');
+  qsizetype i = 1;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i - 1));
+    const __m128i pair = _mm_and_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(before, cr));
+    pairs += __builtin_popcount(unsigned(_mm_movemask_epi8(pair)));
+  }
+#endif
+  for (; i < size; ++i) pairs += (bytes[i] == '\n') & (bytes[i - 1] == '\r');
   return pairs;
 }
 
