@@ -23,6 +23,8 @@
 
 #include <algorithm>
 #include <ctime>
+#include <fcntl.h>
+#include <unistd.h>
 #include <memory>
 #include <string>
 #include <vector>
@@ -115,6 +117,32 @@ public:
     QApplication::processEvents();
     return h;
   }
+
+  // The editor opened on `slot` until its notes are in, one key typed into
+  // them, then closed: the milliseconds the close took, which saves the
+  // notes. The notes saved come back in `saved`.
+  double editAndClose(int slot, QByteArray *saved) {
+    pointing_.setEditorSlot(SlotRef{1, std::int16_t(slot)});
+    QElapsedTimer t;
+    t.start();
+    auto editor = std::make_unique<AddNo>(session_, *edit_, pointing_, modals_);
+    editor->show();
+    QApplication::processEvents();
+    while (editor->notesBox()->isLoading() && t.elapsed() < kLongestLoadMs)
+      QApplication::processEvents(QEventLoop::AllEvents, 5);
+    QTest::keyClick(editor->notesBox(), Qt::Key_A);
+    QApplication::processEvents();
+    QElapsedTimer close;
+    close.start();
+    editor->closeEditor(); // saves, as the user's close does
+    const double ms = double(close.nsecsElapsed()) / 1e6;
+    editor.reset();
+    QApplication::processEvents();
+    QFile file(notesFilePath(session_.currentDataFolder, 0, slot));
+    if (saved && file.open(QIODevice::ReadOnly)) *saved = file.readAll();
+    return ms;
+  }
+  QString folder() const { return dir_.path() + "/"; }
 
 private:
   Opening openAndType(int slot) {
@@ -234,8 +262,50 @@ void BM_EditorHold_50MB_vs_1KBNotes(benchmark::State &state) {
   state.counters["goal_subject"] = 3.0 * double(fileBytes) / (1 << 20);
 }
 
+// What a safe save of `bytes` costs at the least: a new file beside the
+// target, written, forced to the disk, renamed over it, and the folder
+// forced to the disk.
+void writeSafely(const QString &folder, const QString &name, const QByteArray &bytes) {
+  const QByteArray target = QFile::encodeName(folder + name);
+  QByteArray temporary = target + ".XXXXXX";
+  const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
+  if (fd < 0) return;
+  for (qint64 done = 0; done < bytes.size();) {
+    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+    if (n <= 0) break;
+    done += n;
+  }
+  ::fsync(fd);
+  ::close(fd);
+  ::rename(temporary.constData(), target.constData());
+  const int dir = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  ::fsync(dir);
+  ::close(dir);
+}
+
+// Closing the editor after one key typed into 50 MB of notes, which saves
+// them, against writing the same bytes safely.
+void BM_EditorCloseAfterOneEdit_50MB_vs_SafeWrite(benchmark::State &state) {
+  const QByteArray notes = notesdata::ordinaryNotes(50 << 20);
+  Rig rig(notes);
+  paired::Pairs pairs;
+  for (auto _ : state) {
+    notesdata::putNotes(rig.folder(), 0, kLongNotesSlot, notes); // as loaded each time, on the disk
+    ::sync();
+    QByteArray saved;
+    const double s = rig.editAndClose(kLongNotesSlot, &saved);
+    ::sync();
+    const double f = paired::seconds([&] { writeSafely(rig.folder(), QStringLiteral("floor"), saved); }) * 1e3;
+    state.SetIterationTime(s / 1e3);
+    pairs.add(s, f);
+  }
+  pairs.report(state, "ms", 1.5);
+  pairs.reportSpread(state);
+}
+
 } // namespace
 
+BENCHMARK(BM_EditorCloseAfterOneEdit_50MB_vs_SafeWrite)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_EditorHold_50MB_vs_1KBNotes)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editor_1MBOneLine_vs_EmptyNotes)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Editor_50MB_vs_EmptyNotes)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // One housekeeping tick of the real main window under a private X server
 // with a window manager, with 300 other windows on the desktop against the
-// same tick with 30.
+// same tick with 30, the other windows followed as the running program
+// follows them once its housekeeping has started.
 
 #include "support/other_windows.h"
 #include "paired.h"
@@ -29,6 +30,9 @@ void BM_HousekeepingTick_300_vs_30Windows(benchmark::State &state) {
   session.folders.common = dir.path() + "/Data/";
   session.settings.DataLocation = 0;
   auto windows = platform::createX11WindowSystem();
+  // As the started housekeeping has it: what the round knows of the other
+  // windows is kept from the display's events, not asked for each round.
+  windows->watchOtherWindows({});
   PointingState pointing;
   ModalRegistry modals;
   Edit edit(session, *windows, pointing, modals);

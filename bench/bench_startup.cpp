@@ -11,8 +11,14 @@
 #include "support/program_copy.h"
 #include "support/x_session.h"
 
+#include "recovery/snapshots.h"
+#include "store/group_files.h"
+#include "store/records.h"
+
+#include <QDate>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSet>
 #include <QTemporaryDir>
 
@@ -20,12 +26,14 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
+#include <functional>
 #include <cstdlib>
 #include <cstring>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 extern char **environ;
 
@@ -216,7 +224,10 @@ public:
   // Milliseconds from the start of `launch` to its main window mapped; -1 when it never was.
   // `cost` receives what the process had spent when it was mapped, `frameMs`
   // the milliseconds to its first frame in that window (-1 when none came).
-  double timeToMap(const Launch &launch, ProcessCost *cost = nullptr, double *frameMs = nullptr) {
+  // With `done`, the process is left running after its first frame until
+  // `done` holds (20 s at most), and `doneMs` receives when that was.
+  double timeToMap(const Launch &launch, ProcessCost *cost = nullptr, double *frameMs = nullptr,
+                   const std::function<bool()> &done = {}, double *doneMs = nullptr) {
     watch_.drain();
     const auto start = std::chrono::steady_clock::now();
     const auto since = [&start] {
@@ -227,17 +238,29 @@ public:
     const double ms = since();
     if (mapped && cost) *cost = costOf(pid);
     if (frameMs) *frameMs = mapped && watch_.waitForFirstFrame(std::chrono::seconds(20)) ? since() : -1;
+    if (done && doneMs) {
+      while (mapped && !done() && since() < 20000) ::usleep(200);
+      *doneMs = mapped && done() ? since() : -1;
+    }
     if (pid > 0) end(pid);
     return mapped ? ms : -1;
   }
 
+  // The common data set beside the program, which a first run shows.
+  QString dataFolder() const { return root_.path() + "/prog/Data/"; }
+
   // A first run: a home without settings and a program folder without data.
   double firstRunOfProgram(ProcessCost *cost = nullptr, double *frameMs = nullptr) {
+    QDir(dataFolder()).removeRecursively();
+    return firstRunOnData(cost, frameMs);
+  }
+  // A first run of a user on the data set the program folder holds.
+  double firstRunOnData(ProcessCost *cost = nullptr, double *frameMs = nullptr, const std::function<bool()> &done = {},
+                        double *doneMs = nullptr) {
     QTemporaryDir home;
-    QDir(root_.path() + "/prog/Data").removeRecursively();
     return timeToMap({programPath(), {"DISPLAY=" + display(), "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(),
                                       "QT_QPA_PLATFORM=xcb"}},
-                     cost, frameMs);
+                     cost, frameMs, done, doneMs);
   }
   double emptyWindow(bool withOneTextField = false, ProcessCost *cost = nullptr, double *frameMs = nullptr) {
     QStringList environment{"DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb"};
@@ -250,6 +273,44 @@ private:
   QTemporaryDir root_;
   MapWatch watch_;
 };
+
+// A data set of `contacts` contacts, each with a notes file: full groups of
+// 30 with every field of the main entry and two extra entries filled, named
+// groups, as the common data set beside the program.
+void fillDataSet(const QString &folder, int contacts) {
+  QDir(folder).removeRecursively();
+  QDir().mkpath(folder);
+  const auto put = [](const QString &path, const QByteArray &bytes) {
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+  };
+  const int groups = (contacts + kSlotsPerGroup - 1) / kSlotsPerGroup;
+  QByteArray names;
+  for (int g = 0; g < kGroupCount; ++g) {
+    GroupNameRecord name;
+    if (g < groups) name.name = ansi::padded(QStringLiteral("Group of %1").arg(g));
+    names += name.encode();
+  }
+  put(groupNamesPath(folder), names);
+  for (int g = 0; g < groups; ++g) {
+    QByteArray records;
+    for (int s = 0; s < kSlotsPerGroup; ++s) {
+      ContactRecord r;
+      if (g * kSlotsPerGroup + s < contacts) {
+        r.main = {kWhite, ansi::padded(QStringLiteral("Contact %1 %2").arg(g).arg(s)),
+                  ansi::padded(QStringLiteral("(01234) 567 %1").arg(s)),
+                  ansi::padded(QStringLiteral("contact%1.%2@example.org").arg(g).arg(s))};
+        r.extra[0] = {kWhite, ansi::padded(QStringLiteral("Mobile")), ansi::padded(QStringLiteral("07700 900123")),
+                      ansi::blank()};
+        r.extra[1] = {kWhite, ansi::padded(QStringLiteral("Office")), ansi::padded(QStringLiteral("555 0101")),
+                      ansi::padded(QStringLiteral("office@example.org"))};
+        put(notesFilePath(folder, g, s), QByteArray("Called about the order; ring back after lunch.\r\n").repeated(8));
+      }
+      records += r.encode();
+    }
+    put(groupFilePath(folder, g), records);
+  }
+}
 
 void startUp(benchmark::State &state, size_t otherWindows, double goal, bool floorWithText = false) {
   StartupRig rig;
@@ -280,6 +341,63 @@ void startUp(benchmark::State &state, size_t otherWindows, double goal, bool flo
   frames.reportAs(state, "subject_first_frame_ms", "floor_first_frame_ms");
 }
 
+// The same first run of a user on a common data set of `contacts` contacts,
+// each with notes, whose snapshot of the day is taken already. The goal is
+// that of the empty data set: a start does not grow with the data set.
+void startUpOnData(benchmark::State &state, int contacts) {
+  StartupRig rig;
+  fillDataSet(rig.dataFolder(), contacts);
+  recovery::takeSnapshot(rig.dataFolder(), recovery::dayName(QDate::currentDate()));
+  rig.firstRunOnData(); // the first start mends the files' modes for the group, once
+  paired::Pairs pairs, frames;
+  for (auto _ : state) {
+    double subjectFrame = -1, floorFrame = -1;
+    const double s = rig.firstRunOnData(nullptr, &subjectFrame);
+    const double f = rig.emptyWindow(true, nullptr, &floorFrame);
+    if (s < 0 || f < 0) {
+      state.SkipWithError("a window was never mapped");
+      return;
+    }
+    state.SetIterationTime(s / 1e3);
+    pairs.add(s, f);
+    if (subjectFrame >= 0 && floorFrame >= 0) frames.add(subjectFrame, floorFrame);
+  }
+  pairs.report(state, "ms", 1.2);
+  pairs.reportSpread(state);
+  frames.reportAs(state, "subject_first_frame_ms", "floor_first_frame_ms");
+}
+
+// The first start of a day on a full data set: the day's snapshot is taken
+// on the way. Besides the window mapped and drawn, when the snapshot is
+// whole (snapshot ms, from the start).
+void startUpFirstOfDay(benchmark::State &state, int contacts) {
+  StartupRig rig;
+  fillDataSet(rig.dataFolder(), contacts);
+  rig.firstRunOnData();
+  const QString snapshots = recovery::snapshotsFolder(rig.dataFolder());
+  const QString today = snapshots + recovery::dayName(QDate::currentDate());
+  const auto taken = [&today] { return QFileInfo(today).isDir(); };
+  paired::Pairs pairs, frames, snapshot;
+  for (auto _ : state) {
+    QDir(snapshots).removeRecursively();
+    double subjectFrame = -1, floorFrame = -1, takenMs = -1;
+    const double s = rig.firstRunOnData(nullptr, &subjectFrame, taken, &takenMs);
+    const double f = rig.emptyWindow(true, nullptr, &floorFrame);
+    if (s < 0 || f < 0 || takenMs < 0) {
+      state.SkipWithError(s < 0 || f < 0 ? "a window was never mapped" : "the day's snapshot was never taken");
+      return;
+    }
+    state.SetIterationTime(s / 1e3);
+    pairs.add(s, f);
+    if (subjectFrame >= 0 && floorFrame >= 0) frames.add(subjectFrame, floorFrame);
+    snapshot.add(takenMs, floorFrame);
+  }
+  pairs.report(state, "ms", 1.2);
+  pairs.reportSpread(state);
+  frames.reportAs(state, "subject_first_frame_ms", "floor_first_frame_ms");
+  snapshot.reportAs(state, "subject_snapshot_ms", "floor_snapshot_ms");
+}
+
 void BM_StartupToMapped_vs_EmptyWindow(benchmark::State &state) { startUp(state, 0, 1.3); }
 void BM_StartupToMapped_300Windows_vs_EmptyWindow(benchmark::State &state) { startUp(state, 300, 1.5); }
 // The same against a window that shows one line of text: how far the start-up
@@ -287,6 +405,14 @@ void BM_StartupToMapped_300Windows_vs_EmptyWindow(benchmark::State &state) { sta
 void BM_StartupToMapped_vs_WindowWithOneTextField(benchmark::State &state) { startUp(state, 0, 1.2, true); }
 void BM_StartupToMapped_300Windows_vs_WindowWithOneTextField(benchmark::State &state) {
   startUp(state, 300, 1.5, true);
+}
+
+void BM_StartupToMapped_300Contacts_vs_WindowWithOneTextField(benchmark::State &state) { startUpOnData(state, 300); }
+void BM_StartupToMapped_3000Contacts_vs_WindowWithOneTextField(benchmark::State &state) {
+  startUpOnData(state, 3000);
+}
+void BM_StartupFirstOfDay_3000Contacts_vs_WindowWithOneTextField(benchmark::State &state) {
+  startUpFirstOfDay(state, 3000);
 }
 
 } // namespace
@@ -297,6 +423,18 @@ BENCHMARK(BM_StartupToMapped_vs_WindowWithOneTextField)->UseManualTime()->Iterat
 BENCHMARK(BM_StartupToMapped_300Windows_vs_WindowWithOneTextField)
     ->UseManualTime()
     ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMapped_300Contacts_vs_WindowWithOneTextField)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupToMapped_3000Contacts_vs_WindowWithOneTextField)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartupFirstOfDay_3000Contacts_vs_WindowWithOneTextField)
+    ->UseManualTime()
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

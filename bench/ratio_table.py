@@ -8,7 +8,8 @@ EXTRA = [("subject_peak_MB", "floor_peak_MB", "peak MB"), ("subject_stall_ms", "
          ("subject_close_peak_MB", "floor_close_peak_MB", "close peak MB"),
          ("subject_close_ms", "floor_close_ms", "close stall ms"),
          ("subject_cpu_ms", "floor_cpu_ms", "CPU ms"), ("subject_libraries", "floor_libraries", "libraries"),
-         ("subject_first_frame_ms", "floor_first_frame_ms", "first frame ms")]
+         ("subject_first_frame_ms", "floor_first_frame_ms", "first frame ms"),
+         ("subject_snapshot_ms", "floor_snapshot_ms", "snapshot whole ms vs floor's frame")]
 
 
 def number(v):

@@ -346,7 +346,8 @@ bool AddNo::Savit() {
             // The bytes the user did not touch are kept as they were.
             if (!notesTouched) {
               notes = loadedNotes(*original);
-            } else if (const std::optional<NotesEdit> edit = notesEditOf(*original, typed); !original->intact()) {
+            } else if (const std::optional<NotesEdit> edit = notesEditOf(*original, typed, notesBox()->untouchedEnds());
+                       !original->intact()) {
               notes = asShown; // changed while it was compared: as changed by another copy
             } else if (edit) {
               notes = editedNotes(*original, *edit, typed);

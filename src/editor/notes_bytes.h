@@ -55,6 +55,8 @@ public:
   // True while every read gave what the size promised and the file still
   // has the stamp it had when it was opened.
   bool intact() const;
+  // The stamp of the file when it was opened; not known for bytes held.
+  FileVersion opened() const { return file_ ? opened_ : FileVersion{}; }
 
 private:
   NotesBytes(DataFile file, FileVersion opened, qsizetype stretch);

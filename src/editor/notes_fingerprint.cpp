@@ -59,6 +59,8 @@ bool holdsSameBytes(const NotesFingerprint &loaded, const QByteArray &bytes) {
 
 bool holdsSameBytes(const NotesFingerprint &loaded, NotesBytes &bytes) {
   if (bytes.size() != loaded.size) return false;
+  // The very file read, not written since: as notesFileUnchanged trusts it.
+  if (loaded.stamp.known() && bytes.opened() == loaded.stamp) return bytes.intact();
   NotesHash hash;
   const bool whole = bytes.walk(0, bytes.size(), [&](QByteArrayView s) { hash.add(s.data(), s.size()); });
   return whole && bytes.intact() && hash.value() == loaded.hash;

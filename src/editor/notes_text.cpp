@@ -7,6 +7,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace {
 
 // How long the line break at `at` is: 2 for CR LF, 1 for a lone CR or LF,
@@ -66,6 +70,26 @@ public:
     while (n < most) {
       const char b = bytes[n];
       if (b == '\r' || b == '\n' || decoded_[uchar(b)] != chars[n]) break;
+      ++n;
+    }
+    return n;
+  }
+
+  // The same backwards: how many of `text`'s last characters the bytes
+  // that end at `end` hold as they are, within the stretch at hand and back
+  // to a line break.
+  qsizetype plainMatchBefore(qsizetype end, QStringView text) {
+    if (end <= 0 || end > size_) return 0;
+    byteAt(end - 1);
+    const qsizetype inHeld = end - from_;
+    if (inHeld <= 0 || inHeld > held_.size()) return 0;
+    const char *bytes = held_.data() + inHeld;
+    const qsizetype most = std::min(text.size(), inHeld);
+    const char16_t *chars = text.utf16() + text.size();
+    qsizetype n = 0;
+    while (n < most) {
+      const char b = bytes[-1 - n];
+      if (b == '\r' || b == '\n' || decoded_[uchar(b)] != chars[-1 - n]) break;
       ++n;
     }
     return n;
@@ -188,18 +212,126 @@ std::optional<NotesEdit> notesEditOf(NotesBytes &original, const TextWalk &edite
   qsizetype tail = 0;
   qsizetype keptTail = fileSize;
   edited(WalkFrom::End, [&](QStringView stretch) {
-    for (qsizetype i = stretch.size(); i > 0; --i) {
+    for (qsizetype i = stretch.size(); i > 0;) {
       if (tail == tailMost || keptTail == keptHead) return false;
+      // Never back into the common start: no more characters than are left
+      // of the box's text, nor than bytes are left of the file's.
+      const qsizetype room = std::min({i, tailMost - tail, keptTail - keptHead});
+      const qsizetype plain = file.plainMatchBefore(keptTail, stretch.sliced(i - room, room));
+      tail += plain;
+      keptTail -= plain;
+      i -= plain;
+      if (i == 0 || tail == tailMost || keptTail == keptHead) continue;
       const auto [c, bytes] = file.before(keptTail);
       if (c != stretch[i - 1]) return false;
       ++tail;
       keptTail -= bytes;
+      --i;
     }
     return true;
   });
   // Only a file that changed under the walk can end up here.
   keptTail = std::max(keptTail, keptHead);
   return NotesEdit{keptHead, keptTail, head, editedSize - tail};
+}
+
+namespace {
+
+// The byte at `offset`, which lies within the file.
+char byteOf(NotesBytes &bytes, qsizetype offset) {
+  const ByteStretch s = bytes.stretchAt(offset);
+  return offset - s.from < s.bytes.size() ? s.bytes[offset - s.from] : '\0';
+}
+
+// The line breaks of two bytes (CR LF) wholly within `size` bytes, sixteen
+// bytes at a time where the processor can.
+qsizetype pairsIn(const char *bytes, qsizetype size) {
+  qsizetype pairs = 0;
+  qsizetype i = 1;
+#if defined(__SSE2__)
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
+  for (; i + 16 <= size; i += 16) {
+    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i - 1));
+    const __m128i pair = _mm_and_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(before, cr));
+    pairs += __builtin_popcount(unsigned(_mm_movemask_epi8(pair)));
+  }
+#endif
+  for (; i < size; ++i) pairs += (bytes[i] == '\n') & (bytes[i - 1] == '\r');
+  return pairs;
+}
+
+// How many bytes the file's first `characters` characters take (a CR LF is
+// one), a stretch at a time; nothing when it has fewer.
+std::optional<qsizetype> bytesOfFirst(NotesBytes &bytes, qsizetype characters) {
+  qsizetype at = 0;
+  while (characters > 0) {
+    if (at >= bytes.size()) return std::nullopt;
+    const ByteStretch s = bytes.stretchAt(at);
+    const qsizetype inHeld = at - s.from, held = s.bytes.size() - inHeld;
+    if (held <= 0) return std::nullopt;
+    const char *from = s.bytes.data() + inHeld;
+    // A CR that ends the stretch may pair with the next one's LF: it goes alone.
+    const qsizetype whole = from[held - 1] == '\r' ? held - 1 : held;
+    if (whole == 0) {
+      --characters;
+      at += at + 1 < bytes.size() && byteOf(bytes, at + 1) == '\n' ? 2 : 1;
+      continue;
+    }
+    const qsizetype inStretch = whole - pairsIn(from, whole);
+    if (inStretch <= characters) {
+      at += whole;
+      characters -= inStretch;
+      continue;
+    }
+    qsizetype i = 0;
+    for (; characters > 0; --characters) i += from[i] == '\r' && i + 1 < held && from[i + 1] == '\n' ? 2 : 1;
+    at += i;
+  }
+  return at;
+}
+
+// The same for the file's last `characters` characters.
+std::optional<qsizetype> bytesOfLast(NotesBytes &bytes, qsizetype characters) {
+  qsizetype at = bytes.size();
+  while (characters > 0) {
+    if (at <= 0) return std::nullopt;
+    const ByteStretch s = bytes.stretchAt(at - 1);
+    const qsizetype held = at - s.from;
+    if (held <= 0 || held > s.bytes.size()) return std::nullopt;
+    const char *start = s.bytes.data();
+    // A LF that starts the stretch may pair with the one before's CR: it goes alone.
+    const qsizetype skip = start[0] == '\n' ? 1 : 0;
+    const qsizetype whole = held - skip;
+    if (whole == 0) {
+      --characters;
+      at -= at >= 2 && byteOf(bytes, at - 2) == '\r' ? 2 : 1;
+      continue;
+    }
+    const qsizetype inStretch = whole - pairsIn(start + skip, whole);
+    if (inStretch <= characters) {
+      at -= whole;
+      characters -= inStretch;
+      continue;
+    }
+    qsizetype j = held;
+    for (; characters > 0; --characters) j -= start[j - 1] == '\n' && j - 2 >= skip && start[j - 2] == '\r' ? 2 : 1;
+    at = s.from + j;
+  }
+  return bytes.size() - at;
+}
+
+} // namespace
+
+std::optional<NotesEdit> notesEditOf(NotesBytes &original, const TextWalk &edited,
+                                     const std::optional<UntouchedEnds> &untouched) {
+  if (!untouched) return notesEditOf(original, edited);
+  const std::optional<qsizetype> head = bytesOfFirst(original, untouched->head);
+  const std::optional<qsizetype> tail = bytesOfLast(original, untouched->tail);
+  if (!head || !tail || *head > original.size() - *tail) return notesEditOf(original, edited);
+  const NotesEdit edit{*head, original.size() - *tail, untouched->head, untouched->size - untouched->tail};
+  if (edit.keptHead == edit.keptTail && edit.typedFrom == edit.typedTo) return std::nullopt;
+  return edit;
 }
 
 bool writeEditedNotes(NotesBytes &original, const NotesEdit &edit, const TextWalk &edited, const ByteSink &sink) {

@@ -57,6 +57,12 @@ struct NotesEdit {
 // file's is read from its bytes a stretch at a time as it is compared. The
 // answer only holds while `original` is intact.
 std::optional<NotesEdit> notesEditOf(NotesBytes &original, const TextWalk &edited);
+// The same when `edited` is known to have left `untouched` as `original`
+// holds them: the text between them is taken as typed, and the rest is
+// neither walked nor compared, only the file's line breaks counted. Walks
+// and compares as above when the file is too short for those ends.
+std::optional<NotesEdit> notesEditOf(NotesBytes &original, const TextWalk &edited,
+                                     const std::optional<UntouchedEnds> &untouched);
 // Gives the file after `edit` to `sink`: the kept bytes read from `original`
 // a stretch at a time, the typed ones from the box. False when the kept
 // bytes could not all be read.

@@ -9,6 +9,8 @@
 
 #include <QtEndian>
 
+#include <cstring>
+
 HeaderView headerViewOf(const GroupNameRecord &record) {
   HeaderView h;
   h.colour = shownHeaderColour(record.colour);
@@ -57,15 +59,22 @@ void fillIfEmpty(const QString &folder, const QString &path, const QByteArray &b
   }
 }
 
-QByteArray blankGroupNames() {
-  QByteArray blank;
-  for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
+// The blank records of a file, made once: most loads never need them.
+const QByteArray &blankGroupNames() {
+  static const QByteArray blank = [] {
+    QByteArray b;
+    for (int g = 0; g < kGroupCount; ++g) b.append(BlankGroupNameRecord().encode());
+    return b;
+  }();
   return blank;
 }
 
-QByteArray blankGroup() {
-  QByteArray blank;
-  for (int i = 0; i < kSlotsPerGroup; ++i) blank.append(BlankContactRecord().encode());
+const QByteArray &blankGroup() {
+  static const QByteArray blank = [] {
+    QByteArray b;
+    for (int i = 0; i < kSlotsPerGroup; ++i) b.append(BlankContactRecord().encode());
+    return b;
+  }();
   return blank;
 }
 
@@ -80,13 +89,23 @@ std::optional<DataFile> openForShowing(const QString &path, ColumnFill fill) {
   }
 }
 
+// The file to show, opened once; a missing or empty one is first made whole
+// with `blank` when it is filled now.
+std::optional<DataFile> openFilled(const QString &folder, const QString &path, const QByteArray &blank,
+                                   ColumnFill fill, std::optional<DataFileError> &failure) {
+  std::optional<DataFile> file = openForShowing(path, fill);
+  if (fill == ColumnFill::Later || !file || file->length() != 0) return file;
+  file.reset();
+  fillIfEmpty(folder, path, blank, failure);
+  return OpenDataFile(path);
+}
+
 } // namespace
 
 std::optional<DataFileError> fillColumnFiles(const QString &folder, const ColumnGroups &groups) {
   std::optional<DataFileError> failure;
   fillIfEmpty(folder, groupNamesPath(folder), blankGroupNames(), failure);
-  const QByteArray blank = blankGroup();
-  for (int c = 0; c < 3; ++c) fillIfEmpty(folder, groupFilePath(folder, groups[c]), blank, failure);
+  for (int c = 0; c < 3; ++c) fillIfEmpty(folder, groupFilePath(folder, groups[c]), blankGroup(), failure);
   return failure;
 }
 
@@ -96,8 +115,7 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
   std::array<ColumnView, 3> columns;
   bool leftEmpty = false;
   {
-    if (fill == ColumnFill::Now) fillIfEmpty(folder, groupNamesPath(folder), blankGroupNames(), failure);
-    const std::optional<DataFile> names = openForShowing(groupNamesPath(folder), fill);
+    const std::optional<DataFile> names = openFilled(folder, groupNamesPath(folder), blankGroupNames(), fill, failure);
     const bool empty = !names || names->length() == 0;
     leftEmpty |= empty;
     for (int c = 0; c < 3; ++c)
@@ -105,14 +123,15 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
                                              : GroupNameRecord::decode(names->read(
                                                    qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
   }
-  const QByteArray blank = blankGroup();
+  QByteArray all(kGroupFileSize, Qt::Uninitialized);
   for (int c = 0; c < 3; ++c) {
-    const QString path = groupFilePath(folder, groups[c]);
-    if (fill == ColumnFill::Now) fillIfEmpty(folder, path, blank, failure);
-    const std::optional<DataFile> file = openForShowing(path, fill);
-    const bool empty = !file || file->length() == 0;
-    leftEmpty |= empty;
-    const QByteArray all = empty ? blank : file->read(0, kGroupFileSize);
+    const std::optional<DataFile> file = openFilled(folder, groupFilePath(folder, groups[c]), blankGroup(), fill, failure);
+    const qint64 read = file ? file->readInto(0, all.data(), kGroupFileSize) : 0;
+    leftEmpty |= read == 0;
+    // What lies beyond the end of a file cut short reads as zero, as ever;
+    // an empty or missing one shows blank.
+    if (read == 0) std::memcpy(all.data(), blankGroup().constData(), size_t(kGroupFileSize));
+    else std::memset(all.data() + read, 0, size_t(kGroupFileSize - read));
     for (int i = 0; i < kSlotsPerGroup; ++i)
       columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
   }

@@ -100,7 +100,9 @@ void Edit::SelectDataSet() { selectDataSet(ColumnFill::Now); }
 void Edit::SelectDataSetAtStart() { selectDataSet(ColumnFill::Later); }
 
 void Edit::selectDataSet(ColumnFill fill) {
-  session_.selectDataSet();
+  session_.selectDataSet(fill == ColumnFill::Later ? Session::ModeMending::Later : Session::ModeMending::Now);
+  // The start mends the modes of a shared set once its window is up.
+  if (fill == ColumnFill::Later) runAfterFirstFrame(*this, {[this] { session_.mendDataSetModes(); }});
   const JournalOutcome journal = finishInterruptedMove(session_);
   pointing_.forgetHighlight();
   loadColumnsFilling(fill);

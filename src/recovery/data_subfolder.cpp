@@ -297,6 +297,86 @@ void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes,
   step();
 }
 
+namespace {
+
+// Copies what is left of `from` into `to` in the kernel where it can, else
+// through a buffer. False when `from` could not be read.
+bool copyBytes(int from, int to, const QString &toPath) {
+  bool inKernel = true;
+  for (;;) {
+    ssize_t n;
+    if (inKernel) {
+      n = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+      if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
+        inKernel = false;
+        continue;
+      }
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) throw DataFileError(toPath, errno);
+      if (n == 0) return true;
+      continue;
+    }
+    char buffer[65536];
+    n = ::read(from, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) return false;
+    if (n == 0) return true;
+    writeAll(to, QByteArray::fromRawData(buffer, n), toPath);
+  }
+}
+
+} // namespace
+
+bool DataSubfolder::copyFileFrom(const DataSubfolder &from, const QString &name) const {
+  int source;
+  do {
+    source = ::openat(from.fd_, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  } while (source < 0 && errno == EINTR);
+  if (source < 0) return false;
+  struct stat st{};
+  if (::fstat(source, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(source);
+    return false;
+  }
+  const QString path = path_ + name;
+  const int fd = ::openat(fd_, native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
+                          dataFileMode(sharing_));
+  if (fd < 0) {
+    const int error = errno;
+    ::close(source);
+    throw DataFileError(path, error);
+  }
+  // The data set's modes whatever the umask, and a shared set's group.
+  (void)::fchmod(fd, dataFileMode(sharing_));
+  if (sharing_ == FileSharing::Shared) giveGroup(fd, group_);
+  bool copied = false;
+  try {
+    copied = copyBytes(source, fd, path);
+  } catch (const DataFileError &) {
+    ::close(fd);
+    ::close(source);
+    throw;
+  }
+  ::close(fd);
+  ::close(source);
+  if (!copied) (void)::unlinkat(fd_, native(name).constData(), 0);
+  return copied;
+}
+
+bool DataSubfolder::linkFileFrom(const DataSubfolder &from, const QString &name, const struct stat &seen) const {
+  if (!S_ISREG(seen.st_mode)) return false;
+  const QByteArray entry = native(name);
+  // Without AT_SYMLINK_FOLLOW a link is linked as the link itself, never
+  // what it points to; the check below takes it away again.
+  if (::linkat(from.fd_, entry.constData(), fd_, entry.constData(), 0) != 0) return false;
+  struct stat made{};
+  if (::fstatat(fd_, entry.constData(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(made.st_mode) &&
+      made.st_dev == seen.st_dev && made.st_ino == seen.st_ino)
+    return true;
+  (void)::unlinkat(fd_, entry.constData(), 0);
+  return false;
+}
+
 bool DataSubfolder::linkIn(const QString &from, const QString &name) const {
   // linkat without AT_SYMLINK_FOLLOW names the entry itself: the caller
   // checks that it is a regular file.

@@ -72,6 +72,18 @@ public:
   // rename; `between` runs before each step. Not forced to the disk: the
   // caller syncs in the background.
   void replaceFile(const QString &name, const QByteArray &bytes, const std::function<void()> &between = {}) const;
+  // A copy of the regular file `name` of `from` under the same name here,
+  // never over one that is there. False, with nothing made, when `from` has
+  // no regular file of that name this user can read (a link, a FIFO or a
+  // folder is never followed or waited on); failures to write throw
+  // DataFileError.
+  bool copyFileFrom(const DataSubfolder &from, const QString &name) const;
+  // Gives the file `name` of `from` a second name `name` here, when it is
+  // still the regular file `seen` describes: what the new name leads to is
+  // looked at once it is made, and anything else swapped in meanwhile (a
+  // link, another file) has the name taken away again. False when no such
+  // name was made (another file system, a refused link, a swapped file).
+  bool linkFileFrom(const DataSubfolder &from, const QString &name, const struct stat &seen) const;
   // Gives `name` a second name in this folder for the data set's file `from`
   // (a regular file only); false when it cannot (another file system, or no
   // such file).

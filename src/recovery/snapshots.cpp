@@ -61,6 +61,42 @@ bool snapshotStopAsked() { return snapshotStop && snapshotStop->load(); }
 // The mark of a snapshot's folder being copied: "<name>.partial-<pid>-<random>".
 const QString kPartialMark = QStringLiteral(".partial-");
 
+// Notes files are only ever replaced whole (a new file and a rename), so a
+// second name for one keeps the day's bytes whatever is saved later, and
+// costs no copy. The record files are written in place and are copied.
+bool isReplacedWholeOnly(const QString &name) { return !name.endsWith(QStringLiteral(".dat")); }
+
+QStringList snapshotNames(const DataSubfolder &snapshots) {
+  QStringList names;
+  for (const QString &name : snapshots.names())
+    if (isSnapshotName(name) && snapshots.holdsFolder(name)) names.append(name);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// The newest snapshot but `name`, whose names for unchanged notes files a
+// new snapshot shares.
+std::optional<DataSubfolder> latestSnapshotBefore(const DataSubfolder &snapshots, const QString &name) {
+  QStringList names = snapshotNames(snapshots);
+  names.removeAll(name);
+  if (names.isEmpty()) return std::nullopt;
+  try {
+    return snapshots.open(names.last());
+  } catch (const DataFileError &) {
+    return std::nullopt;
+  }
+}
+
+// A file with a name outside the data set could be written in place through
+// that name, which would change the snapshot too: it is copied. The names
+// the snapshots before gave it are the program's own.
+bool mayShareInode(const struct stat &seen, const QString &name, const std::optional<DataSubfolder> &previous) {
+  if (seen.st_nlink == 1) return true;
+  if (!previous) return false;
+  const std::optional<struct stat> kept = previous->entry(name);
+  return kept && S_ISREG(kept->st_mode) && kept->st_dev == seen.st_dev && kept->st_ino == seen.st_ino;
+}
+
 } // namespace
 
 QString snapshotsFolder(const QString &dataFolder) { return dataFolder + QStringLiteral("Snapshots/"); }
@@ -100,22 +136,16 @@ bool takeSnapshot(const QString &dataFolder, const QString &name) {
   QString partialName;
   const DataSubfolder partial =
       snapshots.makeUnique(name + kPartialMark + QString::number(qint64(::getpid())) + '-', partialName);
+  const std::optional<DataSubfolder> previous = latestSnapshotBefore(snapshots, name);
   QStringList written;
   try {
     for (const QString &file : names) {
       if (snapshotStopAsked()) throw DataFileError(partial.path(), ECANCELED);
-      std::optional<QByteArray> bytes;
-      try {
-        bytes = data.readFile(file);
-      } catch (const DataFileError &e) {
-        if (e.error == ELOOP || e.error == EINVAL || e.error == EISDIR || e.error == EACCES)
-          continue; // no data file: nothing of the user's to keep
-        throw;
-      }
-      if (bytes) {
-        partial.writeNewFile(file, *bytes);
-        written.append(snapshots.path() + name + '/' + file);
-      }
+      const std::optional<struct stat> seen = data.entry(file);
+      if (!seen || !S_ISREG(seen->st_mode)) continue; // no data file: nothing of the user's to keep
+      if (isReplacedWholeOnly(file) && mayShareInode(*seen, file, previous) && partial.linkFileFrom(data, file, *seen))
+        continue;
+      if (partial.copyFileFrom(data, file)) written.append(snapshots.path() + name + '/' + file);
     }
     if (::renameat2(snapshots.fd(), QFile::encodeName(partialName).constData(), snapshots.fd(),
                     QFile::encodeName(name).constData(), RENAME_NOREPLACE) != 0) {
@@ -128,7 +158,7 @@ bool takeSnapshot(const QString &dataFolder, const QString &name) {
     snapshots.removeTree(partialName);
     throw;
   }
-  // Forcing thousands of notes files to the disk one by one takes seconds:
+  // Forcing a hundred copied files to the disk one by one takes a while:
   // the write that asked for the snapshot does not wait for it. A kill
   // leaves the snapshot whole as it is; only a power cut in the next moments
   // could cost it, never the data set.
@@ -144,14 +174,6 @@ std::optional<DataSubfolder> openSnapshots(const QString &dataFolder) {
   } catch (const DataFileError &) {
     return std::nullopt; // not the data set's: never walked
   }
-}
-
-QStringList snapshotNames(const DataSubfolder &snapshots) {
-  QStringList names;
-  for (const QString &name : snapshots.names())
-    if (isSnapshotName(name) && snapshots.holdsFolder(name)) names.append(name);
-  std::sort(names.begin(), names.end());
-  return names;
 }
 
 } // namespace

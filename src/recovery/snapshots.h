@@ -1,8 +1,10 @@
 #pragma once
 // Daily snapshots of a data set: the first time a data set is written on a
 // day, a copy of its files (Groupnames.dat, the group files and the notes)
-// is taken into "Snapshots/<yyyy-MM-dd>/" beside them. The files are copies,
-// not second names: record writes change the files in place.
+// is taken into "Snapshots/<yyyy-MM-dd>/" beside them. The record files
+// are copies (record writes change them in place); a notes file, only ever
+// replaced whole, gets a second name instead, which keeps the day's bytes
+// and takes no time to make.
 //
 // A snapshot is copied into a new folder of its own name with
 // ".partial-<pid>-<random>" added (a name nobody can plant beforehand) and

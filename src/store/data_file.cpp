@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -225,11 +226,26 @@ void DataFile::truncate(qint64 size) {
 
 void mendSharedFileModes(const QString &folder) {
   if (sharingOfFolder(folder) != FileSharing::Shared) return;
-  const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System);
-  for (const QString &name : names) {
-    const int fd = openNoFollow(QFile::encodeName(QDir(folder).filePath(name)), O_RDONLY);
+  const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return;
+  DIR *dir = ::fdopendir(folderFd);
+  if (!dir) {
+    ::close(folderFd);
+    return;
+  }
+  // Looked at where they lie; only a file that lacks rights is opened, so
+  // thousands of notes files cost a look each, not an open.
+  const uid_t me = ::geteuid();
+  while (const dirent *e = ::readdir(dir)) {
+    if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN) continue;
+    struct stat st{};
+    if (::fstatat(folderFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me)
+      continue;
+    if ((st.st_mode & (S_IWUSR | S_IRGRP | S_IWGRP)) == (S_IWUSR | S_IRGRP | S_IWGRP)) continue;
+    const int fd = ::openat(folderFd, e->d_name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) continue;
-    mendMode(fd, FileSharing::Shared); // owned regular files only
+    mendMode(fd, FileSharing::Shared); // looked at again on the open file: owned regular files only
     ::close(fd);
   }
+  ::closedir(dir); // closes folderFd
 }

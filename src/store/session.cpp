@@ -39,16 +39,16 @@ std::optional<DataFileError> Session::saveSettingsOrFailure() const {
 
 QString Session::dataFolderNamed() const { return settings.DataLocation == 1 ? folders.common : folders.privateData; }
 
-void Session::selectDataSet() {
+void Session::selectDataSet(ModeMending mending) {
   currentDataFolder = dataFolderNamed();
-  if (settings.DataLocation == 1) {
-    columnGroups = settings.CommonColumnGroups;
-    // Files this user copied in (or saved with an older version) keep modes
-    // that shut the rest of the group out.
-    mendSharedFileModes(currentDataFolder);
-  } else {
-    columnGroups = settings.PrivateColumnGroups;
-  }
+  columnGroups = settings.DataLocation == 1 ? settings.CommonColumnGroups : settings.PrivateColumnGroups;
+  if (mending == ModeMending::Now) mendDataSetModes();
+}
+
+void Session::mendDataSetModes() const {
+  // Files this user copied in (or saved with an older version) keep modes
+  // that shut the rest of the group out.
+  if (settings.DataLocation == 1) mendSharedFileModes(currentDataFolder);
 }
 
 void Session::storeColumnGroups() {
@@ -94,29 +94,52 @@ FolderProbe probeCommonFolder(const QString &folder) {
   return {folder, false};
 }
 
+// Whether this user may read and write the record file `name` of the
+// folder open as `folderFd`, as OpenDataFile opens it: a file of the user's
+// own counts as writable, since the open mends its mode. A missing file is
+// made when it is needed. Looked at, never opened.
+bool recordFileWritable(int folderFd, const char *name) {
+  struct stat st{};
+  if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
+  if (!S_ISREG(st.st_mode)) return false; // a link or a folder is never opened as a data file
+  if (::geteuid() == 0) return true;
+  if (st.st_uid == ::geteuid()) return (st.st_mode & S_IRUSR) != 0;
+  return ::faccessat(folderFd, name, R_OK | W_OK, AT_EACCESS) == 0;
+}
+
+// The folder's probe, then the record files the program writes in place:
+// the names file and one file per group, whatever else the folder holds.
+FolderProbe probeCommonDataSetFiles(const QString &folder) {
+  const FolderProbe probe = probeCommonFolder(folder);
+  if (!probe.blocker.isEmpty()) return probe;
+  const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (folderFd < 0) return {folder, false};
+  QStringList recordFiles{QStringLiteral("Groupnames.dat")};
+  for (int g = 0; g < kGroupCount; ++g) recordFiles << QStringLiteral("Group%1.dat").arg(g);
+  QString blocker;
+  for (const QString &name : recordFiles)
+    if (!recordFileWritable(folderFd, QFile::encodeName(name).constData())) {
+      blocker = QDir(folder).filePath(name);
+      break;
+    }
+  ::close(folderFd);
+  return {blocker, blocker.isEmpty() && probe.full};
+}
+
 } // namespace
 
-QString commonDataSetBlocker(const QString &folder) {
-  if (const FolderProbe probe = probeCommonFolder(folder); !probe.blocker.isEmpty()) return probe.blocker;
-  // Notes are replaced through the folder; the record files are written in
-  // place, so each of them must be writable too.
-  QDir dir(folder);
-  const QStringList recordFiles =
-      dir.entryList({QStringLiteral("Groupnames.dat"), QStringLiteral("Group*.dat")}, QDir::Files | QDir::System);
-  for (const QString &name : recordFiles)
-    if (!canWriteDataFile(dir.filePath(name))) return dir.filePath(name);
-  return {};
-}
+QString commonDataSetBlocker(const QString &folder) { return probeCommonDataSetFiles(folder).blocker; }
 
 bool probeCommonDataSet(const QString &folder) { return commonDataSetBlocker(folder).isEmpty(); }
 
 ProbeResult ProbeAdministrator(Session &session) {
   prepareSharedFolder(session.folders.common);
-  session.commonDataSetBlocker = commonDataSetBlocker(session.folders.common);
+  const FolderProbe probe = probeCommonDataSetFiles(session.folders.common);
+  session.commonDataSetBlocker = probe.blocker;
   if (session.commonDataSetBlocker.isEmpty()) {
     session.limitedUser = 0;
     // The choice stays as the user made it: nothing is saved for a full disk.
-    session.commonDataSetFull = probeCommonFolder(session.folders.common).full;
+    session.commonDataSetFull = probe.full;
     return session.commonDataSetFull ? ProbeResult::CommonFull : ProbeResult::CommonUsable;
   }
   session.commonDataSetFull = false;

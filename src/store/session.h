@@ -28,9 +28,16 @@ struct Session {
   bool saveSettings() const;
   // The same for a window that tells its user: the failure, if any.
   std::optional<DataFileError> saveSettingsOrFailure() const;
+  // When the modes of a shared data set's files are mended: as it is
+  // selected, or by the caller later (the start, whose window need not
+  // wait for a look at every file).
+  enum class ModeMending { Now, Later };
   // Makes the data set named by DataLocation current (its folder and its
   // remembered column groups). Loading the columns is the window's part.
-  void selectDataSet();
+  void selectDataSet(ModeMending mending = ModeMending::Now);
+  // Gives the group the rights to the common data set's files this user
+  // owns (files copied in keep the modes they had); nothing for the private set.
+  void mendDataSetModes() const;
   // The folder of the data set DataLocation names.
   QString dataFolderNamed() const;
   // Remembers the shown groups for the data set in use, and saves.

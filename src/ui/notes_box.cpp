@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <limits>
 #include <unordered_map>
 
 using linepieces::Stretch;
@@ -72,6 +73,22 @@ void insertStretch(QTextCursor &cursor, const QString &text, const Stretch &stre
   cursor.insertText(packed ? linepieces::packedLines(lines) : lines.toString());
 }
 
+// Whether a paragraph goes on a line of its own in the notes (the first
+// one does not follow a line); most paragraphs share one format, so each
+// format is looked at once.
+class LineStarts {
+public:
+  bool operator()(const QTextBlock &block) {
+    if (!block.previous().isValid()) return false;
+    auto [known, added] = continues_.try_emplace(block.blockFormatIndex(), false);
+    if (added) known->second = continuesLine(block);
+    return !known->second;
+  }
+
+private:
+  std::unordered_map<int, bool> continues_;
+};
+
 bool holdsLineBreak(const QString &text) {
   for (const QChar c : text)
     if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QChar::ParagraphSeparator) return true;
@@ -91,6 +108,12 @@ NotesBox::NotesBox(QWidget *parent) : QPlainTextEdit(parent) {
   slices_ = new QTimer(this);
   slices_->setInterval(0);
   connect(slices_, &QTimer::timeout, this, [this] { loadSome(kSliceCharacters, kSliceMs); });
+  // What the user changes (the notes going in are not the user's).
+  connect(document(), &QTextDocument::contentsChange, this, [this](int position, int, int added) {
+    if (isLoading()) return;
+    untouchedFrom_ = std::min(untouchedFrom_, position);
+    untouchedLast_ = std::min(untouchedLast_, document()->characterCount() - (position + added));
+  });
 }
 
 void NotesBox::setNotes(const QString &notes, bool modified) {
@@ -99,6 +122,7 @@ void NotesBox::setNotes(const QString &notes, bool modified) {
 
 void NotesBox::setNotes(std::unique_ptr<NotesFeed> feed, bool modified) {
   slices_->stop();
+  endsKnown_ = false; // until the notes are all in
   modifiedWhenLoaded_ = modified;
   packed_ = feed->most() >= kPackedFrom;
   feed_ = std::move(feed);
@@ -166,13 +190,21 @@ void NotesBox::loadSome(qsizetype most, int forMs) {
   document()->setUndoRedoEnabled(true);
   document()->setModified(modifiedWhenLoaded_);
   setReadOnly(false);
+  forgetChanges(!modifiedWhenLoaded_);
+}
+
+void NotesBox::forgetChanges(bool asSetOrSaved) {
+  endsKnown_ = asSetOrSaved;
+  untouchedFrom_ = untouchedLast_ = std::numeric_limits<int>::max();
 }
 
 bool NotesBox::isModified() const { return isLoading() ? modifiedWhenLoaded_ : document()->isModified(); }
 
 void NotesBox::markSaved() {
   modifiedWhenLoaded_ = false;
-  if (!isLoading()) document()->setModified(false);
+  if (isLoading()) return; // known once the rest is in
+  document()->setModified(false);
+  forgetChanges(true);
 }
 
 void NotesBox::paintEvent(QPaintEvent *event) {
@@ -235,15 +267,8 @@ TextWalk NotesBox::notesWalk() const {
 
 void NotesBox::walkNotes(WalkFrom from, const StretchTaker &take) const {
   // A paragraph after another is on a line of its own unless it only
-  // continues a long line; most paragraphs share one format, so each
-  // format is looked at once.
-  std::unordered_map<int, bool> marked;
-  const auto startsLine = [&](const QTextBlock &block) {
-    if (!block.previous().isValid()) return false;
-    auto [known, added] = marked.try_emplace(block.blockFormatIndex(), false);
-    if (added) known->second = continuesLine(block);
-    return !known->second;
-  };
+  // continues a long line.
+  LineStarts startsLine;
   const QString lineFeed(QLatin1Char('\n'));
   const QStringView stillWaiting = isLoading() ? QStringView(waiting_).mid(loadedUpTo_) : QStringView();
   QTextDocument *doc = document();
@@ -260,6 +285,30 @@ void NotesBox::walkNotes(WalkFrom from, const StretchTaker &take) const {
       if (startsLine(block) && !take(lineFeed)) return;
     }
   }
+}
+
+std::optional<UntouchedEnds> NotesBox::untouchedEnds() const {
+  if (isLoading() || !endsKnown_) return std::nullopt;
+  QTextDocument *doc = document();
+  const int last = doc->characterCount() - 1; // the document's own end, no character of the notes
+  const int headAt = std::min(untouchedFrom_, last);
+  const int tailAt = std::max(last + 1 - untouchedLast_, 0);
+  // The walk's character at a document position, counted a paragraph at a
+  // time: a paragraph gives its text, and a line feed before it when it
+  // starts a line.
+  LineStarts startsLine;
+  qsizetype walked = 0, head = -1, tailFrom = -1;
+  for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
+    if (startsLine(block)) ++walked;
+    const int position = block.position(), length = block.length() - 1;
+    if (head < 0 && headAt <= position + length) head = walked + std::max(headAt - position, 0);
+    if (tailFrom < 0 && tailAt <= position + length) tailFrom = walked + std::max(tailAt - position, 0);
+    walked += length;
+  }
+  if (head < 0) head = walked;
+  if (tailFrom < 0) tailFrom = walked;
+  // Both ends untouched up to one place: nothing lies between them.
+  return UntouchedEnds{walked, std::min(head, tailFrom), walked - tailFrom};
 }
 
 QString NotesBox::textBetween(int from, int to) const {

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QTimer;
 
@@ -40,6 +41,10 @@ public:
   // unchanged notes need not be read out of the box to be compared.
   bool isModified() const;
   void markSaved();
+  // How much of the walk's start and end the user left as the notes were
+  // when set or last saved, found without reading the text; nothing while
+  // the notes load, or when they were set with the user's changes.
+  std::optional<UntouchedEnds> untouchedEnds() const;
 
 protected:
   void keyPressEvent(QKeyEvent *event) override;
@@ -66,6 +71,9 @@ private:
   // on and its break, as a paragraph of one line would be selected.
   void selectLineAt(const QTextCursor &clicked);
   void walkNotes(WalkFrom from, const StretchTaker &take) const;
+  // From now on the user's changes are counted anew; `asSetOrSaved`: the
+  // box holds the notes as set or saved.
+  void forgetChanges(bool asSetOrSaved);
   // The user's text between two positions of the document.
   QString textBetween(int from, int to) const;
 
@@ -73,6 +81,11 @@ private:
   QString waiting_;                  // taken from the feed, in from loadedUpTo_ on
   qsizetype loadedUpTo_ = 0;
   bool modifiedWhenLoaded_ = false;
+  // The document's positions the user's changes have not reached since the
+  // notes were set or saved: those before `untouchedFrom_`, and the last
+  // `untouchedLast_`; `endsKnown_` once the box holds what was set or saved.
+  bool endsKnown_ = false;
+  int untouchedFrom_ = 0, untouchedLast_ = 0;
   bool packed_ = false; // the notes loading hold their short lines several to a paragraph
   QTimer *slices_ = nullptr;
   QElapsedTimer sinceDoubleClick_;

@@ -19,6 +19,15 @@ using StretchTaker = std::function<bool(QStringView)>;
 // Stretches may be empty; a line feed separates lines.
 using TextWalk = std::function<void(WalkFrom, const StretchTaker &)>;
 
+// What a walk gives that is known to be as it was at some moment (text
+// loaded from a file, or saved to it): its first `head` and its last `tail`
+// characters, of `size` in all. Whatever was changed lies between them.
+struct UntouchedEnds {
+  qsizetype size = 0;
+  qsizetype head = 0;
+  qsizetype tail = 0;
+};
+
 // A walk over text that is already held as strings, one stretch each.
 inline TextWalk walkOf(QStringList stretches) {
   return [stretches = std::move(stretches)](WalkFrom from, const StretchTaker &take) {

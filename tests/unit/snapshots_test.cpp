@@ -10,6 +10,7 @@
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
+#include "store/notes_file.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,8 +18,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <random>
 #include <thread>
 
 #include <sys/stat.h>
@@ -110,9 +114,12 @@ TEST_F(Snapshots, TheFirstWriteOfADayTakesACopyThatLaterRecordWritesLeaveAlone) 
   EXPECT_TRUE(QFile::exists(snapshot + "Groupnames.dat"));
   EXPECT_FALSE(QFile::exists(snapshot + ".Data.lock")) << "only the data set's own files";
 
-  // The record write in place does not reach the copy.
+  // The record write in place does not reach the copy, nor a notes save
+  // the day's notes.
   writeContact(folder(), 3, 0, contactNamed("Changed"));
+  writeNotesAtomically(notesFilePath(folder(), 3, 0), "ada's new notes");
   EXPECT_EQ(nameAt(snapshot, 0), "Ada");
+  EXPECT_EQ(readDataFileIfPresent(snapshot + "Group3.0"), QByteArray("ada's notes"));
   EXPECT_EQ(listSnapshots(folder()), QStringList{"2026-12-14"}) << "one a day";
 
   today = today.addDays(1);
@@ -334,6 +341,98 @@ TEST_F(Snapshots, ASnapshotCutShortByAKillIsNeverListedAndIsClearedAwayLater) {
 } // namespace
 
 namespace {
+
+ino_t inodeOf(const QString &path) {
+  struct stat st{};
+  return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
+}
+
+// Notes files are only ever replaced whole: the day's snapshot gives them a
+// second name instead of copying them (and so does the next day's for notes
+// unchanged since). A notes file with a name of its own outside the data
+// set could be written in place through it, and is copied; the record files
+// are always copied.
+TEST_F(Snapshots, NotesGetASecondNameUnlessTheyHaveOneOutsideTheSnapshots) {
+  QTemporaryDir outside;
+  const QString foreign = outside.path() + "/my notes.txt";
+  replaceFileAtomically(notesFilePath(folder(), 3, 1), "bob's notes");
+  ASSERT_TRUE(QFile::copy(notesFilePath(folder(), 3, 1), foreign));
+  ASSERT_TRUE(QFile::remove(notesFilePath(folder(), 3, 1)));
+  ASSERT_EQ(::link(QFile::encodeName(foreign).constData(), QFile::encodeName(notesFilePath(folder(), 3, 1)).constData()), 0);
+
+  ASSERT_TRUE(snapshotIfDue(folder(), monday));
+  const QString day1 = snapshotsFolder(folder()) + "2026-12-14/";
+  EXPECT_EQ(inodeOf(day1 + "Group3.0"), inodeOf(notesFilePath(folder(), 3, 0))) << "notes are not copied";
+  EXPECT_NE(inodeOf(day1 + "Group3.1"), inodeOf(foreign)) << "notes with a name outside are copied";
+  EXPECT_NE(inodeOf(day1 + "Group3.dat"), inodeOf(groupFilePath(folder(), 3)));
+  EXPECT_NE(inodeOf(day1 + "Groupnames.dat"), inodeOf(groupNamesPath(folder())));
+
+  // Written in place through the outside name: the day keeps its bytes.
+  {
+    QFile f(foreign);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    f.write("BOB");
+  }
+  EXPECT_EQ(readDataFileIfPresent(day1 + "Group3.1"), QByteArray("bob's notes"));
+
+  // The next day shares the unchanged notes with the day before.
+  ASSERT_TRUE(snapshotIfDue(folder(), monday.addDays(1)));
+  const QString day2 = snapshotsFolder(folder()) + "2026-12-15/";
+  EXPECT_EQ(inodeOf(day2 + "Group3.0"), inodeOf(day1 + "Group3.0"));
+  EXPECT_EQ(readDataFileIfPresent(day2 + "Group3.1"), QByteArray("BOB's notes"));
+  EXPECT_NE(inodeOf(day2 + "Group3.1"), inodeOf(foreign));
+}
+
+// A copy of the program killed at any instant of the day's snapshot leaves
+// the data set's files as they were and either the whole snapshot or none
+// under the day's name; what it left half made is never listed and is
+// cleared away by the next snapshot.
+TEST_F(Snapshots, AKillAtAnyInstantLeavesTheDaysSnapshotWholeOrAbsent) {
+  for (int g = 0; g < 4; ++g) {
+    QByteArray records;
+    for (int s = 0; s < kSlotsPerGroup; ++s) records += contactNamed(QStringLiteral("Contact %1 %2").arg(g).arg(s)).encode();
+    replaceFileAtomically(groupFilePath(folder(), g), records);
+    for (int s = 0; s < kSlotsPerGroup; ++s)
+      replaceFileAtomically(notesFilePath(folder(), g, s), QByteArray("notes ") + QByteArray::number(g * 100 + s));
+  }
+  std::map<QString, QByteArray> before;
+  for (const QString &name : QDir(folder()).entryList(QDir::Files))
+    if (isDataSetFileName(name)) before[name] = *readDataFileIfPresent(folder() + name);
+
+  const auto timed = [&] {
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_TRUE(runInChild([&] { return takeSnapshot(folder(), "2026-12-01") ? 0 : 1; }).exitCode == 0);
+    QDir(snapshotsFolder(folder()) + "2026-12-01").removeRecursively();
+    return std::chrono::steady_clock::now() - start;
+  };
+  const auto whole = timed();
+  std::mt19937 random(45);
+  int absent = 0, kept = 0;
+  for (int round = 0; round < 40; ++round) {
+    const auto at = std::chrono::duration_cast<std::chrono::microseconds>(whole) * (random() % 1000) / 1000;
+    const pid_t child = startChild([&] { return takeSnapshot(folder(), "2026-12-14") ? 0 : 1; });
+    std::this_thread::sleep_for(at);
+    ::kill(child, SIGKILL);
+    waitForChild(child);
+
+    for (const auto &[name, bytes] : before) ASSERT_EQ(readDataFileIfPresent(folder() + name), bytes) << name.toStdString();
+    const QStringList listed = listSnapshots(folder());
+    if (listed.isEmpty()) {
+      ++absent;
+    } else {
+      ASSERT_EQ(listed, QStringList{"2026-12-14"});
+      ++kept;
+      const QString day = snapshotsFolder(folder()) + "2026-12-14/";
+      ASSERT_EQ(QDir(day).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), qsizetype(before.size()));
+      for (const auto &[name, bytes] : before) ASSERT_EQ(readDataFileIfPresent(day + name), bytes) << name.toStdString();
+      QDir(day).removeRecursively();
+    }
+  }
+  EXPECT_GT(absent + kept, 0);
+  ASSERT_TRUE(snapshotIfDue(folder(), monday));
+  EXPECT_EQ(QDir(snapshotsFolder(folder())).entryList(QDir::Dirs | QDir::NoDotAndDotDot), QStringList{"2026-12-14"})
+      << "the half snapshots of the killed copies are cleared away";
+}
 
 // A folder outside the data set with something of the user's in it, shaped
 // like what a sweep lets go of, and whether it is still all there.

@@ -6,6 +6,7 @@
 #include "support/contact_editor_fixture.h"
 #include "support/recording_printer.h"
 
+#include "editor/notes_file_feed.h"
 #include "editor/notes_text.h"
 #include "store/ansi_text.h"
 #include "ui/line_pieces.h"
@@ -454,4 +455,98 @@ TEST(NotesBoxFeed, NotesTakenInSmallPiecesGoInAsTheWholeTextWould) {
     expectNotes(trickled, c.text);
     EXPECT_EQ(paragraphsOf(trickled.document(), c.packed), paragraphsOf(whole.document(), c.packed));
   }
+}
+
+// A save finds what the user changed from the parts of the box the user
+// left untouched at either end, without reading the rest of the text; the
+// file it writes is the one a comparison of the whole text with the file
+// would write: edits at the start, the end and in the middle, across line
+// breaks, at a long line's cuts and inside paragraphs that hold several
+// lines, with lone CRs and LFs kept as they were outside the edit.
+TEST(NotesBoxUntouchedEnds, TheSaveFromTheUntouchedEndsWritesWhatTheWholeComparisonWould) {
+  QByteArray lines;
+  for (int i = 0; i < 60; ++i) lines += "line " + QByteArray::number(i) + " of the notes\r\n";
+  QByteArray packed;
+  while (packed.size() < 1300000) packed += "a short line\r\nand another of a few more words\r\n";
+  struct File {
+    const char *what;
+    QByteArray bytes;
+  };
+  const File files[] = {
+      {"lines with a lone CR and LF", "lone\rcr\n" + lines + "lone\ncr\rend"},
+      {"a long line held in pieces", "first\r\n" + wordsLine(300000) + "\r\nlast line\r\n"},
+      {"lines packed several to a paragraph", packed + wordsLine(9000) + "\r\nend"},
+  };
+  using Edit = std::function<void(NotesBox &)>;
+  const auto at = [](NotesBox &box, int position) {
+    QTextCursor c(box.document());
+    c.setPosition(std::clamp(position, 0, box.document()->characterCount() - 1));
+    return c;
+  };
+  const auto middle = [](NotesBox &box) { return box.document()->characterCount() / 2; };
+  struct Change {
+    const char *what;
+    Edit edit;
+  };
+  const Change changes[] = {
+      {"typed at the start", [&](NotesBox &b) { at(b, 0).insertText("X"); }},
+      {"typed at the end", [&](NotesBox &b) { at(b, b.document()->characterCount() - 1).insertText("X"); }},
+      {"typed in the middle", [&](NotesBox &b) { at(b, middle(b)).insertText("X\nY"); }},
+      {"a character deleted in the middle", [&](NotesBox &b) { at(b, middle(b)).deleteChar(); }},
+      {"two lines joined",
+       [&](NotesBox &b) {
+         const QTextBlock block = b.document()->findBlock(middle(b));
+         at(b, block.position() + block.length() - 1).deleteChar();
+       }},
+      {"a line broken by Return",
+       [&](NotesBox &b) {
+         b.setTextCursor(at(b, middle(b)));
+         QTest::keyClick(&b, Qt::Key_Return);
+       }},
+      {"two edits far apart",
+       [&](NotesBox &b) {
+         at(b, 3).insertText("A");
+         at(b, b.document()->characterCount() - 4).insertText("B");
+       }},
+      {"typed and taken back",
+       [&](NotesBox &b) {
+         b.setTextCursor(at(b, middle(b)));
+         QTest::keyClick(&b, Qt::Key_Z);
+         QTest::keyClick(&b, Qt::Key_Backspace);
+       }},
+      {"everything deleted",
+       [&](NotesBox &b) {
+         QTextCursor all = at(b, 0);
+         all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+         all.removeSelectedText();
+       }},
+  };
+  for (const File &file : files) {
+    for (const Change &change : changes) {
+      SCOPED_TRACE(std::string(file.what) + ", " + change.what);
+      NotesBox box(nullptr);
+      box.setNotes(std::make_unique<NotesFileFeed>(file.bytes));
+      QTRY_VERIFY_WITH_TIMEOUT(!box.isLoading(), 60000);
+      change.edit(box);
+      const TextWalk walk = box.notesWalk();
+      const std::optional<UntouchedEnds> ends = box.untouchedEnds();
+      ASSERT_TRUE(ends.has_value());
+      const auto saved = [&](const std::optional<UntouchedEnds> &untouched) {
+        NotesBytes original(file.bytes);
+        const std::optional<NotesEdit> edit = notesEditOf(original, walk, untouched);
+        if (!edit) return file.bytes;
+        QByteArray out;
+        writeEditedNotes(original, *edit, walk, [&](const char *b, qint64 n) { out.append(b, n); });
+        return out;
+      };
+      EXPECT_EQ(saved(ends), saved(std::nullopt));
+    }
+  }
+  // Notes set with the user's changes of another box are compared whole.
+  NotesBox carried(nullptr);
+  carried.setNotes(QStringLiteral("carried over"), true);
+  QTRY_VERIFY_WITH_TIMEOUT(!carried.isLoading(), 60000);
+  EXPECT_FALSE(carried.untouchedEnds().has_value());
+  carried.markSaved();
+  EXPECT_TRUE(carried.untouchedEnds().has_value());
 }
