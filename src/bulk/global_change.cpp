@@ -56,20 +56,25 @@ QString trimSpaces(const QString &text, bool leading, bool trailing) {
 struct PendingFile {
   int group = 0;
   QString path;
+  QByteArray old; // as read under the lock
   QByteArray bytes;
   int replaced = 0;
   struct stat stamp {};
 };
 
-// The slots whose records the pass changes, each with its new record.
-std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile> &pending) {
+// The slots whose records the pass changes, each with its new record, and
+// their records as read.
+std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile> &pending, std::vector<QByteArray> &held) {
   std::vector<recovery::SlotToKeep> places;
   for (const PendingFile &file : pending) {
-    const QByteArray old = readDataFileIfPresent(file.path).value_or(QByteArray());
     for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
       const qsizetype at = qsizetype(slot) * ContactRecord::kSize;
       const QByteArray now = file.bytes.mid(at, ContactRecord::kSize);
-      if (old.mid(at, ContactRecord::kSize) != now) places.push_back({file.group, slot, now});
+      QByteArray before = file.old.mid(at, ContactRecord::kSize);
+      if (before.size() < ContactRecord::kSize) before.append(QByteArray(ContactRecord::kSize - before.size(), '\0'));
+      if (before == now) continue;
+      places.push_back({file.group, slot, now});
+      held.push_back(std::move(before));
     }
   }
   return places;
@@ -153,9 +158,9 @@ ChangeRule ChangeRule::address(const QString &oldAddress, const QString &newAddr
 // The same rules as numberMatches and addressMatches, on the stored bytes:
 // the characters Strip keeps are plain ASCII, and an address can only match
 // an old address of its own length, so most fields are never decoded.
+// Most fields differ at their first dialled character or in their length,
+// so those are looked at before the trailing spaces are counted.
 bool ChangeRule::matchesField(const char *field) const {
-  const int length = trimmedLength(field);
-  if (length == 0) return false;
   if (number_) {
     qsizetype k = 0;
     for (int i = 0; i < ansi::kFieldWidth; ++i) {
@@ -163,9 +168,12 @@ bool ChangeRule::matchesField(const char *field) const {
       if (k >= keyBytes_.size() || keyBytes_[k] != field[i]) return false;
       ++k;
     }
-    return k == keyBytes_.size();
+    return k == keyBytes_.size() && trimmedLength(field) > 0;
   }
-  if (length != key_.size()) return false;
+  const qsizetype length = key_.size();
+  if (length == 0 || length > ansi::kFieldWidth || field[length - 1] == ' ') return false;
+  for (qsizetype i = length; i < ansi::kFieldWidth; ++i)
+    if (field[i] != ' ') return false;
   return ansi::decode(QByteArray(field, length)).toLower() == key_;
 }
 
@@ -223,7 +231,7 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
     count += replaced;
     if (replaced == 0 || changed == *old) continue;
     pendingBytes += changed.size();
-    pending.push_back({group, path, std::move(changed), replaced, stamp});
+    pending.push_back({group, path, *old, std::move(changed), replaced, stamp});
   }
   pauseInsidePass();
   if (hooks.afterReading) hooks.afterReading();
@@ -247,7 +255,9 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
   // the pass will leave in their slots, so that the change can be undone.
   if (!pending.empty()) {
     try {
-      recovery::keepContacts(folder, recovery::KeptWhy::GlobalChange, changedSlots(pending));
+      std::vector<QByteArray> held;
+      const std::vector<recovery::SlotToKeep> places = changedSlots(pending, held);
+      recovery::keepContacts(folder, recovery::KeptWhy::GlobalChange, places, held);
     } catch (const DataFileError &e) {
       outcome.failedPath = e.path;
       outcome.error = e.error;
