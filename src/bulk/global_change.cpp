@@ -89,6 +89,44 @@ struct stat stampOf(const QString &path) {
   return st;
 }
 
+// A group file's bytes, read as every data file is read (never through a
+// link, never waiting on a FIFO) in as few calls as a plain read, with its
+// stamp taken from the open file before its bytes are read. Nothing when
+// there is none.
+std::optional<QByteArray> readGroupFile(const QString &path, struct stat &stamp) {
+  stamp = {};
+  const QByteArray native = QFile::encodeName(path);
+  int fd;
+  do {
+    fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw DataFileError(path, errno);
+  }
+  int error = 0;
+  QByteArray bytes;
+  if (::fstat(fd, &stamp) != 0) {
+    error = errno;
+  } else if (!S_ISREG(stamp.st_mode)) {
+    error = S_ISDIR(stamp.st_mode) ? EISDIR : EINVAL;
+  } else {
+    bytes.resize(qsizetype(stamp.st_size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0) break;
+      done += n;
+    }
+    bytes.truncate(done);
+  }
+  ::close(fd);
+  if (error) throw DataFileError(path, error);
+  return bytes;
+}
+
 bool sameStamp(const struct stat &a, const struct stat &b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size &&
          a.st_mtim.tv_sec == b.st_mtim.tv_sec && a.st_mtim.tv_nsec == b.st_mtim.tv_nsec &&
@@ -210,13 +248,12 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
   qint64 pendingBytes = 0;
   for (int group = 0; group < kGroupCount; ++group) {
     const QString path = groupFilePath(folder, group);
-    // Taken before reading, so that any write after it shows as a change.
-    const struct stat stamp = stampOf(path);
-    // Read as every data file is: never through a link, never waiting on a
-    // FIFO. A missing file is passed over (nor is one created).
+    // The stamp is taken before reading, so that any write after it shows
+    // as a change. A missing file is passed over (nor is one created).
+    struct stat stamp {};
     std::optional<QByteArray> old;
     try {
-      old = readDataFileIfPresent(path);
+      old = readGroupFile(path, stamp);
     } catch (const DataFileError &e) {
       outcome.failedPath = path;
       outcome.failedReading = true;
