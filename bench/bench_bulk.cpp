@@ -2,31 +2,47 @@
 // (every group file read) against a plain read of the same files, and one
 // global change against a plain read and a plain safe rewrite (temporary
 // file, fsync, rename) of the same files. The change goes back and forth
-// between two numbers, so every pass changes one entry in every file.
+// between two numbers, so every pass changes one entry in every file, or
+// every contact (each kept first in Deleted/ with its notes); eleven such
+// changes in a row leave no more kept than the limit and one step.
 
 #include "paired.h"
 
 #include "bulk/global_change.h"
 #include "mainwindow/name_search.h"
+#include "recovery/keeping.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
 #include "store/records.h"
 
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <set>
+
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A full data set: 100 groups of 30 contacts, every entry filled.
+// A full data set: 100 groups of 30 contacts, every entry filled; with
+// `everyOne`, every contact's main number is "111" and has a notes file.
 class FullDataSet {
 public:
-  FullDataSet() {
+  explicit FullDataSet(bool everyOne = false) {
     for (int g = 0; g < kGroupCount; ++g) {
       QByteArray bytes;
-      for (int i = 0; i < kSlotsPerGroup; ++i) bytes += record(g, i).encode();
+      for (int i = 0; i < kSlotsPerGroup; ++i) {
+        ContactRecord r = record(g, i);
+        if (everyOne) {
+          r.main.number = ansi::padded("111");
+          QFile notes(notesFilePath(folder(), g, i));
+          if (notes.open(QIODevice::WriteOnly)) notes.write("Called about the order; ring back after lunch.\r\n");
+        }
+        bytes += r.encode();
+      }
       QFile f(groupFilePath(folder(), g));
       if (f.open(QIODevice::WriteOnly)) f.write(bytes);
     }
@@ -126,8 +142,75 @@ void BM_ChangePassEveryFile_vs_RawReadAndSafeWrite(benchmark::State &state) {
       [&] { rawReadAndSafeWriteAll(data.folder()); }, 2.0);
 }
 
+// Every contact of a full data set changed, each kept first in Deleted/
+// with its notes, against the same files rewritten safely.
+void BM_ChangePassEveryContactKept_vs_RawReadAndSafeWrite(benchmark::State &state) {
+  FullDataSet data(true);
+  const ChangeRule there = ChangeRule::number(QStringLiteral("111"), QStringLiteral("222"));
+  const ChangeRule back = ChangeRule::number(QStringLiteral("222"), QStringLiteral("111"));
+  bool forth = true;
+  paired::timePairs(
+      state, 1,
+      [&] {
+        const ChangeOutcome outcome = runGlobalChange(data.folder(), forth ? there : back);
+        forth = !forth;
+        if (outcome.count != kGroupCount * kSlotsPerGroup) state.SkipWithError("the pass did not change every contact");
+      },
+      [&] { rawReadAndSafeWriteAll(data.folder()); }, 1.5);
+}
+
+// The bytes a folder's files take on the disk, each file once however many
+// names it has, without following a link.
+qint64 diskBytes(const QString &folder) {
+  qint64 bytes = 0;
+  std::set<std::pair<dev_t, ino_t>> seen;
+  QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                  QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    struct stat st{};
+    if (::lstat(QFile::encodeName(it.next()).constData(), &st) != 0) continue;
+    if (seen.insert({st.st_dev, st.st_ino}).second) bytes += qint64(st.st_blocks) * 512;
+  }
+  return bytes;
+}
+
+int keptContacts(const QString &folder) {
+  int count = 0;
+  for (const recovery::KeptAction &step : recovery::listKept(folder)) count += int(step.contacts.size());
+  return count;
+}
+
+// Eleven global changes of every contact one after the other: the contacts
+// kept in Deleted/ after each, against the limit. Goal: never more than the
+// limit and the one step just written.
+void BM_DeletedAfterElevenChanges_vs_Limit(benchmark::State &state) {
+  const ChangeRule there = ChangeRule::number(QStringLiteral("111"), QStringLiteral("222"));
+  const ChangeRule back = ChangeRule::number(QStringLiteral("222"), QStringLiteral("111"));
+  paired::Pairs pairs, megabytes;
+  for (auto _ : state) {
+    FullDataSet data(true);
+    int most = 0;
+    qint64 largest = 0;
+    for (int i = 0; i < 11; ++i) {
+      if (!runGlobalChange(data.folder(), i % 2 ? back : there).completed()) state.SkipWithError("a change failed");
+      most = std::max(most, keptContacts(data.folder()));
+      largest = std::max(largest, diskBytes(recovery::deletedFolder(data.folder())));
+    }
+    state.SetIterationTime(1);
+    pairs.add(most, recovery::kKeptContacts);
+    // Beside the data set's own files.
+    megabytes.add(double(largest) / 1e6,
+                  double(diskBytes(data.folder()) - diskBytes(recovery::deletedFolder(data.folder()))) / 1e6);
+  }
+  pairs.report(state, "contacts", 0);
+  state.counters["goal_subject"] = recovery::kKeptContacts + kGroupCount * kSlotsPerGroup;
+  megabytes.reportAs(state, "subject_peak_MB", "floor_peak_MB");
+}
+
 } // namespace
 
+BENCHMARK(BM_ChangePassEveryContactKept_vs_RawReadAndSafeWrite)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DeletedAfterElevenChanges_vs_Limit)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchPass_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangePassNothingToChange_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangePassEveryFile_vs_RawReadAndSafeWrite)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);

@@ -2,7 +2,9 @@
 // notes) against a floor measured in the same run: reading and writing the
 // same bytes (the import's floor writes every file through the same
 // temporary file, fsync and rename). abook converting the same vCard file
-// is measured beside them as a peer.
+// is measured beside them as a peer. The whole --import command is measured
+// against a plain script that writes the same files without forcing them
+// to the disk.
 
 #include "paired.h"
 
@@ -11,13 +13,16 @@
 #include "exchange/contacts_file.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
+#include "store/settings.h"
 
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <cmath>
+#include <memory>
 #include <limits>
 
 #include <fcntl.h>
@@ -151,7 +156,9 @@ void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
   peers.report(state);
 }
 
-void BM_Import3000_vs_RawReadAndSafeWrite(benchmark::State &state) {
+// Against abook converting the same file, pair by pair (goal: within 2x);
+// the plain safe write of the same files is reported beside it.
+void BM_Import3000_vs_Abook(benchmark::State &state) {
   FullDataSet data;
   QTemporaryDir out;
   const QString vcf = out.filePath("all.vcf");
@@ -162,10 +169,13 @@ void BM_Import3000_vs_RawReadAndSafeWrite(benchmark::State &state) {
   std::vector<std::pair<QString, QByteArray>> files;
   for (const QString &name : QDir(data.folder()).entryList(QDir::Files))
     files.emplace_back(name, readAll(data.folder() + name));
-  paired::Pairs pairs;
-  PeerPairs peers;
+  paired::Pairs pairs, safeWrites;
+  // Every run's files stay until the end: a file system that has just
+  // freed hundreds of files makes the next ones slower to create.
+  std::vector<std::unique_ptr<QTemporaryDir>> made;
   for (auto _ : state) {
-    QTemporaryDir target, floorTarget;
+    QTemporaryDir &target = *made.emplace_back(std::make_unique<QTemporaryDir>());
+    QTemporaryDir &floorTarget = *made.emplace_back(std::make_unique<QTemporaryDir>());
     const QString into = target.path() + "/";
     const double s = paired::seconds([&] {
       auto read = readContactsFile(vcf);
@@ -179,20 +189,107 @@ void BM_Import3000_vs_RawReadAndSafeWrite(benchmark::State &state) {
       syncFolder(floorTarget.path());
     });
     state.SetIterationTime(s);
-    pairs.add(s * 1e3, floor * 1e3);
-    if (!peers.add(s * 1e3, abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook")) * 1e3)) {
+    const double abook = abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook"));
+    if (std::isnan(abook)) {
       state.SkipWithError("abook did not convert the vCard file");
       break;
     }
+    pairs.add(s * 1e3, abook * 1e3);
+    safeWrites.add(s * 1e3, floor * 1e3);
   }
-  pairs.report(state, "ms", 3.0);
+  pairs.report(state, "ms", 2.0);
   pairs.reportSpread(state);
-  peers.report(state);
+  safeWrites.reportAs(state, "subject_again", "safe_write_floor");
+}
+
+// A fresh user's home for one run of the command: the private data set in
+// use, no display, a runtime folder of its own.
+class CommandHome {
+public:
+  CommandHome() {
+    QDir().mkpath(runtime());
+    QFile::setPermissions(runtime(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QDir().mkpath(dataFolder());
+    SettingsRecord settings;
+    settings.DataLocation = 0;
+    SaveSettings(dataFolder(), settings);
+  }
+  QString dataFolder() const { return dir_.path() + "/.local/share/Orvane Software/Telvarin_Data/"; }
+  QProcessEnvironment environment() const {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) env.remove(name);
+    env.insert("HOME", dir_.path());
+    env.insert("XDG_DATA_HOME", dir_.path() + "/.local/share");
+    env.insert("XDG_RUNTIME_DIR", runtime());
+    return env;
+  }
+
+private:
+  QString runtime() const { return dir_.path() + "/run"; }
+  QTemporaryDir dir_;
+};
+
+// The floor of the whole command: a plain script that reads the vCard file
+// and writes the files the import makes, with the same bytes, each to a
+// temporary name renamed into place, never forced to the disk.
+const char *const kPlainImportScript = R"(
+import os, sys
+source, model, target = sys.argv[1:4]
+with open(source, 'rb') as f:
+    f.read()
+for name in sorted(os.listdir(model)):
+    with open(os.path.join(model, name), 'rb') as f:
+        data = f.read()
+    temporary = os.path.join(target, name + '.new')
+    with open(temporary, 'wb') as f:
+        f.write(data)
+    os.rename(temporary, os.path.join(target, name))
+)";
+
+void BM_ImportCommand3000_vs_PlainScript(benchmark::State &state) {
+  FullDataSet data;
+  QTemporaryDir out;
+  const QString vcf = out.filePath("all.vcf");
+  {
+    QFile f(vcf);
+    if (f.open(QIODevice::WriteOnly)) f.write(exportContacts(data.folder(), {}, VCardVersion::V4).bytes);
+  }
+  // What the import makes, for the script to write again.
+  const QString model = out.filePath("model/");
+  QDir().mkpath(model);
+  importContacts(model, fitContactsFile(std::get<0>(readContactsFile(vcf)), {}).contacts, std::nullopt);
+  paired::Pairs pairs;
+  std::vector<std::unique_ptr<CommandHome>> homes; // kept until the end, as above
+  std::vector<std::unique_ptr<QTemporaryDir>> made;
+  for (auto _ : state) {
+    const CommandHome &home = *homes.emplace_back(std::make_unique<CommandHome>());
+    QTemporaryDir &floorTarget = *made.emplace_back(std::make_unique<QTemporaryDir>());
+    QString told;
+    const double s = paired::seconds([&] {
+      QProcess p;
+      p.setProcessEnvironment(home.environment());
+      p.start(QStringLiteral(TELVARIN_BINARY_DIR "/telvarin"), {"--import", vcf});
+      p.waitForFinished(120000);
+      told = QString::fromUtf8(p.readAllStandardOutput());
+    });
+    if (!told.contains(QStringLiteral("Imported: %1\n").arg(kGroupCount * kSlotsPerGroup))) {
+      state.SkipWithError("the command did not import every contact");
+      break;
+    }
+    const double floor = paired::seconds([&] {
+      QProcess::execute(QStringLiteral("python3"), {"-c", kPlainImportScript, vcf, model, floorTarget.path()});
+    });
+    state.SetIterationTime(s);
+    pairs.add(s * 1e3, floor * 1e3);
+  }
+  pairs.report(state, "ms", 1.2);
+  pairs.reportSpread(state);
 }
 
 } // namespace
 
+BENCHMARK(BM_ImportCommand3000_vs_PlainScript)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export3000_vs_RawReadAndWrite)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Import3000_vs_RawReadAndSafeWrite)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import3000_vs_Abook)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -56,20 +56,25 @@ QString trimSpaces(const QString &text, bool leading, bool trailing) {
 struct PendingFile {
   int group = 0;
   QString path;
+  QByteArray old; // as read under the lock
   QByteArray bytes;
   int replaced = 0;
   struct stat stamp {};
 };
 
-// The slots whose records the pass changes, each with its new record.
-std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile> &pending) {
+// The slots whose records the pass changes, each with its new record, and
+// their records as read.
+std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile> &pending, std::vector<QByteArray> &held) {
   std::vector<recovery::SlotToKeep> places;
   for (const PendingFile &file : pending) {
-    const QByteArray old = readDataFileIfPresent(file.path).value_or(QByteArray());
     for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
       const qsizetype at = qsizetype(slot) * ContactRecord::kSize;
       const QByteArray now = file.bytes.mid(at, ContactRecord::kSize);
-      if (old.mid(at, ContactRecord::kSize) != now) places.push_back({file.group, slot, now});
+      QByteArray before = file.old.mid(at, ContactRecord::kSize);
+      if (before.size() < ContactRecord::kSize) before.append(QByteArray(ContactRecord::kSize - before.size(), '\0'));
+      if (before == now) continue;
+      places.push_back({file.group, slot, now});
+      held.push_back(std::move(before));
     }
   }
   return places;
@@ -82,6 +87,44 @@ struct stat stampOf(const QString &path) {
   struct stat st{};
   if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st = {};
   return st;
+}
+
+// A group file's bytes, read as every data file is read (never through a
+// link, never waiting on a FIFO) in as few calls as a plain read, with its
+// stamp taken from the open file before its bytes are read. Nothing when
+// there is none.
+std::optional<QByteArray> readGroupFile(const QString &path, struct stat &stamp) {
+  stamp = {};
+  const QByteArray native = QFile::encodeName(path);
+  int fd;
+  do {
+    fd = ::open(native.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  } while (fd < 0 && errno == EINTR);
+  if (fd < 0) {
+    if (errno == ENOENT) return std::nullopt;
+    throw DataFileError(path, errno);
+  }
+  int error = 0;
+  QByteArray bytes;
+  if (::fstat(fd, &stamp) != 0) {
+    error = errno;
+  } else if (!S_ISREG(stamp.st_mode)) {
+    error = S_ISDIR(stamp.st_mode) ? EISDIR : EINVAL;
+  } else {
+    bytes.resize(qsizetype(stamp.st_size));
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+      const ssize_t n = ::pread(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+      if (n < 0 && errno == EINTR) continue;
+      if (n < 0) error = errno;
+      if (n <= 0) break;
+      done += n;
+    }
+    bytes.truncate(done);
+  }
+  ::close(fd);
+  if (error) throw DataFileError(path, error);
+  return bytes;
 }
 
 bool sameStamp(const struct stat &a, const struct stat &b) {
@@ -153,9 +196,9 @@ ChangeRule ChangeRule::address(const QString &oldAddress, const QString &newAddr
 // The same rules as numberMatches and addressMatches, on the stored bytes:
 // the characters Strip keeps are plain ASCII, and an address can only match
 // an old address of its own length, so most fields are never decoded.
+// Most fields differ at their first dialled character or in their length,
+// so those are looked at before the trailing spaces are counted.
 bool ChangeRule::matchesField(const char *field) const {
-  const int length = trimmedLength(field);
-  if (length == 0) return false;
   if (number_) {
     qsizetype k = 0;
     for (int i = 0; i < ansi::kFieldWidth; ++i) {
@@ -163,9 +206,12 @@ bool ChangeRule::matchesField(const char *field) const {
       if (k >= keyBytes_.size() || keyBytes_[k] != field[i]) return false;
       ++k;
     }
-    return k == keyBytes_.size();
+    return k == keyBytes_.size() && trimmedLength(field) > 0;
   }
-  if (length != key_.size()) return false;
+  const qsizetype length = key_.size();
+  if (length == 0 || length > ansi::kFieldWidth || field[length - 1] == ' ') return false;
+  for (qsizetype i = length; i < ansi::kFieldWidth; ++i)
+    if (field[i] != ' ') return false;
   return ansi::decode(QByteArray(field, length)).toLower() == key_;
 }
 
@@ -202,13 +248,12 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
   qint64 pendingBytes = 0;
   for (int group = 0; group < kGroupCount; ++group) {
     const QString path = groupFilePath(folder, group);
-    // Taken before reading, so that any write after it shows as a change.
-    const struct stat stamp = stampOf(path);
-    // Read as every data file is: never through a link, never waiting on a
-    // FIFO. A missing file is passed over (nor is one created).
+    // The stamp is taken before reading, so that any write after it shows
+    // as a change. A missing file is passed over (nor is one created).
+    struct stat stamp {};
     std::optional<QByteArray> old;
     try {
-      old = readDataFileIfPresent(path);
+      old = readGroupFile(path, stamp);
     } catch (const DataFileError &e) {
       outcome.failedPath = path;
       outcome.failedReading = true;
@@ -223,7 +268,7 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
     count += replaced;
     if (replaced == 0 || changed == *old) continue;
     pendingBytes += changed.size();
-    pending.push_back({group, path, std::move(changed), replaced, stamp});
+    pending.push_back({group, path, *old, std::move(changed), replaced, stamp});
   }
   pauseInsidePass();
   if (hooks.afterReading) hooks.afterReading();
@@ -247,7 +292,9 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
   // the pass will leave in their slots, so that the change can be undone.
   if (!pending.empty()) {
     try {
-      recovery::keepContacts(folder, recovery::KeptWhy::GlobalChange, changedSlots(pending));
+      std::vector<QByteArray> held;
+      const std::vector<recovery::SlotToKeep> places = changedSlots(pending, held);
+      recovery::keepContacts(folder, recovery::KeptWhy::GlobalChange, places, held);
     } catch (const DataFileError &e) {
       outcome.failedPath = e.path;
       outcome.error = e.error;

@@ -7,8 +7,8 @@
 #include "store/group_files.h"
 #include "store/notes_file.h"
 #include "store/pass_pause.h"
+#include "store/replace_batch.h"
 
-#include <QFileInfo>
 
 #include <array>
 #include <map>
@@ -131,38 +131,47 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
 
   int total = 0;
   for (const auto &[g, records] : plan) total += int(records.size());
-  for (const auto &[g, records] : plan) {
-    if (progress && !progress(report.imported, total)) {
-      report.cancelled = true;
-      break;
-    }
-    // Each group file is checked and replaced under the data set's exclusive
-    // lock, held for that one file only: another copy's save either comes
-    // before (and its slot is seen filled) or after (and goes into the new file).
+  {
+    // The files are checked and written under the data set's exclusive
+    // lock: another copy's save either comes before (and its slot is seen
+    // filled) or after (and goes into the new file). They are all forced
+    // to the disk at once and only then replaced, each notes file before
+    // its group's file: until the group file names a contact, its notes
+    // file belongs to an empty slot, which the next contact put there
+    // replaces.
     DataSetLock lock(folder, LockMode::Exclusive);
-    // Read again: another copy may have filled a slot since.
-    const QByteArray file = groupFile(folder, g);
-    pauseInsidePass();
-    const Slots nowFilled = filledSlots(file);
-    std::map<int, const FittedContact *> writable;
-    for (const auto &[s, c] : records) {
-      if (nowFilled[s]) ++report.noRoom;
-      else writable.emplace(s, c);
+    ReplaceBatch batch(folder);
+    std::vector<std::pair<int, std::map<int, const FittedContact *>>> written;
+    for (const auto &[g, records] : plan) {
+      if (progress && !progress(report.imported, total)) {
+        report.cancelled = true;
+        break;
+      }
+      // Read again: another copy may have filled a slot since.
+      const QByteArray file = groupFile(folder, g);
+      pauseInsidePass();
+      const Slots nowFilled = filledSlots(file);
+      std::map<int, const FittedContact *> writable;
+      for (const auto &[s, c] : records) {
+        if (nowFilled[s]) ++report.noRoom;
+        else writable.emplace(s, c);
+      }
+      for (const auto &[s, c] : writable) {
+        if (c->notes) batch.stage(notesFilePath(QString(), g, s), *c->notes);
+        else deleteDataFile(notesFilePath(folder, g, s)); // not this contact's
+      }
+      batch.stage(groupFilePath(QString(), g), withRecords(file, writable));
+      report.imported += int(writable.size());
+      written.emplace_back(g, std::move(writable));
     }
-    // Notes first: until the group file names the contact, its notes file
-    // belongs to an empty slot, which the next contact put there replaces.
-    for (const auto &[s, c] : writable) {
-      const QString notesPath = notesFilePath(folder, g, s);
-      if (c->notes) writeNotesAtomically(notesPath, *c->notes);
-      else if (QFileInfo(notesPath).isSymLink() || QFileInfo::exists(notesPath)) deleteDataFile(notesPath);
-    }
-    replaceFileAtomically(groupFilePath(folder, g), withRecords(file, writable));
-    report.imported += int(writable.size());
-    for (const auto &[s, c] : writable) {
-      const QString name = ansi::trimRight(c->record.main.name.toString());
-      if (!c->changes.isEmpty()) report.changed.append(name + QStringLiteral(": ") + c->changes.join(QStringLiteral(", ")));
-      if (!c->notKept.isEmpty())
-        report.notKept.append(name + QStringLiteral(": not kept: ") + c->notKept.join(QStringLiteral(", ")));
+    batch.commit();
+    for (const auto &[g, writable] : written) {
+      for (const auto &[s, c] : writable) {
+        const QString name = ansi::trimRight(c->record.main.name.toString());
+        if (!c->changes.isEmpty()) report.changed.append(name + QStringLiteral(": ") + c->changes.join(QStringLiteral(", ")));
+        if (!c->notKept.isEmpty())
+          report.notKept.append(name + QStringLiteral(": not kept: ") + c->notKept.join(QStringLiteral(", ")));
+      }
     }
   }
   if (!report.cancelled) {

@@ -6,6 +6,8 @@
 #include "recovery/undo_list.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
+#include "store/file_version.h"
 #include "store/group_files.h"
 #include "store/records.h"
 
@@ -50,12 +52,15 @@ std::optional<DataSubfolder> openStep(const QString &dataFolder, const QString &
   }
 }
 
-// Ids sort by the time they were made: "yyyyMMdd-HHmmss-zzz-<pid>-<n>".
-DataSubfolder newStepFolder(const DataSubfolder &deleted, QString &id) {
+// Ids sort by the time they were made, and say how many contacts the step
+// holds, so that pruning need not open the steps:
+// "yyyyMMdd-HHmmss-zzz-<pid>-<n>-c<count>" (steps kept by earlier versions
+// lack the count).
+DataSubfolder newStepFolder(const DataSubfolder &deleted, int count, QString &id) {
   static int made = 0;
   const QString stamp = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd-HHmmss-zzz"));
   for (int attempt = 0; attempt < 1000; ++attempt) {
-    id = QStringLiteral("%1-%2-%3").arg(stamp).arg(qint64(::getpid())).arg(++made);
+    id = QStringLiteral("%1-%2-%3-c%4").arg(stamp).arg(qint64(::getpid())).arg(++made).arg(count);
     if (deleted.entry(id)) continue;
     return deleted.make(id);
   }
@@ -66,7 +71,7 @@ DataSubfolder newStepFolder(const DataSubfolder &deleted, QString &id) {
 // where the file system allows it: a notes file is only ever replaced whole
 // (a new file under the old name), never changed in place, so the kept name
 // goes on holding the notes as they were, at no cost for large notes.
-bool keepNotes(const QString &notesPath, const DataSubfolder &step, const QString &keptName) {
+bool keepNotes(const QString &notesPath, const DataSubfolder &step, const QString &keptName, bool &linked) {
   const QByteArray from = QFile::encodeName(notesPath);
   struct stat st{};
   if (::lstat(from.constData(), &st) != 0) {
@@ -75,21 +80,12 @@ bool keepNotes(const QString &notesPath, const DataSubfolder &step, const QStrin
   }
   // A link, a FIFO or a device under a notes name holds no notes.
   if (!S_ISREG(st.st_mode)) return false;
-  if (step.linkIn(notesPath, keptName)) return true;
+  linked = step.linkIn(notesPath, keptName);
+  if (linked) return true;
   const std::optional<QByteArray> bytes = readDataFileIfPresent(notesPath);
   if (!bytes) return false;
   step.replaceFile(keptName, *bytes);
   return true;
-}
-
-// Pruning reads every step's head; it is done now and then, not on every delete.
-void pruneNowAndThen(const QString &dataFolder, const QString &spare) {
-  static std::map<QString, QDateTime> last;
-  const QDateTime now = QDateTime::currentDateTimeUtc();
-  QDateTime &when = last[dataFolder];
-  if (when.isValid() && when.secsTo(now) < 60) return;
-  when = now;
-  pruneKept(dataFolder, now, spare);
 }
 
 // A look-up in the user database, made once for the user the process runs as.
@@ -111,9 +107,48 @@ QString keptNotesPath(const QString &dataFolder, const QString &id, int number) 
   return stepFolder(dataFolder, id) + QStringLiteral("%1.notes").arg(number);
 }
 
+namespace {
+
+void pruneSteps(const DataSubfolder &deleted, const QDateTime &now, int room, bool underLock,
+                const QString &spare = {});
+
+// The records of `places` as the disk holds them now (or as the caller read
+// them under the lock): each group file read once.
+std::map<std::pair<int, int>, QByteArray> recordsNow(const QString &dataFolder, const std::vector<SlotToKeep> &places,
+                                                     const std::vector<QByteArray> &held) {
+  std::map<std::pair<int, int>, QByteArray> records;
+  if (!held.empty()) {
+    for (std::size_t i = 0; i < places.size() && i < held.size(); ++i)
+      records[{places[i].group, places[i].slot}] = held[i];
+    return records;
+  }
+  std::map<int, std::pair<int, int>> spans; // group → first and last slot asked for
+  for (const SlotToKeep &s : places) {
+    auto [it, fresh] = spans.try_emplace(s.group, s.slot, s.slot);
+    if (!fresh) it->second = {std::min(it->second.first, s.slot), std::max(it->second.second, s.slot)};
+  }
+  for (const auto &[group, span] : spans) {
+    const std::optional<DataFile> file = openDataFileForReading(groupFilePath(dataFolder, group));
+    if (!file) continue; // no group file: nothing in its rows
+    const QByteArray bytes = file->read(qint64(span.first) * ContactRecord::kSize,
+                                        qint64(span.second - span.first + 1) * ContactRecord::kSize);
+    for (int slot = span.first; slot <= span.second; ++slot)
+      records[{group, slot}] = bytes.mid(qsizetype(slot - span.first) * ContactRecord::kSize, ContactRecord::kSize);
+  }
+  return records;
+}
+
+} // namespace
+
 std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
                                     const KeepSteps &between) {
-  std::map<int, std::optional<DataFile>> groupFiles;
+  return keepContacts(dataFolder, why, places, {}, between);
+}
+
+std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
+                                    const std::vector<QByteArray> &held, const KeepSteps &between) {
+  // Callers hold it already for the step they keep for; pruning needs it too.
+  DataSetLock lock(dataFolder, LockMode::Exclusive);
   std::optional<DataFile> names;
   bool namesOpened = false;
   KeptAction action;
@@ -122,41 +157,56 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
   action.user = userName();
   const QByteArray blank = BlankContactRecord().encode();
   // Only the records asked for are read: a drop on the Trash reads one.
+  const std::map<std::pair<int, int>, QByteArray> records = recordsNow(dataFolder, places, held);
+  std::map<int, QByteArray> groupNames;
   for (const SlotToKeep &s : places) {
-    auto found = groupFiles.find(s.group);
-    if (found == groupFiles.end())
-      found = groupFiles.emplace(s.group, openDataFileForReading(groupFilePath(dataFolder, s.group))).first;
-    if (!found->second) continue; // no group file: nothing in its rows
-    QByteArray record = found->second->read(qint64(s.slot) * ContactRecord::kSize, ContactRecord::kSize);
-    if (shownContactName(ContactRecord::decode(record)).isEmpty()) continue;
+    const auto found = records.find({s.group, s.slot});
+    if (found == records.end()) continue;
+    const QByteArray &record = found->second;
+    if (record.size() != ContactRecord::kSize || shownContactName(ContactRecord::decode(record)).isEmpty()) continue;
     if (!namesOpened) {
       if (std::optional<DataFile> file = openDataFileForReading(groupNamesPath(dataFolder)))
         names.emplace(std::move(*file));
       namesOpened = true;
     }
+    auto name = groupNames.find(s.group);
+    if (name == groupNames.end())
+      name = groupNames
+                 .emplace(s.group, names ? names->read(qint64(s.group) * GroupNameRecord::kSize, GroupNameRecord::kSize)
+                                         : BlankGroupNameRecord().encode())
+                 .first;
     KeptContact c;
     c.number = int(action.contacts.size());
     c.group = s.group;
     c.slot = s.slot;
-    c.groupName = names ? names->read(qint64(s.group) * GroupNameRecord::kSize, GroupNameRecord::kSize)
-                        : BlankGroupNameRecord().encode();
-    c.record = std::move(record);
+    c.groupName = name->second;
+    c.record = record;
     c.left = s.left.value_or(blank);
     action.contacts.push_back(std::move(c));
   }
-  groupFiles.clear();
   names.reset();
   if (action.contacts.empty()) return std::nullopt;
 
   const DataSubfolder deleted = DataSubfolder::dataFolder(dataFolder).make(kDeletedName);
-  const DataSubfolder folder = newStepFolder(deleted, action.id);
+  // Room for this step first, so that Deleted/ never holds more than the
+  // limit and the step being written, whenever a kill comes.
+  pruneSteps(deleted, action.when, int(action.contacts.size()), true);
+  const DataSubfolder folder = newStepFolder(deleted, int(action.contacts.size()), action.id);
   QStringList toSync;
   try {
     step(between);
     for (KeptContact &c : action.contacts) {
+      const QString notesPath = notesFilePath(dataFolder, c.group, c.slot);
+      if (why == KeptWhy::GlobalChange) {
+        // The change leaves the notes as they are: their version is enough
+        // to tell later whether they were changed since.
+        c.notesLeft = fileVersionAt(notesPath);
+        continue;
+      }
       const QString keptName = QStringLiteral("%1.notes").arg(c.number);
-      c.hasNotes = keepNotes(notesFilePath(dataFolder, c.group, c.slot), folder, keptName);
-      if (c.hasNotes) toSync.append(folder.path() + keptName);
+      bool linked = false;
+      c.hasNotes = keepNotes(notesPath, folder, keptName, linked);
+      if (c.hasNotes && !linked) toSync.append(folder.path() + keptName);
       step(between);
     }
     folder.replaceFile(kIndexName, encodeIndex(action), [&] { step(between); });
@@ -167,7 +217,6 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
   // The index, then the names made in the step's folder and in Deleted/.
   syncInBackground(toSync << folder.path() + kIndexName << folder.path() << deleted.path());
   rememberStep(dataFolder, action.id);
-  pruneNowAndThen(dataFolder, action.id);
   return action.id;
 }
 
@@ -244,6 +293,120 @@ void removeKept(const QString &dataFolder, const QString &id) {
   deleted->removeTree(id);
 }
 
+namespace {
+
+// What pruning knows of a step without reading its index.
+struct StepHead {
+  QDateTime when;
+  int count = 0;
+  bool counted = false; // the count came from the step's name
+};
+
+// "yyyyMMdd-HHmmss-zzz-<pid>-<n>[-c<count>]": the time it was made and, for
+// the steps named so, how many contacts it holds.
+std::optional<StepHead> headFromName(const QString &id) {
+  StepHead head;
+  head.when = QDateTime::fromString(id.left(19), QStringLiteral("yyyyMMdd-HHmmss-zzz"));
+  if (!head.when.isValid()) return std::nullopt;
+  head.when.setTimeSpec(Qt::UTC);
+  const qsizetype mark = id.lastIndexOf(QStringLiteral("-c"));
+  if (mark > 19) {
+    bool ok = false;
+    const int count = id.mid(mark + 2).toInt(&ok);
+    if (ok && count > 0 && count <= kGroupCount * kSlotsPerGroup) {
+      head.count = count;
+      head.counted = true;
+    }
+  }
+  return head;
+}
+
+// The head of a step's index; nothing when it has none (cut short, or
+// being written by another copy that does not hold the lock).
+std::optional<IndexHead> readHead(const DataSubfolder &deleted, const QString &id) {
+  const std::optional<DataSubfolder> folder = deleted.open(id);
+  if (!folder) return std::nullopt;
+  const std::optional<QByteArray> bytes = folder->readFile(kIndexName, kIndexHeadSize);
+  return bytes ? decodeIndexHead(*bytes) : std::nullopt;
+}
+
+bool hasIndex(const DataSubfolder &deleted, const QString &id) {
+  struct stat st{};
+  return ::fstatat(deleted.fd(), QFile::encodeName(id + QLatin1Char('/') + kIndexName).constData(), &st,
+                   AT_SYMLINK_NOFOLLOW) == 0 &&
+         S_ISREG(st.st_mode);
+}
+
+// The heads of steps named without their count, read once per run: a
+// count only goes down (as contacts are restored), and the time never changes.
+std::map<QString, IndexHead> &knownHeads() {
+  static std::map<QString, IndexHead> heads;
+  return heads;
+}
+
+void removeStep(const DataSubfolder &deleted, const QString &id) {
+  try {
+    if (const std::optional<DataSubfolder> folder = deleted.open(id)) folder->removeFile(kIndexName);
+    deleted.removeTree(id);
+  } catch (const DataFileError &) {
+  }
+  knownHeads().erase(deleted.path() + id);
+}
+
+// Lets go of the steps older than 30 days, then of the oldest while the
+// steps kept and `room` more contacts would be more than the limit. A step
+// without its index was cut short by a kill: under the lock (every keep
+// holds it while it writes) it goes at once, else when a day old.
+void pruneSteps(const DataSubfolder &deleted, const QDateTime &now, int room, bool underLock, const QString &spare) {
+  const QDateTime oldest = now.addDays(-kKeptDays);
+  int kept = 0;
+  bool full = false; // once the newest fill the room, every older step goes
+  for (const QString &id : stepIds(deleted)) {
+    std::optional<StepHead> head;
+    bool whole = false;
+    try {
+      head = headFromName(id);
+      if (head && head->counted) {
+        whole = hasIndex(deleted, id);
+      } else {
+        const QString key = deleted.path() + id;
+        auto known = knownHeads().find(key);
+        if (known == knownHeads().end())
+          if (const std::optional<IndexHead> read = readHead(deleted, id))
+            known = knownHeads().emplace(key, *read).first;
+        if (known != knownHeads().end()) {
+          head = StepHead{known->second.when, known->second.count, false};
+          whole = true;
+        }
+      }
+    } catch (const DataFileError &) {
+      continue; // not ours to judge
+    }
+    if (!whole) {
+      // Cut short by a kill, or being written by another copy right now.
+      const std::optional<struct stat> made = deleted.entry(id);
+      if (underLock || (made && QDateTime::fromSecsSinceEpoch(made->st_mtim.tv_sec).toUTC().secsTo(now) > 24 * 3600))
+        removeStep(deleted, id);
+      continue;
+    }
+    if (id == spare) {
+      kept += head->count;
+      continue;
+    }
+    // A step some contacts were restored from holds fewer than its name says.
+    if (!full && head->counted && kept + head->count + room > kKeptContacts)
+      if (const std::optional<IndexHead> exact = readHead(deleted, id)) head->count = exact->count;
+    if (kept + head->count + room > kKeptContacts) full = true;
+    if (full || head->when < oldest) {
+      removeStep(deleted, id);
+      continue;
+    }
+    kept += head->count;
+  }
+}
+
+} // namespace
+
 void pruneKept(const QString &dataFolder, const QDateTime &now, const QString &spare) {
   std::optional<DataSubfolder> deleted;
   try {
@@ -252,42 +415,7 @@ void pruneKept(const QString &dataFolder, const QDateTime &now, const QString &s
     return; // not the data set's: never walked
   }
   if (!deleted) return;
-  const QDateTime oldest = now.addDays(-kKeptDays);
-  int kept = 0;
-  bool full = false; // once the newest fill the room, every older step goes
-  for (const QString &id : stepIds(*deleted)) {
-    std::optional<IndexHead> head;
-    std::optional<struct stat> made;
-    try {
-      const std::optional<DataSubfolder> folder = deleted->open(id);
-      if (!folder) continue;
-      if (const std::optional<QByteArray> bytes = folder->readFile(kIndexName, kIndexHeadSize))
-        head = decodeIndexHead(*bytes);
-      made = deleted->entry(id);
-    } catch (const DataFileError &) {
-      continue; // not ours to judge
-    }
-    if (!head) {
-      // Cut short by a kill, or being written by another copy right now.
-      if (made && QDateTime::fromSecsSinceEpoch(made->st_mtim.tv_sec).toUTC().secsTo(now) > 24 * 3600)
-        deleted->removeTree(id);
-      continue;
-    }
-    if (id == spare) {
-      kept += head->count;
-      continue;
-    }
-    if (kept + head->count > kKeptContacts) full = true;
-    if (full || head->when < oldest) {
-      try {
-        if (const std::optional<DataSubfolder> folder = deleted->open(id)) folder->removeFile(kIndexName);
-        deleted->removeTree(id);
-      } catch (const DataFileError &) {
-      }
-      continue;
-    }
-    kept += head->count;
-  }
+  pruneSteps(*deleted, now, 0, false, spare);
 }
 
 } // namespace recovery

@@ -40,9 +40,15 @@ using KeepSteps = std::function<void()>;
 // now, as one step of the data set, and remembers it as this run's latest
 // step. The id of the step, or nothing when no slot held a contact.
 // Failures throw DataFileError with nothing kept; the caller then does not
-// delete.
+// delete. Older steps are let go of first, under the same lock, as far as
+// the limit needs room for this one: Deleted/ never holds more than the
+// limit and the step being written.
 std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
                                     const KeepSteps &between = {});
+// The same for a caller that has just read the records in the slots under
+// the lock: `held` has one for each of `places`, in their order.
+std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
+                                    const std::vector<QByteArray> &held, const KeepSteps &between = {});
 
 // Every whole kept step of the data set, newest first. Steps that cannot be
 // read are passed over.
@@ -61,9 +67,9 @@ void rewriteKept(const QString &dataFolder, const KeptAction &action);
 void removeKeptNotes(const QString &dataFolder, const QString &id, int number);
 
 // Lets go of the steps kept before `now` − 30 days, then of the oldest
-// steps while more than 2,000 contacts are kept; the step `spare` (the one
-// just kept) always stays whole. Steps cut short by a kill a day ago or
-// more are cleared away too.
+// steps while more than 2,000 contacts are kept; the step `spare` always
+// stays whole. Steps cut short by a kill a day ago or more are cleared away
+// too (a keep, which holds the lock, clears them at once).
 void pruneKept(const QString &dataFolder, const QDateTime &now, const QString &spare = {});
 
 // Removes a whole step (its index first, so that it is gone at once).

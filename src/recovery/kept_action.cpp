@@ -5,11 +5,18 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <map>
+#include <utility>
+#include <vector>
+
 namespace recovery {
 namespace {
 
 constexpr quint32 kMagic = 0x544C4B31; // "TLK1"
-constexpr quint32 kVersion = 1;
+// Version 1 held three whole records per contact; version 2 holds each
+// group's name once and what a step left in a slot as the bytes it changed.
+constexpr quint32 kFirstVersion = 1;
+constexpr quint32 kVersion = 2;
 
 // The head has a fixed size, so that pruning reads nothing else.
 void writeHead(QDataStream &out, const KeptAction &action) {
@@ -17,16 +24,73 @@ void writeHead(QDataStream &out, const KeptAction &action) {
       << qint32(action.contacts.size());
 }
 
+bool knownVersion(quint32 version) { return version == kFirstVersion || version == kVersion; }
+
+enum Flags : quint8 { HasNotes = 1, LeftBlank = 2, NotesLeft = 4, NotesLeftKnown = 8 };
+
+// The runs of bytes in which `left` differs from `record`: a global change
+// alters a field or two of a record, a sync's overwrite more.
+void writeLeft(QDataStream &out, const QByteArray &record, const QByteArray &left) {
+  std::vector<std::pair<int, int>> runs;
+  for (int i = 0; i < ContactRecord::kSize;) {
+    if (record[i] == left[i]) {
+      ++i;
+      continue;
+    }
+    int end = i + 1;
+    // Runs a few equal bytes apart are one run: each costs its own head.
+    for (int equal = 0; end < ContactRecord::kSize && equal < 8; ++end)
+      equal = record[end] == left[end] ? equal + 1 : 0;
+    while (end > i && record[end - 1] == left[end - 1]) --end;
+    runs.emplace_back(i, end - i);
+    i = end;
+  }
+  out << qint32(runs.size());
+  for (const auto &[at, length] : runs) {
+    out << qint32(at) << qint32(length);
+    out.writeRawData(left.constData() + at, length);
+  }
+}
+
+bool readLeft(QDataStream &in, const QByteArray &record, QByteArray &left) {
+  qint32 runs = 0;
+  in >> runs;
+  if (runs < 0 || runs > ContactRecord::kSize) return false;
+  left = record;
+  for (qint32 r = 0; r < runs; ++r) {
+    qint32 at = 0, length = 0;
+    in >> at >> length;
+    if (in.status() != QDataStream::Ok || at < 0 || length < 0 || at + length > ContactRecord::kSize) return false;
+    if (in.readRawData(left.data() + at, length) != length) return false;
+  }
+  return true;
+}
+
 } // namespace
 
 QByteArray encodeIndex(const KeptAction &action) {
   QByteArray bytes;
+  bytes.reserve(qsizetype(action.contacts.size()) * (ContactRecord::kSize + 64) + 256);
   QDataStream out(&bytes, QIODevice::WriteOnly);
   out.setVersion(QDataStream::Qt_6_0);
   writeHead(out, action);
   out << action.user;
-  for (const KeptContact &c : action.contacts)
-    out << qint32(c.number) << qint32(c.group) << qint32(c.slot) << c.groupName << c.record << c.left << c.hasNotes;
+  std::map<int, QByteArray> groupNames;
+  for (const KeptContact &c : action.contacts) groupNames.emplace(c.group, c.groupName);
+  out << qint32(groupNames.size());
+  for (const auto &[group, name] : groupNames) out << qint32(group) << name;
+  const QByteArray blank = BlankContactRecord().encode();
+  for (const KeptContact &c : action.contacts) {
+    const bool leftBlank = c.left == blank;
+    quint8 flags = (c.hasNotes ? HasNotes : 0) | (leftBlank ? LeftBlank : 0);
+    if (c.notesLeft) flags |= NotesLeft | (c.notesLeft->known() ? NotesLeftKnown : 0);
+    out << qint32(c.number) << qint32(c.group) << qint32(c.slot) << flags;
+    out.writeRawData(c.record.constData(), ContactRecord::kSize);
+    if (!leftBlank) writeLeft(out, c.record, c.left);
+    if (c.notesLeft && c.notesLeft->known())
+      out << qint64(c.notesLeft->size) << qint64(c.notesLeft->modifiedNs) << quint64(c.notesLeft->inode)
+          << quint64(c.notesLeft->device);
+  }
   return bytes;
 }
 
@@ -37,7 +101,7 @@ std::optional<IndexHead> decodeIndexHead(const QByteArray &firstBytes) {
   qint32 why = 0, count = 0;
   qint64 when = 0;
   in >> magic >> version >> why >> when >> count;
-  if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || count < 0) return std::nullopt;
+  if (in.status() != QDataStream::Ok || magic != kMagic || !knownVersion(version) || count < 0) return std::nullopt;
   return IndexHead{QDateTime::fromMSecsSinceEpoch(when, Qt::UTC), count};
 }
 
@@ -48,7 +112,7 @@ std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id
   qint32 why = 0, count = 0;
   qint64 when = 0;
   in >> magic >> version >> why >> when >> count;
-  if (in.status() != QDataStream::Ok || magic != kMagic || version != kVersion || count < 0 ||
+  if (in.status() != QDataStream::Ok || magic != kMagic || !knownVersion(version) || count < 0 ||
       count > kGroupCount * kSlotsPerGroup)
     return std::nullopt;
   KeptAction action;
@@ -56,10 +120,44 @@ std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id
   action.why = KeptWhy(why);
   action.when = QDateTime::fromMSecsSinceEpoch(when, Qt::UTC);
   in >> action.user;
+  std::map<int, QByteArray> groupNames;
+  if (version == kVersion) {
+    qint32 names = 0;
+    in >> names;
+    if (in.status() != QDataStream::Ok || names < 0 || names > kGroupCount) return std::nullopt;
+    for (qint32 i = 0; i < names; ++i) {
+      qint32 group = 0;
+      QByteArray name;
+      in >> group >> name;
+      groupNames[group] = name;
+    }
+  }
+  const QByteArray blank = BlankContactRecord().encode();
   for (qint32 i = 0; i < count; ++i) {
     KeptContact c;
     qint32 number = 0, group = 0, slot = 0;
-    in >> number >> group >> slot >> c.groupName >> c.record >> c.left >> c.hasNotes;
+    if (version == kFirstVersion) {
+      in >> number >> group >> slot >> c.groupName >> c.record >> c.left >> c.hasNotes;
+    } else {
+      quint8 flags = 0;
+      in >> number >> group >> slot >> flags;
+      c.record.resize(ContactRecord::kSize);
+      if (in.readRawData(c.record.data(), ContactRecord::kSize) != ContactRecord::kSize) return std::nullopt;
+      if (flags & LeftBlank) c.left = blank;
+      else if (!readLeft(in, c.record, c.left)) return std::nullopt;
+      c.hasNotes = flags & HasNotes;
+      if (flags & NotesLeft) {
+        FileVersion v;
+        if (flags & NotesLeftKnown) {
+          qint64 size = 0, modified = 0;
+          quint64 inode = 0, device = 0;
+          in >> size >> modified >> inode >> device;
+          v = {size, modified, inode, device};
+        }
+        c.notesLeft = v;
+      }
+      c.groupName = groupNames.count(group) ? groupNames[group] : QByteArray();
+    }
     if (in.status() != QDataStream::Ok) return std::nullopt;
     // A record of another size, or a place outside the data set, is not ours.
     if (group < 0 || group >= kGroupCount || slot < 0 || slot >= kSlotsPerGroup ||

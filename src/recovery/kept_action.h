@@ -11,6 +11,12 @@
 // The index is written last, through the atomic replace, so a step whose
 // index is missing was cut short and holds nothing; one whose index is there
 // holds every contact it names, whole.
+//
+// A global change rewrites records and never notes: its step holds no notes,
+// only the version of each contact's notes file (an undo needs to know
+// whether the notes were changed since, and finds them in their place).
+
+#include "store/file_version.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -40,7 +46,10 @@ struct KeptContact {
   QByteArray groupName;  // the group's GroupNameRecord, as stored
   QByteArray record;     // the ContactRecord as it was
   QByteArray left;       // the record the step left in the slot (blank for a delete)
-  bool hasNotes = false;
+  bool hasNotes = false; // its notes are kept in the step
+  // For a step that left the notes in place: their file's version then (not
+  // known when there was none).
+  std::optional<FileVersion> notesLeft;
 };
 
 struct KeptAction {

@@ -4,6 +4,7 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
+#include "store/file_version.h"
 #include "store/group_files.h"
 #include "store/notes_file.h"
 #include "store/records.h"
@@ -35,6 +36,7 @@ bool leftNamed(const KeptContact &c) { return !shownContactName(ContactRecord::d
 // as they were kept: notes edited since are a later change too.
 bool notesAsLeft(const QString &dataFolder, const QString &id, KeptWhy why, const KeptContact &c) {
   if (why != KeptWhy::GlobalChange) return true;
+  if (c.notesLeft) return fileVersionAt(notesFilePath(dataFolder, c.group, c.slot)) == *c.notesLeft;
   const std::optional<QByteArray> kept =
       c.hasNotes ? readDataFileIfPresent(keptNotesPath(dataFolder, id, c.number)) : std::nullopt;
   const std::optional<QByteArray> now = readDataFileIfPresent(notesFilePath(dataFolder, c.group, c.slot));
@@ -65,7 +67,9 @@ std::optional<int> placeFor(const QString &dataFolder, const QString &id, KeptWh
 
 void putBack(const QString &dataFolder, const QString &id, const KeptContact &c, int slot, const KeepSteps &between) {
   const QString notesPath = notesFilePath(dataFolder, c.group, slot);
-  if (c.hasNotes) {
+  if (c.notesLeft && slot == c.slot) {
+    // The step left the notes in place, and they are as it left them.
+  } else if (c.hasNotes) {
     const std::optional<QByteArray> notes = readKeptNotes(dataFolder, id, c.number);
     writeNotesAtomically(notesPath, notes.value_or(QByteArray()), [&](ReplaceStep) { step(between); });
   } else {

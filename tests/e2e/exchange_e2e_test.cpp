@@ -194,9 +194,11 @@ TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEver
 
   // A whole import takes a fraction of a second: the kills come early and
   // close together, and at least one must land half-way for the test to
-  // mean anything.
+  // mean anything (the new files written and not all of them in place).
   bool killedHalfWay = false;
+  const auto pendingFiles = [&] { return QDir(folder).entryList({"*.new-*"}, QDir::Files | QDir::Hidden).size(); };
   for (const int delayMs : {5, 20, 35, 50, 70, 90, 110, 140, 170, 200, 240, 280}) {
+    const qsizetype pendingBefore = pendingFiles();
     QProcess p;
     p.setProcessEnvironment(noDisplay(program));
     p.start(program.programFolder() + "telvarin", {"--import", file});
@@ -211,7 +213,7 @@ TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEver
       ++groupFiles;
       EXPECT_EQ(info.size(), kGroupFileSize) << "after " << delayMs << " ms, group " << g;
     }
-    if (groupFiles > 0 && groupFiles < kGroupCount) killedHalfWay = true;
+    if ((groupFiles > 0 && groupFiles < kGroupCount) || pendingFiles() > pendingBefore) killedHalfWay = true;
   }
   EXPECT_TRUE(killedHalfWay);
   const Answer last = answer(program, {"--import", file});

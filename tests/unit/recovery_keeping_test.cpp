@@ -18,6 +18,7 @@
 #include "store/data_file.h"
 #include "store/group_files.h"
 
+#include <QDataStream>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -220,11 +221,18 @@ TEST_F(Keeping, AGlobalChangeIsUndoneInPlaceUnlessTheContactChangedSince) {
   ASSERT_EQ(listKept(folder()).size(), 1u);
   EXPECT_EQ(listKept(folder())[0].contacts.size(), 2u);
 
-  // Untouched since, a contact is undone in place.
-  replaceFileAtomically(notesFilePath(folder(), 0, 3), "ada");
-  restored = restoreKept(folder(), id);
-  EXPECT_EQ(readContact(folder(), 0, 3), contactNamed("Ada", "555-0101"));
-  EXPECT_EQ(notesAt(0, 3), QByteArray("ada"));
+  // Notes written again since, even with the same words, are a later change.
+  replaceFileAtomically(notesFilePath(folder(), 0, 3), "ada, called since");
+  EXPECT_TRUE(restoreKept(folder(), id)[0].changedSince);
+
+  // Untouched since, a contact is undone in place, its notes left as they are.
+  ASSERT_TRUE(runGlobalChange(folder(), ChangeRule::number("777", "888")).completed());
+  restored = restoreKept(folder(), *takeLastStep(folder()));
+  ASSERT_EQ(restored.size(), 2u);
+  EXPECT_TRUE(allInPlace(restored));
+  EXPECT_EQ(readContact(folder(), 0, 3), adaChanged);
+  EXPECT_EQ(notesAt(0, 3), QByteArray("ada, called since"));
+  EXPECT_EQ(readContact(folder(), 1, 4), edited);
 }
 
 TEST_F(Keeping, TheUndoListIsNewestFirstAndPerDataSet) {
@@ -569,6 +577,144 @@ TEST_F(Keeping, AStrangeDeletedIsSetAsideAndToldAndTheProgramsOwnIsLeftAlone) {
     else QFile::remove(asidePath);
   }
   EXPECT_TRUE(QDir(outside.path()).isEmpty());
+}
+
+} // namespace
+
+namespace {
+
+// A step as earlier versions kept it: whole records in the index, and an id
+// without the number of contacts.
+TEST_F(Keeping, AStepKeptByAnEarlierVersionIsListedRestoredAndPruned) {
+  nameGroup(1, "Family");
+  const QString id = QStringLiteral("20261201-101500-000-4242-1");
+  const QString step = deletedFolder(folder()) + id + "/";
+  ASSERT_TRUE(QDir().mkpath(step));
+  QByteArray index;
+  {
+    QDataStream out(&index, QIODevice::WriteOnly);
+    out.setVersion(QDataStream::Qt_6_0);
+    out << quint32(0x544C4B31) << quint32(1) << qint32(KeptWhy::Trash)
+        << qint64(QDateTime::currentDateTimeUtc().addSecs(-60).toMSecsSinceEpoch()) << qint32(2) << QString("ann");
+    out << qint32(0) << qint32(1) << qint32(7) << readGroupName(folder(), 1).encode()
+        << contactNamed("Ada").encode() << BlankContactRecord().encode() << true;
+    out << qint32(1) << qint32(1) << qint32(8) << readGroupName(folder(), 1).encode()
+        << contactNamed("Bob").encode() << BlankContactRecord().encode() << false;
+  }
+  replaceFileAtomically(step + "0.notes", "ada's notes");
+  replaceFileAtomically(step + "kept", index);
+
+  const std::vector<KeptAction> kept = listKept(folder());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].user, "ann");
+  ASSERT_EQ(keptRows(kept).size(), 2u);
+  EXPECT_EQ(keptRows(kept)[0].group, "Family");
+
+  // Counted as it stands when a new step needs room: 2 contacts here.
+  put(0, 0, contactNamed("Cy"), std::nullopt);
+  ASSERT_TRUE(keepContacts(folder(), KeptWhy::Trash, {{0, 0, std::nullopt}}));
+  ASSERT_EQ(listKept(folder()).size(), 2u);
+
+  const auto restored = restoreKept(folder(), id);
+  ASSERT_EQ(restored.size(), 2u);
+  EXPECT_TRUE(allInPlace(restored));
+  EXPECT_EQ(readContact(folder(), 1, 7), contactNamed("Ada"));
+  EXPECT_EQ(notesAt(1, 7), QByteArray("ada's notes"));
+  EXPECT_EQ(readContact(folder(), 1, 8), contactNamed("Bob"));
+  EXPECT_FALSE(notesAt(1, 8));
+  EXPECT_EQ(listKept(folder()).size(), 1u);
+}
+
+// The contacts of every whole step, and the steps that are there but not
+// whole (cut short by a kill).
+struct DeletedNow {
+  int contacts = 0;
+  int cutShort = 0;
+};
+DeletedNow deletedNow(const QString &folder) {
+  DeletedNow now;
+  for (const KeptAction &a : listKept(folder)) now.contacts += int(a.contacts.size());
+  for (const QString &id : QDir(deletedFolder(folder)).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+    if (!QFile::exists(deletedFolder(folder) + id + "/kept")) ++now.cutShort;
+  return now;
+}
+
+// Deleted/ full to its limit: each new step makes room for itself first,
+// at once, and a kill at any instant of a keep leaves the step whole or
+// not there, with never more kept than the limit and that one step.
+TEST_F(Keeping, ANewStepMakesRoomAtOnceAndAKillNeverLeavesMoreThanTheLimitAndOneStep) {
+  for (int s = 0; s < kSlotsPerGroup; ++s) {
+    put(0, s, contactNamed(QStringLiteral("Old %1").arg(s)), std::nullopt);
+    put(1, s, contactNamed(QStringLiteral("New %1").arg(s)), notesOfSize(100 + s));
+  }
+  std::vector<SlotToKeep> oldGroup, newGroup;
+  for (int s = 0; s < kSlotsPerGroup; ++s) {
+    oldGroup.push_back({0, s, std::nullopt});
+    newGroup.push_back({1, s, std::nullopt});
+  }
+  const int full = kKeptContacts / kSlotsPerGroup; // 66 steps of 30: 1,980 contacts
+  std::vector<QString> ids;
+  for (int i = 0; i < full; ++i) ids.push_back(*keepContacts(folder(), KeptWhy::GroupCleared, oldGroup));
+  ASSERT_EQ(deletedNow(folder()).contacts, full * kSlotsPerGroup);
+
+  const QString kept = deletedFolder(folder());
+  const QString saved = dir.path() + "/saved-deleted";
+  ASSERT_EQ(std::system(qPrintable(QStringLiteral("cp -a '%1' '%2'").arg(kept, saved))), 0);
+  auto reset = [&] {
+    QDir(kept).removeRecursively();
+    ASSERT_EQ(std::system(qPrintable(QStringLiteral("cp -a '%1' '%2'").arg(saved, kept))), 0);
+  };
+
+  // Within the same minute: the oldest step goes as the new one comes.
+  int steps = 0;
+  const QString id = *keepContacts(folder(), KeptWhy::GroupCleared, newGroup, [&] { ++steps; });
+  EXPECT_EQ(deletedNow(folder()).contacts, (full - 1) * kSlotsPerGroup + kSlotsPerGroup);
+  EXPECT_FALSE(QDir(kept + ids.front()).exists()) << "the oldest step went";
+  EXPECT_TRUE(QDir(kept + id).exists());
+  ASSERT_GE(steps, 3);
+
+  auto wholeNewStep = [&]() -> std::optional<bool> {
+    for (const KeptAction &a : listKept(folder())) {
+      if (a.contacts.empty() || a.contacts[0].group != 1) continue;
+      if (a.contacts.size() != std::size_t(kSlotsPerGroup)) return false;
+      for (const KeptContact &c : a.contacts)
+        if (readKeptNotes(folder(), a.id, c.number) != notesOfSize(100 + c.slot)) return false;
+      return true;
+    }
+    return std::nullopt; // not there
+  };
+  for (int killAt = 0; killAt <= steps; ++killAt) {
+    SCOPED_TRACE(killAt);
+    reset();
+    const ChildEnd end = runInChild([&] {
+      int seen = 0;
+      keepContacts(folder(), KeptWhy::GroupCleared, newGroup, [&] {
+        if (seen++ == killAt) killSelfNow();
+      });
+      return 0;
+    });
+    EXPECT_EQ(end.killed, killAt < steps);
+    const DeletedNow now = deletedNow(folder());
+    EXPECT_LE(now.contacts, kKeptContacts) << "whole steps, the new one among them";
+    EXPECT_LE(now.cutShort, 1);
+    EXPECT_LE(now.contacts + now.cutShort * kSlotsPerGroup, kKeptContacts + kSlotsPerGroup);
+    const std::optional<bool> whole = wholeNewStep();
+    EXPECT_TRUE(!whole || *whole) << "the new step is whole or not there";
+    if (!end.killed) EXPECT_TRUE(whole.has_value());
+  }
+  // A cut-short step is cleared away by the next keep, which holds the lock.
+  reset();
+  runInChild([&] {
+    int seen = 0;
+    keepContacts(folder(), KeptWhy::GroupCleared, newGroup, [&] {
+      if (seen++ == 2) killSelfNow();
+    });
+    return 0;
+  });
+  ASSERT_EQ(deletedNow(folder()).cutShort, 1);
+  ASSERT_TRUE(keepContacts(folder(), KeptWhy::Trash, {{0, 0, std::nullopt}}));
+  EXPECT_EQ(deletedNow(folder()).cutShort, 0);
+  EXPECT_LE(deletedNow(folder()).contacts, kKeptContacts);
 }
 
 } // namespace
