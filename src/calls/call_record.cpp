@@ -23,12 +23,12 @@ CallOutcome outcomeFromCode(const QString &code) {
 
 QString outcomeText(CallOutcome outcome) {
   switch (outcome) {
-  case CallOutcome::Dialled: return QStringLiteral("Dialled");
-  case CallOutcome::NoModem: return QStringLiteral("Can't find a modem!");
-  case CallOutcome::ModemEngaged: return QStringLiteral("The modem is engaged!");
-  case CallOutcome::ModemLost: return QStringLiteral("Modem lost");
-  case CallOutcome::PhoneDialled: return QCoreApplication::translate("CallOutcome", "Dialled by the phone system");
-  case CallOutcome::PhoneFailed: return QCoreApplication::translate("CallOutcome", "Phone system failed");
+  case CallOutcome::Dialled: return QCoreApplication::translate("CallRecord", "Dialled");
+  case CallOutcome::NoModem: return QCoreApplication::translate("CallRecord", "Can't find a modem!");
+  case CallOutcome::ModemEngaged: return QCoreApplication::translate("CallRecord", "The modem is engaged!");
+  case CallOutcome::ModemLost: return QCoreApplication::translate("CallRecord", "Modem lost");
+  case CallOutcome::PhoneDialled: return QCoreApplication::translate("CallRecord", "Dialled by the phone system");
+  case CallOutcome::PhoneFailed: return QCoreApplication::translate("CallRecord", "Phone system failed");
   }
   return {};
 }

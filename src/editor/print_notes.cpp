@@ -43,7 +43,8 @@ NotesPrinterFactory notesPrinterFrom(const QString &programFolder) {
     // one installed meanwhile is found at the next print.
     const platform::PrintModule module = platform::loadPrintModule(programFolder);
     if (!module.newPrinter) {
-      std::fprintf(stderr, "telvarin: the print support cannot be loaded: %s\n", qPrintable(module.error));
+      std::fprintf(stderr, "telvarin: %s\n",
+                 qPrintable(QCoreApplication::translate("PrintNotes", "the print support cannot be loaded: %1").arg(module.error)));
       return std::make_unique<NoPrintSupport>(module.error);
     }
     return std::unique_ptr<platform::NotesPrinter>(module.newPrinter());
@@ -53,16 +54,16 @@ NotesPrinterFactory notesPrinterFrom(const QString &programFolder) {
 NotesPrinterFactory defaultNotesPrinter() { return notesPrinterFrom(QCoreApplication::applicationDirPath()); }
 
 QString noPrinterMessage() {
-  return QStringLiteral("No printer is set up, so the notes cannot be printed. Set up a default printer and "
+  return QCoreApplication::translate("PrintNotes", "No printer is set up, so the notes cannot be printed. Set up a default printer and "
                         "try again.");
 }
 
 QString printNotSentMessage() {
-  return QStringLiteral("The notes could not be sent to the printer.");
+  return QCoreApplication::translate("PrintNotes", "The notes could not be sent to the printer.");
 }
 
 QString noPrintSupportMessage() {
-  return QStringLiteral("The notes cannot be printed: Telvarin's print support (%1) is missing or damaged. "
+  return QCoreApplication::translate("PrintNotes", "The notes cannot be printed: Telvarin's print support (%1) is missing or damaged. "
                         "Install Telvarin again to print.")
       .arg(platform::printModuleName());
 }

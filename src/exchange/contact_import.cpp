@@ -9,6 +9,7 @@
 #include "store/pass_pause.h"
 #include "store/replace_batch.h"
 
+#include <QCoreApplication>
 
 #include <array>
 #include <map>
@@ -170,7 +171,7 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
         const QString name = ansi::trimRight(c->record.main.name.toString());
         if (!c->changes.isEmpty()) report.changed.append(name + QStringLiteral(": ") + c->changes.join(QStringLiteral(", ")));
         if (!c->notKept.isEmpty())
-          report.notKept.append(name + QStringLiteral(": not kept: ") + c->notKept.join(QStringLiteral(", ")));
+          report.notKept.append(QCoreApplication::translate("ContactImport", "%1: not kept: %2").arg(name, c->notKept.join(QStringLiteral(", "))));
       }
     }
   }

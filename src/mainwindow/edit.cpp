@@ -28,6 +28,7 @@
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QLabel>
@@ -57,7 +58,7 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
 
   contactMenu_ = new QMenu(this);
   contactMenu_->setObjectName(QStringLiteral("CC"));
-  QAction *copy = contactMenu_->addAction(QStringLiteral("Copy"));
+  QAction *copy = contactMenu_->addAction(QCoreApplication::translate("Edit", "Copy"));
   copy->setObjectName(QStringLiteral("Copy"));
   connect(copy, &QAction::triggered, this, &Edit::copyHoveredContact);
   connectPointer();
@@ -145,7 +146,7 @@ void Edit::loadColumnsFilling(ColumnFill fill) {
 
 void Edit::tellColumnFillFailure(const DataFileError &failure) {
   QMessageBox::warning(this, ProgramTitle,
-                       saveFailureMessage(failure, QStringLiteral("A group could not be prepared for showing; "
+                       saveFailureMessage(failure, QCoreApplication::translate("Edit", "A group could not be prepared for showing; "
                                                                   "nothing saved was changed.")));
 }
 

@@ -14,6 +14,7 @@
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 
@@ -111,7 +112,7 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
   trash_ = placed(new DropFrame(controlsFrame_), QStringLiteral("Trash"), kTrash);
   trash_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   trashLabel_ = placed(new PointerLabel(trash_), QStringLiteral("Trashlabel_0"), kTrashLabel);
-  trashLabel_->setText(QStringLiteral("Trash"));
+  trashLabel_->setText(QCoreApplication::translate("Edit", "Trash"));
   trashLabel_->setAlignment(Qt::AlignCenter);
   QFont bold = trashLabel_->font();
   bold.setBold(true);
@@ -119,9 +120,9 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
 
   buildFinderPanel();
 
-  dialButton_ = placed(new MouseUpButton(QStringLiteral("Dial"), this), QStringLiteral("DialButton"),
+  dialButton_ = placed(new MouseUpButton(QCoreApplication::translate("Edit", "Dial"), this), QStringLiteral("DialButton"),
                        QRect(QPoint(0, 0), kQuickButton));
-  emailButton_ = placed(new MouseUpButton(QStringLiteral("Email"), this), QStringLiteral("EmailButton"),
+  emailButton_ = placed(new MouseUpButton(QCoreApplication::translate("Edit", "Email"), this), QStringLiteral("EmailButton"),
                         QRect(QPoint(0, 0), kQuickButton));
   for (MouseUpButton *b : {dialButton_, emailButton_}) {
     if (layout.smallFonts) b->setFont(smallFont());

@@ -12,6 +12,7 @@
 #include "ui/modal_registry.h"
 #include "ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QRandomGenerator>
 #include <QTimer>
@@ -68,7 +69,7 @@ bool Edit::closeEditorIfOpen() {
   // ends as asked, with the editor's text kept for the next start.
   if (!modals_.rescue()) return false;
   QMessageBox::information(this, ProgramTitle,
-                           QStringLiteral("The contact could not be saved, so its text was kept in %1.\n\n"
+                           QCoreApplication::translate("Edit", "The contact could not be saved, so its text was kept in %1.\n\n"
                                           "It is shown again when the program next starts.")
                                .arg(unsavedContactPath(session_.folders.privateData)));
   return true;

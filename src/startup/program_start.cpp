@@ -51,9 +51,11 @@
 #include "ui/window_frame.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -93,6 +95,13 @@ int refuseToDial(const CommandLine &command, const QString &why) {
 
 // The number of a --dial or a link as the running copy's Dial button would
 // receive it, or the refusal's text.
+QString shownRefusal(const std::string &refusal) {
+  static const QRegularExpression character(QStringLiteral("^\"(.)\" cannot be dialled$"));
+  const QRegularExpressionMatch named = character.match(QString::fromStdString(refusal));
+  if (named.hasMatch()) return QCoreApplication::translate("PhoneLink", "\"%1\" cannot be dialled").arg(named.captured(1));
+  return QCoreApplication::translate("PhoneLink", refusal.c_str());
+}
+
 std::variant<QString, QString> numberToDial(const CommandLine &command, const QString &privateDataFolder) {
   const std::string prefix = InternationalPrefix(privateDataFolder);
   const PhoneParse parse = command.dialIsLink ? parsePhoneLink(command.dialArgument, prefix)
@@ -102,8 +111,8 @@ std::variant<QString, QString> numberToDial(const CommandLine &command, const QS
   if (shown.size() > 80) shown = shown.left(80) + QStringLiteral("...");
   return std::variant<QString, QString>(
       std::in_place_index<1>,
-      QStringLiteral("Nothing was dialled: \"%1\" is not a phone number (%2).")
-          .arg(shown, QString::fromStdString(parse.refusal)));
+      QCoreApplication::translate("ProgramStart", "Nothing was dialled: \"%1\" is not a phone number (%2).")
+          .arg(shown, shownRefusal(parse.refusal)));
 }
 
 // What the call log says a dial of this start's own command line came from.
@@ -141,7 +150,7 @@ CallsForm *openCallsForm(Session &session, Edit &edit) {
     const QString inUse = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
     if (!call.origin.dataSet.isEmpty() && call.origin.dataSet != inUse) {
       QMessageBox box(QMessageBox::NoIcon, ProgramTitle,
-                      QStringLiteral("That contact is in the %1 data set, which is not the one in use.")
+                      QCoreApplication::translate("ProgramStart", "That contact is in the %1 data set, which is not the one in use.")
                           .arg(call.origin.dataSet),
                       QMessageBox::Ok, form->data());
       box.exec();
@@ -186,8 +195,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // Another start is still setting up and will be the running copy: a second
   // full copy beside it would meet it at the twin check.
   if (startLock.heldElsewhere()) {
-    if (toDial) return refuseToDial(command, QStringLiteral("Nothing was dialled: the program is still starting."));
-    std::fprintf(stderr, "telvarin: another start of the program has not finished.\n");
+    if (toDial) return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the program is still starting."));
+    std::fprintf(stderr, "telvarin: %s\n",
+                 qPrintable(QCoreApplication::translate("ProgramStart", "another start of the program has not finished.")));
     return 0;
   }
   if (toDial) {
@@ -195,9 +205,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
     case platform::HandOver::Taken:
       return 0;
     case platform::HandOver::Busy:
-      return refuseToDial(command, QStringLiteral("Nothing was dialled: another call is being dialled."));
+      return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: another call is being dialled."));
     case platform::HandOver::Refused:
-      return refuseToDial(command, QStringLiteral("Nothing was dialled: the running copy refused the number."));
+      return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the running copy refused the number."));
     case platform::HandOver::NoCopy:
       break;
     }
@@ -205,7 +215,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   auto windows = platform::createX11WindowSystem();
   const std::optional<QString> startCaption = CheckSingleInstance(*windows, QDateTime::currentDateTime());
   if (!startCaption) {
-    if (toDial) return refuseToDial(command, QStringLiteral("Nothing was dialled: the running copy did not answer."));
+    if (toDial) return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the running copy did not answer."));
     return 0;
   }
 
@@ -388,7 +398,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     const std::optional<KeptContact> kept = takeUnsavedContact(session.folders.privateData);
     if (!kept) return;
     QMessageBox box(QMessageBox::Information, ProgramTitle,
-                    QStringLiteral("When the program last ended, a contact could not be saved. What was typed "
+                    QCoreApplication::translate("ProgramStart", "When the program last ended, a contact could not be saved. What was typed "
                                    "is kept in %1.")
                         .arg(kept->path),
                     QMessageBox::Ok, &edit);

@@ -1,4 +1,5 @@
 #include "startup/sync_answers.h"
+#include "ui/program_language.h"
 
 #include "platform/program_module.h"
 #include "platform/reload_channel.h"
@@ -40,7 +41,8 @@ int syncNow(const Folders &folders, bool allowMassDelete) {
   if (!run.refusal.isEmpty()) return refuseOnTerminal(run.refusal);
   std::printf("%s\n", qPrintable(syncReportText(run.report)));
   if (run.report.massDeleteHeld > 0)
-    std::printf("To remove them here too, run: telvarin --sync-now --allow-mass-delete\n");
+    std::printf("%s\n", qPrintable(language::text("SyncAnswers", "To remove them here too, run: %1")
+                                        .arg(QStringLiteral("telvarin --sync-now --allow-mass-delete"))));
   if (run.report.downloaded > 0 || run.report.deletedHere > 0) platform::askRunningCopyToReload();
   return run.report.failure ? kExitRefused : 0;
 }
@@ -52,10 +54,10 @@ int syncSetup(const CommandLine &command, const Folders &folders) {
   settings.commonSet = command.syncCommon;
   if (const auto problem = addressBookUrlProblem(settings.url)) return refuseOnTerminal(*problem);
   const QString password = passwordFromStandardInput();
-  if (password.isEmpty()) return refuseOnTerminal(QStringLiteral("No password was given on standard input."));
+  if (password.isEmpty()) return refuseOnTerminal(QCoreApplication::translate("SyncAnswers", "No password was given on standard input."));
   const auto secrets = platform::desktopSecretStore();
   if (const auto stored = secrets->writePassword(passwordKey(settings), password); !stored.ok)
-    return refuseOnTerminal(platform::secretStoreFailureText(QStringLiteral("The secret store did not keep the password: %1"), stored.error));
+    return refuseOnTerminal(platform::secretStoreFailureText(QCoreApplication::translate("SyncAnswers", "The secret store did not keep the password: %1"), stored.error));
   saveSyncSettings(folders.privateData, settings);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/program_module.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -11,7 +12,8 @@ namespace {
 template <typename Entry> Entry loadEntry(const QString &programFolder, const char *name) {
   const platform::ModuleEntry module = platform::loadProgramModule(programFolder, syncModuleName(), name);
   if (!module.entry)
-    std::fprintf(stderr, "telvarin: the sync support cannot be loaded: %s\n", qPrintable(module.error));
+    std::fprintf(stderr, "telvarin: %s\n",
+                 qPrintable(QCoreApplication::translate("SyncModule", "the sync support cannot be loaded: %1").arg(module.error)));
   return reinterpret_cast<Entry>(module.entry);
 }
 
@@ -74,7 +76,7 @@ private:
 QString syncModuleName() { return QStringLiteral("telvarin-sync.so"); }
 
 QString noSyncSupportMessage() {
-  return QStringLiteral("Telvarin's sync support (%1) is missing or damaged. Install Telvarin again to sync.")
+  return QCoreApplication::translate("SyncModule", "Telvarin's sync support (%1) is missing or damaged. Install Telvarin again to sync.")
       .arg(syncModuleName());
 }
 

@@ -3,6 +3,7 @@
 #include "sync/sync_run.h"
 #include "sync/sync_settings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -15,8 +16,8 @@
 QString syncTipLine(const SyncStatus &status) {
   if (!status.lastPass.isValid()) return {};
   const QString when = QLocale().toString(status.lastPass.time(), QLocale::ShortFormat);
-  if (status.failed) return QStringLiteral("Sync failed at %1: %2").arg(when, status.failure);
-  return QStringLiteral("Synced at %1").arg(when);
+  if (status.failed) return QCoreApplication::translate("SyncScheduler", "Sync failed at %1: %2").arg(when, status.failure);
+  return QCoreApplication::translate("SyncScheduler", "Synced at %1").arg(when);
 }
 
 SyncScheduler::SyncScheduler(Folders folders, std::unique_ptr<SyncPassLauncher> passes, QObject *parent)
@@ -113,7 +114,7 @@ void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
     emit massDeleteHeld(report.massDeleteHeld, report.contactsHere);
   if (refusal.isEmpty() && !report.failure) massDeleteAsked_ = report.massDeleteHeld;
   // A failure is told once; the passes after it retry quietly until one works.
-  if (status_.failed && !failureTold_) emit notice(QStringLiteral("The address book could not be synced: %1").arg(failure));
+  if (status_.failed && !failureTold_) emit notice(QCoreApplication::translate("SyncScheduler", "The address book could not be synced: %1").arg(failure));
   failureTold_ = status_.failed;
   emit statusChanged(status_);
   if (again_) {
