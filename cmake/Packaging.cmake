@@ -26,8 +26,9 @@ set(CPACK_DEBIAN_PACKAGE_DEPENDS "xdg-utils, passwd, libqt6sql6-sqlite")
 # first pressed for the user, so shlibdeps cannot see them; without the first
 # the display's bell rings instead, without the second the edge is looked at
 # ten times a second, without the third that key is not passed on. The print,
-# sync and calls modules' libraries it does see.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libxi6, libxtst6")
+# sync and calls modules' libraries it does see. Qt's own translations give
+# the standard buttons the desktop's language.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libcanberra0, libxi6, libxtst6, qt6-translations-l10n")
 # The sync keeps its password in the desktop's secret store, which one of
 # these serves; without one, the sync says what to install.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "gnome-keyring | kwalletmanager")

@@ -2,9 +2,11 @@
 #include "ui/caption_clock.h"
 #include "startup/command_answers.h"
 #include "startup/command_line.h"
+#include "ui/program_language.h"
 #include "startup/program_start.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QMessageBox>
 
 #include <cstdio>
@@ -27,7 +29,7 @@ public:
     return false;
   }
   static void reportAndEnd(const QString &what) {
-    QMessageBox::critical(nullptr, ProgramTitle, QStringLiteral("Unexpected error: %1").arg(what));
+    QMessageBox::critical(nullptr, ProgramTitle, QCoreApplication::translate("main", "Unexpected error: %1").arg(what));
     // Ended as an ordinary end is, without running static destructors:
     // another thread (a snapshot, a sync pass) may still be using what they
     // would take away. What was saved is on the disk already.
@@ -39,6 +41,9 @@ public:
 } // namespace
 
 int main(int argc, char *argv[]) {
+  // The command line's answers come before any application object, in the
+  // desktop's language too.
+  language::load(QFileInfo(QStringLiteral("/proc/self/exe")).canonicalPath());
   // Options that only answer need no display.
   const CommandLine command = parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
   if (const std::optional<int> exitCode = answerCommandLine(command)) return *exitCode;
@@ -58,6 +63,7 @@ int main(int argc, char *argv[]) {
   int qtArgc = 1;
   TelvarinApplication app(qtArgc, argv);
   display.reset();
+  language::install();
   app.setQuitOnLastWindowClosed(false);
   try {
     return runProgram(app, command);

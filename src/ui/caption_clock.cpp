@@ -1,18 +1,29 @@
 #include "ui/caption_clock.h"
 
+#include "ui/program_language.h"
+
+#include <QCoreApplication>
+
 namespace {
 
 const char *const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
 const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
-QString daySuffix(int day) {
+// The day of the month as the caption writes it: "1st", "22nd", "5th".
+QString dayOfMonth(int day) {
+  const char *text = nullptr;
   switch (day) {
-  case 1: case 21: case 31: return QStringLiteral("st");
-  case 2: case 22: return QStringLiteral("nd");
-  case 3: case 23: return QStringLiteral("rd");
-  default: return QStringLiteral("th");
+  //: The day of the month in the main window's caption, as in "Friday  1st Mar 04".
+  case 1: case 21: case 31: text = QT_TRANSLATE_NOOP("CaptionClock", "%1st"); break;
+  //: The day of the month in the main window's caption, as in "Friday  2nd Mar 04".
+  case 2: case 22: text = QT_TRANSLATE_NOOP("CaptionClock", "%1nd"); break;
+  //: The day of the month in the main window's caption, as in "Friday  3rd Mar 04".
+  case 3: case 23: text = QT_TRANSLATE_NOOP("CaptionClock", "%1rd"); break;
+  //: The day of the month in the main window's caption, as in "Friday  5th Mar 04".
+  default: text = QT_TRANSLATE_NOOP("CaptionClock", "%1th"); break;
   }
+  return QCoreApplication::translate("CaptionClock", text).arg(day);
 }
 
 QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')); }
@@ -26,8 +37,14 @@ QString CaptionClockText(const QDateTime &now) {
   if (h > 12) h -= 12;
   QString time = QString::number(h) + QLatin1Char(':') + twoDigits(t.minute());
   if (time.startsWith(QLatin1Char('0'))) time.prepend(QLatin1Char('0'));
-  return QString::fromLatin1(kWeekdays[d.dayOfWeek() - 1]) + QStringLiteral("  ") + QString::number(d.day()) +
-         daySuffix(d.day()) + QLatin1Char(' ') + QString::fromLatin1(kMonths[d.month() - 1]) + QLatin1Char(' ') +
+  // The user's language names the day and the month; English keeps its
+  // own fixed names, whatever the system's locale says.
+  const std::optional<QLocale> locale = language::translatedLocale();
+  const QString weekday = locale ? locale->dayName(d.dayOfWeek(), QLocale::LongFormat)
+                                 : QString::fromLatin1(kWeekdays[d.dayOfWeek() - 1]);
+  const QString month =
+      locale ? locale->monthName(d.month(), QLocale::ShortFormat) : QString::fromLatin1(kMonths[d.month() - 1]);
+  return weekday + QStringLiteral("  ") + dayOfMonth(d.day()) + QLatin1Char(' ') + month + QLatin1Char(' ') +
          twoDigits(d.year() % 100) + QStringLiteral("   ") + time;
 }
 

@@ -1,0 +1,182 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de_DE">
+<context>
+    <name>Accessible</name>
+    <message>
+        <location filename="../src/ui/accessible.cpp" line="124"/>
+        <source>%1 scroll bar</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CallsForm</name>
+    <message>
+        <location filename="../src/calls/calls_form.cpp" line="87"/>
+        <source>Calls</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CaptionClock</name>
+    <message>
+        <location filename="../src/ui/caption_clock.cpp" line="18"/>
+        <source>%1st</source>
+        <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/caption_clock.cpp" line="20"/>
+        <source>%1nd</source>
+        <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 2nd Mar 04&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/caption_clock.cpp" line="22"/>
+        <source>%1rd</source>
+        <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 3rd Mar 04&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/ui/caption_clock.cpp" line="24"/>
+        <source>%1th</source>
+        <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 5th Mar 04&quot;.</extracomment>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>CsvColumnsForm</name>
+    <message>
+        <location filename="../src/exchange/csv_columns_form.cpp" line="42"/>
+        <source>Column %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/exchange/csv_columns_form.cpp" line="61"/>
+        <source>Columns of the file</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Edit</name>
+    <message>
+        <location filename="../src/mainwindow/edit_header_keys.cpp" line="77"/>
+        <source>Rename…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit_header_keys.cpp" line="79"/>
+        <source>Choose group…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit_header_keys.cpp" line="81"/>
+        <source>Clear</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>GlobalForm</name>
+    <message>
+        <location filename="../src/bulk/global_form.cpp" line="70"/>
+        <source>OK, change the number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/bulk/global_form.cpp" line="86"/>
+        <source>OK, change the address</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>NotesBox</name>
+    <message>
+        <location filename="../src/ui/notes_box.cpp" line="90"/>
+        <source>Notes</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PickGroup</name>
+    <message>
+        <location filename="../src/groups/pick_group.cpp" line="100"/>
+        <source>Groups</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>QuickHelp</name>
+    <message>
+        <location filename="../src/options/help_tables.cpp" line="29"/>
+        <source><byte value="xd"/>
+Also Ctrl+F or Alt+F.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/options/help_tables.cpp" line="32"/>
+        <source>Shortcut key = Ctrl+G or Alt+N.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/options/help_tables.cpp" line="35"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+Shortcut key = Ctrl+O or Alt+O.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/options/help_tables.cpp" line="38"/>
+        <source>Shortcut key = Alt+U.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/options/help_tables.cpp" line="118"/>
+        <source>Start with the Desktop</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/options/help_tables.cpp" line="119"/>
+        <source>When this is pressed, the program starts hidden in the tray each time you log in to the desktop.<byte value="xd"/>
+<byte value="xd"/>
+The same as telvarin --autostart on or off on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SecretStore</name>
+    <message>
+        <location filename="../src/platform/secret_store.h" line="41"/>
+        <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SettingsForm</name>
+    <message>
+        <location filename="../src/options/settings_form.cpp" line="149"/>
+        <source>Start with the desktop session</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location filename="../src/options/settings_form.cpp" line="257"/>
+        <source>The start with the desktop session could not be changed: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <location filename="../src/activation/tray_icon.cpp" line="17"/>
+        <source>Show</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <location filename="../src/main.cpp" line="32"/>
+        <source>Unexpected error: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+</TS>
