@@ -4,179 +4,184 @@
 <context>
     <name>Accessible</name>
     <message>
-        <location filename="../src/ui/accessible.cpp" line="124"/>
+        <location filename="../src/ui/accessible.cpp" line="+124"/>
         <source>%1 scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre de défilement %1</translation>
     </message>
 </context>
 <context>
     <name>CallsForm</name>
     <message>
-        <location filename="../src/calls/calls_form.cpp" line="87"/>
+        <location filename="../src/calls/calls_form.cpp" line="+87"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Appels</translation>
     </message>
 </context>
 <context>
     <name>CaptionClock</name>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="18"/>
+        <location filename="../src/ui/caption_clock.cpp" line="+18"/>
         <source>%1st</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="20"/>
+        <location line="+2"/>
         <source>%1nd</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 2nd Mar 04&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="22"/>
+        <location line="+2"/>
         <source>%1rd</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 3rd Mar 04&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="24"/>
+        <location line="+2"/>
         <source>%1th</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 5th Mar 04&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1</translation>
     </message>
 </context>
 <context>
     <name>CsvColumnsForm</name>
     <message>
-        <location filename="../src/exchange/csv_columns_form.cpp" line="42"/>
+        <location filename="../src/exchange/csv_columns_form.cpp" line="+42"/>
         <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonne %1</translation>
     </message>
     <message>
-        <location filename="../src/exchange/csv_columns_form.cpp" line="61"/>
+        <location line="+19"/>
         <source>Columns of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Colonnes du fichier</translation>
     </message>
 </context>
 <context>
     <name>Edit</name>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="77"/>
+        <location filename="../src/mainwindow/edit_header_keys.cpp" line="+77"/>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommer…</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="79"/>
+        <location line="+2"/>
         <source>Choose group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisir le groupe…</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="81"/>
+        <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider</translation>
     </message>
 </context>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location filename="../src/bulk/global_form.cpp" line="70"/>
+        <location filename="../src/bulk/global_form.cpp" line="+70"/>
         <source>OK, change the number</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, modifier le numéro</translation>
     </message>
     <message>
-        <location filename="../src/bulk/global_form.cpp" line="86"/>
+        <location line="+16"/>
         <source>OK, change the address</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, modifier l&apos;adresse</translation>
     </message>
 </context>
 <context>
     <name>NotesBox</name>
     <message>
-        <location filename="../src/ui/notes_box.cpp" line="90"/>
+        <location filename="../src/ui/notes_box.cpp" line="+90"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notes</translation>
     </message>
 </context>
 <context>
     <name>PickGroup</name>
     <message>
-        <location filename="../src/groups/pick_group.cpp" line="100"/>
+        <location filename="../src/groups/pick_group.cpp" line="+100"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Groupes</translation>
     </message>
 </context>
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="29"/>
+        <location filename="../src/options/help_tables.cpp" line="+29"/>
         <source><byte value="xd"/>
 Also Ctrl+F or Alt+F.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+Aussi Ctrl+F ou Alt+R.</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="32"/>
+        <location line="+3"/>
         <source>Shortcut key = Ctrl+G or Alt+N.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci clavier = Ctrl+G ou Alt+M.</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="35"/>
+        <location line="+3"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 Shortcut key = Ctrl+O or Alt+O.</source>
-        <translation type="unfinished"></translation>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Raccourci clavier = Ctrl+O ou Alt+O.</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="38"/>
+        <location line="+3"/>
         <source>Shortcut key = Alt+U.</source>
-        <translation type="unfinished"></translation>
+        <translation>Raccourci clavier = Alt+J.</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="118"/>
+        <location line="+80"/>
         <source>Start with the Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec le bureau</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="119"/>
+        <location line="+1"/>
         <source>When this is pressed, the program starts hidden in the tray each time you log in to the desktop.<byte value="xd"/>
 <byte value="xd"/>
 The same as telvarin --autostart on or off on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si ce bouton est enfoncé, le programme démarre caché dans la zone de notification à chaque ouverture de session.<byte value="xd"/>
+<byte value="xd"/>
+Comme telvarin --autostart on ou off en ligne de commande.</translation>
     </message>
 </context>
 <context>
     <name>SecretStore</name>
     <message>
-        <location filename="../src/platform/secret_store.h" line="41"/>
+        <location filename="../src/platform/secret_store.h" line="+41"/>
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun trousseau n&apos;est lancé&#xa0;: installez et lancez GNOME Keyring ou KWallet, ou ouvrez une session sur un bureau qui en lance un.</translation>
     </message>
 </context>
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="149"/>
+        <location filename="../src/options/settings_form.cpp" line="+149"/>
         <source>Start with the desktop session</source>
-        <translation type="unfinished"></translation>
+        <translation>Démarrer avec la session</translation>
     </message>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="257"/>
+        <location line="+108"/>
         <source>The start with the desktop session could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le démarrage avec la session n&apos;a pas pu être modifié&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
-        <location filename="../src/activation/tray_icon.cpp" line="17"/>
+        <location filename="../src/activation/tray_icon.cpp" line="+17"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/main.cpp" line="32"/>
+        <location filename="../src/main.cpp" line="+32"/>
         <source>Unexpected error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur inattendue&#xa0;: %1</translation>
     </message>
 </context>
 </TS>
