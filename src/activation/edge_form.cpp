@@ -1,5 +1,6 @@
 #include "activation/edge_form.h"
 
+#include <QCoreApplication>
 #include "platform/twips.h"
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
@@ -11,10 +12,10 @@ EdgeForm::EdgeForm(QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint |
                           Qt::X11BypassWindowManagerHint | Qt::WindowDoesNotAcceptFocus) {
   setObjectName(QStringLiteral("EdgeForm"));
-  setWindowTitle(QStringLiteral("Dialer"));
+  setWindowTitle(QCoreApplication::translate("EdgeForm", "Dialer"));
   setWindowIcon(programIcon());
   setAttribute(Qt::WA_ShowWithoutActivating);
-  winBtn_ = placed(new MouseUpButton(QStringLiteral("Dialer"), this), QStringLiteral("WinBtn"),
+  winBtn_ = placed(new MouseUpButton(QCoreApplication::translate("EdgeForm", "Dialer"), this), QStringLiteral("WinBtn"),
                    QRect(QPoint(0, 0), kWinBtnSize));
   setFixedSize(Twips::toPixels(kWinBtnSize));
 }

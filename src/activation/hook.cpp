@@ -1,5 +1,6 @@
 #include "activation/hook.h"
 
+#include <QCoreApplication>
 Hook::Hook(platform::KeyGrab &keys) : keys_(keys) {
   keys_.setHandler([this](bool down) {
     if (!down && onKeyUp_) onKeyUp_();
@@ -26,7 +27,7 @@ QString functionKeyName(std::int16_t hotKey) {
 }
 
 QString keyInUseMessage(std::int16_t hotKey) {
-  return QStringLiteral("The activation key %1 is in use by another program, so it cannot bring up the "
+  return QCoreApplication::translate("Hook", "The activation key %1 is in use by another program, so it cannot bring up the "
                         "Dialer. Close that program, or choose another key in Options.")
       .arg(functionKeyName(hotKey));
 }

@@ -3,6 +3,7 @@
 #include "platform/blocked_clicks.h"
 #include "ui/program_icon.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCursor>
 #include <QMenu>
@@ -19,9 +20,9 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
   connect(showItem, &QAction::triggered, this, [this] {
     if (handlers_.showChosen) handlers_.showChosen();
   });
-  QAction *close = popup_->addAction(QStringLiteral("Close"));
+  QAction *close = popup_->addAction(QCoreApplication::translate("TrayIcon", "Close"));
   close->setObjectName(QStringLiteral("mnuClose"));
-  QAction *cancel = popup_->addAction(QStringLiteral("Cancel"));
+  QAction *cancel = popup_->addAction(QCoreApplication::translate("TrayIcon", "Cancel"));
   cancel->setObjectName(QStringLiteral("mnuCloseMenu"));
   connect(close, &QAction::triggered, this, [this] {
     remove();
@@ -33,7 +34,7 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
 
   icon_ = new QSystemTrayIcon(programIcon(), this);
   icon_->setObjectName(QStringLiteral("TrayIcon"));
-  icon_->setToolTip(QStringLiteral("Dialer"));
+  icon_->setToolTip(QCoreApplication::translate("TrayIcon", "Dialer"));
   icon_->setContextMenu(popup_);
   connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {
     // The second click of a double click acts like any other left click;
@@ -61,18 +62,18 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
 }
 
 void TrayIcon::setTipDetail(const QString &detail) {
-  icon_->setToolTip(detail.isEmpty() ? QStringLiteral("Dialer") : QStringLiteral("Dialer\n") + detail);
+  icon_->setToolTip(detail.isEmpty() ? QCoreApplication::translate("TrayIcon", "Dialer") : QCoreApplication::translate("TrayIcon", "Dialer") + QLatin1Char('\n') + detail);
 }
 
 QString TrayIcon::tip() const { return icon_->toolTip(); }
 
 void TrayIcon::showNotice(const QString &text) {
-  icon_->showMessage(QStringLiteral("Dialer"), text, QSystemTrayIcon::Information, 15000);
+  icon_->showMessage(QCoreApplication::translate("TrayIcon", "Dialer"), text, QSystemTrayIcon::Information, 15000);
 }
 
 void TrayIcon::addCallsItem() {
   popup_->addSeparator();
-  QAction *calls = popup_->addAction(QStringLiteral("Calls…"));
+  QAction *calls = popup_->addAction(QCoreApplication::translate("TrayIcon", "Calls…"));
   calls->setObjectName(QStringLiteral("mnuCalls"));
   connect(calls, &QAction::triggered, this, [this] {
     if (handlers_.callsChosen) handlers_.callsChosen();

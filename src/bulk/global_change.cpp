@@ -10,6 +10,7 @@
 #include "store/pass_pause.h"
 #include "store/records.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -304,15 +305,16 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
 }
 
 QString changeReport(const ChangeOutcome &outcome) {
-  if (outcome.completed()) return QStringLiteral(" %1 changes made.").arg(outcome.count);
+  if (outcome.completed()) return QCoreApplication::translate("GlobalChange", " %1 changes made.").arg(outcome.count);
   const QString reason = dataFileRefusalText(outcome.error);
-  const QString what = outcome.failedReading ? QStringLiteral("read") : QStringLiteral("written");
-  QString text = QStringLiteral("Error - The data file %1 cannot be %2 (%3) !   \r\n\r\n")
-                     .arg(QDir::toNativeSeparators(outcome.failedPath), what, reason);
+  QString text = (outcome.failedReading
+                      ? QCoreApplication::translate("GlobalChange", "Error - The data file %1 cannot be read (%2) !   \r\n\r\n")
+                      : QCoreApplication::translate("GlobalChange", "Error - The data file %1 cannot be written (%2) !   \r\n\r\n"))
+                     .arg(QDir::toNativeSeparators(outcome.failedPath), reason);
   if (outcome.filesWritten == 0)
-    text += QStringLiteral("Nothing was changed.");
+    text += QCoreApplication::translate("GlobalChange", "Nothing was changed.");
   else
-    text += QStringLiteral("Only the first %1 changed group files were saved; the others are unchanged.")
-                .arg(outcome.filesWritten);
+    text += QCoreApplication::translate("GlobalChange", "Only the first %n changed group files were saved; the others are unchanged.",
+                                        nullptr, outcome.filesWritten);
   return text;
 }

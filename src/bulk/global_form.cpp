@@ -56,33 +56,33 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   setWindowIcon(programIcon());
   resize(Twips::toPixels(kClientSize));
 
-  QGroupBox *numbers = frame(this, QStringLiteral("Frame1"), QStringLiteral(" Change Phone Number "), kFrame1);
-  QLabel *oldNLabel = caption(numbers, QStringLiteral("label1_0"), QStringLiteral("Old Number"), kOldNumberLabel);
+  QGroupBox *numbers = frame(this, QStringLiteral("Frame1"), QCoreApplication::translate("GlobalForm", " Change Phone Number "), kFrame1);
+  QLabel *oldNLabel = caption(numbers, QStringLiteral("label1_0"), QCoreApplication::translate("GlobalForm", "Old Number"), kOldNumberLabel);
   oldN_ = field(numbers, QStringLiteral("OldN"), kOldN);
   oldNLabel->setBuddy(oldN_); // its name for a screen reader
-  QLabel *newNLabel = caption(numbers, QStringLiteral("label1_1"), QStringLiteral("New Number"), kNewNumberLabel);
+  QLabel *newNLabel = caption(numbers, QStringLiteral("label1_1"), QCoreApplication::translate("GlobalForm", "New Number"), kNewNumberLabel);
   newN_ = field(numbers, QStringLiteral("NewN"), kNewN);
   newNLabel->setBuddy(newN_); // its name for a screen reader
   auto *okN = placed(new MouseUpButton(QStringLiteral("OK"), numbers), QStringLiteral("OKN"), kOKN);
   okN->setAutoDefault(false);
-  okN->setAccessibleDescription(QStringLiteral("Change the phone number everywhere"));
+  okN->setAccessibleDescription(QCoreApplication::translate("GlobalForm", "Change the phone number everywhere"));
   // Both buttons say "OK": each is read by what it changes.
   okN->setAccessibleName(QCoreApplication::translate("GlobalForm", "OK, change the number"));
   connect(okN, &MouseUpButton::mouseUp, this, &GlobalForm::changeNumber);
   for (EntryField *f : {oldN_, newN_}) installNumberFilter(f);
 
-  QGroupBox *addresses = frame(this, QStringLiteral("Frame2"), QStringLiteral(" Change Email Address"), kFrame2);
-  QLabel *oldALabel = caption(addresses, QStringLiteral("label1_3"), QStringLiteral("Old Address"), kOldAddressLabel);
+  QGroupBox *addresses = frame(this, QStringLiteral("Frame2"), QCoreApplication::translate("GlobalForm", " Change Email Address"), kFrame2);
+  QLabel *oldALabel = caption(addresses, QStringLiteral("label1_3"), QCoreApplication::translate("GlobalForm", "Old Address"), kOldAddressLabel);
   oldA_ = field(addresses, QStringLiteral("OldA"), kOldA);
   oldALabel->setBuddy(oldA_); // its name for a screen reader
-  QLabel *newALabel = caption(addresses, QStringLiteral("label1_2"), QStringLiteral("New Address"), kNewAddressLabel);
+  QLabel *newALabel = caption(addresses, QStringLiteral("label1_2"), QCoreApplication::translate("GlobalForm", "New Address"), kNewAddressLabel);
   newA_ = field(addresses, QStringLiteral("NewA"), kNewA);
   newALabel->setBuddy(newA_); // its name for a screen reader
   // This OK also answers the keyboard: Space, or Enter while it has the
   // focus. Enter in a field is a focus move and clicks no button.
   okE_ = placed(new QPushButton(QStringLiteral("OK"), addresses), QStringLiteral("OKE"), kOKE);
   okE_->setAutoDefault(false);
-  okE_->setAccessibleDescription(QStringLiteral("Change the email address everywhere"));
+  okE_->setAccessibleDescription(QCoreApplication::translate("GlobalForm", "Change the email address everywhere"));
   okE_->setAccessibleName(QCoreApplication::translate("GlobalForm", "OK, change the address"));
   okE_->installEventFilter(this);
   connect(okE_, &QPushButton::clicked, this, &GlobalForm::changeAddress);

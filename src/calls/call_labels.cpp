@@ -1,10 +1,11 @@
 #include "calls/call_labels.h"
 
+#include <QCoreApplication>
 QString callTimeLabel(const QDateTime &started, const QDate &today) {
   const QDate day = started.date();
   const QString time = started.toString(QStringLiteral("HH:mm"));
-  if (day == today) return QStringLiteral("Today ") + time;
-  if (day == today.addDays(-1)) return QStringLiteral("Yesterday ") + time;
+  if (day == today) return QCoreApplication::translate("CallLabels", "Today %1").arg(time);
+  if (day == today.addDays(-1)) return QCoreApplication::translate("CallLabels", "Yesterday %1").arg(time);
   return started.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
 }
 
@@ -12,7 +13,7 @@ QString callNameLabel(const QString &name, const QString &source) {
   if (!name.isEmpty()) return name;
   if (source == kSourceCommand) return QStringLiteral("(--dial)");
   if (source == kSourceLink) return QStringLiteral("(link)");
-  if (source == kSourceHandedOver) return QStringLiteral("(link or --dial)");
+  if (source == kSourceHandedOver) return QCoreApplication::translate("CallLabels", "(link or --dial)");
   return {};
 }
 

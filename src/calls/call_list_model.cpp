@@ -1,5 +1,6 @@
 #include "calls/call_list_model.h"
 
+#include <QCoreApplication>
 #include "calls/call_filter.h"
 #include "calls/call_labels.h"
 #include "calls/call_log.h"
@@ -66,11 +67,11 @@ QVariant CallListModel::headerData(int section, Qt::Orientation orientation, int
   if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
     return QAbstractTableModel::headerData(section, orientation, role);
   switch (section) {
-  case Time: return QStringLiteral("Time");
-  case Name: return QStringLiteral("Name");
-  case Number: return QStringLiteral("Number");
-  case Outcome: return QStringLiteral("Outcome");
-  case Duration: return QStringLiteral("Duration");
+  case Time: return QCoreApplication::translate("CallListModel", "Time");
+  case Name: return QCoreApplication::translate("CallListModel", "Name");
+  case Number: return QCoreApplication::translate("CallListModel", "Number");
+  case Outcome: return QCoreApplication::translate("CallListModel", "Outcome");
+  case Duration: return QCoreApplication::translate("CallListModel", "Duration");
   default: return {};
   }
 }

@@ -1,5 +1,6 @@
 #include "calls/call_record.h"
 
+#include <QCoreApplication>
 QString outcomeCode(CallOutcome outcome) {
   switch (outcome) {
   case CallOutcome::Dialled: return QStringLiteral("dialled");
@@ -18,10 +19,10 @@ CallOutcome outcomeFromCode(const QString &code) {
 
 QString outcomeText(CallOutcome outcome) {
   switch (outcome) {
-  case CallOutcome::Dialled: return QStringLiteral("Dialled");
-  case CallOutcome::NoModem: return QStringLiteral("Can't find a modem!");
-  case CallOutcome::ModemEngaged: return QStringLiteral("The modem is engaged!");
-  case CallOutcome::ModemLost: return QStringLiteral("Modem lost");
+  case CallOutcome::Dialled: return QCoreApplication::translate("CallRecord", "Dialled");
+  case CallOutcome::NoModem: return QCoreApplication::translate("CallRecord", "Can't find a modem!");
+  case CallOutcome::ModemEngaged: return QCoreApplication::translate("CallRecord", "The modem is engaged!");
+  case CallOutcome::ModemLost: return QCoreApplication::translate("CallRecord", "Modem lost");
   }
   return {};
 }

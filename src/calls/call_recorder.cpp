@@ -49,21 +49,21 @@ CallLog &callLogIn(const QString &privateFolder) {
 
 QString callLogProblemText(const CallLog &log, CallLogProblem problem) {
   const QString file = QDir::toNativeSeparators(log.path());
-  const QString after = QStringLiteral("\n\nDialing goes on as before; this is said once.");
+  const QString after = QCoreApplication::translate("CallRecorder", "\n\nDialing goes on as before; this is said once.");
   switch (problem) {
   case CallLogProblem::None: return {};
   case CallLogProblem::Unavailable:
-    return QStringLiteral("The call log %1 cannot be opened, so calls are not remembered.").arg(file) + after;
+    return QCoreApplication::translate("CallRecorder", "The call log %1 cannot be opened, so calls are not remembered.").arg(file) + after;
   case CallLogProblem::Locked:
-    return QStringLiteral("The call log %1 is kept busy by another copy of the program; "
+    return QCoreApplication::translate("CallRecorder", "The call log %1 is kept busy by another copy of the program; "
                           "calls are remembered here and written later.")
                .arg(file) +
            after;
   case CallLogProblem::Damaged:
-    return QStringLiteral("The call log was damaged. It was kept as %1 and a new log was started.")
+    return QCoreApplication::translate("CallRecorder", "The call log was damaged. It was kept as %1 and a new log was started.")
         .arg(QDir::toNativeSeparators(log.setAsidePath()));
   case CallLogProblem::DiskFull:
-    return QStringLiteral("The disk holding the call log %1 is full; calls are remembered here and written "
+    return QCoreApplication::translate("CallRecorder", "The disk holding the call log %1 is full; calls are remembered here and written "
                           "when there is room.")
                .arg(file) +
            after;

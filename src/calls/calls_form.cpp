@@ -58,7 +58,7 @@ constexpr int kDurationLeastTwips = 900;
 CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
     : QWidget(parent, Qt::Window), log_(log), actions_(std::move(actions)) {
   setObjectName(QStringLiteral("CallsForm"));
-  setWindowTitle(ProgramTitle + QStringLiteral(" - Calls"));
+  setWindowTitle(QCoreApplication::translate("CallsForm", "%1 - Calls").arg(ProgramTitle));
   closeOnEscape(this);
   setWindowIcon(programIcon());
   setFont(dialogFont());
@@ -69,7 +69,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
 
   auto *findLabel = placed(new QLabel(QStringLiteral("Find:"), this), QStringLiteral("FindLabel"), kFindLabel);
   search_ = placed(new QLineEdit(this), QStringLiteral("SearchText"), kSearchText);
-  search_->setPlaceholderText(QStringLiteral("part of a name or number"));
+  search_->setPlaceholderText(QCoreApplication::translate("CallsForm", "part of a name or number"));
   search_->setMaxLength(60);
   findLabel->setBuddy(search_);
 
@@ -96,11 +96,11 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   list_->horizontalHeader()->setHighlightSections(false);
   list_->installEventFilter(this);
 
-  auto *redial = placed(new MouseUpButton(QStringLiteral("Redial"), this), QStringLiteral("RedialBtn"), kRedialBtn);
+  auto *redial = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Redial"), this), QStringLiteral("RedialBtn"), kRedialBtn);
   auto *exportBtn =
-      placed(new MouseUpButton(QStringLiteral("Export…"), this), QStringLiteral("ExportBtn"), kExportBtn);
-  auto *clear = placed(new MouseUpButton(QStringLiteral("Clear log…"), this), QStringLiteral("ClearBtn"), kClearBtn);
-  auto *close = placed(new MouseUpButton(QStringLiteral("Close"), this), QStringLiteral("CloseBtn"), kCloseBtn);
+      placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Export…"), this), QStringLiteral("ExportBtn"), kExportBtn);
+  auto *clear = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Clear log…"), this), QStringLiteral("ClearBtn"), kClearBtn);
+  auto *close = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Close"), this), QStringLiteral("CloseBtn"), kCloseBtn);
   connect(redial, &MouseUpButton::mouseUp, this, &CallsForm::redialCurrent);
   connect(exportBtn, &MouseUpButton::mouseUp, this, &CallsForm::exportShown);
   connect(clear, &MouseUpButton::mouseUp, this, &CallsForm::clearLog);
@@ -192,7 +192,7 @@ void CallsForm::deleteCurrent() {
 }
 
 void CallsForm::clearLog() {
-  QMessageBox ask(QMessageBox::Question, ProgramTitle, QStringLiteral("Remove every call from the log?"),
+  QMessageBox ask(QMessageBox::Question, ProgramTitle, QCoreApplication::translate("CallsForm", "Remove every call from the log?"),
                   QMessageBox::Yes | QMessageBox::No, this);
   ask.setObjectName(QStringLiteral("ClearLogBox"));
   ask.setDefaultButton(QMessageBox::No);
@@ -207,7 +207,7 @@ void CallsForm::exportShown() {
     path = chooseExportPath_();
   else
     path = QFileDialog::getSaveFileName(this, ProgramTitle, QDir::homePath() + QStringLiteral("/Calls.csv"),
-                                        QStringLiteral("CSV files (*.csv)"));
+                                        QCoreApplication::translate("CallsForm", "CSV files (*.csv)"));
   if (path.isEmpty()) return;
   // Every call the search finds, not only the pages the list has read.
   std::vector<CallRecord> calls;
@@ -219,7 +219,7 @@ void CallsForm::exportShown() {
     if (last) break;
   }
   const QString error = writeCallsCsv(path, callsCsv(calls));
-  if (!error.isEmpty()) tell(QStringLiteral("The calls were not exported to %1: %2").arg(path, error));
+  if (!error.isEmpty()) tell(QCoreApplication::translate("CallsForm", "The calls were not exported to %1: %2").arg(path, error));
 }
 
 void CallsForm::tell(const QString &text) {

@@ -7,6 +7,7 @@
 #include "ui/window_frame.h"
 #include "ui/caption_clock.h"
 
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,7 +43,7 @@ PhoneForm::PhoneForm(const QString &dialingNumber, DialClock &clock, int caption
   label1_->setFont(bold);
   label1_->setAlignment(Qt::AlignCenter);
   label1_->setGeometry(QRect(QPoint(0, 0), client));
-  label1_->setText(QStringLiteral("Dialing.....") + dialingNumber);
+  label1_->setText(QCoreApplication::translate("PhoneForm", "Dialing.....%1").arg(dialingNumber));
 
   // The only focusable control, out of sight, so nothing shows a focus frame.
   holdfocus_ = new QWidget(this);
@@ -50,7 +51,7 @@ PhoneForm::PhoneForm(const QString &dialingNumber, DialClock &clock, int caption
   holdfocus_->setFocusPolicy(Qt::StrongFocus);
   holdfocus_->setGeometry(-20, -20, 1, 1);
   // It has the focus while the window is up: a screen reader reads it.
-  holdfocus_->setAccessibleName(QStringLiteral("Dialing ") + dialingNumber);
+  holdfocus_->setAccessibleName(QCoreApplication::translate("PhoneForm", "Dialing %1").arg(dialingNumber));
 
   const QSize screen = Twips::screenSize();
   const QPoint leftTop((screen.width() - kOuterSize.width()) / 2, (screen.height() - kOuterSize.height()) / 2);

@@ -15,6 +15,7 @@
 #include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -56,17 +57,17 @@ AddExtra::AddExtra(ContactEntry &entry, SlotLabel &label, QWidget &editor, const
 AddExtra::~AddExtra() { qApp->removeEventFilter(this); }
 
 void AddExtra::buildControls() {
-  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
+  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"), QCoreApplication::translate("AddExtra", "Name"), kContactLabel);
   contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
   contactLabel->setBuddy(contact_); // the field's name for a screen reader
-  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"), QStringLiteral("Phone Number"), kNumberLabel);
+  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"), QCoreApplication::translate("AddExtra", "Phone Number"), kNumberLabel);
   number_ = placed(new EntryField(QStringLiteral("Number"), kNumberLimit, this), QStringLiteral("Number"), kNumber);
   numberLabel->setBuddy(number_);
   installNumberFilter(number_);
-  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"), QStringLiteral("Email"), kEmailLabel);
+  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"), QCoreApplication::translate("AddExtra", "Email"), kEmailLabel);
   email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
   emailLabel->setBuddy(email_);
-  fieldLabel(this, QStringLiteral("ColorLabel_0"), QStringLiteral("Highlight Color"), kColorLabel);
+  fieldLabel(this, QStringLiteral("ColorLabel_0"), QCoreApplication::translate("AddExtra", "Highlight Color"), kColorLabel);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
 
   auto *ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKBtn"), kOKBtn);

@@ -39,6 +39,7 @@
 #include "ui/caption_clock.h"
 #include "ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -73,7 +74,7 @@ AddNo::AddNo(Session &session, MainWindow &mainWindow, PointingState &pointing, 
                            Qt::WindowCloseButtonHint),
       session_(session), mainWindow_(mainWindow), pointing_(pointing), modals_(modals), dial_(std::move(dial)) {
   setObjectName(QStringLiteral("AddNo"));
-  setWindowTitle(QStringLiteral(" Contact"));
+  setWindowTitle(QCoreApplication::translate("AddNo", " Contact"));
   setModal(true);
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(kClientSize));
@@ -113,38 +114,38 @@ AddNo::~AddNo() {
 void AddNo::buildFields() {
   help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, editorHelp(), kHelpLabel0, kHelpLabel1);
 
-  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"), QStringLiteral("Name"), kContactLabel);
+  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"), QCoreApplication::translate("AddNo", "Name"), kContactLabel);
   contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
   contactLabel->setBuddy(contact_); // the field's name for a screen reader
-  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"), QStringLiteral("Phone Number"), kNumberLabel);
+  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"), QCoreApplication::translate("AddNo", "Phone Number"), kNumberLabel);
   number_ = placed(new EntryField(QStringLiteral("Number"), kNumberLimit, this), QStringLiteral("Number"), kNumber);
   numberLabel->setBuddy(number_);
   installNumberFilter(number_);
-  dialButtonM_ = placed(new MouseUpButton(QStringLiteral("Dial"), this), QStringLiteral("DialButtonM"), kDialButtonM);
+  dialButtonM_ = placed(new MouseUpButton(QCoreApplication::translate("AddNo", "Dial"), this), QStringLiteral("DialButtonM"), kDialButtonM);
   connect(dialButtonM_, &MouseUpButton::mouseUp, this, &AddNo::dialMainNumber);
-  dialButtonM_->setAccessibleDescription(QStringLiteral("Dial the phone number"));
-  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"), QStringLiteral("Email"), kEmailLabel);
+  dialButtonM_->setAccessibleDescription(QCoreApplication::translate("AddNo", "Dial the phone number"));
+  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"), QCoreApplication::translate("AddNo", "Email"), kEmailLabel);
   email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
   emailLabel->setBuddy(email_);
   emailButtonM_ =
-      placed(new MouseUpButton(QStringLiteral("Email"), this), QStringLiteral("EmailButtonM"), kEmailButtonM);
+      placed(new MouseUpButton(QCoreApplication::translate("AddNo", "Email"), this), QStringLiteral("EmailButtonM"), kEmailButtonM);
   connect(emailButtonM_, &MouseUpButton::mouseUp, this, &AddNo::emailMainAddress);
-  emailButtonM_->setAccessibleDescription(QStringLiteral("Write an email to the address"));
+  emailButtonM_->setAccessibleDescription(QCoreApplication::translate("AddNo", "Write an email to the address"));
 
-  fieldLabel(this, QStringLiteral("ColorLabel_0"), QStringLiteral("Highlight Color"), kColorLabel);
+  fieldLabel(this, QStringLiteral("ColorLabel_0"), QCoreApplication::translate("AddNo", "Highlight Color"), kColorLabel);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
 
-  auto *save = placed(new QPushButton(QStringLiteral("Save and Exit"), this), QStringLiteral("SaveBtn"), kSaveBtn);
+  auto *save = placed(new QPushButton(QCoreApplication::translate("AddNo", "Save and Exit"), this), QStringLiteral("SaveBtn"), kSaveBtn);
   save->setFocusPolicy(Qt::TabFocus);
   connect(save, &QPushButton::clicked, this, &AddNo::closeEditor);
-  auto *saveC = placed(new MouseUpButton(QStringLiteral("Save and Continue"), this), QStringLiteral("SaveCBtn"),
+  auto *saveC = placed(new MouseUpButton(QCoreApplication::translate("AddNo", "Save and Continue"), this), QStringLiteral("SaveCBtn"),
                        kSaveCBtn);
   connect(saveC, &MouseUpButton::mouseUp, this, &AddNo::saveAndContinue);
-  printBtn_ = placed(new MouseUpButton(QStringLiteral("P     Print     L"), this), QStringLiteral("PrintBtn"),
+  printBtn_ = placed(new MouseUpButton(QCoreApplication::translate("AddNo", "P     Print     L"), this), QStringLiteral("PrintBtn"),
                      printBtnPlace(Twips::perPixel()));
   connect(printBtn_, &MouseUpButton::mouseUpAt, this, [this](int, QPointF at) { printReleased(at); });
   // Its caption shows where to release it; said, it needs words.
-  accessible::describe(printBtn_, QStringLiteral("Print the notes (P: portrait, L: landscape)"));
+  accessible::describe(printBtn_, QCoreApplication::translate("AddNo", "Print the notes (P: portrait, L: landscape)"));
   for (QPushButton *b : {static_cast<QPushButton *>(saveC), static_cast<QPushButton *>(dialButtonM_),
                          static_cast<QPushButton *>(emailButtonM_), static_cast<QPushButton *>(printBtn_)})
     fitCaption(b);
@@ -152,7 +153,7 @@ void AddNo::buildFields() {
 
 void AddNo::buildNotes() {
   auto *frame = placed(new QFrame(this), QStringLiteral("BoldFrame"), kBoldFrame);
-  boldCheck_ = placed(new QCheckBox(QStringLiteral("Use large font in freehand notes area"), frame),
+  boldCheck_ = placed(new QCheckBox(QCoreApplication::translate("AddNo", "Use large font in freehand notes area"), frame),
                       QStringLiteral("BoldCheck"), kBoldCheck);
   boldCheck_->setFocusPolicy(Qt::TabFocus);
   fitCheckCaption(boldCheck_);
@@ -160,7 +161,7 @@ void AddNo::buildNotes() {
 
   for (int i = 0; i < 2; ++i) {
     notes_[i] = placed(new NotesBox(this), QStringLiteral("Text1_%1").arg(i), kNotes);
-    accessible::describe(notes_[i], QStringLiteral("Notes"));
+    accessible::describe(notes_[i], QCoreApplication::translate("AddNo", "Notes"));
     if (i == 1) {
       QFont large = dialogFont();
       large.setPointSizeF(9.6);
@@ -233,7 +234,7 @@ void AddNo::load() {
         const QString why = saveFailureMessage(e, QString());
         QTimer::singleShot(0, this, [this, why] {
           QMessageBox::warning(this, ProgramTitle,
-                               QStringLiteral("The notes of this contact cannot be opened.\n\n%1"
+                               QCoreApplication::translate("AddNo", "The notes of this contact cannot be opened.\n\n%1"
                                               "The contact is shown without them; they are only replaced if you "
                                               "type notes.")
                                    .arg(why));
@@ -289,7 +290,7 @@ bool AddNo::saveChecked() {
   } catch (const DataFileError &e) {
     if (modals_.unattended()) return false; // nobody to read it: the text is in the recovery file
     QMessageBox::warning(this, ProgramTitle,
-                         saveFailureMessage(e, QStringLiteral("The contact and its notes were not saved; "
+                         saveFailureMessage(e, QCoreApplication::translate("AddNo", "The contact and its notes were not saved; "
                                                               "the editor stays open with your text.")));
     return false;
   }
@@ -380,7 +381,7 @@ bool AddNo::Savit() {
   if (!place) {
     if (modals_.unattended()) return false;
     QMessageBox::warning(this, ProgramTitle,
-                         QStringLiteral("Another copy of the program changed this contact while you were "
+                         QCoreApplication::translate("AddNo", "Another copy of the program changed this contact while you were "
                                         "editing it, and its group has no empty slot left.\n\n"
                                         "Your edit was not saved; the editor stays open with your text."));
     return false;
@@ -404,14 +405,14 @@ bool AddNo::Savit() {
     mainWindow_.LoadColumns();
     QString text;
     if (place->why == SavePlace::Why::ChangedElsewhere)
-      text = QStringLiteral("Another copy of the program changed \"%1\" (row %2) while you were "
+      text = QCoreApplication::translate("AddNo", "Another copy of the program changed \"%1\" (row %2) while you were "
                             "editing it. Its change was kept.\n\n"
                             "Your edit was saved as a new contact in %3.")
                  .arg(shownContactName(readContact(folder, fromGroup, from)))
                  .arg(from + 1)
                  .arg(describePlace(folder, *place));
     else
-      text = QStringLiteral("Another copy of the program moved or cleared the group of this contact while "
+      text = QCoreApplication::translate("AddNo", "Another copy of the program moved or cleared the group of this contact while "
                             "you were editing it.\n\nYour edit was saved in %1.")
                  .arg(describePlace(folder, *place));
     if (!modals_.unattended()) QMessageBox::information(this, ProgramTitle, text);

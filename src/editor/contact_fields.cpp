@@ -1,5 +1,6 @@
 #include "editor/contact_fields.h"
 
+#include <QCoreApplication>
 #include <QWidget>
 
 #include <optional>
@@ -60,7 +61,7 @@ KeyMove fieldKeyReleased(Field from, int key) {
 }
 
 QString editorCaption(const QString &contact) {
-  return contact.isEmpty() ? QStringLiteral("Contact") : QStringLiteral("Contact - ") + contact;
+  return contact.isEmpty() ? QCoreApplication::translate("ContactFields", "Contact") : QCoreApplication::translate("ContactFields", "Contact - %1").arg(contact);
 }
 
 int maxLengthFor(int limit, const QString &loaded) { return std::max<int>(limit, loaded.size()); }

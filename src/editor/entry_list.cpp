@@ -15,6 +15,7 @@
 #include "ui/slot_label.h"
 #include "store/ansi_text.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QEvent>
 #include <QFrame>
@@ -78,7 +79,7 @@ void EntryList::buildTrash() {
   connect(trash, &DropFrame::dropped, this, &EntryList::trashDropped);
   trash_ = trash;
   trashLabel_ = placed(new PointerLabel(trash), QStringLiteral("Trashlabel_0"), kTrashLabel);
-  trashLabel_->setText(QStringLiteral("Trash"));
+  trashLabel_->setText(QCoreApplication::translate("EntryList", "Trash"));
   trashLabel_->setAlignment(Qt::AlignCenter);
   trashLabel_->setFont(fieldLabelFont());
   connect(trashLabel_, &PointerLabel::dropped, this, &EntryList::trashDropped);
@@ -86,8 +87,8 @@ void EntryList::buildTrash() {
 }
 
 void EntryList::buildFloatingButtons() {
-  dialButton_ = new MouseUpButton(QStringLiteral("Dial"), &editor_);
-  emailButton_ = new MouseUpButton(QStringLiteral("Email"), &editor_);
+  dialButton_ = new MouseUpButton(QCoreApplication::translate("EntryList", "Dial"), &editor_);
+  emailButton_ = new MouseUpButton(QCoreApplication::translate("EntryList", "Email"), &editor_);
   for (auto [button, name] : {std::pair{dialButton_, QStringLiteral("DialButton")},
                               std::pair{emailButton_, QStringLiteral("EmailButton")}}) {
     placed(button, name, QRect(QPoint(0, 0), kFloatingButton));
@@ -109,9 +110,9 @@ void EntryList::buildFloatingButtons() {
 void EntryList::buildMenu() {
   menu_ = new QMenu(&editor_);
   menu_->setObjectName(QStringLiteral("CC"));
-  cut_ = menu_->addAction(QStringLiteral("Cut"), this, &EntryList::cut);
-  copy_ = menu_->addAction(QStringLiteral("Copy"), this, &EntryList::copy);
-  paste_ = menu_->addAction(QStringLiteral("Paste"), this, &EntryList::paste);
+  cut_ = menu_->addAction(QCoreApplication::translate("EntryList", "Cut"), this, &EntryList::cut);
+  copy_ = menu_->addAction(QCoreApplication::translate("EntryList", "Copy"), this, &EntryList::copy);
+  paste_ = menu_->addAction(QCoreApplication::translate("EntryList", "Paste"), this, &EntryList::paste);
   cut_->setObjectName(QStringLiteral("Cut"));
   copy_->setObjectName(QStringLiteral("Copy"));
   paste_->setObjectName(QStringLiteral("Paste"));

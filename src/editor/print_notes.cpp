@@ -53,16 +53,16 @@ NotesPrinterFactory notesPrinterFrom(const QString &programFolder) {
 NotesPrinterFactory defaultNotesPrinter() { return notesPrinterFrom(QCoreApplication::applicationDirPath()); }
 
 QString noPrinterMessage() {
-  return QStringLiteral("No printer is set up, so the notes cannot be printed. Set up a default printer and "
+  return QCoreApplication::translate("PrintNotes", "No printer is set up, so the notes cannot be printed. Set up a default printer and "
                         "try again.");
 }
 
 QString printNotSentMessage() {
-  return QStringLiteral("The notes could not be sent to the printer.");
+  return QCoreApplication::translate("PrintNotes", "The notes could not be sent to the printer.");
 }
 
 QString noPrintSupportMessage() {
-  return QStringLiteral("The notes cannot be printed: Telvarin's print support (%1) is missing or damaged. "
+  return QCoreApplication::translate("PrintNotes", "The notes cannot be printed: Telvarin's print support (%1) is missing or damaged. "
                         "Install Telvarin again to print.")
       .arg(platform::printModuleName());
 }

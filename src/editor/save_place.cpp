@@ -1,5 +1,6 @@
 #include "editor/save_place.h"
 
+#include <QCoreApplication>
 #include "editor/contact_merge.h"
 
 #include "store/data_file.h"
@@ -93,7 +94,7 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
 
 QString describePlace(const QString &folder, const SavePlace &place) {
   const QString name = readGroupName(folder, place.group).name.trimmed();
-  const QString group = name.isEmpty() ? QStringLiteral("the unnamed group %1").arg(place.group + 1)
-                                       : QStringLiteral("the group \"%1\"").arg(name);
-  return QStringLiteral("row %1 of %2").arg(place.slot + 1).arg(group);
+  const QString group = name.isEmpty() ? QCoreApplication::translate("SavePlace", "the unnamed group %1").arg(place.group + 1)
+                                       : QCoreApplication::translate("SavePlace", "the group \"%1\"").arg(name);
+  return QCoreApplication::translate("SavePlace", "row %1 of %2").arg(place.slot + 1).arg(group);
 }

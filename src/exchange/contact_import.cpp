@@ -8,6 +8,7 @@
 #include "store/notes_file.h"
 #include "store/pass_pause.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 #include <array>
@@ -162,7 +163,7 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
       const QString name = ansi::trimRight(c->record.main.name.toString());
       if (!c->changes.isEmpty()) report.changed.append(name + QStringLiteral(": ") + c->changes.join(QStringLiteral(", ")));
       if (!c->notKept.isEmpty())
-        report.notKept.append(name + QStringLiteral(": not kept: ") + c->notKept.join(QStringLiteral(", ")));
+        report.notKept.append(QCoreApplication::translate("ContactImport", "%1: not kept: %2").arg(name, c->notKept.join(QStringLiteral(", "))));
     }
   }
   if (!report.cancelled) {

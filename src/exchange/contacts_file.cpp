@@ -3,6 +3,7 @@
 #include "exchange/contact_import.h"
 #include "store/ansi_text.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 
@@ -11,20 +12,20 @@
 
 std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
   const QFileInfo info(path);
-  if (!info.exists()) return QStringLiteral("%1 does not exist.").arg(path);
-  if (!info.isFile()) return QStringLiteral("%1 is not a file.").arg(path);
-  if (info.size() > kContactsFileLimit) return QStringLiteral("%1 is too large for a file of contacts.").arg(path);
+  if (!info.exists()) return QCoreApplication::translate("ContactsFile", "%1 does not exist.").arg(path);
+  if (!info.isFile()) return QCoreApplication::translate("ContactsFile", "%1 is not a file.").arg(path);
+  if (info.size() > kContactsFileLimit) return QCoreApplication::translate("ContactsFile", "%1 is too large for a file of contacts.").arg(path);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("%1 cannot be read: %2.").arg(path, file.errorString());
+  if (!file.open(QIODevice::ReadOnly)) return QCoreApplication::translate("ContactsFile", "%1 cannot be read: %2.").arg(path, file.errorString());
   const QByteArray bytes = file.read(kContactsFileLimit + 1);
-  if (bytes.size() > kContactsFileLimit) return QStringLiteral("%1 is too large for a file of contacts.").arg(path);
+  if (bytes.size() > kContactsFileLimit) return QCoreApplication::translate("ContactsFile", "%1 is too large for a file of contacts.").arg(path);
   ContactsFile contacts;
   if (bytes.left(4096).toUpper().contains("BEGIN:VCARD")) {
     contacts.vcards = bytes;
   } else {
     contacts.isCsv = true;
     contacts.csv = readCsv(bytes);
-    if (contacts.csv.headers.isEmpty()) return QStringLiteral("%1 holds no vCards and no CSV rows.").arg(path);
+    if (contacts.csv.headers.isEmpty()) return QCoreApplication::translate("ContactsFile", "%1 holds no vCards and no CSV rows.").arg(path);
   }
   return contacts;
 }
@@ -83,22 +84,22 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
 
 QString importReportText(const ImportReport &report) {
   QStringList lines;
-  lines << QStringLiteral("Imported: %1").arg(report.imported);
-  if (report.cancelled) lines << QStringLiteral("Cancelled: the contacts not listed as imported were not written.");
-  lines << QStringLiteral("Skipped as duplicates: %1").arg(report.duplicates);
+  lines << QCoreApplication::translate("ContactsFile", "Imported: %1").arg(report.imported);
+  if (report.cancelled) lines << QCoreApplication::translate("ContactsFile", "Cancelled: the contacts not listed as imported were not written.");
+  lines << QCoreApplication::translate("ContactsFile", "Skipped as duplicates: %1").arg(report.duplicates);
   QStringList broken;
   for (const int line : report.brokenLines) broken << QString::number(line);
-  lines << QStringLiteral("Skipped as broken: %1").arg(report.brokenLines.size()) +
-               (broken.isEmpty() ? QString() : QStringLiteral(" (line %1)").arg(broken.join(QStringLiteral(", "))));
-  if (report.noRoom > 0) lines << QStringLiteral("Not imported, no empty slot left: %1").arg(report.noRoom);
+  lines << QCoreApplication::translate("ContactsFile", "Skipped as broken: %1").arg(report.brokenLines.size()) +
+               (broken.isEmpty() ? QString() : QCoreApplication::translate("ContactsFile", " (line %1)").arg(broken.join(QStringLiteral(", "))));
+  if (report.noRoom > 0) lines << QCoreApplication::translate("ContactsFile", "Not imported, no empty slot left: %1").arg(report.noRoom);
   if (report.leftOver > 0)
-    lines << QStringLiteral("Not read, more than a data set holds: %1").arg(report.leftOver);
+    lines << QCoreApplication::translate("ContactsFile", "Not read, more than a data set holds: %1").arg(report.leftOver);
   if (!report.unusedColumns.isEmpty())
-    lines << QStringLiteral("Columns not used: %1").arg(report.unusedColumns.join(QStringLiteral(", ")));
-  lines << QStringLiteral("Changed to fit: %1").arg(report.changed.size());
+    lines << QCoreApplication::translate("ContactsFile", "Columns not used: %1").arg(report.unusedColumns.join(QStringLiteral(", ")));
+  lines << QCoreApplication::translate("ContactsFile", "Changed to fit: %1").arg(report.changed.size());
   for (const QString &changed : report.changed) lines << QStringLiteral("  ") + changed;
   if (!report.notKept.isEmpty()) {
-    lines << QStringLiteral("Fields not kept: %1").arg(report.notKept.size());
+    lines << QCoreApplication::translate("ContactsFile", "Fields not kept: %1").arg(report.notKept.size());
     for (const QString &notKept : report.notKept) lines << QStringLiteral("  ") + notKept;
   }
   return lines.join(QLatin1Char('\n'));

@@ -22,16 +22,16 @@ constexpr int kSampleRows = 2;
 
 CsvColumnsForm::CsvColumnsForm(const CsvFile &file, QWidget *parent) : QDialog(parent) {
   setObjectName(QStringLiteral("CsvColumnsForm"));
-  setWindowTitle(ProgramTitle + QStringLiteral(" - Columns of the CSV file"));
+  setWindowTitle(QCoreApplication::translate("CsvColumnsForm", "%1 - Columns of the CSV file").arg(ProgramTitle));
   auto *layout = new QVBoxLayout(this);
-  auto *intro = new QLabel(QStringLiteral("Check what each column holds. Columns marked \"(not used)\" are left out."));
+  auto *intro = new QLabel(QCoreApplication::translate("CsvColumnsForm", "Check what each column holds. Columns marked \"(not used)\" are left out."));
   intro->setWordWrap(true);
   layout->addWidget(intro);
 
   auto *grid = new QGridLayout;
   grid->addWidget(new QLabel(QStringLiteral("<b>Column</b>")), 0, 0);
   grid->addWidget(new QLabel(QStringLiteral("<b>Holds</b>")), 0, 1);
-  grid->addWidget(new QLabel(QStringLiteral("<b>First values</b>")), 0, 2);
+  grid->addWidget(new QLabel(QCoreApplication::translate("CsvColumnsForm", "<b>First values</b>")), 0, 2);
   for (qsizetype c = 0; c < file.headers.size(); ++c) {
     auto *columnLabel = new QLabel(file.headers[c]);
     grid->addWidget(columnLabel, int(c) + 1, 0);
@@ -65,7 +65,7 @@ CsvColumnsForm::CsvColumnsForm(const CsvFile &file, QWidget *parent) : QDialog(p
   layout->addWidget(scroll);
 
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-  buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Import"));
+  buttons->button(QDialogButtonBox::Ok)->setText(QCoreApplication::translate("CsvColumnsForm", "Import"));
   buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("OKBtn"));
   okButton_ = buttons->button(QDialogButtonBox::Ok);
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);

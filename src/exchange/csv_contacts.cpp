@@ -2,6 +2,7 @@
 
 #include "store/ansi_text.h"
 
+#include <QCoreApplication>
 #include <QStringDecoder>
 
 namespace {
@@ -123,15 +124,15 @@ CsvRole roleOfHeader(const QString &header) {
 
 QString roleName(CsvRole role) {
   switch (role) {
-  case CsvRole::Ignore: return QStringLiteral("(not used)");
-  case CsvRole::Name: return QStringLiteral("Name");
-  case CsvRole::FirstName: return QStringLiteral("First name");
-  case CsvRole::MiddleName: return QStringLiteral("Middle name");
-  case CsvRole::LastName: return QStringLiteral("Last name");
-  case CsvRole::Phone: return QStringLiteral("Phone");
-  case CsvRole::Mobile: return QStringLiteral("Mobile");
-  case CsvRole::Email: return QStringLiteral("Email");
-  case CsvRole::Notes: return QStringLiteral("Notes");
+  case CsvRole::Ignore: return QCoreApplication::translate("CsvContacts", "(not used)");
+  case CsvRole::Name: return QCoreApplication::translate("CsvContacts", "Name");
+  case CsvRole::FirstName: return QCoreApplication::translate("CsvContacts", "First name");
+  case CsvRole::MiddleName: return QCoreApplication::translate("CsvContacts", "Middle name");
+  case CsvRole::LastName: return QCoreApplication::translate("CsvContacts", "Last name");
+  case CsvRole::Phone: return QCoreApplication::translate("CsvContacts", "Phone");
+  case CsvRole::Mobile: return QCoreApplication::translate("CsvContacts", "Mobile");
+  case CsvRole::Email: return QCoreApplication::translate("CsvContacts", "Email");
+  case CsvRole::Notes: return QCoreApplication::translate("CsvContacts", "Notes");
   }
   return {};
 }

@@ -9,6 +9,7 @@
 #include "store/data_file.h"
 #include "store/save_failure.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -33,8 +34,8 @@ void tell(QWidget *parent, const QString &text, bool failed) {
 void importContactsInteractively(QWidget *parent, const QString &dataFolder, QString path,
                                  std::optional<int> group, const std::function<void()> &shown) {
   if (path.isEmpty())
-    path = QFileDialog::getOpenFileName(parent, ProgramTitle + QStringLiteral(" - Import contacts"), QDir::homePath(),
-                                        QStringLiteral("Contacts (*.vcf *.vcard *.csv);;All files (*)"));
+    path = QFileDialog::getOpenFileName(parent, QCoreApplication::translate("ExchangeDialogs", "%1 - Import contacts").arg(ProgramTitle), QDir::homePath(),
+                                        QCoreApplication::translate("ExchangeDialogs", "Contacts (*.vcf *.vcard *.csv);;All files (*)"));
   if (path.isEmpty()) return;
   auto read = readContactsFile(path);
   if (read.index() == 1) return tell(parent, std::get<1>(read), true);
@@ -48,14 +49,14 @@ void importContactsInteractively(QWidget *parent, const QString &dataFolder, QSt
   if (!group) {
     bool ok = false;
     const int shownNumber = QInputDialog::getInt(parent, ProgramTitle,
-                                                 QStringLiteral("Put the contacts into the empty places of group:"),
+                                                 QCoreApplication::translate("ExchangeDialogs", "Put the contacts into the empty places of group:"),
                                                  1, 1, 100, 1, &ok);
     if (!ok) return;
     group = shownNumber - 1;
   }
   const FittedFile fitted = fitContactsFile(file, roles);
 
-  QProgressDialog progress(QStringLiteral("Importing contacts…"), QStringLiteral("Cancel"), 0,
+  QProgressDialog progress(QCoreApplication::translate("ExchangeDialogs", "Importing contacts…"), QCoreApplication::translate("ExchangeDialogs", "Cancel"), 0,
                            int(fitted.contacts.size()), parent);
   progress.setObjectName(QStringLiteral("ImportProgress"));
   progress.setWindowTitle(ProgramTitle);
@@ -83,9 +84,9 @@ void importContactsInteractively(QWidget *parent, const QString &dataFolder, QSt
 }
 
 void exportContactsInteractively(QWidget *parent, const QString &dataFolder, const std::vector<int> &groups) {
-  const QString path = QFileDialog::getSaveFileName(parent, ProgramTitle + QStringLiteral(" - Export contacts"),
+  const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ExchangeDialogs", "%1 - Export contacts").arg(ProgramTitle),
                                                     QDir::homePath() + QStringLiteral("/contacts.vcf"),
-                                                    QStringLiteral("vCard files (*.vcf)"));
+                                                    QCoreApplication::translate("ExchangeDialogs", "vCard files (*.vcf)"));
   if (path.isEmpty()) return;
   if (const QString refused = exportTargetRefusal(path); !refused.isEmpty()) return tell(parent, refused, true);
   ExportResult result;
@@ -95,5 +96,5 @@ void exportContactsInteractively(QWidget *parent, const QString &dataFolder, con
     return tell(parent, dataFileProblemText(e), true);
   }
   if (const QString failed = writeExportFile(path, result.bytes); !failed.isEmpty()) return tell(parent, failed, true);
-  tell(parent, QStringLiteral("Exported: %1").arg(result.contacts), false);
+  tell(parent, QCoreApplication::translate("ExchangeDialogs", "Exported: %1").arg(result.contacts), false);
 }

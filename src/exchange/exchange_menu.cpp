@@ -2,14 +2,15 @@
 
 #include "exchange/exchange_dialogs.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 
 void addExchangeItems(QMenu *menu, QWidget *parent, std::function<QString()> dataFolder,
                       std::function<void()> shown) {
-  auto *importItem = new QAction(QStringLiteral("Import contacts…"), menu);
+  auto *importItem = new QAction(QCoreApplication::translate("ExchangeMenu", "Import contacts…"), menu);
   importItem->setObjectName(QStringLiteral("mnuImport"));
-  auto *exportItem = new QAction(QStringLiteral("Export contacts…"), menu);
+  auto *exportItem = new QAction(QCoreApplication::translate("ExchangeMenu", "Export contacts…"), menu);
   exportItem->setObjectName(QStringLiteral("mnuExport"));
   // A section of their own right after Close and Cancel: Close stays the
   // first entry and whatever the menu holds after them stays the last, where

@@ -1,5 +1,6 @@
 #include "exchange/fit_record.h"
 
+#include <QCoreApplication>
 #include "exchange/plain_text.h"
 #include "store/ansi_text.h"
 
@@ -23,8 +24,8 @@ public:
 
 private:
   void note(const FittedText &f, const QString &what) {
-    if (f.replaced) out_.changes.append(QStringLiteral("%1: characters replaced").arg(what));
-    if (f.cut) out_.changes.append(QStringLiteral("%1: cut to %2 characters").arg(what).arg(ansi::kFieldWidth));
+    if (f.replaced) out_.changes.append(QCoreApplication::translate("FitRecord", "%1: characters replaced").arg(what));
+    if (f.cut) out_.changes.append(QCoreApplication::translate("FitRecord", "%1: cut to %2 characters").arg(what).arg(ansi::kFieldWidth));
   }
   FittedContact &out_;
 };
@@ -69,15 +70,15 @@ FittedContact fitContact(const ExchangeContact &contact) {
     placed.emplace_back(next, e);
   }
   for (const auto &[index, e] : placed) {
-    const QString what = QStringLiteral("entry %1").arg(index + 1);
+    const QString what = QCoreApplication::translate("FitRecord", "entry %1").arg(index + 1);
     ContactEntry &entry = out.record.extra[index];
     entry.colour = e->colour;
-    entry.name = fit.field(e->name, what + QStringLiteral(" name"));
-    entry.number = fit.field(e->number, what + QStringLiteral(" number"));
-    entry.email = fit.field(e->email, what + QStringLiteral(" email"));
+    entry.name = fit.field(e->name, QCoreApplication::translate("FitRecord", "%1 name").arg(what));
+    entry.number = fit.field(e->number, QCoreApplication::translate("FitRecord", "%1 number").arg(what));
+    entry.email = fit.field(e->email, QCoreApplication::translate("FitRecord", "%1 email").arg(what));
   }
   if (dropped > 0)
-    out.changes.append(QStringLiteral("%1 numbers or addresses beyond the %2 additional entries left out")
+    out.changes.append(QCoreApplication::translate("FitRecord", "%1 numbers or addresses beyond the %2 additional entries left out")
                            .arg(dropped)
                            .arg(ContactRecord::kExtraCount));
 

@@ -1,5 +1,6 @@
 #include "exchange/header_export_menu.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QMouseEvent>
@@ -22,7 +23,7 @@ HeaderExportMenu::HeaderExportMenu(QWidget *header, std::function<void()> export
 }
 
 void HeaderExportMenu::fill(QMenu &menu) const {
-  QAction *item = menu.addAction(QStringLiteral("Export this group…"));
+  QAction *item = menu.addAction(QCoreApplication::translate("HeaderExportMenu", "Export this group…"));
   item->setObjectName(QStringLiteral("mnuExportGroup"));
   connect(item, &QAction::triggered, this, [this] { exportGroup_(); });
 }

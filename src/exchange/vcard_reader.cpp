@@ -1,5 +1,6 @@
 #include "exchange/vcard_reader.h"
 
+#include <QCoreApplication>
 #include "exchange/vcard_lines.h"
 #include "exchange/vcard_names.h"
 #include "exchange/vcard_notes.h"
@@ -163,7 +164,7 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
       const QStringList categories = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(','));
       if (contact.groupName.isEmpty()) contact.groupName = categories.value(0);
       if (categories.size() > 1 && !contact.notKept.contains(QStringLiteral("other categories")))
-        contact.notKept << QStringLiteral("other categories");
+        contact.notKept << QCoreApplication::translate("VcardReader", "other categories");
     } else if (n == vcard::kLabelProperty) {
       if (!line.group.isEmpty()) groupOf(line.group).label = textValue(line);
     } else if (n == vcard::kColourProperty) {
@@ -202,7 +203,7 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
   if (!fullName.trimmed().isEmpty())
     for (const QString &part : structuredName.split(QLatin1Char(' '), Qt::SkipEmptyParts))
       if (!fullName.contains(part, Qt::CaseInsensitive)) {
-        contact.notKept << QStringLiteral("parts of the name");
+        contact.notKept << QCoreApplication::translate("VcardReader", "parts of the name");
         break;
       }
 
@@ -210,11 +211,11 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
   // main number never takes an additional entry's.
   if (Candidate *t = takePreferred(tels, ours)) {
     contact.number = t->value;
-    if (labelOfTypes(*t->line, {}).size() > 0) contact.notKept << QStringLiteral("type of the main number");
+    if (labelOfTypes(*t->line, {}).size() > 0) contact.notKept << QCoreApplication::translate("VcardReader", "type of the main number");
   }
   if (Candidate *e = takePreferred(emails, ours)) {
     contact.email = e->value;
-    if (labelOfTypes(*e->line, {}).size() > 0) contact.notKept << QStringLiteral("type of the main email address");
+    if (labelOfTypes(*e->line, {}).size() > 0) contact.notKept << QCoreApplication::translate("VcardReader", "type of the main email address");
   }
 
   for (Candidate &c : tels)

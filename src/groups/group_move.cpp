@@ -7,6 +7,7 @@
 #include "store/group_files.h"
 #include "store/pass_pause.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -121,8 +122,8 @@ JournalOutcome setAsideJournal(const QString &path, int error) {
   const QString aside = path + QStringLiteral(".set-aside");
   const bool moved = ::renameat2(AT_FDCWD, nativePath(path).constData(), AT_FDCWD, nativePath(aside).constData(),
                                  RENAME_NOREPLACE) == 0;
-  QString text = QStringLiteral("The group move journal %1 was not used: %2.").arg(path, dataFileRefusalText(error));
-  if (moved) text += QStringLiteral(" It was set aside as %1.").arg(aside);
+  QString text = QCoreApplication::translate("GroupMove", "The group move journal %1 was not used: %2.").arg(path, dataFileRefusalText(error));
+  if (moved) text += QCoreApplication::translate("GroupMove", " It was set aside as %1.").arg(aside);
   return {JournalOutcome::Kind::NotAFile, moved ? aside : QString(), text};
 }
 
@@ -263,7 +264,7 @@ JournalOutcome finishInterruptedMove(Session &session) {
 }
 
 QString setAsideJournalMessage(const QString &setAsidePath) {
-  return QStringLiteral("A group move that was cut short could not be finished: the groups it names now hold "
+  return QCoreApplication::translate("GroupMove", "A group move that was cut short could not be finished: the groups it names now hold "
                         "other names or contacts of their own.    \r\n\r\n"
                         "Nothing was changed. The record of that move was kept as %1.    ")
       .arg(QDir::toNativeSeparators(setAsidePath));

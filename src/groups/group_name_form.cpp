@@ -10,6 +10,7 @@
 #include "ui/placed.h"
 #include "ui/program_icon.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
 #include <QFrame>
@@ -36,13 +37,13 @@ GroupNameForm::GroupNameForm(GroupNameRecord &working, QWidget *parent)
   // No caption text; an empty title would make the window system show the
   // program's file name instead.
   setWindowTitle(QStringLiteral(" "));
-  accessible::describe(this, QStringLiteral("Group name and style"));
+  accessible::describe(this, QCoreApplication::translate("GroupNameForm", "Group name and style"));
 
   text1_ = placed(new EntryField(QStringLiteral("Text1"), ansi::kFieldWidth, this), QStringLiteral("Text1"), kText1);
-  bold_ = placed(new QCheckBox(QStringLiteral(" Bold"), this), QStringLiteral("BoldCheck"), kBoldCheck);
-  italic_ = placed(new QCheckBox(QStringLiteral("Italic"), this), QStringLiteral("ItalicCheck"), kItalicCheck);
-  placed(new QLabel(QStringLiteral("Background Color"), this), QStringLiteral("Label1"), kLabel1);
-  accessible::describe(text1_, QStringLiteral("Group name"));
+  bold_ = placed(new QCheckBox(QCoreApplication::translate("GroupNameForm", " Bold"), this), QStringLiteral("BoldCheck"), kBoldCheck);
+  italic_ = placed(new QCheckBox(QCoreApplication::translate("GroupNameForm", "Italic"), this), QStringLiteral("ItalicCheck"), kItalicCheck);
+  placed(new QLabel(QCoreApplication::translate("GroupNameForm", "Background Color"), this), QStringLiteral("Label1"), kLabel1);
+  accessible::describe(text1_, QCoreApplication::translate("GroupNameForm", "Group name"));
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { holdFocus_->setFocus(); });
   auto *ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKBtn"), kOKBtn);

@@ -20,6 +20,7 @@
 #include "ui/program_icon.h"
 #include "ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,7 +54,7 @@ PickGroup::PickGroup(Session &session, DragSource &drag, int column, QPoint topL
   setFont(dialogFont());
   setWindowIcon(programIcon());
   setFixedSize(Twips::toPixels(kClientSize));
-  setWindowTitle(ProgramTitle + QStringLiteral(" - Choose group for column ") + QString::number(column));
+  setWindowTitle(QCoreApplication::translate("PickGroup", "%1 - Choose group for column %2").arg(ProgramTitle).arg(column));
   windowframe::moveOuterTo(*this, topLeft, parent ? windowframe::likelyOf(*parent) : QMargins());
   platform::keepOffTaskbar(platform::WindowId(winId()));
 
@@ -90,7 +91,7 @@ PickGroup::PickGroup(Session &session, DragSource &drag, int column, QPoint topL
   help_->setFrameStyle(QFrame::Box | QFrame::Plain);
   help_->setIndent(4);
   setBackground(help_, 0x00C0FFFF);
-  auto *close = placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("CancelBtn"), kCancelBtn);
+  auto *close = placed(new QPushButton(QCoreApplication::translate("PickGroup", "Close"), this), QStringLiteral("CancelBtn"), kCancelBtn);
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
@@ -121,7 +122,7 @@ void PickGroup::load() {
     const int g = session_.columnGroups[k];
     placeHand(k, g);
     // A shown group is never free, even without a name.
-    if (items_[g]->text().isEmpty()) items_[g]->setText(QStringLiteral("Untitled Group"));
+    if (items_[g]->text().isEmpty()) items_[g]->setText(QCoreApplication::translate("PickGroup", "Untitled Group"));
   }
   int n = 0;
   for (int k = 1; k <= 3; ++k)
@@ -138,8 +139,8 @@ void PickGroup::showItem(int i, const QString &caption, Colour colour, bool bold
   item->setFont(f);
   itemColour_[i] = colour;
   setColours(item, toQColor(colour), Qt::black);
-  accessible::describe(item, caption.isEmpty() ? QStringLiteral("Group %1, free").arg(i + 1)
-                                               : QStringLiteral("Group %1: %2").arg(i + 1).arg(caption));
+  accessible::describe(item, caption.isEmpty() ? QCoreApplication::translate("PickGroup", "Group %1, free").arg(i + 1)
+                                               : QCoreApplication::translate("PickGroup", "Group %1: %2").arg(i + 1).arg(caption));
 }
 
 void PickGroup::placeHand(int hand, int group) {
@@ -158,11 +159,11 @@ void PickGroup::itemMoved(int i, int buttons, QPointF twips) {
   }
   if (hoverItem_ == i) return;
   if (items_[i]->text().isEmpty())
-    help_->setText(QStringLiteral("Click to select"));
+    help_->setText(QCoreApplication::translate("PickGroup", "Click to select"));
   else if (isRefused(i))
-    help_->setText(QStringLiteral("Already displayed in another column. - Drag to move."));
+    help_->setText(QCoreApplication::translate("PickGroup", "Already displayed in another column. - Drag to move."));
   else
-    help_->setText(QStringLiteral("Click to select - Drag to move"));
+    help_->setText(QCoreApplication::translate("PickGroup", "Click to select - Drag to move"));
   unhover();
   hoverItem_ = i;
   if (!isRefused(i)) {
@@ -208,14 +209,14 @@ void PickGroup::MoveGroup(int target) {
     outcome = moveGroup(session_, source, target, {}, shownRecords_[source], shownFiles_[source]);
   } catch (const DataFileError &e) {
     PlayAsteriskSound();
-    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The group was not moved.")));
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QCoreApplication::translate("PickGroup", "The group was not moved.")));
     load();
     return;
   }
   if (outcome == MoveOutcome::SourceChanged || outcome == MoveOutcome::TargetTaken) {
     PlayAsteriskSound();
     QMessageBox::warning(this, ProgramTitle,
-                         QStringLiteral("Another copy of the program changed group %1 while this list was open.  "
+                         QCoreApplication::translate("PickGroup", "Another copy of the program changed group %1 while this list was open.  "
                                         "  \r\n\r\nNothing was moved. The list now shows the groups as they "
                                         "are saved.    ")
                              .arg((outcome == MoveOutcome::SourceChanged ? source : target) + 1));
@@ -225,7 +226,7 @@ void PickGroup::MoveGroup(int target) {
   if (outcome == MoveOutcome::TargetHoldsData) {
     PlayAsteriskSound();
     QMessageBox::warning(this, ProgramTitle,
-                         QStringLiteral("Group %1 has no name but still holds contacts or notes.    \r\n\r\n"
+                         QCoreApplication::translate("PickGroup", "Group %1 has no name but still holds contacts or notes.    \r\n\r\n"
                                         "Moving group %2 there would delete them, so it was not moved.    \r\n\r\n"
                                         "Choose group %1 for a column to see what it holds.    ")
                              .arg(target + 1)

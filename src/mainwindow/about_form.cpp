@@ -8,6 +8,7 @@
 #include "ui/window_frame.h"
 #include "ui/caption_clock.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
@@ -52,24 +53,24 @@ AboutForm::AboutForm(const Session &session, QWidget *parent)
   title->setFont(big);
 
   textLabel(this, QStringLiteral("VersionLabel"),
-            QStringLiteral("Version %1").arg(QStringLiteral(TELVARIN_VERSION)), QRect(1080, 660, 4000, 260));
+            QCoreApplication::translate("AboutForm", "Version %1").arg(QStringLiteral(TELVARIN_VERSION)), QRect(1080, 660, 4000, 260));
   textLabel(this, QStringLiteral("NoticeLabel"),
-            QStringLiteral("Contact book and telephone dialer.\nMade by Orvane Software, %1").arg(kMakerHost),
+            QCoreApplication::translate("AboutForm", "Contact book and telephone dialer.\nMade by Orvane Software, %1").arg(kMakerHost),
             QRect(1080, 1020, 4100, 520));
 
   auto *line = placed(new QFrame(this), QStringLiteral("Line1"), QRect(300, 1680, 4800, 30));
   line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-  textLabel(this, QStringLiteral("UpgradesLabel"), QStringLiteral("New versions and upgrades:"),
+  textLabel(this, QStringLiteral("UpgradesLabel"), QCoreApplication::translate("AboutForm", "New versions and upgrades:"),
             QRect(300, 1860, 2300, 260));
-  urlLink_ = textLabel(this, QStringLiteral("URLLink"), QStringLiteral("Upgrades Link"), QRect(2640, 1860, 1500, 260));
+  urlLink_ = textLabel(this, QStringLiteral("URLLink"), QCoreApplication::translate("AboutForm", "Upgrades Link"), QRect(2640, 1860, 1500, 260));
   QPalette blue = urlLink_->palette();
   blue.setColor(QPalette::WindowText, Qt::blue);
   urlLink_->setPalette(blue);
   urlLink_->setCursor(Qt::PointingHandCursor);
   urlLink_->installEventFilter(this);
 
-  closeBtn_ = placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("CloseBtn"),
+  closeBtn_ = placed(new QPushButton(QCoreApplication::translate("AboutForm", "Close"), this), QStringLiteral("CloseBtn"),
                      QRect(3900, 2400, 1200, 375));
   closeBtn_->setDefault(true);
   closeBtn_->installEventFilter(this);

@@ -7,6 +7,7 @@
 #include "store/data_file.h"
 #include "store/group_files.h"
 
+#include <QCoreApplication>
 #include <QtEndian>
 
 HeaderView headerViewOf(const GroupNameRecord &record) {
@@ -15,7 +16,7 @@ HeaderView headerViewOf(const GroupNameRecord &record) {
   h.bold = record.bold == 1;
   h.italic = record.italic == 1;
   h.caption = ansi::shownText(record.name).trimmed();
-  if (h.caption.isEmpty()) h.caption = QStringLiteral("Untitled Group");
+  if (h.caption.isEmpty()) h.caption = QCoreApplication::translate("ColumnLoader", "Untitled Group");
   return h;
 }
 

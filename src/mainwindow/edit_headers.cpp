@@ -18,6 +18,7 @@
 #include "ui/slot_label.h"
 #include "ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QFrame>
 #include <QMessageBox>
 
@@ -73,11 +74,11 @@ void Edit::editHeader(int column) {
   try {
     if (writeShownGroupName(session_.currentDataFolder, session_.columnGroups[column - 1], shown, working) ==
         HeaderWrite::ChangedOnDisk) {
-      staleColumns(QStringLiteral("The group's name was not changed."));
+      staleColumns(QCoreApplication::translate("EditHeaders", "The group's name was not changed."));
       return;
     }
   } catch (const DataFileError &e) {
-    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The group's name was not changed.")));
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QCoreApplication::translate("EditHeaders", "The group's name was not changed.")));
     LoadColumns();
     return;
   }
@@ -116,11 +117,11 @@ void Edit::ClearGroup(int column) {
       if (!stale) clearGroup(folder, group);
     }
     if (stale) {
-      staleColumns(QStringLiteral("The group was not cleared."));
+      staleColumns(QCoreApplication::translate("EditHeaders", "The group was not cleared."));
       return;
     }
   } catch (const DataFileError &e) {
-    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The group was not cleared.")));
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QCoreApplication::translate("EditHeaders", "The group was not cleared.")));
   }
   LoadColumns();
 }

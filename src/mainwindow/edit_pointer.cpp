@@ -16,6 +16,7 @@
 #include "store/notes_preview.h"
 #include "store/save_failure.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QFile>
 #include <QFrame>
@@ -139,13 +140,13 @@ void Edit::MoveIt() {
     // Another copy of the program on the common data set may have changed
     // the source or filled the target since they were shown.
     if (moveShownContact(folder, from, to, shownView(drag_.kind, drag_.slot), copy) == ShownStep::ChangedOnDisk) {
-      staleColumns(copy ? QStringLiteral("The contact was not copied.") : QStringLiteral("The contact was not moved."));
+      staleColumns(copy ? QCoreApplication::translate("EditPointer", "The contact was not copied.") : QCoreApplication::translate("EditPointer", "The contact was not moved."));
       return;
     }
   } catch (const DataFileError &e) {
     QMessageBox::warning(this, ProgramTitle,
-                         saveFailureMessage(e, copy ? QStringLiteral("The contact was not copied.")
-                                                    : QStringLiteral("The contact was not moved.")));
+                         saveFailureMessage(e, copy ? QCoreApplication::translate("EditPointer", "The contact was not copied.")
+                                                    : QCoreApplication::translate("EditPointer", "The contact was not moved.")));
     LoadColumns(); // what a partial step left is what the columns show
     return;
   }
@@ -169,11 +170,11 @@ void Edit::TrashDrop() {
   try {
     if (deleteShownContact(session_.currentDataFolder, {group, drag_.slot}, shownView(drag_.kind, drag_.slot)) ==
         ShownStep::ChangedOnDisk) {
-      staleColumns(QStringLiteral("Nothing was deleted."));
+      staleColumns(QCoreApplication::translate("EditPointer", "Nothing was deleted."));
       return;
     }
   } catch (const DataFileError &e) {
-    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QStringLiteral("The contact was not deleted.")));
+    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QCoreApplication::translate("EditPointer", "The contact was not deleted.")));
     LoadColumns();
     return;
   }
@@ -189,8 +190,7 @@ SlotView Edit::shownView(int column, int index) const {
 void Edit::staleColumns(const QString &whatWasKept) {
   LoadColumns();
   QMessageBox::information(this, ProgramTitle,
-                           QStringLiteral("Another copy of the program changed this group since it was shown.\n\n") +
-                               whatWasKept + QStringLiteral(" The columns now show what is saved."));
+                           QCoreApplication::translate("EditPointer", "Another copy of the program changed this group since it was shown.\n\n%1 The columns now show what is saved.").arg(whatWasKept));
 }
 
 void Edit::blankSlotLabel(int column, int index) {

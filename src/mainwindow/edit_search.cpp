@@ -9,6 +9,7 @@
 #include "platform/twips.h"
 #include "ui/caption_clock.h"
 
+#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QCursor>
@@ -73,14 +74,14 @@ void Edit::buildFinderPanel() {
   finderFrame_ = placed(new QFrame(controlsFrame_), QStringLiteral("FinderFrame"), kFinderFrame);
   finderFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   finderFrame_->setAutoFillBackground(true);
-  finderLabel(finderFrame_, QStringLiteral("Label6"), QStringLiteral("Find what:"), kFindWhatLabel);
+  finderLabel(finderFrame_, QStringLiteral("Label6"), QCoreApplication::translate("EditSearch", "Find what:"), kFindWhatLabel);
   finderText_ = placed(new QLineEdit(finderFrame_), QStringLiteral("FinderText"), kFinderText);
-  finderLabel(finderFrame_, QStringLiteral("Label7"), QStringLiteral("To find and find next:"), kFindNextLabel);
-  auto *enter = finderLabel(finderFrame_, QStringLiteral("Label8"), QStringLiteral("Press ENTER"), kPressEnterLabel);
+  finderLabel(finderFrame_, QStringLiteral("Label7"), QCoreApplication::translate("EditSearch", "To find and find next:"), kFindNextLabel);
+  auto *enter = finderLabel(finderFrame_, QStringLiteral("Label8"), QCoreApplication::translate("EditSearch", "Press ENTER"), kPressEnterLabel);
   QFont bold = enter->font();
   bold.setBold(true);
   enter->setFont(bold);
-  auto *cancel = placed(new MouseUpButton(QStringLiteral("Cancel"), finderFrame_), QStringLiteral("CancelFindBtn"),
+  auto *cancel = placed(new MouseUpButton(QCoreApplication::translate("EditSearch", "Cancel"), finderFrame_), QStringLiteral("CancelFindBtn"),
                         kCancelFindBtn);
   connect(cancel, &MouseUpButton::mouseUp, this, &Edit::cancelSearch);
   finderFrame_->hide();
@@ -179,7 +180,7 @@ void Edit::announceEnd() {
   PlayAsteriskSound();
   int closingKey = 0;
   {
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QStringLiteral("Search complete !"), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QCoreApplication::translate("EditSearch", "Search complete !"), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SearchCompleteBox"));
     ClosingKeyWatch watch(&box);
     box.exec();
@@ -199,7 +200,7 @@ void Edit::announceSkipped(const QString &path, const QString &why) {
   const bool housekeeping = timer1_->isActive();
   timer1_->stop();
   QMessageBox box(QMessageBox::Warning, ProgramTitle,
-                  QStringLiteral("The group file %1 was skipped: %2. The search goes on with the other groups.")
+                  QCoreApplication::translate("EditSearch", "The group file %1 was skipped: %2. The search goes on with the other groups.")
                       .arg(QDir::toNativeSeparators(path), why),
                   QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("SearchSkippedBox"));

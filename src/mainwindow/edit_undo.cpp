@@ -10,6 +10,7 @@
 #include "store/save_failure.h"
 #include "ui/caption_clock.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QShortcut>
 
@@ -34,7 +35,7 @@ void Edit::undoLastStep() {
     } catch (const DataFileError &e) {
       LoadColumns();
       QMessageBox::warning(this, ProgramTitle,
-                           saveFailureMessage(e, QStringLiteral("Not every contact was put back; what was not "
+                           saveFailureMessage(e, QCoreApplication::translate("EditUndo", "Not every contact was put back; what was not "
                                                                 "is still in \"Recently deleted…\".")));
     }
     return;

@@ -17,6 +17,7 @@
 #include "store/session.h"
 #include "ui/caption_clock.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -52,7 +53,7 @@ SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
                   Qt::WindowCloseButtonHint),
       session_(session), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("SettingsForm"));
-  setWindowTitle(QStringLiteral(" Options"));
+  setWindowTitle(QCoreApplication::translate("SettingsForm", " Options"));
   setModal(true);
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(kClientSize));
@@ -64,7 +65,7 @@ SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
   describeChoices();
   buildHelpPanel();
 
-  auto *close = placed(new QPushButton(QStringLiteral("Close"), this), QStringLiteral("OKBtn"), kOKBtn);
+  auto *close = placed(new QPushButton(QCoreApplication::translate("SettingsForm", "Close"), this), QStringLiteral("OKBtn"), kOKBtn);
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
@@ -80,36 +81,36 @@ SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
 SettingsForm::~SettingsForm() { qApp->removeEventFilter(this); }
 
 void SettingsForm::buildOptions() {
-  auto *helpText = placed(new QLabel(QStringLiteral("Quick Help......................................"), this),
+  auto *helpText = placed(new QLabel(QCoreApplication::translate("SettingsForm", "Quick Help......................................"), this),
                           QStringLiteral("HelponoffText"), kHelpOnOffText);
   helpText->setFont(fieldLabelFont());
   helpOnOff_ = new OptionButtons(this, QStringLiteral("HelpOnOff"),
-                                 {{0, QStringLiteral("On"), kHelpOnOff0}, {1, QStringLiteral("Off"), kHelpOnOff1}},
+                                 {{0, QCoreApplication::translate("SettingsForm", "On"), kHelpOnOff0}, {1, QCoreApplication::translate("SettingsForm", "Off"), kHelpOnOff1}},
                                  [this](int i) { helpOnOffReleased(i); });
 
-  auto *minText = placed(new QLabel(QStringLiteral("Minimize after dialing....................."), this),
+  auto *minText = placed(new QLabel(QCoreApplication::translate("SettingsForm", "Minimize after dialing....................."), this),
                          QStringLiteral("AutoMinimizeoptionText"), kAutoMinimizeText);
   minText->setFont(fieldLabelFont());
   autoMinimize_ =
       new OptionButtons(this, QStringLiteral("AutoMinimizeOption"),
-                        {{0, QStringLiteral("No"), kAutoMinimize0}, {1, QStringLiteral("Yes"), kAutoMinimize1}},
+                        {{0, QCoreApplication::translate("SettingsForm", "No"), kAutoMinimize0}, {1, QCoreApplication::translate("SettingsForm", "Yes"), kAutoMinimize1}},
                         [this](int i) { autoMinimizeReleased(i); });
 
-  QGroupBox *functions = frame(this, QStringLiteral("FunctionFrame"), QStringLiteral("Activation - By Function Key "),
+  QGroupBox *functions = frame(this, QStringLiteral("FunctionFrame"), QCoreApplication::translate("SettingsForm", "Activation - By Function Key "),
                                kFunctionFrame);
-  std::vector<OptionButtons::Option> keys{{1, QStringLiteral("None"), functionOption(0)}};
+  std::vector<OptionButtons::Option> keys{{1, QCoreApplication::translate("SettingsForm", "None"), functionOption(0)}};
   for (int k = 2; k <= 12; ++k) keys.push_back({k, QStringLiteral("F%1").arg(k), functionOption(k - 1)});
   function_ = new OptionButtons(functions, QStringLiteral("FunctionOption"), keys, [this](int i) { functionReleased(i); });
 
-  QGroupBox *users = frame(this, QStringLiteral("Usersframe"), QStringLiteral("Contact Data Location"), kUsersFrame);
+  QGroupBox *users = frame(this, QStringLiteral("Usersframe"), QCoreApplication::translate("SettingsForm", "Contact Data Location"), kUsersFrame);
   dataOption_ = new OptionButtons(users, QStringLiteral("DataOption"),
                                   {{0, QString(), kDataOption0},
-                                   {1, QStringLiteral("Administrator User's Common Data"), kDataOption1}},
+                                   {1, QCoreApplication::translate("SettingsForm", "Administrator User's Common Data"), kDataOption1}},
                                   [this](int i) { dataReleased(i); });
 
-  QGroupBox *modem = frame(this, QStringLiteral("ModemFrame"), QStringLiteral("Modem Port "), kModemFrame);
+  QGroupBox *modem = frame(this, QStringLiteral("ModemFrame"), QCoreApplication::translate("SettingsForm", "Modem Port "), kModemFrame);
   QStringList ports{QStringLiteral("Auto-Find")};
-  for (int n = 1; n <= 7; ++n) ports << QStringLiteral("Com %1").arg(n);
+  for (int n = 1; n <= 7; ++n) ports << QCoreApplication::translate("SettingsForm", "Com %1").arg(n);
   modem_ = new OptionButtons(modem, QStringLiteral("ModemOption"), fourToARowOptions(ports),
                              [this](int i) { modemReleased(i); });
 }
@@ -129,12 +130,12 @@ void SettingsForm::describeChoices() {
     if (dotted) findChild<QLabel *>(QString::fromLatin1(dotted))->setAccessibleName(QString::fromLatin1(heading));
   }
   for (MouseUpButton *b : {top_, left_, right_, bottom_})
-    b->setAccessibleDescription(QStringLiteral("Activation by screen edge button"));
+    b->setAccessibleDescription(QCoreApplication::translate("SettingsForm", "Activation by screen edge button"));
 }
 
 void SettingsForm::buildEdges() {
   QGroupBox *edges =
-      frame(this, QStringLiteral("Frame2"), QStringLiteral("Actvation - By Screen Edge Button"), kEdgeFrame);
+      frame(this, QStringLiteral("Frame2"), QCoreApplication::translate("SettingsForm", "Actvation - By Screen Edge Button"), kEdgeFrame);
   auto edge = [this, edges](const char *name, const char *caption, int k, std::int16_t SettingsRecord::*field) {
     return pushCheckBox(edges, QString::fromLatin1(name), QString::fromLatin1(caption), fourToARow(k),
                         [this, field](bool checked) { edgeReleased(field, checked); });
@@ -190,7 +191,7 @@ void SettingsForm::load() {
   }
   const SettingsRecord &s = session_.settings;
   dataOption_->select(s.DataLocation);
-  dataOption_->button(0)->setText(session_.folders.userName + QStringLiteral("'s Private Data"));
+  dataOption_->button(0)->setText(QCoreApplication::translate("SettingsForm", "%1's Private Data").arg(session_.folders.userName));
   if (session_.limitedUser == 1) dataOption_->button(1)->setEnabled(false);
 
   autoMinimize_->select(s.AutoMinimize);
@@ -210,7 +211,7 @@ void SettingsForm::saveSettings() {
   // The choice is in effect already; the user must know that the next start
   // will not have it.
   QMessageBox box(QMessageBox::Warning, ProgramTitle,
-                  saveFailureMessage(*failure, QStringLiteral("The setting is used until the program ends, but the "
+                  saveFailureMessage(*failure, QCoreApplication::translate("SettingsForm", "The setting is used until the program ends, but the "
                                                               "next start will not have it.")),
                   QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("SettingsNotSaved"));

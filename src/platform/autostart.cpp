@@ -2,6 +2,7 @@
 
 #include "platform/user_info.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -15,7 +16,7 @@
 namespace {
 
 QString systemError(const QString &what, const QString &path) {
-  return QStringLiteral("cannot %1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+  return QCoreApplication::translate("Autostart", "cannot %1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
 }
 
 // The whole entry or nothing: a temporary file in the same folder, synced and
@@ -77,15 +78,15 @@ std::optional<std::string> autostartEntry(const std::string &executable) {
 
 std::optional<QString> setAutostart(bool on, const QString &executable) {
   const QString path = autostartEntryPath();
-  if (!QDir::isAbsolutePath(path)) return QStringLiteral("cannot find the home folder");
+  if (!QDir::isAbsolutePath(path)) return QCoreApplication::translate("Autostart", "cannot find the home folder");
   if (!on) {
     if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT) return std::nullopt;
     return systemError(QStringLiteral("remove"), path);
   }
   const std::optional<std::string> entry = autostartEntry(executable.toStdString());
-  if (!entry) return QStringLiteral("cannot name %1 in a desktop entry").arg(executable);
+  if (!entry) return QCoreApplication::translate("Autostart", "cannot name %1 in a desktop entry").arg(executable);
   const QString folder = QFileInfo(path).path();
-  if (!QDir().mkpath(folder)) return QStringLiteral("cannot create %1").arg(folder);
+  if (!QDir().mkpath(folder)) return QCoreApplication::translate("Autostart", "cannot create %1").arg(folder);
   return writeWhole(path, QByteArray::fromStdString(*entry));
 }
 

@@ -1,5 +1,6 @@
 #include "platform/program_module.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -21,7 +22,7 @@ ModuleEntry loadProgramModule(const QString &programFolder, const QString &name,
       path = place;
       break;
     }
-  if (path.isEmpty()) return {nullptr, QStringLiteral("%1 is in neither %2").arg(name, places.join(" nor "))};
+  if (path.isEmpty()) return {nullptr, QCoreApplication::translate("ProgramModule", "%1 is in neither %2").arg(name, places.join(" nor "))};
   // Bound in full now: a module that lacks a library fails here, not in the
   // middle of its work. The path is absolute, so no search path is used.
   void *module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -29,7 +30,7 @@ ModuleEntry loadProgramModule(const QString &programFolder, const QString &name,
   void *entry = ::dlsym(module, entryName);
   if (!entry) {
     ::dlclose(module);
-    return {nullptr, QStringLiteral("%1 has no %2").arg(path, QString::fromLatin1(entryName))};
+    return {nullptr, QCoreApplication::translate("ProgramModule", "%1 has no %2").arg(path, QString::fromLatin1(entryName))};
   }
   return {entry, {}};
 }

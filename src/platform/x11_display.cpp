@@ -1,5 +1,6 @@
 #include "platform/x11_display.h"
 
+#include <QCoreApplication>
 #include <xcb/xcb.h>
 
 namespace platform {
@@ -7,12 +8,12 @@ namespace platform {
 X11DisplayCheck::X11DisplayCheck() {
   const QString name = qEnvironmentVariable("DISPLAY");
   if (name.isEmpty()) {
-    missing_ = QStringLiteral("no X11 display is set (DISPLAY is empty)");
+    missing_ = QCoreApplication::translate("X11Display", "no X11 display is set (DISPLAY is empty)");
     return;
   }
   connection_ = xcb_connect(nullptr, nullptr);
   if (xcb_connection_has_error(connection_) != 0)
-    missing_ = QStringLiteral("the X11 display %1 cannot be opened").arg(name);
+    missing_ = QCoreApplication::translate("X11Display", "the X11 display %1 cannot be opened").arg(name);
 }
 
 X11DisplayCheck::~X11DisplayCheck() {

@@ -2,6 +2,7 @@
 
 #include "store/data_file.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -62,8 +63,8 @@ QString setAsideName(const QString &name) {
 }
 
 QString refusalText(int error) {
-  if (error == EPERM) return QStringLiteral("it belongs to another user");
-  if (error == ENOTDIR) return QStringLiteral("it is not a folder");
+  if (error == EPERM) return QCoreApplication::translate("DataSubfolder", "it belongs to another user");
+  if (error == ENOTDIR) return QCoreApplication::translate("DataSubfolder", "it is not a folder");
   return dataFileRefusalText(error);
 }
 
@@ -323,8 +324,8 @@ QStringList setAsideStrangeFolders(const QString &dataFolder, const QStringList 
       } catch (const DataFileError &e) {
         if (e.error != ELOOP && e.error != ENOTDIR && e.error != EPERM) continue;
         const QString aside = setAsideName(name);
-        QString text = QStringLiteral("The folder %1 was not used: %2.").arg(e.path, refusalText(e.error));
-        if (data.rename(name, aside)) text += QStringLiteral(" It was set aside as %1.").arg(data.path() + aside);
+        QString text = QCoreApplication::translate("DataSubfolder", "The folder %1 was not used: %2.").arg(e.path, refusalText(e.error));
+        if (data.rename(name, aside)) text += QCoreApplication::translate("DataSubfolder", " It was set aside as %1.").arg(data.path() + aside);
         told.append(text);
       }
     }

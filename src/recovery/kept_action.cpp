@@ -2,6 +2,7 @@
 
 #include "store/records.h"
 
+#include <QCoreApplication>
 #include <QDataStream>
 #include <QIODevice>
 
@@ -77,15 +78,15 @@ std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id
 
 QString whyText(KeptWhy why) {
   switch (why) {
-  case KeptWhy::Trash: return QStringLiteral("Deleted");
-  case KeptWhy::EditorEmptied: return QStringLiteral("Emptied in the editor");
-  case KeptWhy::EntryCut: return QStringLiteral("Entry cut in the editor");
-  case KeptWhy::GroupCleared: return QStringLiteral("Group cleared");
-  case KeptWhy::GlobalChange: return QStringLiteral("Global change");
-  case KeptWhy::EntryDeleted: return QStringLiteral("Entry deleted in the editor");
-  case KeptWhy::AddressBook: return QStringLiteral("Removed by the address book");
+  case KeptWhy::Trash: return QCoreApplication::translate("KeptAction", "Deleted");
+  case KeptWhy::EditorEmptied: return QCoreApplication::translate("KeptAction", "Emptied in the editor");
+  case KeptWhy::EntryCut: return QCoreApplication::translate("KeptAction", "Entry cut in the editor");
+  case KeptWhy::GroupCleared: return QCoreApplication::translate("KeptAction", "Group cleared");
+  case KeptWhy::GlobalChange: return QCoreApplication::translate("KeptAction", "Global change");
+  case KeptWhy::EntryDeleted: return QCoreApplication::translate("KeptAction", "Entry deleted in the editor");
+  case KeptWhy::AddressBook: return QCoreApplication::translate("KeptAction", "Removed by the address book");
   }
-  return QStringLiteral("Deleted");
+  return QCoreApplication::translate("KeptAction", "Deleted");
 }
 
 } // namespace recovery

@@ -9,6 +9,7 @@
 #include "ui/accessible.h"
 #include "ui/program_icon.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -35,23 +36,23 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
                                          QWidget *parent)
     : QWidget(parent, Qt::Window), dataFolder_(std::move(dataFolder)), restored_(std::move(restored)) {
   setObjectName(QStringLiteral("RecentlyDeleted"));
-  setWindowTitle(ProgramTitle + QStringLiteral(" - Recently deleted"));
+  setWindowTitle(QCoreApplication::translate("RecentlyDeletedForm", "%1 - Recently deleted").arg(ProgramTitle));
   closeOnEscape(this);
   setWindowIcon(programIcon());
 
   search_ = new QLineEdit(this);
   search_->setObjectName(QStringLiteral("KeptSearch"));
-  search_->setPlaceholderText(QStringLiteral("Search names, numbers and groups"));
+  search_->setPlaceholderText(QCoreApplication::translate("RecentlyDeletedForm", "Search names, numbers and groups"));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, &RecentlyDeletedForm::showRows);
-  accessible::describe(search_, QStringLiteral("Search"), search_->placeholderText());
+  accessible::describe(search_, QCoreApplication::translate("RecentlyDeletedForm", "Search"), search_->placeholderText());
 
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("KeptList"));
   list_->setRootIsDecorated(false);
   list_->setAllColumnsShowFocus(true);
-  list_->setHeaderLabels({QStringLiteral("Time"), QStringLiteral("Group"), QStringLiteral("Name"),
-                          QStringLiteral("Number"), QStringLiteral("How")});
+  list_->setHeaderLabels({QCoreApplication::translate("RecentlyDeletedForm", "Time"), QCoreApplication::translate("RecentlyDeletedForm", "Group"), QCoreApplication::translate("RecentlyDeletedForm", "Name"),
+                          QCoreApplication::translate("RecentlyDeletedForm", "Number"), QCoreApplication::translate("RecentlyDeletedForm", "How")});
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // The name takes what room is left and is cut with "…": every column
   // stays inside the list at any size.
@@ -59,12 +60,12 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   list_->header()->setStretchLastSection(false);
   connect(list_, &QTreeWidget::itemDoubleClicked, this, &RecentlyDeletedForm::restoreChosen);
   list_->installEventFilter(this);
-  accessible::describe(list_, QStringLiteral("Recently deleted contacts"));
+  accessible::describe(list_, QCoreApplication::translate("RecentlyDeletedForm", "Recently deleted contacts"));
   accessible::nameScrollBars(list_, list_->accessibleName());
 
-  restoreButton_ = new QPushButton(QStringLiteral("Restore"), this);
+  restoreButton_ = new QPushButton(QCoreApplication::translate("RecentlyDeletedForm", "Restore"), this);
   restoreButton_->setObjectName(QStringLiteral("RestoreBtn"));
-  restoreActionButton_ = new QPushButton(QStringLiteral("Restore all of this action"), this);
+  restoreActionButton_ = new QPushButton(QCoreApplication::translate("RecentlyDeletedForm", "Restore all of this action"), this);
   restoreActionButton_->setObjectName(QStringLiteral("RestoreActionBtn"));
   // Outside a dialog a button takes Enter only when told to.
   restoreButton_->setAutoDefault(true);
@@ -163,14 +164,14 @@ void RecentlyDeletedForm::restore(const QString &id, const std::vector<int> &num
     const std::vector<recovery::RestoredContact> restored = recovery::restoreKept(folder, id, numbers);
     result_->setText(recovery::restoredText(folder, restored));
   } catch (const DataFileError &e) {
-    result_->setText(saveFailureMessage(e, QStringLiteral("What was not put back is still listed here.")));
+    result_->setText(saveFailureMessage(e, QCoreApplication::translate("RecentlyDeletedForm", "What was not put back is still listed here.")));
   }
   if (restored_) restored_();
   reload();
 }
 
 void addRecentlyDeletedItem(QMenu *menu, std::function<void()> open) {
-  auto *item = new QAction(QStringLiteral("Recently deleted…"), menu);
+  auto *item = new QAction(QCoreApplication::translate("RecentlyDeletedForm", "Recently deleted…"), menu);
   item->setObjectName(QStringLiteral("mnuRecentlyDeleted"));
   // Just before the last entry ("Calls…"), which stays the last.
   const QList<QAction *> items = menu->actions();

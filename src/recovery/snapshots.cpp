@@ -8,6 +8,7 @@
 #include "store/group_files.h"
 #include "store/save_failure.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -182,7 +183,7 @@ void pruneSnapshots(const QString &dataFolder) {
 
 SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, const QDateTime &now) {
   if (!isSnapshotName(name))
-    return {false, QStringLiteral("\"%1\" is not a snapshot's name: give its day as yyyy-mm-dd.").arg(name)};
+    return {false, QCoreApplication::translate("Snapshots", "\"%1\" is not a snapshot's name: give its day as yyyy-mm-dd.").arg(name)};
   // Neither the snapshots' folder nor the day's may be a link to files from
   // elsewhere, nor a folder of someone outside the data set.
   std::optional<DataSubfolder> day;
@@ -192,10 +193,10 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
   }
   if (!day) {
     const QStringList known = listSnapshots(dataFolder);
-    return {false, QStringLiteral("There is no snapshot of %1 in %2.%3")
+    return {false, QCoreApplication::translate("Snapshots", "There is no snapshot of %1 in %2.%3")
                        .arg(name, snapshotsFolder(dataFolder),
-                            known.isEmpty() ? QStringLiteral(" There are none yet.")
-                                            : QStringLiteral(" There are: ") + known.join(QStringLiteral(", ")) + '.')};
+                            known.isEmpty() ? QCoreApplication::translate("Snapshots", " There are none yet.")
+                                            : QCoreApplication::translate("Snapshots", " There are: %1.").arg(known.join(QStringLiteral(", "))))};
   }
   const QString before = dayName(now.date()) + now.toString(QStringLiteral("'T'HHmmss"));
   std::optional<DataSetLock> lock;
@@ -214,13 +215,13 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
         if (!bytes) throw DataFileError(day->path() + file, ENOENT);
         files.emplace_back(file, std::move(*bytes));
       } catch (const DataFileError &e) {
-        return {false, QStringLiteral("The snapshot %1 was not restored: its file %2 cannot be used (%3). Nothing "
+        return {false, QCoreApplication::translate("Snapshots", "The snapshot %1 was not restored: its file %2 cannot be used (%3). Nothing "
                                       "was changed.")
                            .arg(name, e.path, dataFileRefusalText(e.error))};
       }
     }
   } catch (const DataFileError &e) {
-    return {false, saveFailureMessage(e, QStringLiteral("The snapshot %1 was not restored; nothing was changed.").arg(name))};
+    return {false, saveFailureMessage(e, QCoreApplication::translate("Snapshots", "The snapshot %1 was not restored; nothing was changed.").arg(name))};
   }
   try {
     takeSnapshot(dataFolder, before);
@@ -238,13 +239,13 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
     syncFileSystemOf(dataFolder);
     syncFolder(dataFolder);
   } catch (const DataFileError &e) {
-    return {false, saveFailureMessage(e, QStringLiteral("The snapshot was not restored completely; the files as they "
+    return {false, saveFailureMessage(e, QCoreApplication::translate("Snapshots", "The snapshot was not restored completely; the files as they "
                                                         "were before are kept in the snapshot %1.")
                                              .arg(before))};
   }
   lock.reset();
   pruneSnapshots(dataFolder);
-  return {true, QStringLiteral("The files of %1 are back. The files as they were before are kept in the snapshot %2.")
+  return {true, QCoreApplication::translate("Snapshots", "The files of %1 are back. The files as they were before are kept in the snapshot %2.")
                     .arg(name, before)};
 }
 
@@ -254,7 +255,7 @@ bool snapshotIfDue(const QString &dataFolder, const QDate &today, QString *failu
     if (takeSnapshot(dataFolder, name)) pruneSnapshots(dataFolder);
   } catch (const DataFileError &e) {
     if (failure)
-      *failure = saveFailureMessage(e, QStringLiteral("Today's snapshot of the contacts in %1 was not taken; your "
+      *failure = saveFailureMessage(e, QCoreApplication::translate("Snapshots", "Today's snapshot of the contacts in %1 was not taken; your "
                                                       "changes are saved as always.")
                                            .arg(dataFolder));
     return false;

@@ -1,6 +1,7 @@
 #include "startup/command_line.h"
 
 #include "dialing/phone_link.h"
+#include "ui/program_language.h"
 
 #include <optional>
 
@@ -11,6 +12,14 @@ CommandLine wrong(std::string error) {
   c.action = CommandLine::Action::Wrong;
   c.error = std::move(error);
   return c;
+}
+
+// A message of the command line in the desktop's language, with `value`
+// (an option or an argument as given) in place of %1.
+std::string said(const char *text, const std::string &value = {}) {
+  QString message = language::text("CommandLine", text);
+  if (message.contains(QStringLiteral("%1"))) message = message.arg(QString::fromStdString(value));
+  return message.toStdString();
 }
 
 // "--name VALUE" or "--name=VALUE" at the front of `arguments`; how many
@@ -42,7 +51,7 @@ CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine
                           const std::string &file) {
   const bool exporting = action == CommandLine::Action::Export;
   const std::string option = exporting ? "--export" : "--import";
-  if (file.empty() || file.rfind("--", 0) == 0) return wrong(option + " takes a file name");
+  if (file.empty() || file.rfind("--", 0) == 0) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "%1 takes a file name"), option));
   CommandLine c;
   c.action = action;
   c.exchangeFile = file;
@@ -51,15 +60,15 @@ CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine
     std::optional<std::string> value;
     if (const std::size_t used = optionWithValue(rest, "--group", value)) {
       const std::optional<int> group = value ? groupNumber(*value) : std::nullopt;
-      if (!group) return wrong("--group takes a group number from 1 to 100");
-      if (!exporting && !c.groups.empty()) return wrong("--import takes one --group");
+      if (!group) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--group takes a group number from 1 to 100")));
+      if (!exporting && !c.groups.empty()) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--import takes one --group")));
       c.groups.push_back(*group);
       i += used;
     } else if (exporting && rest.front() == "--vcard-3") {
       c.vcard3 = true;
       ++i;
     } else {
-      return wrong("unexpected argument " + rest.front());
+      return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), rest.front()));
     }
   }
   return c;
@@ -67,7 +76,7 @@ CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine
 
 // --sync-setup URL --user NAME [--common]
 CommandLine parseSyncSetup(const std::vector<std::string> &arguments, const std::string &url) {
-  if (url.empty() || url.rfind("--", 0) == 0) return wrong("--sync-setup takes the address book's address");
+  if (url.empty() || url.rfind("--", 0) == 0) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--sync-setup takes the address book's address")));
   CommandLine c;
   c.action = CommandLine::Action::SyncSetup;
   c.syncUrl = url;
@@ -75,17 +84,17 @@ CommandLine parseSyncSetup(const std::vector<std::string> &arguments, const std:
     std::vector<std::string> rest(arguments.begin() + std::ptrdiff_t(i), arguments.end());
     std::optional<std::string> value;
     if (const std::size_t used = optionWithValue(rest, "--user", value)) {
-      if (!value || value->empty()) return wrong("--user takes a user name");
+      if (!value || value->empty()) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--user takes a user name")));
       c.syncUser = *value;
       i += used;
     } else if (rest.front() == "--common") {
       c.syncCommon = true;
       ++i;
     } else {
-      return wrong("unexpected argument " + rest.front());
+      return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), rest.front()));
     }
   }
-  if (c.syncUser.empty()) return wrong("--sync-setup needs --user");
+  if (c.syncUser.empty()) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--sync-setup needs --user")));
   return c;
 }
 
@@ -102,11 +111,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
   } else if (first == "--version") {
     c.action = CommandLine::Action::Version;
   } else if ((used = optionWithValue(arguments, "--autostart", value)) != 0) {
-    if (!value || (*value != "on" && *value != "off")) return wrong("--autostart takes on or off");
+    if (!value || (*value != "on" && *value != "off")) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--autostart takes on or off")));
     c.action = CommandLine::Action::Autostart;
     c.autostartOn = *value == "on";
   } else if ((used = optionWithValue(arguments, "--dial", value)) != 0) {
-    if (!value) return wrong("--dial takes a phone number");
+    if (!value) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--dial takes a phone number")));
     c.action = CommandLine::Action::Dial;
     c.dialArgument = *value;
   } else if ((used = optionWithValue(arguments, "--export", value)) != 0 ||
@@ -115,7 +124,7 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
     return parseExchange(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()), action,
                          value.value_or(std::string()));
   } else if ((used = optionWithValue(arguments, "--restore-snapshot", value)) != 0) {
-    if (!value || value->empty() || value->rfind("--", 0) == 0) return wrong("--restore-snapshot takes a day (yyyy-mm-dd)");
+    if (!value || value->empty() || value->rfind("--", 0) == 0) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--restore-snapshot takes a day (yyyy-mm-dd)")));
     c.action = CommandLine::Action::RestoreSnapshot;
     c.snapshot = *value;
   } else if (first == "--sync-now") {
@@ -134,9 +143,9 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
     c.dialArgument = first;
     c.dialIsLink = true;
   } else {
-    return wrong("unknown option " + first);
+    return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), first));
   }
-  if (arguments.size() > used) return wrong("unexpected argument " + arguments[used]);
+  if (arguments.size() > used) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), arguments[used]));
   return c;
 }
 
@@ -158,37 +167,39 @@ bool needsDisplay(const CommandLine &command) {
 }
 
 std::string usageText() {
-  return "Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]\n"
-         "A resident contact book and telephone dialer. Without an option it starts,\n"
-         "or brings the copy that already runs to the front.\n"
-         "\n"
-         "  --help               show this text and end\n"
-         "  --version            show the version and end\n"
-         "  --autostart on|off   start with the desktop session, or no longer\n"
-         "  --dial NUMBER        let the running copy dial NUMBER (starting it hidden\n"
-         "                       when none runs); a leading + dials the international\n"
-         "                       access prefix\n"
-         "  tel:NUMBER           the same for a phone link of a browser or mail program\n"
-         "  --export FILE [--group N ...] [--vcard-3]\n"
-         "                       write the contacts of the data set in use (or of the\n"
-         "                       groups N, numbered 1-100 as the group picker shows\n"
-         "                       them) to FILE as vCard 4.0, or 3.0 for older programs\n"
-         "  --import FILE [--group N]\n"
-         "                       bring the contacts of a vCard or CSV file into the\n"
-         "                       empty slots of group N (and the groups after it);\n"
-         "                       a running copy shows them at once\n"
-         "  --restore-snapshot DAY\n"
-         "                       put back the contacts of the data set in use as they\n"
-         "                       were on DAY (yyyy-mm-dd), from its Snapshots folder;\n"
-         "                       the files of now are kept as one more snapshot, and\n"
-         "                       a running copy shows the restored contacts at once\n"
-         "  --sync-now [--allow-mass-delete]\n"
-         "                       run one pass of the address-book sync and end; a pass\n"
-         "                       removes more than half of the contacts only when\n"
-         "                       --allow-mass-delete is given\n"
-         "  --sync-setup URL --user NAME [--common]\n"
-         "                       let the private data set (or the common one) follow\n"
-         "                       the CardDAV address book at URL; the password is read\n"
-         "                       from standard input and kept in the desktop's secret\n"
-         "                       store\n";
+  return language::text("CommandLine",
+                        "Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]\n"
+                        "A resident contact book and telephone dialer. Without an option it starts,\n"
+                        "or brings the copy that already runs to the front.\n"
+                        "\n"
+                        "  --help               show this text and end\n"
+                        "  --version            show the version and end\n"
+                        "  --autostart on|off   start with the desktop session, or no longer\n"
+                        "  --dial NUMBER        let the running copy dial NUMBER (starting it hidden\n"
+                        "                       when none runs); a leading + dials the international\n"
+                        "                       access prefix\n"
+                        "  tel:NUMBER           the same for a phone link of a browser or mail program\n"
+                        "  --export FILE [--group N ...] [--vcard-3]\n"
+                        "                       write the contacts of the data set in use (or of the\n"
+                        "                       groups N, numbered 1-100 as the group picker shows\n"
+                        "                       them) to FILE as vCard 4.0, or 3.0 for older programs\n"
+                        "  --import FILE [--group N]\n"
+                        "                       bring the contacts of a vCard or CSV file into the\n"
+                        "                       empty slots of group N (and the groups after it);\n"
+                        "                       a running copy shows them at once\n"
+                        "  --restore-snapshot DAY\n"
+                        "                       put back the contacts of the data set in use as they\n"
+                        "                       were on DAY (yyyy-mm-dd), from its Snapshots folder;\n"
+                        "                       the files of now are kept as one more snapshot, and\n"
+                        "                       a running copy shows the restored contacts at once\n"
+                        "  --sync-now [--allow-mass-delete]\n"
+                        "                       run one pass of the address-book sync and end; a pass\n"
+                        "                       removes more than half of the contacts only when\n"
+                        "                       --allow-mass-delete is given\n"
+                        "  --sync-setup URL --user NAME [--common]\n"
+                        "                       let the private data set (or the common one) follow\n"
+                        "                       the CardDAV address book at URL; the password is read\n"
+                        "                       from standard input and kept in the desktop's secret\n"
+                        "                       store\n")
+      .toStdString();
 }

@@ -49,6 +49,7 @@
 #include "store/unsaved_contact.h"
 #include "ui/window_frame.h"
 
+#include <QCoreApplication>
 #include <QApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -101,7 +102,7 @@ std::variant<QString, QString> numberToDial(const CommandLine &command, const QS
   if (shown.size() > 80) shown = shown.left(80) + QStringLiteral("...");
   return std::variant<QString, QString>(
       std::in_place_index<1>,
-      QStringLiteral("Nothing was dialled: \"%1\" is not a phone number (%2).")
+      QCoreApplication::translate("ProgramStart", "Nothing was dialled: \"%1\" is not a phone number (%2).")
           .arg(shown, QString::fromStdString(parse.refusal)));
 }
 
@@ -140,7 +141,7 @@ CallsForm *openCallsForm(Session &session, Edit &edit) {
     const QString inUse = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
     if (!call.origin.dataSet.isEmpty() && call.origin.dataSet != inUse) {
       QMessageBox box(QMessageBox::NoIcon, ProgramTitle,
-                      QStringLiteral("That contact is in the %1 data set, which is not the one in use.")
+                      QCoreApplication::translate("ProgramStart", "That contact is in the %1 data set, which is not the one in use.")
                           .arg(call.origin.dataSet),
                       QMessageBox::Ok, form->data());
       box.exec();
@@ -185,7 +186,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // Another start is still setting up and will be the running copy: a second
   // full copy beside it would meet it at the twin check.
   if (startLock.heldElsewhere()) {
-    if (toDial) return refuseToDial(command, QStringLiteral("Nothing was dialled: the program is still starting."));
+    if (toDial) return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the program is still starting."));
     std::fprintf(stderr, "telvarin: another start of the program has not finished.\n");
     return 0;
   }
@@ -194,9 +195,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
     case platform::HandOver::Taken:
       return 0;
     case platform::HandOver::Busy:
-      return refuseToDial(command, QStringLiteral("Nothing was dialled: another call is being dialled."));
+      return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: another call is being dialled."));
     case platform::HandOver::Refused:
-      return refuseToDial(command, QStringLiteral("Nothing was dialled: the running copy refused the number."));
+      return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the running copy refused the number."));
     case platform::HandOver::NoCopy:
       break;
     }
@@ -204,7 +205,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   auto windows = platform::createX11WindowSystem();
   const std::optional<QString> startCaption = CheckSingleInstance(*windows, QDateTime::currentDateTime());
   if (!startCaption) {
-    if (toDial) return refuseToDial(command, QStringLiteral("Nothing was dialled: the running copy did not answer."));
+    if (toDial) return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the running copy did not answer."));
     return 0;
   }
 
@@ -387,7 +388,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     const std::optional<KeptContact> kept = takeUnsavedContact(session.folders.privateData);
     if (!kept) return;
     QMessageBox box(QMessageBox::Information, ProgramTitle,
-                    QStringLiteral("When the program last ended, a contact could not be saved. What was typed "
+                    QCoreApplication::translate("ProgramStart", "When the program last ended, a contact could not be saved. What was typed "
                                    "is kept in %1.")
                         .arg(kept->path),
                     QMessageBox::Ok, &edit);

@@ -59,10 +59,10 @@ int syncSetup(const CommandLine &command, const Folders &folders) {
   settings.commonSet = command.syncCommon;
   if (const auto problem = addressBookUrlProblem(settings.url)) return refuseOnTerminal(*problem);
   const QString password = passwordFromStandardInput();
-  if (password.isEmpty()) return refuseOnTerminal(QStringLiteral("No password was given on standard input."));
+  if (password.isEmpty()) return refuseOnTerminal(QCoreApplication::translate("SyncAnswers", "No password was given on standard input."));
   const auto secrets = platform::desktopSecretStore();
   if (const auto stored = secrets->writePassword(passwordKey(settings), password); !stored.ok)
-    return refuseOnTerminal(platform::secretStoreFailureText(QStringLiteral("The secret store did not keep the password: %1"), stored.error));
+    return refuseOnTerminal(platform::secretStoreFailureText(QCoreApplication::translate("SyncAnswers", "The secret store did not keep the password: %1"), stored.error));
   saveSyncSettings(folders.privateData, settings);
   return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "store/atomic_file.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -37,7 +38,7 @@ DataFileError::DataFileError(const QString &p, int e)
       path(p), error(e) {}
 
 QString dataFileAccessMessage() {
-  return QStringLiteral("Error - One of the program's data files cannot be opened !   \r\n\r\n"
+  return QCoreApplication::translate("DataFile", "Error - One of the program's data files cannot be opened !   \r\n\r\n"
                         "Either another application has opened it or there is a fault in the "
                         "Windows file locking system.    \r\n\r\n"
                         "Please restart your computer.    ");
@@ -159,9 +160,9 @@ std::optional<QByteArray> readDataFileIfPresent(const QString &path) {
 
 QString dataFileRefusalText(int error) {
   switch (error) {
-  case ELOOP: return QStringLiteral("it is a symbolic link");
-  case EISDIR: return QStringLiteral("it is a folder");
-  case EINVAL: return QStringLiteral("it is not a regular file");
+  case ELOOP: return QCoreApplication::translate("DataFile", "it is a symbolic link");
+  case EISDIR: return QCoreApplication::translate("DataFile", "it is a folder");
+  case EINVAL: return QCoreApplication::translate("DataFile", "it is not a regular file");
   default: return QString::fromLocal8Bit(std::strerror(error));
   }
 }

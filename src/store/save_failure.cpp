@@ -1,5 +1,6 @@
 #include "store/save_failure.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 
@@ -8,14 +9,14 @@ bool isDiskFull(const DataFileError &error) {
 }
 
 QString dataFileProblemText(const DataFileError &error) {
-  if (isDiskFull(error)) return QStringLiteral("The disk is full.");
+  if (isDiskFull(error)) return QCoreApplication::translate("SaveFailure", "The disk is full.");
   switch (error.error) {
   case ELOOP:
-    return QStringLiteral("%1 is a link, which the program does not follow.").arg(error.path);
+    return QCoreApplication::translate("SaveFailure", "%1 is a link, which the program does not follow.").arg(error.path);
   case EISDIR:
-    return QStringLiteral("%1 is a folder, where the program keeps a file.").arg(error.path);
+    return QCoreApplication::translate("SaveFailure", "%1 is a folder, where the program keeps a file.").arg(error.path);
   case EINVAL: // how a record file's open refuses a pipe, a device or a socket
-    return QStringLiteral("%1 is not a plain file, which the program does not read or write.").arg(error.path);
+    return QCoreApplication::translate("SaveFailure", "%1 is not a plain file, which the program does not read or write.").arg(error.path);
   default:
     return QStringLiteral("%1: %2.").arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
   }
@@ -24,7 +25,7 @@ QString dataFileProblemText(const DataFileError &error) {
 QString saveFailureReason(const DataFileError &error) {
   // A save names what it could not write, even where a folder or a pipe stands.
   if (isDiskFull(error) || error.error == ELOOP) return dataFileProblemText(error);
-  return QStringLiteral("%1 could not be written: %2.").arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
+  return QCoreApplication::translate("SaveFailure", "%1 could not be written: %2.").arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
 }
 
 QString saveFailureMessage(const DataFileError &error, const QString &whatWasKept) {

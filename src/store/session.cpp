@@ -5,6 +5,7 @@
 #include "store/data_file.h"
 #include "store/folders.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 
@@ -128,14 +129,14 @@ ProbeResult ProbeAdministrator(Session &session) {
 }
 
 QString commonDataSetFullMessage(const QString &commonFolder) {
-  return QStringLiteral("The disk that holds the common data set in %1 is full.\n\n"
+  return QCoreApplication::translate("Session", "The disk that holds the common data set in %1 is full.\n\n"
                         "The common data set is shown, but nothing can be saved to it until space is freed on "
                         "that disk. Your choice of data set is kept.")
       .arg(commonFolder);
 }
 
 QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker) {
-  const QString moved = QStringLiteral("The common data set in %1 cannot be written with your rights, so your private "
+  const QString moved = QCoreApplication::translate("Session", "The common data set in %1 cannot be written with your rights, so your private "
                                        "data set is used instead.\n\n")
                             .arg(commonFolder);
   struct stat st{};
@@ -144,11 +145,11 @@ QString movedToPrivateMessage(const QString &commonFolder, const QString &blocke
   if (!blocker.isEmpty() && blocker != commonFolder && ::stat(QFile::encodeName(blocker).constData(), &st) == 0) {
     const struct passwd *owner = ::getpwuid(st.st_uid);
     const QString who = owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid);
-    return moved + QStringLiteral("%1 belongs to %2, and only its owner may write it. It opens to the whole group "
+    return moved + QCoreApplication::translate("Session", "%1 belongs to %2, and only its owner may write it. It opens to the whole group "
                                   "the next time %2 starts the program on the common data set. Or ask whoever "
                                   "looks after this computer to let the group write it.")
                        .arg(blocker, who);
   }
-  return moved + QStringLiteral("Ask whoever looks after this computer to let you write that folder and its files "
+  return moved + QCoreApplication::translate("Session", "Ask whoever looks after this computer to let you write that folder and its files "
                                 "(for example by adding you to its group).");
 }

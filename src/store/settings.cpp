@@ -3,6 +3,7 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 
@@ -24,9 +25,9 @@ QString setAsideSettings(const QString &path, int error) {
       path + QStringLiteral(".set-aside-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const bool moved = ::renameat2(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD,
                                  QFile::encodeName(aside).constData(), RENAME_NOREPLACE) == 0;
-  QString text = QStringLiteral("The settings file %1 was not used: %2.").arg(path, dataFileRefusalText(error));
-  if (moved) text += QStringLiteral(" It was set aside as %1.").arg(aside);
-  return text + QStringLiteral(" The program starts with its default settings.");
+  QString text = QCoreApplication::translate("Settings", "The settings file %1 was not used: %2.").arg(path, dataFileRefusalText(error));
+  if (moved) text += QCoreApplication::translate("Settings", " It was set aside as %1.").arg(aside);
+  return text + QCoreApplication::translate("Settings", " The program starts with its default settings.");
 }
 
 void clamp(std::int16_t &value, int low, int high, std::int16_t fallback) {

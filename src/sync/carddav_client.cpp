@@ -1,5 +1,6 @@
 #include "sync/carddav_client.h"
 
+#include <QCoreApplication>
 #include "sync/multistatus.h"
 
 namespace {
@@ -41,14 +42,14 @@ CardDavClient::Reply CardDavClient::send(const QByteArray &verb, const QUrl &url
   DavAnswer answer = network_->send(account_, verb, url, body, headers);
   if (answer.failure) throw *answer.failure;
   if (answer.status == 401)
-    throw SyncError(SyncError::Kind::WrongPassword, QStringLiteral("The server refused the user name or password."));
+    throw SyncError(SyncError::Kind::WrongPassword, QCoreApplication::translate("CarddavClient", "The server refused the user name or password."));
   return {answer.status, std::move(answer.body), std::move(answer.etag)};
 }
 
 namespace {
 
 [[noreturn]] void serverFailed(int status, const char *what) {
-  throw SyncError(SyncError::Kind::Server, QStringLiteral("The server failed to %1 (HTTP %2).").arg(QLatin1String(what)).arg(status));
+  throw SyncError(SyncError::Kind::Server, QCoreApplication::translate("CarddavClient", "The server failed to %1 (HTTP %2).").arg(QLatin1String(what)).arg(status));
 }
 
 const QByteArray kPropfindEtags = kXmlHead +
@@ -61,13 +62,13 @@ void CardDavClient::checkAddressBook() {
   const auto m = r.status == 207 ? readMultistatus(r.body) : std::nullopt;
   const QString addressBook = QStringLiteral("{%1}addressbook").arg(QLatin1String(kCardDavNamespace));
   if (!m || m->responses.empty() || !m->responses.front().resourceTypes.contains(addressBook))
-    throw SyncError(SyncError::Kind::NotAddressBook, QStringLiteral("This address is not an address book."));
+    throw SyncError(SyncError::Kind::NotAddressBook, QCoreApplication::translate("CarddavClient", "This address is not an address book."));
 }
 
 EtagListing CardDavClient::listEtags() {
   const Reply r = send("PROPFIND", account_.addressBook, kPropfindEtags, {{"Depth", "1"}});
   const auto m = r.status == 207 ? readMultistatus(r.body) : std::nullopt;
-  if (!m) throw SyncError(SyncError::Kind::NotAddressBook, QStringLiteral("This address is not an address book."));
+  if (!m) throw SyncError(SyncError::Kind::NotAddressBook, QCoreApplication::translate("CarddavClient", "This address is not an address book."));
   EtagListing listing;
   const QString self = account_.addressBook.path();
   for (const DavResponse &response : m->responses) {

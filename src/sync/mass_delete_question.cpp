@@ -2,11 +2,12 @@
 
 #include "ui/caption_clock.h"
 
+#include <QCoreApplication>
 #include <QMessageBox>
 
 bool askToRemoveWhatTheBookLost(QWidget *parent, int removals, int contacts) {
   QMessageBox box(QMessageBox::Question, ProgramTitle,
-                  QStringLiteral("The address book no longer holds %1 of the %2 contacts here, and none of them were "
+                  QCoreApplication::translate("MassDeleteQuestion", "The address book no longer holds %1 of the %2 contacts here, and none of them were "
                                  "removed.\n\nRemove them here too? They stay under \"Recently deleted…\".")
                       .arg(removals)
                       .arg(contacts),

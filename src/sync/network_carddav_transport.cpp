@@ -4,6 +4,7 @@
 #include "exchange/contacts_file.h"
 #include "sync/carddav_transport.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QNetworkAccessManager>
@@ -108,7 +109,7 @@ public:
 
     if (!elsewhere.isEmpty()) {
       answer.failure.emplace(SyncError::Kind::Server,
-                             QStringLiteral("The server sent the request on to %1, which is not the address set up "
+                             QCoreApplication::translate("NetworkCarddavTransport", "The server sent the request on to %1, which is not the address set up "
                                             "(%2). The password was not sent there; the pass was stopped.")
                                  .arg(elsewhere.toDisplayString(), account.addressBook.toDisplayString()));
       return answer;
@@ -119,7 +120,7 @@ public:
     }
     if (tooLarge) {
       answer.failure.emplace(SyncError::Kind::Server,
-                             QStringLiteral("The server's answer is larger than %1 MB; the pass was stopped.")
+                             QCoreApplication::translate("NetworkCarddavTransport", "The server's answer is larger than %1 MB; the pass was stopped.")
                                  .arg(kContactsFileLimit / (1024 * 1024)));
       return answer;
     }
@@ -129,13 +130,13 @@ public:
     if (answer.status != 0) return answer;
     const QNetworkReply::NetworkError error = reply->error();
     if (!offered.isEmpty() || error == QNetworkReply::SslHandshakeFailedError)
-      answer.failure.emplace(SyncError::Kind::Certificate, QStringLiteral("The server's certificate is not trusted."),
+      answer.failure.emplace(SyncError::Kind::Certificate, QCoreApplication::translate("NetworkCarddavTransport", "The server's certificate is not trusted."),
                              offered);
     else if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
-      answer.failure.emplace(SyncError::Kind::Timeout, QStringLiteral("The server did not answer in time."));
+      answer.failure.emplace(SyncError::Kind::Timeout, QCoreApplication::translate("NetworkCarddavTransport", "The server did not answer in time."));
     else
       answer.failure.emplace(SyncError::Kind::Unreachable,
-                             QStringLiteral("The server cannot be reached: %1").arg(reply->errorString()));
+                             QCoreApplication::translate("NetworkCarddavTransport", "The server cannot be reached: %1").arg(reply->errorString()));
     return answer;
   }
 
@@ -146,7 +147,7 @@ private:
   }
   SyncError passTooLong() const {
     return SyncError(SyncError::Kind::Timeout,
-                     QStringLiteral("The server took too long: the pass was stopped after %1 seconds.")
+                     QCoreApplication::translate("NetworkCarddavTransport", "The server took too long: the pass was stopped after %1 seconds.")
                          .arg(started_.elapsed() / 1000));
   }
 

@@ -3,6 +3,7 @@
 #include "ui/accessible.h"
 #include "ui/notice_label.h"
 
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -22,11 +23,11 @@ QString shownFingerprint(const QByteArray &hex) {
 QString testFailureText(const SyncError &error) {
   switch (error.kind) {
   case SyncError::Kind::Certificate:
-    return QStringLiteral("The server's certificate is not trusted. Trust it only if this is the fingerprint "
+    return QCoreApplication::translate("SyncForm", "The server's certificate is not trusted. Trust it only if this is the fingerprint "
                           "your server's administrator gave you:\n%1")
         .arg(shownFingerprint(error.fingerprint));
-  case SyncError::Kind::WrongPassword: return QStringLiteral("Wrong user name or password.");
-  case SyncError::Kind::NotAddressBook: return QStringLiteral("This address is not an address book.");
+  case SyncError::Kind::WrongPassword: return QCoreApplication::translate("SyncForm", "Wrong user name or password.");
+  case SyncError::Kind::NotAddressBook: return QCoreApplication::translate("SyncForm", "This address is not an address book.");
   case SyncError::Kind::Unreachable:
   case SyncError::Kind::Timeout:
   case SyncError::Kind::Server:
@@ -39,7 +40,7 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
     : QDialog(parent), folder_(privateDataFolder), secrets_(secrets), loaded_(loadSyncSettings(privateDataFolder)),
       pinned_(loaded_.pinnedCertificate) {
   setObjectName(QStringLiteral("SyncForm"));
-  setWindowTitle(QStringLiteral("Sync"));
+  setWindowTitle(QCoreApplication::translate("SyncForm", "Sync"));
   url_ = new QLineEdit(loaded_.url);
   url_->setObjectName(QStringLiteral("SyncUrl"));
   url_->setPlaceholderText(QStringLiteral("https://server/addressbooks/me/contacts/"));
@@ -48,10 +49,10 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   password_ = new QLineEdit;
   password_->setObjectName(QStringLiteral("SyncPassword"));
   password_->setEchoMode(QLineEdit::Password);
-  if (loaded_.configured()) password_->setPlaceholderText(QStringLiteral("(kept in the secret store)"));
-  private_ = new QRadioButton(QStringLiteral("Private contacts"));
+  if (loaded_.configured()) password_->setPlaceholderText(QCoreApplication::translate("SyncForm", "(kept in the secret store)"));
+  private_ = new QRadioButton(QCoreApplication::translate("SyncForm", "Private contacts"));
   private_->setObjectName(QStringLiteral("SyncPrivate"));
-  common_ = new QRadioButton(QStringLiteral("Common contacts"));
+  common_ = new QRadioButton(QCoreApplication::translate("SyncForm", "Common contacts"));
   common_->setObjectName(QStringLiteral("SyncCommon"));
   (loaded_.commonSet ? common_ : private_)->setChecked(true);
   auto *sets = new QHBoxLayout;
@@ -60,30 +61,30 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   sets->addStretch();
 
   // The captions carry a colon that a screen reader need not read.
-  accessible::describe(url_, QStringLiteral("Address book"), url_->placeholderText());
-  accessible::describe(user_, QStringLiteral("User name"));
-  accessible::describe(password_, QStringLiteral("Password"), password_->placeholderText());
-  for (QRadioButton *set : {private_, common_}) accessible::describe(set, set->text(), QStringLiteral("Keeps in step"));
+  accessible::describe(url_, QCoreApplication::translate("SyncForm", "Address book"), url_->placeholderText());
+  accessible::describe(user_, QCoreApplication::translate("SyncForm", "User name"));
+  accessible::describe(password_, QCoreApplication::translate("SyncForm", "Password"), password_->placeholderText());
+  for (QRadioButton *set : {private_, common_}) accessible::describe(set, set->text(), QCoreApplication::translate("SyncForm", "Keeps in step"));
 
   auto *form = new QFormLayout;
-  form->addRow(QStringLiteral("Address book:"), url_);
-  form->addRow(QStringLiteral("User name:"), user_);
+  form->addRow(QCoreApplication::translate("SyncForm", "Address book:"), url_);
+  form->addRow(QCoreApplication::translate("SyncForm", "User name:"), user_);
   form->addRow(QStringLiteral("Password:"), password_);
-  form->addRow(QStringLiteral("Keeps in step:"), sets);
+  form->addRow(QCoreApplication::translate("SyncForm", "Keeps in step:"), sets);
 
   // The result can be selected, so a screen reader stops on it: blank, it
   // would be a stop without a name. A result that comes in is read out.
-  status_ = new NoticeLabel(QStringLiteral("No test yet"));
+  status_ = new NoticeLabel(QCoreApplication::translate("SyncForm", "No test yet"));
   status_->setObjectName(QStringLiteral("SyncStatus"));
   status_->setWordWrap(true);
   status_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   status_->setMinimumHeight(status_->fontMetrics().lineSpacing() * 4);
   status_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-  status_->setAccessibleDescription(QStringLiteral("Test result"));
+  status_->setAccessibleDescription(QCoreApplication::translate("SyncForm", "Test result"));
 
-  test_ = new QPushButton(QStringLiteral("Test"));
+  test_ = new QPushButton(QCoreApplication::translate("SyncForm", "Test"));
   test_->setObjectName(QStringLiteral("SyncTest"));
-  trust_ = new QPushButton(QStringLiteral("Trust this certificate"));
+  trust_ = new QPushButton(QCoreApplication::translate("SyncForm", "Trust this certificate"));
   trust_->setObjectName(QStringLiteral("SyncTrust"));
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
   save_ = buttons->button(QDialogButtonBox::Save);
@@ -121,7 +122,7 @@ std::optional<SyncSettings> SyncForm::settingsFromFields() {
     return std::nullopt;
   }
   if (user_->text().trimmed().isEmpty()) {
-    say(QStringLiteral("Enter the user name."));
+    say(QCoreApplication::translate("SyncForm", "Enter the user name."));
     return std::nullopt;
   }
   SyncSettings s;
@@ -146,7 +147,7 @@ void SyncForm::testClicked() {
     test_->setEnabled(true);
     // A store that failed is said as it is, not as a wrong password.
     if (!password && !error.isEmpty()) {
-      say(platform::secretStoreFailureText(QStringLiteral("The secret store did not give the password: %1"), error));
+      say(platform::secretStoreFailureText(QCoreApplication::translate("SyncForm", "The secret store did not give the password: %1"), error));
       return;
     }
     testWith(password.value_or(QString()));
@@ -156,7 +157,7 @@ void SyncForm::testClicked() {
 void SyncForm::testWith(const QString &password) {
   const auto settings = settingsFromFields();
   if (!settings) return;
-  say(QStringLiteral("Testing…"));
+  say(QCoreApplication::translate("SyncForm", "Testing…"));
   trust_->hide();
   // Disabled, the button hands its focus on (to Cancel): it takes it back
   // when the test ends, so that a key pressed next does not cancel.
@@ -184,7 +185,7 @@ void SyncForm::testWith(const QString &password) {
 
 void SyncForm::tested(std::optional<SyncError> error) {
   if (!error) {
-    say(QStringLiteral("The address book answers: the settings work."));
+    say(QCoreApplication::translate("SyncForm", "The address book answers: the settings work."));
     return;
   }
   say(testFailureText(*error));
@@ -204,20 +205,20 @@ void SyncForm::saveClicked() {
   auto settings = settingsFromFields();
   if (!settings) return;
   if (password_->text().isEmpty() && passwordKey(*settings) != passwordKey(loaded_)) {
-    say(QStringLiteral("Enter the password."));
+    say(QCoreApplication::translate("SyncForm", "Enter the password."));
     return;
   }
   if (!password_->text().isEmpty()) {
     const platform::SecretResult kept = secrets_.writePassword(passwordKey(*settings), password_->text());
     if (!kept.ok) {
-      say(platform::secretStoreFailureText(QStringLiteral("The secret store did not keep the password: %1"), kept.error));
+      say(platform::secretStoreFailureText(QCoreApplication::translate("SyncForm", "The secret store did not keep the password: %1"), kept.error));
       return;
     }
   }
   try {
     saveSyncSettings(folder_, *settings);
   } catch (const std::exception &) {
-    say(QStringLiteral("The settings could not be saved in %1.").arg(syncSettingsPath(folder_)));
+    say(QCoreApplication::translate("SyncForm", "The settings could not be saved in %1.").arg(syncSettingsPath(folder_)));
     return;
   }
   emit saved();

@@ -1,10 +1,11 @@
 #include "sync/sync_menu.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 
 void addSyncItem(QMenu *menu, std::function<void()> chosen) {
-  auto *item = new QAction(QStringLiteral("Sync…"), menu);
+  auto *item = new QAction(QCoreApplication::translate("SyncMenu", "Sync…"), menu);
   item->setObjectName(QStringLiteral("mnuSync"));
   QAction *calls = nullptr;
   for (QAction *a : menu->actions())

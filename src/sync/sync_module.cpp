@@ -2,6 +2,7 @@
 
 #include "platform/program_module.h"
 
+#include <QCoreApplication>
 #include <QTimer>
 
 #include <cstdio>
@@ -74,7 +75,7 @@ private:
 QString syncModuleName() { return QStringLiteral("telvarin-sync.so"); }
 
 QString noSyncSupportMessage() {
-  return QStringLiteral("Telvarin's sync support (%1) is missing or damaged. Install Telvarin again to sync.")
+  return QCoreApplication::translate("SyncModule", "Telvarin's sync support (%1) is missing or damaged. Install Telvarin again to sync.")
       .arg(syncModuleName());
 }
 

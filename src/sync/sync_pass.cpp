@@ -14,6 +14,7 @@
 #include "sync/local_cards.h"
 #include "sync/server_cards.h"
 
+#include <QCoreApplication>
 #include <QUuid>
 
 #include <algorithm>
@@ -257,14 +258,14 @@ private:
   void keepBoth(SlotPlace place, const LocalCard &local, const RemoteCard &card, const QString &uid) {
     std::optional<SlotPlace> aside = emptySlotFrom(place.first, place.second);
     if (!aside) {
-      report_.noRoom << QStringLiteral("%1: changed on both sides; no empty slot for the server's version").arg(nameOf(local.record()));
+      report_.noRoom << QCoreApplication::translate("SyncPass", "%1: changed on both sides; no empty slot for the server's version").arg(nameOf(local.record()));
       tokenUsable_ = false;
       return;
     }
     reserved_.insert(*aside);
     writes_.push_back({*aside, {}, std::nullopt, std::nullopt, local, {}});
     takeRemote(place, local.hash, card, uid);
-    report_.keptBoth << QStringLiteral("%1: the server's version is in group %2 slot %3, yours in group %4 slot %5")
+    report_.keptBoth << QCoreApplication::translate("SyncPass", "%1: the server's version is in group %2 slot %3, yours in group %4 slot %5")
                             .arg(nameOf(local.record()))
                             .arg(place.first + 1).arg(place.second + 1)
                             .arg(aside->first + 1).arg(aside->second + 1);
@@ -477,17 +478,17 @@ SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const Q
 
 QString syncReportText(const SyncReport &report) {
   QStringList lines;
-  lines << QStringLiteral("Sent: %1, received: %2, deleted here: %3, deleted there: %4.")
+  lines << QCoreApplication::translate("SyncPass", "Sent: %1, received: %2, deleted here: %3, deleted there: %4.")
                .arg(report.uploaded).arg(report.downloaded).arg(report.deletedHere).arg(report.deletedThere);
   if (!report.keptBoth.isEmpty())
-    lines << QStringLiteral("Changed on both sides, both versions kept:") << report.keptBoth;
+    lines << QCoreApplication::translate("SyncPass", "Changed on both sides, both versions kept:") << report.keptBoth;
   if (!report.shownCut.isEmpty())
-    lines << QStringLiteral("Shown cut (the server keeps them whole until you edit them):") << report.shownCut;
-  if (!report.noRoom.isEmpty()) lines << QStringLiteral("No room for:") << report.noRoom;
+    lines << QCoreApplication::translate("SyncPass", "Shown cut (the server keeps them whole until you edit them):") << report.shownCut;
+  if (!report.noRoom.isEmpty()) lines << QCoreApplication::translate("SyncPass", "No room for:") << report.noRoom;
   if (report.massDeleteHeld > 0)
-    lines << QStringLiteral("The address book no longer holds %1 of the %2 contacts here; none of them were removed.")
+    lines << QCoreApplication::translate("SyncPass", "The address book no longer holds %1 of the %2 contacts here; none of them were removed.")
                  .arg(report.massDeleteHeld)
                  .arg(report.contactsHere);
-  if (report.failure) lines << QStringLiteral("The pass did not finish: %1").arg(report.failure->text);
+  if (report.failure) lines << QCoreApplication::translate("SyncPass", "The pass did not finish: %1").arg(report.failure->text);
   return lines.join(QLatin1Char('\n'));
 }

@@ -1,5 +1,6 @@
 #include "sync/sync_run.h"
 
+#include <QCoreApplication>
 #include "store/data_file.h"
 #include "store/save_failure.h"
 
@@ -12,7 +13,7 @@ SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets
   SyncRun run;
   const SyncSettings settings = loadSyncSettings(folders.privateData);
   if (!settings.configured()) {
-    run.refusal = QStringLiteral("No address book is set up to sync with.");
+    run.refusal = QCoreApplication::translate("SyncRun", "No address book is set up to sync with.");
     return run;
   }
   if (const auto problem = addressBookUrlProblem(settings.url)) {
@@ -22,8 +23,8 @@ SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets
   QString storeError;
   const std::optional<QString> password = secrets.readPassword(passwordKey(settings), &storeError);
   if (!password) {
-    run.refusal = storeError.isEmpty() ? QStringLiteral("No password is kept for the address book.")
-                                       : platform::secretStoreFailureText(QStringLiteral("The secret store did not give the password: %1"), storeError);
+    run.refusal = storeError.isEmpty() ? QCoreApplication::translate("SyncRun", "No password is kept for the address book.")
+                                       : platform::secretStoreFailureText(QCoreApplication::translate("SyncRun", "The secret store did not give the password: %1"), storeError);
     return run;
   }
   return runSyncWith(folders, settings, *password, allowMassDelete);

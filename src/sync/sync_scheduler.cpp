@@ -5,6 +5,7 @@
 #include "sync/sync_run.h"
 #include "sync/sync_settings.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFileInfo>
@@ -30,8 +31,8 @@ struct SyncScheduler::Running {
 QString syncTipLine(const SyncStatus &status) {
   if (!status.lastPass.isValid()) return {};
   const QString when = QLocale().toString(status.lastPass.time(), QLocale::ShortFormat);
-  if (status.failed) return QStringLiteral("Sync failed at %1: %2").arg(when, status.failure);
-  return QStringLiteral("Synced at %1").arg(when);
+  if (status.failed) return QCoreApplication::translate("SyncScheduler", "Sync failed at %1: %2").arg(when, status.failure);
+  return QCoreApplication::translate("SyncScheduler", "Synced at %1").arg(when);
 }
 
 SyncScheduler::SyncScheduler(Folders folders, platform::SecretStore &secrets, QObject *parent)
@@ -116,8 +117,8 @@ void SyncScheduler::passNow() {
   watchDataSet();
   secrets_.readPasswordLater(passwordKey(settings), [this](std::optional<QString> password, const QString &error) {
     if (!password) {
-      finish({}, error.isEmpty() ? QStringLiteral("No password is kept for the address book.")
-                                 : platform::secretStoreFailureText(QStringLiteral("The secret store did not give the password: %1"), error));
+      finish({}, error.isEmpty() ? QCoreApplication::translate("SyncScheduler", "No password is kept for the address book.")
+                                 : platform::secretStoreFailureText(QCoreApplication::translate("SyncScheduler", "The secret store did not give the password: %1"), error));
       return;
     }
     withPassword(*password);
@@ -176,7 +177,7 @@ void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
     emit massDeleteHeld(report.massDeleteHeld, report.contactsHere);
   if (refusal.isEmpty() && !report.failure) massDeleteAsked_ = report.massDeleteHeld;
   // A failure is told once; the passes after it retry quietly until one works.
-  if (status_.failed && !failureTold_) emit notice(QStringLiteral("The address book could not be synced: %1").arg(failure));
+  if (status_.failed && !failureTold_) emit notice(QCoreApplication::translate("SyncScheduler", "The address book could not be synced: %1").arg(failure));
   failureTold_ = status_.failed;
   emit statusChanged(status_);
   if (again_) {

@@ -3,6 +3,7 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 
+#include <QCoreApplication>
 #include <QList>
 
 #include <arpa/inet.h>
@@ -66,16 +67,16 @@ void saveSyncSettings(const QString &privateDataFolder, const SyncSettings &sett
 
 std::optional<QString> addressBookUrlProblem(const QString &text) {
   const QUrl url(text.trimmed(), QUrl::StrictMode);
-  if (text.trimmed().isEmpty()) return QStringLiteral("Enter the address book's address.");
-  if (!url.isValid() || url.host().isEmpty()) return QStringLiteral("This is not a web address.");
-  if (!url.userInfo().isEmpty()) return QStringLiteral("Enter the user name in its own field, not in the address.");
+  if (text.trimmed().isEmpty()) return QCoreApplication::translate("SyncSettings", "Enter the address book's address.");
+  if (!url.isValid() || url.host().isEmpty()) return QCoreApplication::translate("SyncSettings", "This is not a web address.");
+  if (!url.userInfo().isEmpty()) return QCoreApplication::translate("SyncSettings", "Enter the user name in its own field, not in the address.");
   const QString scheme = url.scheme().toLower();
   if (scheme == QLatin1String("https")) return std::nullopt;
   if (scheme == QLatin1String("http")) {
     if (isLoopback(url.host())) return std::nullopt;
-    return QStringLiteral("Use https: plain http would send the password unprotected.");
+    return QCoreApplication::translate("SyncSettings", "Use https: plain http would send the password unprotected.");
   }
-  return QStringLiteral("The address must start with https://.");
+  return QCoreApplication::translate("SyncSettings", "The address must start with https://.");
 }
 
 QUrl addressBookUrl(const QString &text) {

@@ -24,7 +24,7 @@ public:
     const auto *slot = static_cast<const SlotLabel *>(widget());
     if (t == QAccessible::Name) {
       if (!slot->accessibleName().isEmpty()) return slot->accessibleName();
-      return slot->isEmptySlot() ? QStringLiteral("Empty") : slot->text();
+      return slot->isEmptySlot() ? QCoreApplication::translate("Accessible", "Empty") : slot->text();
     }
     if (t == QAccessible::Description) return slotDescription(*slot);
     return QAccessibleWidget::text(t);
@@ -46,15 +46,15 @@ public:
 private:
   static QString slotDescription(const SlotLabel &slot) {
     // Lists 1 to 3 are the main window's columns; the editor's entries are another list.
-    QString text = slot.column() <= 3 ? QStringLiteral("Column %1, row %2").arg(slot.column()).arg(slot.index() + 1)
-                                      : QStringLiteral("Entry %1").arg(slot.index() + 1);
+    QString text = slot.column() <= 3 ? QCoreApplication::translate("Accessible", "Column %1, row %2").arg(slot.column()).arg(slot.index() + 1)
+                                      : QCoreApplication::translate("Accessible", "Entry %1").arg(slot.index() + 1);
     if (slot.isEmptySlot()) return text;
     const QString tag = slot.tag();
     const qsizetype zero = tag.indexOf(QChar(0));
     const QString number = zero < 0 ? tag : tag.left(zero);
     const QString email = zero < 0 ? QString() : tag.mid(zero + 1);
-    text += number.isEmpty() ? QStringLiteral(", no number") : QStringLiteral(", number %1").arg(number);
-    text += email.isEmpty() ? QStringLiteral(", no email") : QStringLiteral(", email %1").arg(email);
+    text += number.isEmpty() ? QCoreApplication::translate("Accessible", ", no number") : QCoreApplication::translate("Accessible", ", number %1").arg(number);
+    text += email.isEmpty() ? QCoreApplication::translate("Accessible", ", no email") : QCoreApplication::translate("Accessible", ", email %1").arg(email);
     return text;
   }
 };
@@ -127,15 +127,22 @@ void nameScrollBars(QAbstractScrollArea *area, const QString &what) {
 }
 
 QString paletteColourName(int index) {
+  //: A colour of the highlight palette, as a screen reader speaks it.
   static const std::array<const char *, 15> names = {
-      "white", "light red", "light orange", "light green", "light grey", "salmon red", "light yellow", "green",
-      "grey",  "red",       "yellow",       "bright green", "light cyan", "light blue", "blue"};
-  return index >= 0 && index < int(names.size()) ? QString::fromLatin1(names[index]) : QString();
+      QT_TRANSLATE_NOOP("Accessible", "white"),        QT_TRANSLATE_NOOP("Accessible", "light red"),
+      QT_TRANSLATE_NOOP("Accessible", "light orange"), QT_TRANSLATE_NOOP("Accessible", "light green"),
+      QT_TRANSLATE_NOOP("Accessible", "light grey"),   QT_TRANSLATE_NOOP("Accessible", "salmon red"),
+      QT_TRANSLATE_NOOP("Accessible", "light yellow"), QT_TRANSLATE_NOOP("Accessible", "green"),
+      QT_TRANSLATE_NOOP("Accessible", "grey"),         QT_TRANSLATE_NOOP("Accessible", "red"),
+      QT_TRANSLATE_NOOP("Accessible", "yellow"),       QT_TRANSLATE_NOOP("Accessible", "bright green"),
+      QT_TRANSLATE_NOOP("Accessible", "light cyan"),   QT_TRANSLATE_NOOP("Accessible", "light blue"),
+      QT_TRANSLATE_NOOP("Accessible", "blue")};
+  return index >= 0 && index < int(names.size()) ? QCoreApplication::translate("Accessible", names[index]) : QString();
 }
 
 QString colourChoice(int index, bool chosen) {
-  QString text = QStringLiteral("Colour: %1").arg(paletteColourName(index));
-  if (chosen) text += QStringLiteral(", chosen");
+  QString text = QCoreApplication::translate("Accessible", "Colour: %1").arg(paletteColourName(index));
+  if (chosen) text += QCoreApplication::translate("Accessible", ", chosen");
   return text;
 }
 

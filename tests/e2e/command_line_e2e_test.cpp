@@ -318,3 +318,32 @@ TEST_F(DialHandOver, AFloodOfIdleConnectionsBeyondTheOpenFileLimitLeavesTheHandO
   for (int fd : idle) ::close(fd);
   EXPECT_EQ(program.processes().front()->state(), QProcess::Running);
 }
+
+// The command line answers in the desktop's language where the program has
+// a translation of it, and in English where the desktop asks for English
+// first, whatever follows.
+TEST(CommandLineAnswers, TheUsageAndItsComplaintsFollowTheDesktopsLanguage) {
+  XSession x;
+  Program program{x};
+  const auto inLanguage = [&](const QString &lang, const QString &language, const QStringList &arguments) {
+    qputenv("LANG", lang.toUtf8());
+    qputenv("LANGUAGE", language.toUtf8());
+    qunsetenv("LC_ALL");
+    qunsetenv("LC_MESSAGES");
+    Answer a = answer(program, arguments);
+    qunsetenv("LANGUAGE");
+    qunsetenv("LANG");
+    return a;
+  };
+  const Answer english = inLanguage(QStringLiteral("C.UTF-8"), {}, {"--help"});
+  ASSERT_TRUE(english.out.startsWith("Usage: telvarin")) << english.out.toStdString();
+  const Answer german = inLanguage(QStringLiteral("de_DE.UTF-8"), {}, {"--help"});
+  EXPECT_TRUE(german.out.contains("--dial")) << german.out.toStdString();
+  EXPECT_NE(german.out, english.out) << "German shows the translation";
+  const Answer french = inLanguage(QStringLiteral("fr_FR.UTF-8"), {}, {"--bogus"});
+  EXPECT_TRUE(french.err.contains("--bogus")) << french.err.toStdString();
+  EXPECT_FALSE(french.err.contains("unknown option")) << french.err.toStdString();
+  // English asked for first wins over a translation asked for after it.
+  const Answer englishFirst = inLanguage(QStringLiteral("de_DE.UTF-8"), QStringLiteral("en:de"), {"--help"});
+  EXPECT_EQ(englishFirst.out, english.out);
+}

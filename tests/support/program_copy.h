@@ -1,9 +1,10 @@
 #pragma once
 // The built program copied into a folder of its own, as tests and
 // benchmarks give each run a program folder: the program with the files it
-// finds from its own folder (the link launcher and the modules), side
-// by side as in the build. The folder must exist.
+// finds from its own folder (the link launcher, the modules and the
+// translations), side by side as in the build. The folder must exist.
 
+#include <QDir>
 #include <QFile>
 #include <QString>
 
@@ -22,6 +23,11 @@ inline void copyProgramInto(const QString &folder) {
     const QString from = QStringLiteral(TELVARIN_BINARY_DIR "/") + name;
     if (QFile::exists(from)) QFile::copy(from, folder + name);
   }
+  const QDir translations(QStringLiteral(TELVARIN_BINARY_DIR "/translations"));
+  if (!translations.exists()) return;
+  QDir(folder).mkdir(QStringLiteral("translations"));
+  for (const QString &qm : translations.entryList({QStringLiteral("*.qm")}, QDir::Files))
+    QFile::copy(translations.filePath(qm), folder + QStringLiteral("translations/") + qm);
 }
 
 } // namespace e2e
