@@ -442,7 +442,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
     <message>
         <location line="+12"/>
         <source>Redial</source>
-        <translation>Wahlwiederholung</translation>
+        <translation>Erneut wählen</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -520,7 +520,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
     <message>
         <location line="+1"/>
         <source>Redial</source>
-        <translation>Wahlwiederholung</translation>
+        <translation>Erneut wählen</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -993,7 +993,7 @@ Bitte starten Sie den Computer neu.    </translation>
     <message>
         <location line="+2"/>
         <source>To find and find next:</source>
-        <translation>Suchen und weitersuchen:</translation>
+        <translation>Suchen/Weitersuchen:</translation>
     </message>
     <message>
         <location line="+1"/>

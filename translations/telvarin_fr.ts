@@ -203,7 +203,7 @@ Par Orvane Software, %1</translation>
     <message>
         <location line="+4"/>
         <source>Dial</source>
-        <translation>Composer</translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -998,7 +998,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
     <message>
         <location line="+1"/>
         <source>Press ENTER</source>
-        <translation>Appuyez sur ENTRÉE</translation>
+        <translation>Tapez ENTRÉE</translation>
     </message>
     <message>
         <location line="+4"/>
@@ -1034,7 +1034,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
     <message>
         <location line="+8"/>
         <source>Dial</source>
-        <translation>Composer</translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1699,7 +1699,7 @@ Il y a 100 groupes. Vous pouvez en afficher trois à la fois.</translation>
         <location line="+37"/>
         <location line="+2"/>
         <source>Dial Button</source>
-        <translation>Bouton Composer</translation>
+        <translation>Bouton Appeler</translation>
     </message>
     <message>
         <location line="-38"/>
