@@ -1685,14 +1685,14 @@ Drag to another group name to switch columns.<byte value="xd"/>
 Right click to change group.<byte value="xd"/>
 <byte value="xd"/>
 There are 100 groups. You can display any three at one time.</source>
-        <translation>Klicken, um die Gruppe zu benennen oder umzubenennen.<byte value="xd"/>
+        <translation>Klicken: Gruppe benennen oder umbenennen.<byte value="xd"/>
 <byte value="xd"/>
-In den Papierkorb ziehen, um alle Kontakte der Gruppe zu löschen.<byte value="xd"/>
-Auf einen anderen Gruppennamen ziehen, um die Spalten zu tauschen.<byte value="xd"/>
+In den Papierkorb ziehen: alle Kontakte der Gruppe löschen.<byte value="xd"/>
+Auf einen anderen Gruppennamen ziehen: Spalten tauschen.<byte value="xd"/>
 <byte value="xd"/>
-Rechtsklick, um die Gruppe zu wechseln.<byte value="xd"/>
+Rechtsklick: Gruppe wechseln.<byte value="xd"/>
 <byte value="xd"/>
-Es gibt 100 Gruppen. Drei davon können Sie gleichzeitig anzeigen.</translation>
+Es gibt 100 Gruppen; drei davon sehen Sie gleichzeitig.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1828,11 +1828,11 @@ The number and email you enter below are the ones you can use directly from the 
 You can enter other numbers in the slots on the right and dial or email them from here.</source>
         <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.<byte value="xd"/>
 <byte value="xd"/>
-Nachdem Sie unten die Kontaktdaten eingegeben haben, können Sie von hier aus wählen, E-Mails schreiben und Notizen führen.<byte value="xd"/>
+Mit den Kontaktdaten unten können Sie von hier wählen, E-Mails schreiben und Notizen führen.<byte value="xd"/>
 <byte value="xd"/>
-Nummer und E-Mail, die Sie unten eingeben, können Sie direkt im Hauptfenster verwenden.<byte value="xd"/>
+Nummer und E-Mail von unten gelten auch im Hauptfenster.<byte value="xd"/>
 <byte value="xd"/>
-In den Plätzen rechts können Sie weitere Nummern eingeben und sie von hier aus wählen oder anschreiben.</translation>
+Weitere Nummern und Adressen tragen Sie rechts ein; auch sie erreichen Sie von hier.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1864,11 +1864,11 @@ Examples<byte value="xd"/>
 9,234 234 2345<byte value="xd"/>
 (234) 234 2345<byte value="xd"/>
 234-234-2345</source>
-        <translation>Nummern können Leerzeichen, Bindestriche oder Klammern enthalten.<byte value="xd"/>
+        <translation>Erlaubt sind Leerzeichen, Bindestriche und Klammern.<byte value="xd"/>
 <byte value="xd"/>
-Internationale Vorwahlen vollständig eingeben, also 001 statt +1.<byte value="xd"/>
+Auslandsvorwahl ganz eingeben: 001, nicht +1.<byte value="xd"/>
 <byte value="xd"/>
-Wenn Sie für die Amtsleitung eine Pause brauchen, setzen Sie ein oder mehrere Kommas – ein Komma = etwa 2 Sekunden.<byte value="xd"/>
+Pause für die Amtsleitung: ein Komma je etwa 2 Sekunden.<byte value="xd"/>
 <byte value="xd"/>
 Beispiele<byte value="xd"/>
 0,030 1234 5678<byte value="xd"/>
@@ -1940,15 +1940,15 @@ You can use these slots for other numbers for the main contact.<byte value="xd"/
 You can also add numbers that you might want to call while keeping notes on this contact.<byte value="xd"/>
 <byte value="xd"/>
 To move or copy to another main contact screen, use right click menu.</source>
-        <translation>Klicken, um einen Eintrag anzulegen oder zu bearbeiten.<byte value="xd"/>
+        <translation>Klicken: anlegen oder bearbeiten.<byte value="xd"/>
 <byte value="xd"/>
-Ziehen, um ihn zu verschieben oder zu löschen.<byte value="xd"/>
+Ziehen: verschieben oder löschen.<byte value="xd"/>
 <byte value="xd"/>
-Diese Plätze nehmen weitere Nummern des Kontakts auf.<byte value="xd"/>
+Hier stehen weitere Nummern des Kontakts.<byte value="xd"/>
 <byte value="xd"/>
-Sie können auch Nummern eintragen, die Sie anrufen möchten, während Sie Notizen zu diesem Kontakt führen.<byte value="xd"/>
+Auch für Nummern, die Sie beim Notieren zu diesem Kontakt anrufen.<byte value="xd"/>
 <byte value="xd"/>
-Zum Verschieben oder Kopieren zu einem anderen Kontakt das Kontextmenü (Rechtsklick) verwenden.</translation>
+Zum Verschieben oder Kopieren zu einem anderen Kontakt: Rechtsklick-Menü.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -2099,7 +2099,7 @@ Der private Datenbestand liegt im Ordner<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Start with the Desktop</source>
-        <translation>Mit der Arbeitsumgebung starten</translation>
+        <translation>Mit der Sitzung starten</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -18,7 +18,7 @@ Par Orvane Software, %1</translation>
     <message>
         <location line="+6"/>
         <source>New versions and upgrades:</source>
-        <translation>Nouvelles versions et mises à jour&#xa0;:</translation>
+        <translation>Versions et mises à jour&#xa0;:</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1687,12 +1687,12 @@ Right click to change group.<byte value="xd"/>
 There are 100 groups. You can display any three at one time.</source>
         <translation>Cliquez pour nommer ou renommer le groupe.<byte value="xd"/>
 <byte value="xd"/>
-Faites-le glisser dans la corbeille pour supprimer tous ses contacts.<byte value="xd"/>
-Faites-le glisser sur un autre nom de groupe pour échanger les colonnes.<byte value="xd"/>
+Glissez-le dans la corbeille pour supprimer tous ses contacts.<byte value="xd"/>
+Glissez-le sur un autre nom de groupe pour échanger les colonnes.<byte value="xd"/>
 <byte value="xd"/>
 Clic droit pour changer de groupe.<byte value="xd"/>
 <byte value="xd"/>
-Il y a 100 groupes. Vous pouvez en afficher trois à la fois.</translation>
+Il y a 100 groupes&#xa0;; trois s&apos;affichent à la fois.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1828,11 +1828,11 @@ The number and email you enter below are the ones you can use directly from the 
 You can enter other numbers in the slots on the right and dial or email them from here.</source>
         <translation>Affiche l&apos;aide de l&apos;élément sous la souris.<byte value="xd"/>
 <byte value="xd"/>
-Une fois les coordonnées du contact saisies ci-dessous, vous pouvez composer ou écrire un courriel d&apos;ici et prendre des notes.<byte value="xd"/>
+Avec les coordonnées saisies ci-dessous, composez ou écrivez d&apos;ici, et prenez des notes.<byte value="xd"/>
 <byte value="xd"/>
-Le numéro et le courriel saisis ci-dessous sont ceux que vous utilisez directement depuis la fenêtre principale.<byte value="xd"/>
+Le numéro et le courriel d&apos;ici servent aussi dans la fenêtre principale.<byte value="xd"/>
 <byte value="xd"/>
-Vous pouvez saisir d&apos;autres numéros dans les emplacements à droite et les composer ou leur écrire d&apos;ici.</translation>
+D&apos;autres numéros se saisissent à droite et s&apos;utilisent d&apos;ici.</translation>
     </message>
     <message>
         <location line="+2"/>
@@ -1864,11 +1864,11 @@ Examples<byte value="xd"/>
 9,234 234 2345<byte value="xd"/>
 (234) 234 2345<byte value="xd"/>
 234-234-2345</source>
-        <translation>Les numéros peuvent contenir des espaces, des tirets ou des parenthèses.<byte value="xd"/>
+        <translation>Espaces, tirets et parenthèses sont permis.<byte value="xd"/>
 <byte value="xd"/>
-Les indicatifs internationaux se saisissent en entier, soit 0033 et non +33.<byte value="xd"/>
+Indicatif international en entier&#xa0;: 0033, et non +33.<byte value="xd"/>
 <byte value="xd"/>
-S&apos;il faut une pause pour obtenir la ligne extérieure, mettez une ou plusieurs virgules – une virgule = 2 secondes environ.<byte value="xd"/>
+Pour une pause avant la ligne extérieure, mettez des virgules&#xa0;: une virgule = 2 secondes environ.<byte value="xd"/>
 <byte value="xd"/>
 Exemples<byte value="xd"/>
 0,01 23 45 67 89<byte value="xd"/>
@@ -1942,7 +1942,7 @@ You can also add numbers that you might want to call while keeping notes on this
 To move or copy to another main contact screen, use right click menu.</source>
         <translation>Cliquez pour ajouter ou modifier.<byte value="xd"/>
 <byte value="xd"/>
-Faites glisser pour déplacer ou supprimer.<byte value="xd"/>
+Glissez pour déplacer ou supprimer.<byte value="xd"/>
 <byte value="xd"/>
 Ces emplacements reçoivent d&apos;autres numéros du contact.<byte value="xd"/>
 <byte value="xd"/>
@@ -2099,7 +2099,7 @@ Le jeu privé se trouve dans le dossier<byte value="xd"/>
     <message>
         <location line="+2"/>
         <source>Start with the Desktop</source>
-        <translation>Démarrer avec le bureau</translation>
+        <translation>Démarrer avec la session</translation>
     </message>
     <message>
         <location line="+1"/>
