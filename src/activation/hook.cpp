@@ -1,6 +1,7 @@
 #include "activation/hook.h"
 
 #include <QCoreApplication>
+
 Hook::Hook(platform::KeyGrab &keys) : keys_(keys) {
   keys_.setHandler([this](bool down) {
     if (!down && onKeyUp_) onKeyUp_();

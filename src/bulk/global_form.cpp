@@ -63,7 +63,7 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   QLabel *newNLabel = caption(numbers, QStringLiteral("label1_1"), QCoreApplication::translate("GlobalForm", "New Number"), kNewNumberLabel);
   newN_ = field(numbers, QStringLiteral("NewN"), kNewN);
   newNLabel->setBuddy(newN_); // its name for a screen reader
-  auto *okN = placed(new MouseUpButton(QStringLiteral("OK"), numbers), QStringLiteral("OKN"), kOKN);
+  auto *okN = placed(new MouseUpButton(QCoreApplication::translate("GlobalForm", "OK"), numbers), QStringLiteral("OKN"), kOKN);
   okN->setAutoDefault(false);
   okN->setAccessibleDescription(QCoreApplication::translate("GlobalForm", "Change the phone number everywhere"));
   // Both buttons say "OK": each is read by what it changes.
@@ -80,7 +80,7 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   newALabel->setBuddy(newA_); // its name for a screen reader
   // This OK also answers the keyboard: Space, or Enter while it has the
   // focus. Enter in a field is a focus move and clicks no button.
-  okE_ = placed(new QPushButton(QStringLiteral("OK"), addresses), QStringLiteral("OKE"), kOKE);
+  okE_ = placed(new QPushButton(QCoreApplication::translate("GlobalForm", "OK"), addresses), QStringLiteral("OKE"), kOKE);
   okE_->setAutoDefault(false);
   okE_->setAccessibleDescription(QCoreApplication::translate("GlobalForm", "Change the email address everywhere"));
   okE_->setAccessibleName(QCoreApplication::translate("GlobalForm", "OK, change the address"));

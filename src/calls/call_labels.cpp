@@ -1,6 +1,7 @@
 #include "calls/call_labels.h"
 
 #include <QCoreApplication>
+
 QString callTimeLabel(const QDateTime &started, const QDate &today) {
   const QDate day = started.date();
   const QString time = started.toString(QStringLiteral("HH:mm"));
@@ -11,13 +12,13 @@ QString callTimeLabel(const QDateTime &started, const QDate &today) {
 
 QString callNameLabel(const QString &name, const QString &source) {
   if (!name.isEmpty()) return name;
-  if (source == kSourceCommand) return QStringLiteral("(--dial)");
-  if (source == kSourceLink) return QStringLiteral("(link)");
+  if (source == kSourceCommand) return QCoreApplication::translate("CallLabels", "(--dial)");
+  if (source == kSourceLink) return QCoreApplication::translate("CallLabels", "(link)");
   if (source == kSourceHandedOver) return QCoreApplication::translate("CallLabels", "(link or --dial)");
   return {};
 }
 
 QString callDurationLabel(int durationMs, CallOutcome outcome) {
   if (outcome == CallOutcome::NoModem || outcome == CallOutcome::ModemEngaged) return {};
-  return QStringLiteral("%1 s").arg((durationMs + 500) / 1000);
+  return QCoreApplication::translate("CallLabels", "%1 s").arg((durationMs + 500) / 1000);
 }

@@ -1,6 +1,7 @@
 #include "calls/call_record.h"
 
 #include <QCoreApplication>
+
 QString outcomeCode(CallOutcome outcome) {
   switch (outcome) {
   case CallOutcome::Dialled: return QStringLiteral("dialled");

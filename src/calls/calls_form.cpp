@@ -67,7 +67,7 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   const QSize screen = Twips::screenSize();
   move(Twips::toPixels(QPoint((screen.width() - kClientSize.width()) / 2, (screen.height() - kClientSize.height()) / 2)));
 
-  auto *findLabel = placed(new QLabel(QStringLiteral("Find:"), this), QStringLiteral("FindLabel"), kFindLabel);
+  auto *findLabel = placed(new QLabel(QCoreApplication::translate("CallsForm", "Find:"), this), QStringLiteral("FindLabel"), kFindLabel);
   search_ = placed(new QLineEdit(this), QStringLiteral("SearchText"), kSearchText);
   search_->setPlaceholderText(QCoreApplication::translate("CallsForm", "part of a name or number"));
   search_->setMaxLength(60);

@@ -1,6 +1,7 @@
 #include "calls/calls_help.h"
 
 #include <QCoreApplication>
+
 namespace {
 const QString kPara = QStringLiteral("\r\n\r\n");
 } // namespace

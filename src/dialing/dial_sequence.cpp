@@ -2,12 +2,19 @@
 
 #include "dialing/number_filter.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 
 using platform::SerialOpenResult;
 using platform::SerialPort;
 
 namespace {
+
+// A message of the sequence in the user's language.
+QString shown(const QString &english) {
+  return QCoreApplication::translate("DialSequence", english.toUtf8().constData());
+}
 
 bool underWay = false;
 
@@ -113,7 +120,7 @@ DialOutcome runDialSequence(SerialPort &port, DialClock &clock, DialUser &user, 
   if (modem == 0) {
     port.close(); // let other programs have the last port tried at once
     user.alert();
-    user.message(inUse ? kModemEngagedText : kNoModemText);
+    user.message(shown(inUse ? kModemEngagedText : kNoModemText));
     return inUse ? DialOutcome::ModemEngaged : DialOutcome::NoModem;
   }
 
@@ -121,7 +128,7 @@ DialOutcome runDialSequence(SerialPort &port, DialClock &clock, DialUser &user, 
   if (!send(port, clock, command) || !send(port, clock, command)) {
     port.close();
     user.alert();
-    user.message(kModemLostWhileDiallingText);
+    user.message(shown(kModemLostWhileDiallingText));
     return DialOutcome::LostWhileDialling;
   }
   user.showDialingWindow(dialable);
@@ -129,7 +136,7 @@ DialOutcome runDialSequence(SerialPort &port, DialClock &clock, DialUser &user, 
   port.close();
   if (!hungUp) {
     user.alert();
-    user.message(kModemLostBeforeHangUpText);
+    user.message(shown(kModemLostBeforeHangUpText));
     return DialOutcome::LostBeforeHangUp;
   }
   return DialOutcome::Dialled;

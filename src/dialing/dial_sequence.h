@@ -26,12 +26,13 @@ constexpr int kReplyReadEveryMs = 25;
 // read further until the next look.
 constexpr int kReplyReadLimit = 16384;
 
-inline const QString kModemEngagedText = QStringLiteral(" The modem is engaged! ");
-inline const QString kNoModemText = QStringLiteral(" Can't find a modem! ");
+// In English; shown through translation.
+inline const QString kModemEngagedText = QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " The modem is engaged! "));
+inline const QString kNoModemText = QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " Can't find a modem! "));
 // A port that fails once the modem has been chosen (a USB modem pulled out).
-inline const QString kModemLostWhileDiallingText = QStringLiteral(" The modem stopped answering while dialling! ");
+inline const QString kModemLostWhileDiallingText = QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " The modem stopped answering while dialling! "));
 inline const QString kModemLostBeforeHangUpText =
-    QStringLiteral(" The modem stopped answering before it could hang up! ");
+    QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " The modem stopped answering before it could hang up! "));
 
 // "ATDT", the number, ";", CR LF. The ";" returns the modem to command mode
 // after dialling, so the call goes on through the handset.

@@ -70,7 +70,7 @@ void AddExtra::buildControls() {
   fieldLabel(this, QStringLiteral("ColorLabel_0"), QCoreApplication::translate("AddExtra", "Highlight Color"), kColorLabel);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
 
-  auto *ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKBtn"), kOKBtn);
+  auto *ok = placed(new QPushButton(QCoreApplication::translate("AddExtra", "OK"), this), QStringLiteral("OKBtn"), kOKBtn);
   ok->setAutoDefault(false);
   ok->setFocusPolicy(Qt::TabFocus);
   connect(ok, &QPushButton::clicked, this, &AddExtra::confirm);

@@ -29,8 +29,8 @@ CsvColumnsForm::CsvColumnsForm(const CsvFile &file, QWidget *parent) : QDialog(p
   layout->addWidget(intro);
 
   auto *grid = new QGridLayout;
-  grid->addWidget(new QLabel(QStringLiteral("<b>Column</b>")), 0, 0);
-  grid->addWidget(new QLabel(QStringLiteral("<b>Holds</b>")), 0, 1);
+  grid->addWidget(new QLabel(QCoreApplication::translate("CsvColumnsForm", "<b>Column</b>")), 0, 0);
+  grid->addWidget(new QLabel(QCoreApplication::translate("CsvColumnsForm", "<b>Holds</b>")), 0, 1);
   grid->addWidget(new QLabel(QCoreApplication::translate("CsvColumnsForm", "<b>First values</b>")), 0, 2);
   for (qsizetype c = 0; c < file.headers.size(); ++c) {
     auto *columnLabel = new QLabel(file.headers[c]);

@@ -163,7 +163,7 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
     } else if (n == "CATEGORIES") {
       const QStringList categories = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(','));
       if (contact.groupName.isEmpty()) contact.groupName = categories.value(0);
-      if (categories.size() > 1 && !contact.notKept.contains(QStringLiteral("other categories")))
+      if (categories.size() > 1 && !contact.notKept.contains(QCoreApplication::translate("VcardReader", "other categories")))
         contact.notKept << QCoreApplication::translate("VcardReader", "other categories");
     } else if (n == vcard::kLabelProperty) {
       if (!line.group.isEmpty()) groupOf(line.group).label = textValue(line);

@@ -46,7 +46,7 @@ GroupNameForm::GroupNameForm(GroupNameRecord &working, QWidget *parent)
   accessible::describe(text1_, QCoreApplication::translate("GroupNameForm", "Group name"));
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { holdFocus_->setFocus(); });
-  auto *ok = placed(new QPushButton(QStringLiteral("OK"), this), QStringLiteral("OKBtn"), kOKBtn);
+  auto *ok = placed(new QPushButton(QCoreApplication::translate("GroupNameForm", "OK"), this), QStringLiteral("OKBtn"), kOKBtn);
   ok->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, &GroupNameForm::confirm);
 

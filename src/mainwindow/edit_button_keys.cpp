@@ -5,6 +5,7 @@
 #include "mainwindow/edit.h"
 #include "ui/mouse_up_button.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
@@ -12,21 +13,21 @@
 void Edit::connectButtonKeys() {
   struct Button {
     const char *name;
-    const char *caption; // the caption with its mnemonic
+    const char *caption; // the caption with its mnemonic, in English
     QKeySequence shortcut;
   };
   const Button buttons[] = {
-      {"MinimizeBtn", "&Minimize", {}},
-      {"GlobChangeBtn", "&Number/Address Changes", QKeySequence(Qt::CTRL | Qt::Key_G)},
-      {"WebSiteBtn", "Orvane &WebSite", {}},
-      {"OptionsBtn", "&Options", QKeySequence(Qt::CTRL | Qt::Key_O)},
-      {"UpgradesBtn", "&Upgrades", {}},
-      {"FindBtn", "&Find", QKeySequence(Qt::CTRL | Qt::Key_F)},
+      {"MinimizeBtn", QT_TRANSLATE_NOOP("EditButtons", "&Minimize"), {}},
+      {"GlobChangeBtn", QT_TRANSLATE_NOOP("EditButtons", "&Number/Address Changes"), QKeySequence(Qt::CTRL | Qt::Key_G)},
+      {"WebSiteBtn", QT_TRANSLATE_NOOP("EditButtons", "Orvane &WebSite"), {}},
+      {"OptionsBtn", QT_TRANSLATE_NOOP("EditButtons", "&Options"), QKeySequence(Qt::CTRL | Qt::Key_O)},
+      {"UpgradesBtn", QT_TRANSLATE_NOOP("EditButtons", "&Upgrades"), {}},
+      {"FindBtn", QT_TRANSLATE_NOOP("EditButtons", "&Find"), QKeySequence(Qt::CTRL | Qt::Key_F)},
   };
   QWidget *previous = nullptr;
   for (const Button &b : buttons) {
     auto *button = findChild<MouseUpButton *>(QString::fromLatin1(b.name));
-    button->setText(QString::fromLatin1(b.caption));
+    button->setText(QCoreApplication::translate("EditButtons", b.caption));
     if (previous) setTabOrder(previous, button);
     previous = button;
     if (b.shortcut.isEmpty()) continue;

@@ -102,7 +102,7 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
        QCoreApplication::translate("QuickHelp", "Shows help for the item that the mouse is over.")},
       {QStringLiteral("frame11"), QCoreApplication::translate("QuickHelp", "Quick help"),
        QCoreApplication::translate("QuickHelp", "When quick help is turned off, the help area on the main window becomes an easy hit minimize button.")},
-      {QStringLiteral("frame5"), QStringLiteral("Auto-Minimize"),
+      {QStringLiteral("frame5"), QCoreApplication::translate("QuickHelp", "Auto-Minimize"),
        QCoreApplication::translate("QuickHelp", "Select this option to have the program minimize automatically whenever you dial a number or start an email from the main window.")},
       {QStringLiteral("functionframe"), QCoreApplication::translate("QuickHelp", "Function Key Activation"),
        QCoreApplication::translate("QuickHelp", "You can activate the program by function key.\r\n\r\nChoose a key that you do not regularly use in other programs.")},

@@ -109,7 +109,7 @@ void SettingsForm::buildOptions() {
                                   [this](int i) { dataReleased(i); });
 
   QGroupBox *modem = frame(this, QStringLiteral("ModemFrame"), QCoreApplication::translate("SettingsForm", "Modem Port "), kModemFrame);
-  QStringList ports{QStringLiteral("Auto-Find")};
+  QStringList ports{tr("Auto-Find")};
   for (int n = 1; n <= 7; ++n) ports << QCoreApplication::translate("SettingsForm", "Com %1").arg(n);
   modem_ = new OptionButtons(modem, QStringLiteral("ModemOption"), fourToARowOptions(ports),
                              [this](int i) { modemReleased(i); });
@@ -120,14 +120,14 @@ void SettingsForm::describeChoices() {
   // row is described by the row's heading. The two captions that run on in
   // dots to their buttons are read as the heading, without the dots.
   const std::tuple<OptionButtons *, const char *, const char *> rows[] = {
-      {helpOnOff_, "Quick Help", "HelponoffText"},
-      {autoMinimize_, "Minimize after dialing", "AutoMinimizeoptionText"},
-      {function_, "Activation by function key", nullptr},
-      {dataOption_, "Contact data location", nullptr},
-      {modem_, "Modem port", nullptr}};
+      {helpOnOff_, QT_TRANSLATE_NOOP("SettingsForm", "Quick Help"), "HelponoffText"},
+      {autoMinimize_, QT_TRANSLATE_NOOP("SettingsForm", "Minimize after dialing"), "AutoMinimizeoptionText"},
+      {function_, QT_TRANSLATE_NOOP("SettingsForm", "Activation by function key"), nullptr},
+      {dataOption_, QT_TRANSLATE_NOOP("SettingsForm", "Contact data location"), nullptr},
+      {modem_, QT_TRANSLATE_NOOP("SettingsForm", "Modem port"), nullptr}};
   for (const auto &[row, heading, dotted] : rows) {
-    for (MouseUpButton *b : row->buttons()) b->setAccessibleDescription(QString::fromLatin1(heading));
-    if (dotted) findChild<QLabel *>(QString::fromLatin1(dotted))->setAccessibleName(QString::fromLatin1(heading));
+    for (MouseUpButton *b : row->buttons()) b->setAccessibleDescription(tr(heading));
+    if (dotted) findChild<QLabel *>(QString::fromLatin1(dotted))->setAccessibleName(tr(heading));
   }
   for (MouseUpButton *b : {top_, left_, right_, bottom_})
     b->setAccessibleDescription(QCoreApplication::translate("SettingsForm", "Activation by screen edge button"));
@@ -137,13 +137,13 @@ void SettingsForm::buildEdges() {
   QGroupBox *edges =
       frame(this, QStringLiteral("Frame2"), QCoreApplication::translate("SettingsForm", "Actvation - By Screen Edge Button"), kEdgeFrame);
   auto edge = [this, edges](const char *name, const char *caption, int k, std::int16_t SettingsRecord::*field) {
-    return pushCheckBox(edges, QString::fromLatin1(name), QString::fromLatin1(caption), fourToARow(k),
+    return pushCheckBox(edges, QString::fromLatin1(name), tr(caption), fourToARow(k),
                         [this, field](bool checked) { edgeReleased(field, checked); });
   };
-  top_ = edge("TopOption", "Top", 0, &SettingsRecord::EdgeTop);
-  left_ = edge("LeftOption", "Left", 1, &SettingsRecord::EdgeLeft);
-  right_ = edge("RightOption", "Right", 2, &SettingsRecord::EdgeRight);
-  bottom_ = edge("BottomOption", "Bottom", 3, &SettingsRecord::EdgeBottom);
+  top_ = edge("TopOption", QT_TRANSLATE_NOOP("SettingsForm", "Top"), 0, &SettingsRecord::EdgeTop);
+  left_ = edge("LeftOption", QT_TRANSLATE_NOOP("SettingsForm", "Left"), 1, &SettingsRecord::EdgeLeft);
+  right_ = edge("RightOption", QT_TRANSLATE_NOOP("SettingsForm", "Right"), 2, &SettingsRecord::EdgeRight);
+  bottom_ = edge("BottomOption", QT_TRANSLATE_NOOP("SettingsForm", "Bottom"), 3, &SettingsRecord::EdgeBottom);
 }
 
 void SettingsForm::buildAutostart() {

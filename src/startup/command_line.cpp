@@ -167,7 +167,7 @@ bool needsDisplay(const CommandLine &command) {
 }
 
 std::string usageText() {
-  return language::text("CommandLine",
+  return language::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
                         "Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]\n"
                         "A resident contact book and telephone dialer. Without an option it starts,\n"
                         "or brings the copy that already runs to the front.\n"
@@ -200,6 +200,6 @@ std::string usageText() {
                         "                       let the private data set (or the common one) follow\n"
                         "                       the CardDAV address book at URL; the password is read\n"
                         "                       from standard input and kept in the desktop's secret\n"
-                        "                       store\n")
+                        "                       store\n"))
       .toStdString();
 }

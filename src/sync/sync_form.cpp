@@ -69,7 +69,7 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   auto *form = new QFormLayout;
   form->addRow(QCoreApplication::translate("SyncForm", "Address book:"), url_);
   form->addRow(QCoreApplication::translate("SyncForm", "User name:"), user_);
-  form->addRow(QStringLiteral("Password:"), password_);
+  form->addRow(QCoreApplication::translate("SyncForm", "Password:"), password_);
   form->addRow(QCoreApplication::translate("SyncForm", "Keeps in step:"), sets);
 
   // The result can be selected, so a screen reader stops on it: blank, it

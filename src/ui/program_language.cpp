@@ -79,9 +79,17 @@ void install() {
 std::optional<QLocale> translatedLocale() { return loaded().locale; }
 
 QString text(const char *context, const char *source, const char *disambiguation, int n) {
-  QString result;
-  if (loaded().locale) result = loaded().program.translate(context, source, disambiguation, n);
-  if (result.isNull()) result = QString::fromUtf8(source);
+  // The application's translators, where it has them installed; the
+  // program's own where there is no application or it has none installed.
+  QString english = QString::fromUtf8(source);
+  if (n >= 0) english.replace(QStringLiteral("%n"), QString::number(n));
+  if (QCoreApplication::instance()) {
+    const QString translated = QCoreApplication::translate(context, source, disambiguation, n);
+    if (translated != english || !loaded().locale) return translated;
+  }
+  if (!loaded().locale) return english;
+  QString result = loaded().program.translate(context, source, disambiguation, n);
+  if (result.isEmpty()) return english;
   if (n >= 0) result.replace(QStringLiteral("%n"), QString::number(n));
   return result;
 }

@@ -31,9 +31,9 @@ void install();
 // takes its day and month names from it.
 std::optional<QLocale> translatedLocale();
 
-// A text translated before or without an application object (the command
-// line's answers, which may make one of their own), as
-// QCoreApplication::translate would translate it.
+// A text translated as QCoreApplication::translate would, also before there
+// is an application object or in one that made no use of load() (the command
+// line's answers, some of which make one of their own).
 QString text(const char *context, const char *source, const char *disambiguation = nullptr, int n = -1);
 
 } // namespace language

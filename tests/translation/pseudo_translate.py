@@ -28,12 +28,33 @@ def pseudo(text):
                      for line in text.replace("\r\n", "\n").split("\n")).replace("\n", "\r\n" if "\r\n" in text else "\n")
 
 
+def text_of(element):
+    """The text of a .ts element: lupdate writes a control character such
+    as CR as <byte value="xd"/>."""
+    text = element.text or ""
+    for child in element:
+        if child.tag == "byte":
+            value = child.get("value")
+            text += chr(int(value[1:], 16) if value.startswith("x") else int(value))
+        text += child.tail or ""
+    return text
+
+
+def set_text(element, text):
+    """The reverse of text_of."""
+    pieces = text.split("\r")
+    element.text = pieces[0]
+    for piece in pieces[1:]:
+        byte = ET.SubElement(element, "byte", value="xd")
+        byte.tail = piece
+
+
 def main():
     tree = ET.parse(sys.argv[1])
     # English's two plural forms, filled alike.
     tree.getroot().set("language", "en")
     for message in tree.iter("message"):
-        source = message.findtext("source") or ""
+        source = text_of(message.find("source"))
         translation = message.find("translation")
         if translation is None:
             translation = ET.SubElement(message, "translation")
@@ -43,9 +64,18 @@ def main():
         if message.get("numerus") == "yes":
             translation.text = None
             for _ in range(2):
-                ET.SubElement(translation, "numerusform").text = pseudo(source)
+                set_text(ET.SubElement(translation, "numerusform"), pseudo(source))
         else:
-            translation.text = pseudo(source)
+            set_text(translation, pseudo(source))
+    # Qt's own words on the standard buttons, which Qt's translations give
+    # in the desktop's language: marked too, to show they are Qt's.
+    theme = ET.SubElement(tree.getroot(), "context")
+    ET.SubElement(theme, "name").text = "QPlatformTheme"
+    for word in ("OK", "Save", "Save All", "Open", "&Yes", "Yes to &All", "&No", "N&o to All", "Abort", "Retry",
+                 "Ignore", "Close", "Cancel", "Discard", "Help", "Apply", "Reset", "Restore Defaults"):
+        message = ET.SubElement(theme, "message")
+        ET.SubElement(message, "source").text = word
+        ET.SubElement(message, "translation").text = pseudo(word)
     tree.write(sys.argv[2], encoding="utf-8", xml_declaration=True)
 
 

@@ -21,9 +21,10 @@ def main():
                 source = message.findtext("source")
                 translation = message.find("translation")
                 kind = translation.get("type") if translation is not None else "missing"
-                forms = [f.text for f in translation.iter("numerusform")] if translation is not None else []
-                empty = translation is None or (not (translation.text or "").strip() and not any(forms)) \
-                    or (forms and not all(forms))
+                forms = ["".join(f.itertext()) for f in translation.iter("numerusform")] \
+                    if translation is not None else []
+                whole = "".join(translation.itertext()) if translation is not None else ""
+                empty = not whole.strip() or (forms and not all(f.strip() for f in forms))
                 if kind in ("unfinished", "vanished", "obsolete", "missing") or empty:
                     faults.append("%s: %s %s: %r" % (path.rsplit("/", 1)[-1], kind or "empty", name, source))
     for fault in faults:

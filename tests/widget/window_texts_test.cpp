@@ -10,6 +10,10 @@
 // name) is the exception.
 //
 // TELVARIN_TEXTS_WRITE=<file> writes the English list there instead.
+//
+// And in English, German and French alike, every caption fits its control:
+// a translation too long for it is shortened in the translation, never cut
+// off on the screen.
 
 #include "support/main_window_fixture.h"
 
@@ -36,7 +40,11 @@
 #include "sync/sync_form.h"
 #include "ui/caption_clock.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QRadioButton>
 #include <QFile>
 #include <QMenu>
 #include <QMetaEnum>
@@ -69,6 +77,35 @@ QStringList listed(QWidget &window) {
   return out;
 }
 
+// The captions of `window` that do not fit their controls. A caption that
+// runs on in dots is cut short by design.
+QStringList misfits(QWidget &window) {
+  QStringList out;
+  const auto check = [&](QWidget *w, const QString &caption, int room) {
+    if (!w->isVisibleTo(&window) || caption.trimmed().isEmpty() || caption.endsWith(QStringLiteral("..."))) return;
+    QString plain = caption;
+    plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    int widest = 0;
+    for (const QString &line : plain.split(QLatin1Char('\n'))) widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+    if (widest > room)
+      out << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->objectName(), caption.simplified()).arg(widest).arg(room);
+  };
+  for (QLabel *label : window.findChildren<QLabel *>())
+    if (!label->wordWrap() && label->textFormat() != Qt::RichText && !label->text().contains(QLatin1Char('<')))
+      check(label, label->text(), label->contentsRect().width() - 2 * label->margin() - std::max(0, label->indent()));
+  for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
+    if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)) {
+      // The box or circle and its gap before the caption.
+      const int mark = button->sizeHint().width() - button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')));
+      check(button, button->text(), button->width() - mark);
+    } else {
+      check(button, button->text(), button->width() - 4);
+    }
+  }
+  for (QGroupBox *box : window.findChildren<QGroupBox *>()) check(box, box->title(), box->width() - 16);
+  return out;
+}
+
 class WindowTexts : public MainWindowFixture {
 protected:
   void SetUp() override {
@@ -94,6 +131,7 @@ protected:
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
     add(what, listed(window));
+    for (const QString &misfit : misfits(window)) cutOff << what + QStringLiteral(": ") + misfit;
   }
 
   // Every window, box and table the program shows, in a fixed order.
@@ -104,6 +142,7 @@ protected:
     ASSERT_TRUE(main[0].contains(ProgramTitle)) << qPrintable(main[0]);
     main[0] = QStringLiteral("window | <caption>");
     add(QStringLiteral("the main window"), main);
+    for (const QString &misfit : misfits(*edit)) cutOff << QStringLiteral("the main window: ") + misfit;
     QTest::keyClick(edit->windowHandle(), Qt::Key_Space); // the search panel
     add(QStringLiteral("the main window searching"), listed(*edit).mid(1));
     QTest::keyClick(edit->windowHandle(), Qt::Key_Escape);
@@ -208,13 +247,17 @@ protected:
 
   QTranslator translator;
   QStringList texts;
+  QStringList cutOff;
 };
 
 // Texts that are data: the contacts and group of the fixture, numbers,
 // folders, the program's name; in the CSV columns, the file's own cells.
 bool isData(const QString &where, const QString &text) {
   static const QStringList csvCells{QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Notes"),
-                                    QStringLiteral("Ada"), QStringLiteral("first")};
+                                    QStringLiteral("Ada"), QStringLiteral("first"), QStringLiteral("x")};
+  // Function keys and web addresses are the same in every language.
+  static const QRegularExpression keyOrAddress(QStringLiteral("^(F\\d+|https?://\\S*)$"));
+  if (keyOrAddress.match(text.trimmed()).hasMatch()) return true;
   if (where == QStringLiteral("the CSV columns") && csvCells.contains(text.trimmed())) return true;
   static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
   static const QStringList data{QStringLiteral("Ada Lovelace"),   QStringLiteral("Charles Babbage"),
@@ -256,11 +299,32 @@ TEST_F(WindowTexts, UnderAPseudoTranslationEveryTextAPersonReadsIsTranslated) {
       where = line.mid(3);
       continue;
     }
-    // The role is Qt's own word; each text after it stands alone.
-    const QStringList parts = line.split(QStringLiteral(" | "));
-    for (qsizetype i = parts.size() > 1 ? 1 : 0; i < parts.size(); ++i)
+    // In a window's tree the role is Qt's own word and each text after it
+    // stands alone; the tray, the help tables and the usage list texts alone.
+    const bool tree = !where.startsWith(QStringLiteral("the tray")) && !where.endsWith(QStringLiteral(" help")) &&
+                      !where.startsWith(QStringLiteral("the command line"));
+    const QStringList parts = tree ? line.split(QStringLiteral(" | ")) : QStringList{line};
+    for (qsizetype i = tree ? 1 : 0; i < parts.size(); ++i)
       if (!parts[i].contains(kOpen) && !isData(where, parts[i])) missed << where + QStringLiteral(": ") + parts[i].trimmed();
   }
   EXPECT_TRUE(missed.isEmpty()) << missed.size() << " texts not translated:\n"
                                 << qPrintable(missed.join(QLatin1Char('\n')));
 }
+
+class WindowTextsIn : public WindowTexts, public ::testing::WithParamInterface<const char *> {};
+
+TEST_P(WindowTextsIn, EveryCaptionFitsItsControl) {
+  if (!translationFile().isEmpty()) GTEST_SKIP() << "under a pseudo-translation";
+  QTranslator language;
+  if (*GetParam()) {
+    const QString qm = QStringLiteral(TELVARIN_BINARY_DIR "/translations/telvarin_%1.qm").arg(GetParam());
+    ASSERT_TRUE(language.load(qm)) << qPrintable(qm);
+    QCoreApplication::installTranslator(&language);
+  }
+  listEverything();
+  QCoreApplication::removeTranslator(&language);
+  EXPECT_TRUE(cutOff.isEmpty()) << cutOff.size() << " captions cut off:\n" << qPrintable(cutOff.join(QLatin1Char('\n')));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnglishGermanFrench, WindowTextsIn, ::testing::Values("", "de", "fr"),
+                         [](const auto &info) { return std::string(*info.param ? info.param : "en"); });
