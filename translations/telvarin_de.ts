@@ -182,6 +182,11 @@ Von Orvane Software, %1</translation>
         <source>Highlight Color</source>
         <translation>Markierungsfarbe</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AddNo</name>
@@ -324,7 +329,7 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
 <context>
     <name>CallLabels</name>
     <message>
-        <location filename="../src/calls/call_labels.cpp" line="+7"/>
+        <location filename="../src/calls/call_labels.cpp" line="+8"/>
         <source>Today %1</source>
         <translation>Heute %1</translation>
     </message>
@@ -334,9 +339,24 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
         <translation>Gestern %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>(--dial)</source>
+        <translation>(--dial)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(link)</source>
+        <translation>(Link)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>(link or --dial)</source>
         <translation>(Link oder --dial)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -370,7 +390,7 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
 <context>
     <name>CallRecord</name>
     <message>
-        <location filename="../src/calls/call_record.cpp" line="+22"/>
+        <location filename="../src/calls/call_record.cpp" line="+23"/>
         <source>Dialled</source>
         <translation>Gewählt</translation>
     </message>
@@ -430,7 +450,12 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>%1 - Anrufe</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>part of a name or number</source>
         <translation>Teil eines Namens oder einer Nummer</translation>
     </message>
@@ -478,7 +503,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
 <context>
     <name>CallsHelp</name>
     <message>
-        <location filename="../src/calls/calls_help.cpp" line="+10"/>
+        <location filename="../src/calls/calls_help.cpp" line="+11"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
@@ -671,6 +696,80 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
+A resident contact book and telephone dialer. Without an option it starts,
+or brings the copy that already runs to the front.
+
+  --help               show this text and end
+  --version            show the version and end
+  --autostart on|off   start with the desktop session, or no longer
+  --dial NUMBER        let the running copy dial NUMBER (starting it hidden
+                       when none runs); a leading + dials the international
+                       access prefix
+  tel:NUMBER           the same for a phone link of a browser or mail program
+  --export FILE [--group N ...] [--vcard-3]
+                       write the contacts of the data set in use (or of the
+                       groups N, numbered 1-100 as the group picker shows
+                       them) to FILE as vCard 4.0, or 3.0 for older programs
+  --import FILE [--group N]
+                       bring the contacts of a vCard or CSV file into the
+                       empty slots of group N (and the groups after it);
+                       a running copy shows them at once
+  --restore-snapshot DAY
+                       put back the contacts of the data set in use as they
+                       were on DAY (yyyy-mm-dd), from its Snapshots folder;
+                       the files of now are kept as one more snapshot, and
+                       a running copy shows the restored contacts at once
+  --sync-now [--allow-mass-delete]
+                       run one pass of the address-book sync and end; a pass
+                       removes more than half of the contacts only when
+                       --allow-mass-delete is given
+  --sync-setup URL --user NAME [--common]
+                       let the private data set (or the common one) follow
+                       the CardDAV address book at URL; the password is read
+                       from standard input and kept in the desktop&apos;s secret
+                       store
+</source>
+        <translation>Aufruf: telvarin [OPTION | tel:NUMMER | callto:NUMMER]
+Ein residentes Adressbuch mit Wählhilfe. Ohne Option startet es oder holt
+die bereits laufende Instanz nach vorn.
+
+  --help               diesen Text zeigen und beenden
+  --version            die Version zeigen und beenden
+  --autostart on|off   mit der Sitzung starten, oder nicht mehr
+  --dial NUMMER        die laufende Instanz NUMMER wählen lassen (startet sie
+                       verborgen, wenn keine läuft); ein führendes + wählt
+                       die Auslandsvorwahl
+  tel:NUMMER           dasselbe für einen Telefonlink eines Browsers oder
+                       E-Mail-Programms
+  --export DATEI [--group N ...] [--vcard-3]
+                       die Kontakte des verwendeten Datenbestands (oder der
+                       Gruppen N, nummeriert 1-100 wie in der Gruppenauswahl)
+                       als vCard 4.0 in DATEI schreiben, oder als 3.0 für
+                       ältere Programme
+  --import DATEI [--group N]
+                       die Kontakte einer vCard- oder CSV-Datei in die freien
+                       Plätze der Gruppe N (und der folgenden Gruppen) holen;
+                       eine laufende Instanz zeigt sie sofort
+  --restore-snapshot TAG
+                       die Kontakte des verwendeten Datenbestands so
+                       zurückholen, wie sie am TAG (jjjj-mm-tt) waren, aus
+                       seinem Ordner Snapshots; der jetzige Stand wird als
+                       weiterer Schnappschuss aufbewahrt, und eine laufende
+                       Instanz zeigt die zurückgeholten Kontakte sofort
+  --sync-now [--allow-mass-delete]
+                       einen Abgleich mit dem Adressbuch ausführen und
+                       beenden; mehr als die Hälfte der Kontakte entfernt ein
+                       Abgleich nur mit --allow-mass-delete
+  --sync-setup URL --user NAME [--common]
+                       den privaten (oder den gemeinsamen) Datenbestand mit
+                       dem CardDAV-Adressbuch unter URL abgleichen; das
+                       Passwort wird von der Standardeingabe gelesen und im
+                       Passwortspeicher der Arbeitsumgebung aufbewahrt
+</translation>
+    </message>
 </context>
 <context>
     <name>ContactFields</name>
@@ -785,7 +884,17 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Prüfen Sie, was jede Spalte enthält. Spalten mit „(nicht verwendet)“ werden ausgelassen.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>&lt;b&gt;Column&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Spalte&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;Holds&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Enthält&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&lt;b&gt;First values&lt;/b&gt;</source>
         <translation>&lt;b&gt;Erste Werte&lt;/b&gt;</translation>
     </message>
@@ -908,6 +1017,29 @@ Bitte starten Sie den Computer neu.    </translation>
     </message>
 </context>
 <context>
+    <name>DialSequence</name>
+    <message>
+        <location filename="../src/dialing/dial_sequence.h" line="+30"/>
+        <source> The modem is engaged! </source>
+        <translation> Das Modem ist belegt! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Can&apos;t find a modem! </source>
+        <translation> Kein Modem gefunden! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> The modem stopped answering while dialling! </source>
+        <translation> Das Modem antwortet beim Wählen nicht mehr! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> The modem stopped answering before it could hang up! </source>
+        <translation> Das Modem antwortete nicht mehr, bevor es auflegen konnte! </translation>
+    </message>
+</context>
+<context>
     <name>EdgeForm</name>
     <message>
         <location filename="../src/activation/edge_form.cpp" line="+15"/>
@@ -932,6 +1064,39 @@ Bitte starten Sie den Computer neu.    </translation>
         <location line="+2"/>
         <source>Clear</source>
         <translation>Leeren</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtons</name>
+    <message>
+        <location filename="../src/mainwindow/edit_button_keys.cpp" line="+20"/>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Number/Address Changes</source>
+        <translation>&amp;Nr./Adresse ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orvane &amp;WebSite</source>
+        <translation>Orvane-&amp;Website</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Upgrades</source>
+        <translation>&amp;Updates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1416,13 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Neue Nummer</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>Change the phone number everywhere</source>
         <translation>Die Telefonnummer überall ändern</translation>
     </message>
@@ -1335,6 +1506,11 @@ Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbew
         <source>Group name</source>
         <translation>Gruppenname</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HeaderExportMenu</name>
@@ -1347,7 +1523,7 @@ Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbew
 <context>
     <name>Hook</name>
     <message>
-        <location filename="../src/activation/hook.cpp" line="+30"/>
+        <location filename="../src/activation/hook.cpp" line="+31"/>
         <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
         <translation>Die Aufruftaste %1 wird von einem anderen Programm belegt und kann die Wählhilfe daher nicht aufrufen. Schließen Sie dieses Programm oder wählen Sie unter Optionen eine andere Taste.</translation>
     </message>
@@ -2032,7 +2208,12 @@ Rechts klicken, um im Querformat zu drucken.</translation>
         <translation>Ist die Kurzhilfe aus, wird der Hilfebereich im Hauptfenster zu einer großen Schaltfläche zum Minimieren.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Auto-Minimize</source>
+        <translation>Automatisch minimieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select this option to have the program minimize automatically whenever you dial a number or start an email from the main window.</source>
         <translation>Mit dieser Option minimiert sich das Programm von selbst, sobald Sie im Hauptfenster eine Nummer wählen oder eine E-Mail beginnen.</translation>
     </message>
@@ -2169,7 +2350,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
     <message>
         <location line="+0"/>
         <source>How</source>
-        <translation>Wie</translation>
+        <translation>Vorgang</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2406,12 +2587,42 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Modemanschluss </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Auto-Find</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Com %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <source>Quick Help</source>
+        <translation>Kurzhilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimize after dialing</source>
+        <translation>Nach dem Wählen minimieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activation by function key</source>
+        <translation>Aufruf per Funktionstaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact data location</source>
+        <translation>Speicherort der Kontakte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modem port</source>
+        <translation>Modemanschluss</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Activation by screen edge button</source>
         <translation>Aufruf per Bildschirmrand</translation>
     </message>
@@ -2421,7 +2632,27 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Aufruf - per Bildschirmrand</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Start with the desktop session</source>
         <translation>Mit der Sitzung starten</translation>
     </message>
@@ -2572,7 +2803,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Benutzername:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Keeps in step:</source>
         <translation>Gleicht ab:</translation>
     </message>
@@ -2798,7 +3034,8 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+167"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+166"/>
+        <location line="+1"/>
         <source>other categories</source>
         <translation>weitere Kategorien</translation>
     </message>

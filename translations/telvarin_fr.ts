@@ -23,7 +23,7 @@ Par Orvane Software, %1</translation>
     <message>
         <location line="+2"/>
         <source>Upgrades Link</source>
-        <translation>Lien des mises à jour</translation>
+        <translation>Mises à jour</translation>
     </message>
     <message>
         <location line="+7"/>
@@ -182,6 +182,11 @@ Par Orvane Software, %1</translation>
         <source>Highlight Color</source>
         <translation>Couleur de surlignage</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>AddNo</name>
@@ -324,7 +329,7 @@ Votre modification a été enregistrée dans %1.</translation>
 <context>
     <name>CallLabels</name>
     <message>
-        <location filename="../src/calls/call_labels.cpp" line="+7"/>
+        <location filename="../src/calls/call_labels.cpp" line="+8"/>
         <source>Today %1</source>
         <translation>Aujourd&apos;hui %1</translation>
     </message>
@@ -334,9 +339,24 @@ Votre modification a été enregistrée dans %1.</translation>
         <translation>Hier %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+6"/>
+        <source>(--dial)</source>
+        <translation>(--dial)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(link)</source>
+        <translation>(lien)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>(link or --dial)</source>
         <translation>(lien ou --dial)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 s</source>
+        <translation>%1 s</translation>
     </message>
 </context>
 <context>
@@ -370,7 +390,7 @@ Votre modification a été enregistrée dans %1.</translation>
 <context>
     <name>CallRecord</name>
     <message>
-        <location filename="../src/calls/call_record.cpp" line="+22"/>
+        <location filename="../src/calls/call_record.cpp" line="+23"/>
         <source>Dialled</source>
         <translation>Composé</translation>
     </message>
@@ -430,7 +450,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>%1 - Appels</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+9"/>
+        <source>Find:</source>
+        <translation>Filtre&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>part of a name or number</source>
         <translation>partie d&apos;un nom ou d&apos;un numéro</translation>
     </message>
@@ -478,7 +503,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
 <context>
     <name>CallsHelp</name>
     <message>
-        <location filename="../src/calls/calls_help.cpp" line="+10"/>
+        <location filename="../src/calls/calls_help.cpp" line="+11"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
@@ -671,6 +696,80 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
+    <message>
+        <location line="+24"/>
+        <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
+A resident contact book and telephone dialer. Without an option it starts,
+or brings the copy that already runs to the front.
+
+  --help               show this text and end
+  --version            show the version and end
+  --autostart on|off   start with the desktop session, or no longer
+  --dial NUMBER        let the running copy dial NUMBER (starting it hidden
+                       when none runs); a leading + dials the international
+                       access prefix
+  tel:NUMBER           the same for a phone link of a browser or mail program
+  --export FILE [--group N ...] [--vcard-3]
+                       write the contacts of the data set in use (or of the
+                       groups N, numbered 1-100 as the group picker shows
+                       them) to FILE as vCard 4.0, or 3.0 for older programs
+  --import FILE [--group N]
+                       bring the contacts of a vCard or CSV file into the
+                       empty slots of group N (and the groups after it);
+                       a running copy shows them at once
+  --restore-snapshot DAY
+                       put back the contacts of the data set in use as they
+                       were on DAY (yyyy-mm-dd), from its Snapshots folder;
+                       the files of now are kept as one more snapshot, and
+                       a running copy shows the restored contacts at once
+  --sync-now [--allow-mass-delete]
+                       run one pass of the address-book sync and end; a pass
+                       removes more than half of the contacts only when
+                       --allow-mass-delete is given
+  --sync-setup URL --user NAME [--common]
+                       let the private data set (or the common one) follow
+                       the CardDAV address book at URL; the password is read
+                       from standard input and kept in the desktop&apos;s secret
+                       store
+</source>
+        <translation>Usage&#xa0;: telvarin [OPTION | tel:NUMÉRO | callto:NUMÉRO]
+Carnet d&apos;adresses et numéroteur résident. Sans option, il démarre ou ramène
+au premier plan l&apos;instance déjà lancée.
+
+  --help               afficher ce texte et quitter
+  --version            afficher la version et quitter
+  --autostart on|off   démarrer avec la session, ou ne plus le faire
+  --dial NUMÉRO        faire composer NUMÉRO par l&apos;instance en cours (lancée
+                       cachée s&apos;il n&apos;y en a pas)&#xa0;; un + en tête compose le
+                       préfixe international
+  tel:NUMÉRO           de même pour un lien téléphonique d&apos;un navigateur ou
+                       d&apos;un logiciel de messagerie
+  --export FICHIER [--group N ...] [--vcard-3]
+                       écrire les contacts du jeu de données en cours (ou des
+                       groupes N, numérotés de 1 à 100 comme dans le choix de
+                       groupe) dans FICHIER en vCard 4.0, ou en 3.0 pour les
+                       anciens programmes
+  --import FICHIER [--group N]
+                       placer les contacts d&apos;un fichier vCard ou CSV dans les
+                       emplacements libres du groupe N (et des suivants)&#xa0;;
+                       une instance en cours les affiche aussitôt
+  --restore-snapshot JOUR
+                       remettre les contacts du jeu de données en cours tels
+                       qu&apos;ils étaient le JOUR (aaaa-mm-jj), depuis son dossier
+                       Snapshots&#xa0;; les fichiers actuels sont gardés comme un
+                       instantané de plus, et une instance en cours affiche
+                       aussitôt les contacts restaurés
+  --sync-now [--allow-mass-delete]
+                       faire une passe de synchronisation du carnet
+                       d&apos;adresses et quitter&#xa0;; une passe ne retire plus de la
+                       moitié des contacts qu&apos;avec --allow-mass-delete
+  --sync-setup URL --user NOM [--common]
+                       synchroniser le jeu de données privé (ou le commun)
+                       avec le carnet d&apos;adresses CardDAV à l&apos;URL&#xa0;; le mot de
+                       passe est lu sur l&apos;entrée standard et gardé dans le
+                       trousseau du bureau
+</translation>
+    </message>
 </context>
 <context>
     <name>ContactFields</name>
@@ -785,7 +884,17 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Vérifiez le contenu de chaque colonne. Les colonnes marquées «&#xa0;(non utilisée)&#xa0;» sont ignorées.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+5"/>
+        <source>&lt;b&gt;Column&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Colonne&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;Holds&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Contenu&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>&lt;b&gt;First values&lt;/b&gt;</source>
         <translation>&lt;b&gt;Premières valeurs&lt;/b&gt;</translation>
     </message>
@@ -908,6 +1017,29 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
     </message>
 </context>
 <context>
+    <name>DialSequence</name>
+    <message>
+        <location filename="../src/dialing/dial_sequence.h" line="+30"/>
+        <source> The modem is engaged! </source>
+        <translation> Le modem est occupé&#xa0;! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Can&apos;t find a modem! </source>
+        <translation> Aucun modem trouvé&#xa0;! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> The modem stopped answering while dialling! </source>
+        <translation> Le modem ne répond plus pendant la numérotation&#xa0;! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> The modem stopped answering before it could hang up! </source>
+        <translation> Le modem a cessé de répondre avant de pouvoir raccrocher&#xa0;! </translation>
+    </message>
+</context>
+<context>
     <name>EdgeForm</name>
     <message>
         <location filename="../src/activation/edge_form.cpp" line="+15"/>
@@ -932,6 +1064,39 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <location line="+2"/>
         <source>Clear</source>
         <translation>Vider</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtons</name>
+    <message>
+        <location filename="../src/mainwindow/edit_button_keys.cpp" line="+20"/>
+        <source>&amp;Minimize</source>
+        <translation>Ré&amp;duire</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Number/Address Changes</source>
+        <translation>&amp;Modifier n°/adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orvane &amp;WebSite</source>
+        <translation>Site &amp;Web Orvane</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Upgrades</source>
+        <translation>Mises à &amp;jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Rechercher</translation>
     </message>
 </context>
 <context>
@@ -1251,7 +1416,13 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Nouveau numéro</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+3"/>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-15"/>
         <source>Change the phone number everywhere</source>
         <translation>Modifier le numéro partout</translation>
     </message>
@@ -1335,6 +1506,11 @@ Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous 
         <source>Group name</source>
         <translation>Nom du groupe</translation>
     </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
 </context>
 <context>
     <name>HeaderExportMenu</name>
@@ -1347,7 +1523,7 @@ Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous 
 <context>
     <name>Hook</name>
     <message>
-        <location filename="../src/activation/hook.cpp" line="+30"/>
+        <location filename="../src/activation/hook.cpp" line="+31"/>
         <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
         <translation>La touche d&apos;appel %1 est prise par un autre programme et ne peut donc pas afficher le numéroteur. Fermez ce programme ou choisissez une autre touche dans les Options.</translation>
     </message>
@@ -2032,7 +2208,12 @@ Cliquez sur la partie droite pour imprimer en paysage.</translation>
         <translation>Sans l&apos;aide rapide, la zone d&apos;aide de la fenêtre principale devient un grand bouton pour réduire la fenêtre.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Auto-Minimize</source>
+        <translation>Réduction automatique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Select this option to have the program minimize automatically whenever you dial a number or start an email from the main window.</source>
         <translation>Avec cette option, le programme se réduit de lui-même dès que vous composez un numéro ou commencez un courriel depuis la fenêtre principale.</translation>
     </message>
@@ -2169,7 +2350,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
     <message>
         <location line="+0"/>
         <source>How</source>
-        <translation>Comment</translation>
+        <translation>Action</translation>
     </message>
     <message>
         <location line="+8"/>
@@ -2406,12 +2587,42 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Port du modem </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Auto-Find</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Com %1</source>
         <translation>COM %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+10"/>
+        <source>Quick Help</source>
+        <translation>Aide rapide</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimize after dialing</source>
+        <translation>Réduire après l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activation by function key</source>
+        <translation>Appel par touche de fonction</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact data location</source>
+        <translation>Emplacement des contacts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modem port</source>
+        <translation>Port du modem</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Activation by screen edge button</source>
         <translation>Appel par bord d&apos;écran</translation>
     </message>
@@ -2421,7 +2632,27 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Appel - par bord d&apos;écran</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+5"/>
+        <source>Top</source>
+        <translation>Haut</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Gauche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Droite</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom</source>
+        <translation>Bas</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Start with the desktop session</source>
         <translation>Démarrer avec la session</translation>
     </message>
@@ -2572,7 +2803,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Keeps in step:</source>
         <translation>Synchronise&#xa0;:</translation>
     </message>
@@ -2798,7 +3034,8 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+167"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+166"/>
+        <location line="+1"/>
         <source>other categories</source>
         <translation>autres catégories</translation>
     </message>
