@@ -1076,7 +1076,7 @@ Bitte starten Sie den Computer neu.    </translation>
     <message>
         <location line="+1"/>
         <source>&amp;Number/Address Changes</source>
-        <translation>&amp;Nr./Adresse ändern</translation>
+        <translation>&amp;Nummer/Adresse ändern</translation>
     </message>
     <message>
         <location line="+1"/>
