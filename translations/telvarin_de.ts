@@ -2790,7 +2790,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     <message>
         <location line="+1"/>
         <source>Keeps in step</source>
-        <translation>Gleicht ab</translation>
+        <translation>Abgleichen</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2810,7 +2810,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     <message>
         <location line="+1"/>
         <source>Keeps in step:</source>
-        <translation>Gleicht ab:</translation>
+        <translation>Abgleichen:</translation>
     </message>
     <message>
         <location line="+4"/>

@@ -2790,7 +2790,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     <message>
         <location line="+1"/>
         <source>Keeps in step</source>
-        <translation>Synchronise</translation>
+        <translation>Synchroniser</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -2810,7 +2810,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     <message>
         <location line="+1"/>
         <source>Keeps in step:</source>
-        <translation>Synchronise&#xa0;:</translation>
+        <translation>Synchroniser&#xa0;:</translation>
     </message>
     <message>
         <location line="+4"/>
