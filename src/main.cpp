@@ -55,7 +55,8 @@ int main(int argc, char *argv[]) {
   if (needsDisplay(command) && qgetenv("QT_QPA_PLATFORM") == "xcb") {
     display.emplace();
     if (const std::optional<QString> why = display->missing()) {
-      std::fprintf(stderr, "telvarin: Telvarin needs an X11 display (or XWayland), and %s.\n", qPrintable(*why));
+      std::fprintf(stderr, "telvarin: %s\n",
+                   qPrintable(language::text("main", "Telvarin needs an X11 display (or XWayland), and %1.").arg(*why)));
       return 1;
     }
   }

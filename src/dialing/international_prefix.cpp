@@ -2,6 +2,8 @@
 
 #include "store/data_file.h"
 
+#include <QCoreApplication>
+
 #include <algorithm>
 #include <cstdio>
 #include <optional>
@@ -47,8 +49,10 @@ std::string InternationalPrefix(const QString &privateDataFolder) {
     // A key file is a few lines; anything past this is not ours to read.
     text = file->read(0, std::min<qint64>(file->length(), 4096));
   } catch (const DataFileError &e) {
-    std::fprintf(stderr, "telvarin: %s was not read (%s); the international prefix is %s.\n", qPrintable(path),
-                 qPrintable(dataFileRefusalText(e.error)), kDefaultInternationalPrefix.data());
+    std::fprintf(stderr, "telvarin: %s\n",
+                 qPrintable(QCoreApplication::translate("InternationalPrefix",
+                                                        "%1 was not read (%2); the international prefix is %3.")
+                                .arg(path, dataFileRefusalText(e.error), QLatin1String(kDefaultInternationalPrefix))));
     return std::string(kDefaultInternationalPrefix);
   }
   return internationalPrefixFrom(std::string_view(text.constData(), std::size_t(text.size())));

@@ -1,5 +1,7 @@
 #include "dialing/phone_link.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 #include <cctype>
 #include <optional>
@@ -28,8 +30,11 @@ PhoneParse refused(std::string reason) { return {{}, std::move(reason)}; }
 // be shown as it is.
 std::string undiallable(char c) {
   const auto u = static_cast<unsigned char>(c);
+  // The program shows this refusal through translation as the same text
+  // with the character as %1.
+  (void)QT_TRANSLATE_NOOP("PhoneLink", "\"%1\" cannot be dialled");
   if (u > 0x20 && u < 0x7f) return "\"" + std::string(1, c) + "\" cannot be dialled";
-  return "it holds a character that cannot be dialled";
+  return QT_TRANSLATE_NOOP("PhoneLink", "it holds a character that cannot be dialled");
 }
 
 std::optional<std::string> percentDecoded(std::string_view s) {
@@ -90,7 +95,7 @@ bool isParameterName(std::string_view name) {
 }
 
 PhoneParse checkedLength(PhoneParse parse) {
-  if (parse.ok() && parse.dial.size() > kLongestDialString) return refused("the number is too long");
+  if (parse.ok() && parse.dial.size() > kLongestDialString) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the number is too long"));
   return parse;
 }
 
@@ -102,7 +107,7 @@ bool isPhoneLink(std::string_view argument) {
 
 PhoneParse parsePhoneNumber(std::string_view number, std::string_view internationalPrefix) {
   std::string_view s = trimmed(number);
-  if (s.empty()) return refused("the number is empty");
+  if (s.empty()) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the number is empty"));
   std::string dial;
   const bool global = s.front() == '+';
   if (global) {
@@ -120,7 +125,7 @@ PhoneParse parsePhoneNumber(std::string_view number, std::string_view internatio
       return refused(undiallable(c));
     }
   }
-  if (!anyDigit) return refused("the number has no digits");
+  if (!anyDigit) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the number has no digits"));
   return checkedLength({dial, {}});
 }
 
@@ -132,12 +137,12 @@ PhoneParse parsePhoneLink(std::string_view link, std::string_view internationalP
     rest = link.substr(7);
     if (rest.substr(0, 2) == "//") rest.remove_prefix(2);
   } else {
-    return refused("it is not a tel: or callto: link");
+    return refused(QT_TRANSLATE_NOOP("PhoneLink", "it is not a tel: or callto: link"));
   }
 
   const std::vector<std::string_view> parts = split(rest, ';');
   const std::optional<std::string> number = percentDecoded(parts.front());
-  if (!number) return refused("the link has a broken % escape");
+  if (!number) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the link has a broken % escape"));
   PhoneParse parse = parsePhoneNumber(*number, internationalPrefix);
   if (!parse.ok()) return parse;
 
@@ -145,13 +150,13 @@ PhoneParse parsePhoneLink(std::string_view link, std::string_view internationalP
   for (std::size_t i = 1; i < parts.size(); ++i) {
     const std::size_t eq = parts[i].find('=');
     const std::string name = lower(parts[i].substr(0, eq));
-    if (!isParameterName(name)) return refused("the link has a malformed parameter");
+    if (!isParameterName(name)) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the link has a malformed parameter"));
     const std::optional<std::string> value =
         percentDecoded(eq == std::string_view::npos ? std::string_view() : parts[i].substr(eq + 1));
-    if (!value) return refused("the link has a broken % escape");
+    if (!value) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the link has a broken % escape"));
     if (name != "ext") continue; // phone-context, isub and the like change nothing we dial
     const std::optional<std::string> digits = extensionDigits(*value);
-    if (!digits || haveExtension) return refused("the extension is not a number");
+    if (!digits || haveExtension) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the extension is not a number"));
     haveExtension = true;
     // The modem waits at a comma before it dials the extension's digits.
     parse.dial += ',' + *digits;

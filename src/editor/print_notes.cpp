@@ -43,7 +43,8 @@ NotesPrinterFactory notesPrinterFrom(const QString &programFolder) {
     // one installed meanwhile is found at the next print.
     const platform::PrintModule module = platform::loadPrintModule(programFolder);
     if (!module.newPrinter) {
-      std::fprintf(stderr, "telvarin: the print support cannot be loaded: %s\n", qPrintable(module.error));
+      std::fprintf(stderr, "telvarin: %s\n",
+                 qPrintable(QCoreApplication::translate("PrintNotes", "the print support cannot be loaded: %1").arg(module.error)));
       return std::make_unique<NoPrintSupport>(module.error);
     }
     return std::unique_ptr<platform::NotesPrinter>(module.newPrinter());

@@ -74,7 +74,10 @@ const SoundLibrary *soundLibrary() {
 
 // Said once, in one line, when the theme's sound cannot be played.
 void reportNoSound(const char *why) {
-  std::fprintf(stderr, "telvarin: the alert sound cannot be played (%s); the display's bell rings instead\n", why);
+  std::fprintf(stderr, "telvarin: %s\n",
+               qPrintable(QCoreApplication::translate("AlertSound",
+                                                      "the alert sound cannot be played (%1); the display's bell rings instead")
+                              .arg(QString::fromLocal8Bit(why))));
 }
 
 // One context for the whole run; made at the first alert. Null when the

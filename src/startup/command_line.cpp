@@ -167,6 +167,8 @@ bool needsDisplay(const CommandLine &command) {
 }
 
 std::string usageText() {
+  //: telvarin --help. Keep the options, the words in capitals after them
+  //: (or translate those alike everywhere), and the columns.
   return language::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
                         "Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]\n"
                         "A resident contact book and telephone dialer. Without an option it starts,\n"

@@ -49,11 +49,12 @@
 #include "store/unsaved_contact.h"
 #include "ui/window_frame.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QSystemTrayIcon>
 #include <QThread>
@@ -93,6 +94,13 @@ int refuseToDial(const CommandLine &command, const QString &why) {
 
 // The number of a --dial or a link as the running copy's Dial button would
 // receive it, or the refusal's text.
+QString shownRefusal(const std::string &refusal) {
+  static const QRegularExpression character(QStringLiteral("^\"(.)\" cannot be dialled$"));
+  const QRegularExpressionMatch named = character.match(QString::fromStdString(refusal));
+  if (named.hasMatch()) return QCoreApplication::translate("PhoneLink", "\"%1\" cannot be dialled").arg(named.captured(1));
+  return QCoreApplication::translate("PhoneLink", refusal.c_str());
+}
+
 std::variant<QString, QString> numberToDial(const CommandLine &command, const QString &privateDataFolder) {
   const std::string prefix = InternationalPrefix(privateDataFolder);
   const PhoneParse parse = command.dialIsLink ? parsePhoneLink(command.dialArgument, prefix)
@@ -103,7 +111,7 @@ std::variant<QString, QString> numberToDial(const CommandLine &command, const QS
   return std::variant<QString, QString>(
       std::in_place_index<1>,
       QCoreApplication::translate("ProgramStart", "Nothing was dialled: \"%1\" is not a phone number (%2).")
-          .arg(shown, QString::fromStdString(parse.refusal)));
+          .arg(shown, shownRefusal(parse.refusal)));
 }
 
 // What the call log says a dial of this start's own command line came from.
@@ -187,7 +195,8 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // full copy beside it would meet it at the twin check.
   if (startLock.heldElsewhere()) {
     if (toDial) return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the program is still starting."));
-    std::fprintf(stderr, "telvarin: another start of the program has not finished.\n");
+    std::fprintf(stderr, "telvarin: %s\n",
+                 qPrintable(QCoreApplication::translate("ProgramStart", "another start of the program has not finished.")));
     return 0;
   }
   if (toDial) {

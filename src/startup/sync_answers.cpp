@@ -1,4 +1,5 @@
 #include "startup/sync_answers.h"
+#include "ui/program_language.h"
 
 #include "platform/program_module.h"
 #include "platform/reload_channel.h"
@@ -26,7 +27,8 @@ int syncNow(const Folders &folders, bool allowMassDelete) {
   if (!run.refusal.isEmpty()) return refuseOnTerminal(run.refusal);
   std::printf("%s\n", qPrintable(syncReportText(run.report)));
   if (run.report.massDeleteHeld > 0)
-    std::printf("To remove them here too, run: telvarin --sync-now --allow-mass-delete\n");
+    std::printf("%s\n", qPrintable(language::text("SyncAnswers", "To remove them here too, run: %1")
+                                        .arg(QStringLiteral("telvarin --sync-now --allow-mass-delete"))));
   if (run.report.downloaded > 0 || run.report.deletedHere > 0) platform::askRunningCopyToReload();
   return run.report.failure ? kExitRefused : 0;
 }

@@ -12,7 +12,8 @@ namespace {
 template <typename Entry> Entry loadEntry(const QString &programFolder, const char *name) {
   const platform::ModuleEntry module = platform::loadProgramModule(programFolder, syncModuleName(), name);
   if (!module.entry)
-    std::fprintf(stderr, "telvarin: the sync support cannot be loaded: %s\n", qPrintable(module.error));
+    std::fprintf(stderr, "telvarin: %s\n",
+                 qPrintable(QCoreApplication::translate("SyncModule", "the sync support cannot be loaded: %1").arg(module.error)));
   return reinterpret_cast<Entry>(module.entry);
 }
 

@@ -4,11 +4,13 @@
 // shows is read as a screen reader reads it (tests/e2e/atspi/walk.py) and
 // compared with the translation the program ships.
 
+#include "support/private_data_set.h"
 #include "support/program_fixture.h"
 
 #include "store/ansi_text.h"
 #include "store/group_files.h"
 #include "store/records.h"
+#include "store/settings.h"
 
 #include <QDate>
 #include <QLocale>
@@ -38,6 +40,7 @@ protected:
               0);
     const QString qm = QStringLiteral(TELVARIN_BINARY_DIR "/translations/telvarin_%1.qm").arg(GetParam().code);
     ASSERT_TRUE(translator.load(qm)) << qPrintable(qm);
+    savePrivateSettings(folder(), SettingsRecord{});
     ContactRecord r;
     r.main = {0x00FFFFFF, ansi::padded("Ann Archer"), ansi::padded("555 0100"), ansi::padded("")};
     writeContact(folder(), 0, 0, r);
@@ -55,11 +58,17 @@ protected:
     return text.isEmpty() ? QString::fromUtf8(source) : text;
   }
 
-  // What a screen reader finds in every window the program shows now.
-  QString walk() {
+  // What a screen reader finds in every window the program shows now, and
+  // hears while the xdotool commands `then` run.
+  QString walk(const QString &then = {}) {
     QProcess walker;
     walker.setProcessChannelMode(QProcess::MergedChannels);
-    walker.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ATSPI_WALK), QString::number(pid)});
+    QStringList args{QStringLiteral(ATSPI_WALK), QString::number(pid)};
+    if (!then.isEmpty()) args << QStringLiteral("--then") << then;
+    QProcessEnvironment walkerEnv = QProcessEnvironment::systemEnvironment();
+    walkerEnv.insert(QStringLiteral("DISPLAY"), x.display()); // for the walker's xdotool
+    walker.setProcessEnvironment(walkerEnv);
+    walker.start(QStringLiteral("/usr/bin/python3"), args);
     walker.waitForFinished(90000);
     return QString::fromUtf8(walker.readAll());
   }
@@ -148,8 +157,12 @@ TEST_P(InTheDesktopsLanguage, TheWindowsTheBoxesAndTheTrayMenuSpeakIt) {
   })) << "no tray icon";
   x.run("xdotool", {"mousemove", "--window", icon, "8", "8"});
   x.run("xdotool", {"click", "3"});
-  walkLists(QStringLiteral("menu item"), shown("TrayIcon", "Show"));
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/language_tray_%1.png").arg(GetParam().code));
+  // A pop-up menu is no window of the program's tree: it is heard as the
+  // arrows move over its items.
+  const QString heard = walk(QStringLiteral("key Down"));
+  EXPECT_TRUE(heard.contains(QStringLiteral("focused | menu item | ") + shown("TrayIcon", "Show") + QStringLiteral(" |")))
+      << qPrintable(heard.right(3000));
   keys({"Escape"});
 }
 
