@@ -304,6 +304,14 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
+    <name>AlertSound</name>
+    <message>
+        <location filename="../src/platform/alert_sound.cpp" line="+78"/>
+        <source>the alert sound cannot be played (%1); the display&apos;s bell rings instead</source>
+        <translation>der Warnton kann nicht abgespielt werden (%1); stattdessen klingelt die Glocke der Anzeige</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <location filename="../src/platform/autostart.cpp" line="+19"/>
@@ -584,6 +592,14 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
     </message>
 </context>
 <context>
+    <name>CallsModule</name>
+    <message>
+        <location filename="../src/calls/calls_module.cpp" line="+15"/>
+        <source>the call log support cannot be loaded: %1</source>
+        <translation>die Unterstützung der Anrufliste kann nicht geladen werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaptionClock</name>
     <message>
         <location filename="../src/ui/caption_clock.cpp" line="+18"/>
@@ -697,7 +713,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -732,6 +748,7 @@ or brings the copy that already runs to the front.
                        from standard input and kept in the desktop&apos;s secret
                        store
 </source>
+        <extracomment>telvarin --help. Keep the options, the words in capitals after them (or translate those alike everywhere), and the columns.</extracomment>
         <translation>Aufruf: telvarin [OPTION | tel:NUMMER | callto:NUMMER]
 Ein residentes Adressbuch mit Wählhilfe. Ohne Option startet es oder holt
 die bereits laufende Instanz nach vorn.
@@ -1529,6 +1546,14 @@ Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbew
     </message>
 </context>
 <context>
+    <name>InternationalPrefix</name>
+    <message>
+        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
+        <source>%1 was not read (%2); the international prefix is %3.</source>
+        <translation>%1 wurde nicht gelesen (%2); die Auslandsvorwahl ist %3.</translation>
+    </message>
+</context>
+<context>
     <name>KeptAction</name>
     <message>
         <location filename="../src/recovery/kept_action.cpp" line="+81"/>
@@ -1642,6 +1667,56 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     </message>
 </context>
 <context>
+    <name>PhoneLink</name>
+    <message>
+        <location filename="../src/dialing/phone_link.cpp" line="+35"/>
+        <location filename="../src/startup/program_start.cpp" line="+100"/>
+        <source>&quot;%1&quot; cannot be dialled</source>
+        <translation>„%1“ kann nicht gewählt werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it holds a character that cannot be dialled</source>
+        <translation>sie enthält ein Zeichen, das nicht gewählt werden kann</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>the number is too long</source>
+        <translation>die Nummer ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the number is empty</source>
+        <translation>die Nummer ist leer</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the number has no digits</source>
+        <translation>die Nummer enthält keine Ziffern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a tel: or callto: link</source>
+        <translation>es ist kein tel:- oder callto:-Link</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+11"/>
+        <source>the link has a broken % escape</source>
+        <translation>der Link enthält eine fehlerhafte %-Kodierung</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>the link has a malformed parameter</source>
+        <translation>der Link enthält einen fehlerhaften Parameter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the extension is not a number</source>
+        <translation>die Durchwahl ist keine Nummer</translation>
+    </message>
+</context>
+<context>
     <name>PickGroup</name>
     <message>
         <location filename="../src/groups/pick_group.cpp" line="+57"/>
@@ -1719,7 +1794,12 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
 <context>
     <name>PrintNotes</name>
     <message>
-        <location filename="../src/editor/print_notes.cpp" line="+56"/>
+        <location filename="../src/editor/print_notes.cpp" line="+47"/>
+        <source>the print support cannot be loaded: %1</source>
+        <translation>die Druckunterstützung kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>No printer is set up, so the notes cannot be printed. Set up a default printer and try again.</source>
         <translation>Es ist kein Drucker eingerichtet, daher können die Notizen nicht gedruckt werden. Richten Sie einen Standarddrucker ein und versuchen Sie es erneut.</translation>
     </message>
@@ -1750,7 +1830,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
 <context>
     <name>ProgramStart</name>
     <message>
-        <location filename="../src/startup/program_start.cpp" line="+105"/>
+        <location filename="../src/startup/program_start.cpp" line="+13"/>
         <source>Nothing was dialled: &quot;%1&quot; is not a phone number (%2).</source>
         <translation>Es wurde nichts gewählt: „%1“ ist keine Telefonnummer (%2).</translation>
     </message>
@@ -1765,7 +1845,12 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>Es wurde nichts gewählt: Das Programm startet noch.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>another start of the program has not finished.</source>
+        <translation>ein anderer Start des Programms ist noch nicht beendet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Nothing was dialled: another call is being dialled.</source>
         <translation>Es wurde nichts gewählt: Ein anderer Anruf wird gerade gewählt.</translation>
     </message>
@@ -2723,7 +2808,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SyncAnswers</name>
     <message>
-        <location filename="../src/startup/sync_answers.cpp" line="+62"/>
+        <location filename="../src/startup/sync_answers.cpp" line="+64"/>
         <source>No password was given on standard input.</source>
         <translation>Auf der Standardeingabe wurde kein Passwort übergeben.</translation>
     </message>
@@ -2879,7 +2964,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SyncModule</name>
     <message>
-        <location filename="../src/sync/sync_module.cpp" line="+78"/>
+        <location filename="../src/sync/sync_module.cpp" line="+16"/>
+        <source>the sync support cannot be loaded: %1</source>
+        <translation>die Abgleich-Unterstützung kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>Telvarin&apos;s sync support (%1) is missing or damaged. Install Telvarin again to sync.</source>
         <translation>Die Abgleich-Unterstützung von Telvarin (%1) fehlt oder ist beschädigt. Installieren Sie Telvarin neu, um abzugleichen.</translation>
     </message>

@@ -304,6 +304,14 @@ Votre modification a été enregistrée dans %1.</translation>
     </message>
 </context>
 <context>
+    <name>AlertSound</name>
+    <message>
+        <location filename="../src/platform/alert_sound.cpp" line="+78"/>
+        <source>the alert sound cannot be played (%1); the display&apos;s bell rings instead</source>
+        <translation>le son d&apos;alerte ne peut pas être joué (%1)&#xa0;; la sonnerie de l&apos;affichage retentit à la place</translation>
+    </message>
+</context>
+<context>
     <name>Autostart</name>
     <message>
         <location filename="../src/platform/autostart.cpp" line="+19"/>
@@ -584,6 +592,14 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
     </message>
 </context>
 <context>
+    <name>CallsModule</name>
+    <message>
+        <location filename="../src/calls/calls_module.cpp" line="+15"/>
+        <source>the call log support cannot be loaded: %1</source>
+        <translation>le module du journal des appels ne peut pas être chargé&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>CaptionClock</name>
     <message>
         <location filename="../src/ui/caption_clock.cpp" line="+18"/>
@@ -697,7 +713,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>option inconnue %1</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+26"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -732,6 +748,7 @@ or brings the copy that already runs to the front.
                        from standard input and kept in the desktop&apos;s secret
                        store
 </source>
+        <extracomment>telvarin --help. Keep the options, the words in capitals after them (or translate those alike everywhere), and the columns.</extracomment>
         <translation>Usage&#xa0;: telvarin [OPTION | tel:NUMÉRO | callto:NUMÉRO]
 Carnet d&apos;adresses et numéroteur résident. Sans option, il démarre ou ramène
 au premier plan l&apos;instance déjà lancée.
@@ -1529,6 +1546,14 @@ Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous 
     </message>
 </context>
 <context>
+    <name>InternationalPrefix</name>
+    <message>
+        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
+        <source>%1 was not read (%2); the international prefix is %3.</source>
+        <translation>%1 n&apos;a pas été lu (%2)&#xa0;; le préfixe international est %3.</translation>
+    </message>
+</context>
+<context>
     <name>KeptAction</name>
     <message>
         <location filename="../src/recovery/kept_action.cpp" line="+81"/>
@@ -1642,6 +1667,56 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     </message>
 </context>
 <context>
+    <name>PhoneLink</name>
+    <message>
+        <location filename="../src/dialing/phone_link.cpp" line="+35"/>
+        <location filename="../src/startup/program_start.cpp" line="+100"/>
+        <source>&quot;%1&quot; cannot be dialled</source>
+        <translation>«&#xa0;%1&#xa0;» ne peut pas être composé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it holds a character that cannot be dialled</source>
+        <translation>il contient un caractère qui ne peut pas être composé</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>the number is too long</source>
+        <translation>le numéro est trop long</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the number is empty</source>
+        <translation>le numéro est vide</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the number has no digits</source>
+        <translation>le numéro ne contient aucun chiffre</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a tel: or callto: link</source>
+        <translation>ce n&apos;est pas un lien tel: ou callto:</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+11"/>
+        <source>the link has a broken % escape</source>
+        <translation>le lien contient un échappement % défectueux</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>the link has a malformed parameter</source>
+        <translation>le lien contient un paramètre mal formé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the extension is not a number</source>
+        <translation>le poste n&apos;est pas un numéro</translation>
+    </message>
+</context>
+<context>
     <name>PickGroup</name>
     <message>
         <location filename="../src/groups/pick_group.cpp" line="+57"/>
@@ -1719,7 +1794,12 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
 <context>
     <name>PrintNotes</name>
     <message>
-        <location filename="../src/editor/print_notes.cpp" line="+56"/>
+        <location filename="../src/editor/print_notes.cpp" line="+47"/>
+        <source>the print support cannot be loaded: %1</source>
+        <translation>le module d&apos;impression ne peut pas être chargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>No printer is set up, so the notes cannot be printed. Set up a default printer and try again.</source>
         <translation>Aucune imprimante n&apos;est configurée&#xa0;: les notes ne peuvent pas être imprimées. Configurez une imprimante par défaut et réessayez.</translation>
     </message>
@@ -1750,7 +1830,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
 <context>
     <name>ProgramStart</name>
     <message>
-        <location filename="../src/startup/program_start.cpp" line="+105"/>
+        <location filename="../src/startup/program_start.cpp" line="+13"/>
         <source>Nothing was dialled: &quot;%1&quot; is not a phone number (%2).</source>
         <translation>Rien n&apos;a été composé&#xa0;: «&#xa0;%1&#xa0;» n&apos;est pas un numéro de téléphone (%2).</translation>
     </message>
@@ -1765,7 +1845,12 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Rien n&apos;a été composé&#xa0;: le programme est encore en train de démarrer.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>another start of the program has not finished.</source>
+        <translation>un autre démarrage du programme n&apos;est pas terminé.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
         <source>Nothing was dialled: another call is being dialled.</source>
         <translation>Rien n&apos;a été composé&#xa0;: un autre appel est en cours de numérotation.</translation>
     </message>
@@ -2723,7 +2808,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncAnswers</name>
     <message>
-        <location filename="../src/startup/sync_answers.cpp" line="+62"/>
+        <location filename="../src/startup/sync_answers.cpp" line="+64"/>
         <source>No password was given on standard input.</source>
         <translation>Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
     </message>
@@ -2879,7 +2964,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncModule</name>
     <message>
-        <location filename="../src/sync/sync_module.cpp" line="+78"/>
+        <location filename="../src/sync/sync_module.cpp" line="+16"/>
+        <source>the sync support cannot be loaded: %1</source>
+        <translation>le module de synchronisation ne peut pas être chargé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+63"/>
         <source>Telvarin&apos;s sync support (%1) is missing or damaged. Install Telvarin again to sync.</source>
         <translation>Le module de synchronisation de Telvarin (%1) est absent ou endommagé. Réinstallez Telvarin pour synchroniser.</translation>
     </message>
