@@ -2252,7 +2252,7 @@ Ein Klick hier speichert auch und schließt.</translation>
     <message>
         <location line="+1"/>
         <source>Exit Button</source>
-        <translation>Schaltfläche Beenden</translation>
+        <translation>Schaltfläche Schließen</translation>
     </message>
     <message>
         <location line="+1"/>

@@ -2252,7 +2252,7 @@ Un clic ici enregistre aussi et ferme.</translation>
     <message>
         <location line="+1"/>
         <source>Exit Button</source>
-        <translation>Bouton Quitter</translation>
+        <translation>Bouton Fermer</translation>
     </message>
     <message>
         <location line="+1"/>
