@@ -1062,7 +1062,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <location filename="../src/activation/edge_form.cpp" line="+15"/>
         <location line="+3"/>
         <source>Dialer</source>
-        <translation>Numéroteur</translation>
+        <translation>Annuaire</translation>
     </message>
 </context>
 <context>
