@@ -9,6 +9,7 @@
 #include "mainwindow/name_search.h"
 #include "platform/window_system.h"
 #include "mainwindow/housekeeping.h"
+#include "mainwindow/housekeeping_schedule.h"
 #include "store/session.h"
 #include "ui/pointing_state.h"
 
@@ -69,9 +70,9 @@ public:
   // for the clock, and soon after any event that may change what it finds:
   // the window moved or put away, another window in front, a window renamed.
   void startHousekeeping();
-  void tickHousekeeping();
+  void tickHousekeeping() { schedule_->runRound(); }
   // Runs the round within `ms` milliseconds, or sooner if it is due sooner.
-  void wakeHousekeeping(int ms = 0);
+  void wakeHousekeeping(int ms = 0) { schedule_->wake(ms); }
   // A logout or shutdown: ends as the tray menu's Close does, but whatever
   // the open modal window cannot save is kept in the recovery file first,
   // since the session will not wait for the user.
@@ -166,6 +167,7 @@ private:
   void selectDataSet(ColumnFill fill);
   void loadColumnsFilling(ColumnFill fill);
   void tellColumnFillFailure(const DataFileError &failure);
+  // The controls, made once (edit_build.cpp).
   void buildColumns(const editlayout::Adjusted &layout);
   void buildControlsPanel(const editlayout::Adjusted &layout);
   void buildFinderPanel();
@@ -212,6 +214,11 @@ private:
   void dialShownContact();
   void dialAsDialButton(const QString &shownNumber, const CallOrigin &origin);
 
+  // A window just mapped may still be where the window manager first put it,
+  // before the place the program asked for takes effect: its place is not
+  // saved until this long after it was shown.
+  static constexpr int kPlacingMs = 700;
+
   // Pointer handlers of the slots, headers and quick buttons.
   void slotMoved(SlotLabel *slot, int buttons, QPointF twips);
   void showDetails(SlotLabel *slot);
@@ -225,7 +232,7 @@ private:
   HeaderView shownHeader(int column) const;
   void quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips);
 
-  // HousekeepingHost
+  // HousekeepingHost (edit_housekeeping.cpp)
   bool closeRequested() const override { return closeRequested_; }
   bool closeEditorIfOpen() override;
   void cancelClose() override;
@@ -278,10 +285,8 @@ private:
   std::function<void()> editorOpener_;
   std::function<void()> optionsOpener_;
   std::function<void()> callsOpener_;
-  QTimer *timer1_ = nullptr;
-  QTimer *housekeepingWake_ = nullptr;
+  HousekeepingSchedule *schedule_ = nullptr;
   QElapsedTimer shownFor_; // since the window was last shown
-  bool housekeepingStarted_ = false;
   bool captionsFitted_ = false;
   bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
   bool edgeWatching_ = false; // the screen-edge button may watch the pointer

@@ -175,18 +175,16 @@ void Edit::showMatch(int column, int slot) {
 }
 
 void Edit::announceEnd() {
-  const bool housekeeping = timer1_->isActive();
-  timer1_->stop();
-  PlayAsteriskSound();
   int closingKey = 0;
   {
+    HousekeepingSchedule::Pause pause(*schedule_, HousekeepingSchedule::AfterPause::HeldRound);
+    PlayAsteriskSound();
     QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QCoreApplication::translate("EditSearch", "Search complete !"), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SearchCompleteBox"));
     ClosingKeyWatch watch(&box);
     box.exec();
     closingKey = watch.lastKey;
   }
-  if (housekeeping) timer1_->start(0); // the round the pause held back
   finderText_->selectAll();
   // The key that closed the message goes up over this window, where its
   // release is the key-up it would have been.
@@ -197,8 +195,7 @@ void Edit::announceEnd() {
 void Edit::announceSkipped(const QString &path, const QString &why) {
   if (skipsTold_.contains(path)) return;
   skipsTold_.insert(path);
-  const bool housekeeping = timer1_->isActive();
-  timer1_->stop();
+  HousekeepingSchedule::Pause pause(*schedule_, HousekeepingSchedule::AfterPause::Minute);
   QMessageBox box(QMessageBox::Warning, ProgramTitle,
                   QCoreApplication::translate("EditSearch", "The group file %1 was skipped: %2. The search goes on with the other groups.")
                       .arg(QDir::toNativeSeparators(path), why),
@@ -206,5 +203,4 @@ void Edit::announceSkipped(const QString &path, const QString &why) {
   box.setObjectName(QStringLiteral("SearchSkippedBox"));
   box.setTextFormat(Qt::PlainText);
   box.exec();
-  if (housekeeping) timer1_->start();
 }

@@ -28,6 +28,7 @@ public:
 
   QLabel *heading() const { return heading_; }
   QLabel *body() const { return body_; }
+  const HelpTable &table() const { return help_.table(); }
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;

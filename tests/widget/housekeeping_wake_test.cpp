@@ -44,3 +44,51 @@ TEST(CaptionClock, TheNextMinuteStartsWhenTheSecondsRunOut) {
   const Case cases[] = {{QTime(2, 7, 0, 0), 60000}, {QTime(2, 7, 59, 999), 1}, {QTime(23, 59, 30, 500), 29500}};
   for (const Case &c : cases) EXPECT_EQ(msUntilNextMinute(c.now), c.ms) << c.now.toString().toStdString();
 }
+
+#include "mainwindow/housekeeping_schedule.h"
+
+// The schedule alone, with a round that only counts.
+struct HousekeepingScheduleRounds : ::testing::Test {
+  int rounds = 0;
+  HousekeepingSchedule schedule{[this] { return ++rounds, true; }, nullptr};
+  QTimer *timer1() { return schedule.findChild<QTimer *>("Timer1"); }
+};
+
+TEST_F(HousekeepingScheduleRounds, AWakeBeforeTheStartRunsNothingAndTheStartRunsOneRound) {
+  schedule.wake(0);
+  QTest::qWait(50);
+  EXPECT_EQ(rounds, 0);
+  schedule.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rounds == 1; }, 2000));
+  QTest::qWait(50);
+  EXPECT_EQ(rounds, 1);
+  EXPECT_TRUE(timer1()->isActive());
+}
+
+TEST_F(HousekeepingScheduleRounds, APauseHoldsEveryRoundBackAndThenRunsTheHeldRoundOrWaitsForTheMinute) {
+  schedule.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rounds == 1; }, 2000));
+  {
+    HousekeepingSchedule::Pause pause(schedule, HousekeepingSchedule::AfterPause::HeldRound);
+    schedule.wake(0);
+    QTest::qWait(400); // past a retry
+    EXPECT_EQ(rounds, 1);
+  }
+  EXPECT_TRUE(QTest::qWaitFor([&] { return rounds >= 2; }, 2000));
+  QTest::qWait(400); // the wake asked for under the pause has had its round too
+  const int before = rounds;
+  {
+    HousekeepingSchedule::Pause pause(schedule, HousekeepingSchedule::AfterPause::Minute);
+  }
+  QTest::qWait(100);
+  EXPECT_EQ(rounds, before);
+  EXPECT_TRUE(timer1()->isActive());
+  EXPECT_GT(timer1()->remainingTime(), 0);
+}
+
+TEST_F(HousekeepingScheduleRounds, ARoundThatEndedTheProgramSchedulesNoOther) {
+  HousekeepingSchedule ending{[this] { return ++rounds, false; }, nullptr};
+  ending.start();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return rounds == 1; }, 2000));
+  EXPECT_FALSE(ending.findChild<QTimer *>("Timer1")->isActive());
+}

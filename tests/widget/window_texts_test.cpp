@@ -39,6 +39,7 @@
 #include "support/fake_secret_store.h"
 #include "sync/sync_form.h"
 #include "ui/caption_clock.h"
+#include "ui/help_panel.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -103,6 +104,20 @@ QStringList misfits(QWidget &window) {
     }
   }
   for (QGroupBox *box : window.findChildren<QGroupBox *>()) check(box, box->title(), box->width() - 16);
+  // Every text of a quick-help panel, broken into lines as the panel does,
+  // within the panel's heading and body.
+  for (HelpPanel *panel : window.findChildren<HelpPanel *>()) {
+    for (const HelpItem &item : panel->table()) {
+      for (const auto &[label, text] : {std::pair{panel->heading(), item.heading}, std::pair{panel->body(), item.body}}) {
+        const QString shown = QString(text).remove(QLatin1Char('\r'));
+        const QRect room = label->contentsRect();
+        const int height =
+            label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown).height();
+        if (height > room.height())
+          out << QStringLiteral("%1 \"%2\": %3 px high in %4").arg(label->objectName(), shown.simplified()).arg(height).arg(room.height());
+      }
+    }
+  }
   return out;
 }
 
