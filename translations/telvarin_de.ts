@@ -1082,6 +1082,40 @@ Bitte starten Sie den Computer neu.    </translation>
         <source>Clear</source>
         <translation>Leeren</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/edit.cpp" line="+61"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>A group could not be prepared for showing; nothing saved was changed.</source>
+        <translation>Eine Gruppe konnte nicht zur Anzeige vorbereitet werden; am Gespeicherten wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+115"/>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit_housekeeping.cpp" line="+65"/>
+        <source>The contact could not be saved, so its text was kept in %1.
+
+It is shown again when the program next starts.</source>
+        <translation>Der Kontakt konnte nicht gespeichert werden; sein Text wurde in %1 aufbewahrt.
+
+Er wird beim nächsten Programmstart wieder angezeigt.</translation>
+    </message>
 </context>
 <context>
     <name>EditButtons</name>
@@ -1188,12 +1222,12 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Search complete !</source>
         <translation>Suche beendet!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>The group file %1 was skipped: %2. The search goes on with the other groups.</source>
         <translation>Die Gruppendatei %1 wurde übersprungen: %2. Die Suche geht mit den anderen Gruppen weiter.</translation>
     </message>

@@ -1082,6 +1082,40 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <source>Clear</source>
         <translation>Vider</translation>
     </message>
+    <message>
+        <location filename="../src/mainwindow/edit.cpp" line="+61"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>A group could not be prepared for showing; nothing saved was changed.</source>
+        <translation>Un groupe n&apos;a pas pu être préparé pour l&apos;affichage&#xa0;; rien de ce qui est enregistré n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+115"/>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dial</source>
+        <translation>Composer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit_housekeeping.cpp" line="+65"/>
+        <source>The contact could not be saved, so its text was kept in %1.
+
+It is shown again when the program next starts.</source>
+        <translation>Le contact n&apos;a pas pu être enregistré&#xa0;; son texte a été gardé dans %1.
+
+Il sera de nouveau affiché au prochain démarrage du programme.</translation>
+    </message>
 </context>
 <context>
     <name>EditButtons</name>
@@ -1188,12 +1222,12 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+98"/>
         <source>Search complete !</source>
         <translation>Recherche terminée&#xa0;!</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+18"/>
         <source>The group file %1 was skipped: %2. The search goes on with the other groups.</source>
         <translation>Le fichier de groupe %1 a été ignoré&#xa0;: %2. La recherche continue avec les autres groupes.</translation>
     </message>
