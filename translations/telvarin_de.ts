@@ -1980,14 +1980,14 @@ Drag to another group name to switch columns.<byte value="xd"/>
 Right click to change group.<byte value="xd"/>
 <byte value="xd"/>
 There are 100 groups. You can display any three at one time.</source>
-        <translation>Klicken: Gruppe benennen oder umbenennen.<byte value="xd"/>
+        <translation>Klicken: Gruppe (um)benennen.<byte value="xd"/>
 <byte value="xd"/>
 In den Papierkorb ziehen: alle Kontakte der Gruppe löschen.<byte value="xd"/>
-Auf einen anderen Gruppennamen ziehen: Spalten tauschen.<byte value="xd"/>
+Auf anderen Gruppennamen ziehen: Spalten tauschen.<byte value="xd"/>
 <byte value="xd"/>
 Rechtsklick: Gruppe wechseln.<byte value="xd"/>
 <byte value="xd"/>
-Es gibt 100 Gruppen; drei davon sehen Sie gleichzeitig.</translation>
+100 Gruppen, drei davon sichtbar.</translation>
     </message>
     <message>
         <location line="+1"/>

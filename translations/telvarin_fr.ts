@@ -1100,7 +1100,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
     <message>
         <location line="+8"/>
         <source>Dial</source>
-        <translation>Composer</translation>
+        <translation>Appeler</translation>
     </message>
     <message>
         <location line="+2"/>
