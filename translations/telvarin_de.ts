@@ -3135,7 +3135,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation>Schließen</translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <location line="+2"/>

@@ -3135,7 +3135,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     <message>
         <location line="+5"/>
         <source>Close</source>
-        <translation>Fermer</translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <location line="+2"/>
