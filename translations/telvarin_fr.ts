@@ -372,7 +372,7 @@ Votre modification a été enregistrée dans %1.</translation>
     <message>
         <location filename="../src/calls/call_list_model.cpp" line="+70"/>
         <source>Time</source>
-        <translation>Heure</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2449,7 +2449,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
     <message>
         <location line="+6"/>
         <source>Time</source>
-        <translation>Heure</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <location line="+0"/>
