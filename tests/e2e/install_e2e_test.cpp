@@ -8,6 +8,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QStandardPaths>
 
@@ -59,6 +60,8 @@ QStringList expectedInstall() {
       "share/doc/telvarin/copyright",
       "share/man/man1/telvarin.1.gz",
       "share/metainfo/com.orvane.telvarin.metainfo.xml",
+      "share/telvarin/translations/telvarin_de.qm",
+      "share/telvarin/translations/telvarin_fr.qm",
   };
   for (int size : {16, 22, 24, 32, 48, 64, 128, 256})
     files << QStringLiteral("share/icons/hicolor/%1x%1/apps/telvarin.png").arg(size);
@@ -362,6 +365,27 @@ TEST_F(PackageInDpkgRoot, TheReadmesRemovalOfTheContactsAPurgeKeptLeavesDpkgWork
   EXPECT_FALSE(dpkg->hasGroup());
   step = dpkg->sh(install);
   EXPECT_EQ(step.exitCode, 0) << "dpkg no longer installs\n" << step.output.toStdString();
+}
+
+// An installed program finds its translations from its own folder,
+// wherever the tree was put.
+TEST(Install, TheInstalledProgramSpeaksTheDesktopsLanguage) {
+  QTemporaryDir prefix;
+  ASSERT_EQ(run(QStringLiteral(CMAKE_COMMAND), {"--install", TELVARIN_BINARY_DIR, "--prefix", prefix.path()}).exitCode, 0);
+  const auto help = [&](const char *lang) {
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QString::fromLatin1(name));
+    env.insert(QStringLiteral("LANG"), QString::fromLatin1(lang));
+    p.setProcessEnvironment(env);
+    p.start(prefix.path() + "/bin/telvarin", {"--help"});
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+  };
+  const QString english = help("C.UTF-8");
+  ASSERT_TRUE(english.startsWith("Usage: telvarin")) << english.toStdString();
+  EXPECT_NE(help("de_DE.UTF-8"), english);
+  EXPECT_NE(help("fr_FR.UTF-8"), english);
 }
 
 TEST(Install, TheManualPageNamesEveryOptionOfTheUsageAndFormatsWithoutWarnings) {
