@@ -55,7 +55,8 @@ void load(const QString &programFolder) {
   for (const QString &name : names) {
     bool found = false;
     for (const QString &folder : folders)
-      if (state.program.load(QStringLiteral("telvarin_") + name, folder)) {
+      // A file with nothing translated yet is no translation.
+      if (state.program.load(QStringLiteral("telvarin_") + name, folder) && !state.program.isEmpty()) {
         found = true;
         break;
       }
