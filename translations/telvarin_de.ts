@@ -1296,7 +1296,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     <message>
         <location line="+14"/>
         <source>Put the contacts into the empty places of group:</source>
-        <translation>Die Kontakte in die freien Plätze dieser Gruppe legen:</translation>
+        <translation>Die Kontakte in die freien Plätze der Gruppe legen:</translation>
     </message>
     <message>
         <location line="+7"/>
