@@ -305,7 +305,7 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
 }
 
 QString changeReport(const ChangeOutcome &outcome) {
-  if (outcome.completed()) return QCoreApplication::translate("GlobalChange", " %1 changes made.").arg(outcome.count);
+  if (outcome.completed()) return QCoreApplication::translate("GlobalChange", " %n changes made.", nullptr, outcome.count);
   const QString reason = dataFileRefusalText(outcome.error);
   QString text = (outcome.failedReading
                       ? QCoreApplication::translate("GlobalChange", "Error - The data file %1 cannot be read (%2) !   \r\n\r\n")

@@ -78,8 +78,8 @@ FittedContact fitContact(const ExchangeContact &contact) {
     entry.email = fit.field(e->email, QCoreApplication::translate("FitRecord", "%1 email").arg(what));
   }
   if (dropped > 0)
-    out.changes.append(QCoreApplication::translate("FitRecord", "%1 numbers or addresses beyond the %2 additional entries left out")
-                           .arg(dropped)
+    out.changes.append(QCoreApplication::translate("FitRecord", "%n numbers or addresses beyond the %1 additional entries left out",
+                                                   nullptr, dropped)
                            .arg(ContactRecord::kExtraCount));
 
   if (contact.exactNotes) out.notes = *contact.exactNotes;

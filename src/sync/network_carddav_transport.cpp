@@ -147,8 +147,8 @@ private:
   }
   SyncError passTooLong() const {
     return SyncError(SyncError::Kind::Timeout,
-                     QCoreApplication::translate("NetworkCarddavTransport", "The server took too long: the pass was stopped after %1 seconds.")
-                         .arg(started_.elapsed() / 1000));
+                     QCoreApplication::translate("NetworkCarddavTransport", "The server took too long: the pass was stopped after %n seconds.",
+                                                 nullptr, int(started_.elapsed() / 1000)));
   }
 
   TransferLimits limits_;

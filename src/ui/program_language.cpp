@@ -54,12 +54,16 @@ void load(const QString &programFolder) {
   const QStringList folders = translationFolders(programFolder);
   for (const QString &name : names) {
     bool found = false;
-    for (const QString &folder : folders)
-      // A file with nothing translated yet is no translation.
-      if (state.program.load(QStringLiteral("telvarin_") + name, folder) && !state.program.isEmpty()) {
+    for (const QString &folder : folders) {
+      // The file of exactly this name (the translator's own fallback would
+      // try shorter names down to "telvarin"); one with nothing translated
+      // yet is no translation.
+      const QString file = folder + QStringLiteral("/telvarin_") + name + QStringLiteral(".qm");
+      if (QFileInfo(file).isFile() && state.program.load(file) && !state.program.isEmpty()) {
         found = true;
         break;
       }
+    }
     if (!found) continue;
     state.locale = QLocale(name);
     // Qt's own texts (the standard buttons, the line edit's menu) in the
