@@ -1404,18 +1404,24 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
         <source>%1 email</source>
         <translation>%1, E-Mail</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>%1 numbers or addresses beyond the %2 additional entries left out</source>
-        <translation>%1 Nummern oder Adressen über die %2 weiteren Einträge hinaus ausgelassen</translation>
+        <source>%n numbers or addresses beyond the %1 additional entries left out</source>
+        <translation>
+            <numerusform>%n Nummer oder Adresse über die %1 weiteren Einträge hinaus ausgelassen</numerusform>
+            <numerusform>%n Nummern oder Adressen über die %1 weiteren Einträge hinaus ausgelassen</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>GlobalChange</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/bulk/global_change.cpp" line="+308"/>
-        <source> %1 changes made.</source>
-        <translation> %1 Änderung(en) vorgenommen.</translation>
+        <source> %n changes made.</source>
+        <translation>
+            <numerusform> %n Änderung vorgenommen.</numerusform>
+            <numerusform> %n Änderungen vorgenommen.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1673,10 +1679,13 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <source>The server cannot be reached: %1</source>
         <translation>Der Server ist nicht erreichbar: %1</translation>
     </message>
-    <message>
-        <location line="+11"/>
-        <source>The server took too long: the pass was stopped after %1 seconds.</source>
-        <translation>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %1 Sekunden abgebrochen.</translation>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The server took too long: the pass was stopped after %n seconds.</source>
+        <translation>
+            <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunde abgebrochen.</numerusform>
+            <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunden abgebrochen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -1404,18 +1404,24 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
         <source>%1 email</source>
         <translation>%1, courriel</translation>
     </message>
-    <message>
+    <message numerus="yes">
         <location line="+3"/>
-        <source>%1 numbers or addresses beyond the %2 additional entries left out</source>
-        <translation>%1 numéros ou adresses au-delà des %2 entrées supplémentaires laissés de côté</translation>
+        <source>%n numbers or addresses beyond the %1 additional entries left out</source>
+        <translation>
+            <numerusform>%n numéro ou adresse au-delà des %1 entrées supplémentaires laissé de côté</numerusform>
+            <numerusform>%n numéros ou adresses au-delà des %1 entrées supplémentaires laissés de côté</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>GlobalChange</name>
-    <message>
+    <message numerus="yes">
         <location filename="../src/bulk/global_change.cpp" line="+308"/>
-        <source> %1 changes made.</source>
-        <translation> %1 modification(s) effectuée(s).</translation>
+        <source> %n changes made.</source>
+        <translation>
+            <numerusform> %n modification effectuée.</numerusform>
+            <numerusform> %n modifications effectuées.</numerusform>
+        </translation>
     </message>
     <message>
         <location line="+3"/>
@@ -1673,10 +1679,13 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <source>The server cannot be reached: %1</source>
         <translation>Le serveur est injoignable&#xa0;: %1</translation>
     </message>
-    <message>
-        <location line="+11"/>
-        <source>The server took too long: the pass was stopped after %1 seconds.</source>
-        <translation>Le serveur a mis trop de temps&#xa0;: le passage a été arrêté après %1 secondes.</translation>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The server took too long: the pass was stopped after %n seconds.</source>
+        <translation>
+            <numerusform>Le serveur a mis trop de temps&#xa0;: le passage a été arrêté après %n seconde.</numerusform>
+            <numerusform>Le serveur a mis trop de temps&#xa0;: le passage a été arrêté après %n secondes.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
