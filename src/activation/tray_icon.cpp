@@ -34,6 +34,7 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
 
   icon_ = new QSystemTrayIcon(programIcon(), this);
   icon_->setObjectName(QStringLiteral("TrayIcon"));
+  //: The tray icon's tip: what the program is, a telephone dialer.
   icon_->setToolTip(QCoreApplication::translate("TrayIcon", "Dialer"));
   icon_->setContextMenu(popup_);
   connect(icon_, &QSystemTrayIcon::activated, this, [this](QSystemTrayIcon::ActivationReason reason) {

@@ -20,5 +20,6 @@ QString callNameLabel(const QString &name, const QString &source) {
 
 QString callDurationLabel(int durationMs, CallOutcome outcome) {
   if (outcome == CallOutcome::NoModem || outcome == CallOutcome::ModemEngaged) return {};
+  //: A call's duration in seconds.
   return QCoreApplication::translate("CallLabels", "%1 s").arg((durationMs + 500) / 1000);
 }

@@ -128,7 +128,8 @@ void AddNo::buildFields() {
   email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
   emailLabel->setBuddy(email_);
   emailButtonM_ =
-      placed(new MouseUpButton(QCoreApplication::translate("AddNo", "Email"), this), QStringLiteral("EmailButtonM"), kEmailButtonM);
+      //: The button beside the email field that starts an email to it.
+      placed(new MouseUpButton(QCoreApplication::translate("AddNo", "Email", "button"), this), QStringLiteral("EmailButtonM"), kEmailButtonM);
   connect(emailButtonM_, &MouseUpButton::mouseUp, this, &AddNo::emailMainAddress);
   emailButtonM_->setAccessibleDescription(QCoreApplication::translate("AddNo", "Write an email to the address"));
 
@@ -141,6 +142,7 @@ void AddNo::buildFields() {
   auto *saveC = placed(new MouseUpButton(QCoreApplication::translate("AddNo", "Save and Continue"), this), QStringLiteral("SaveCBtn"),
                        kSaveCBtn);
   connect(saveC, &MouseUpButton::mouseUp, this, &AddNo::saveAndContinue);
+  //: One button: its left half prints the notes in portrait (P), its right half in landscape (L).
   printBtn_ = placed(new MouseUpButton(QCoreApplication::translate("AddNo", "P     Print     L"), this), QStringLiteral("PrintBtn"),
                      printBtnPlace(Twips::perPixel()));
   connect(printBtn_, &MouseUpButton::mouseUpAt, this, [this](int, QPointF at) { printReleased(at); });

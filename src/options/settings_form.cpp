@@ -81,6 +81,7 @@ SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
 SettingsForm::~SettingsForm() { qApp->removeEventFilter(this); }
 
 void SettingsForm::buildOptions() {
+  //: The dots run on to the buttons and are cut off there; keep plenty of them.
   auto *helpText = placed(new QLabel(QCoreApplication::translate("SettingsForm", "Quick Help......................................"), this),
                           QStringLiteral("HelponoffText"), kHelpOnOffText);
   helpText->setFont(fieldLabelFont());
@@ -88,6 +89,7 @@ void SettingsForm::buildOptions() {
                                  {{0, QCoreApplication::translate("SettingsForm", "On"), kHelpOnOff0}, {1, QCoreApplication::translate("SettingsForm", "Off"), kHelpOnOff1}},
                                  [this](int i) { helpOnOffReleased(i); });
 
+  //: The dots run on to the buttons and are cut off there; keep plenty of them.
   auto *minText = placed(new QLabel(QCoreApplication::translate("SettingsForm", "Minimize after dialing....................."), this),
                          QStringLiteral("AutoMinimizeoptionText"), kAutoMinimizeText);
   minText->setFont(fieldLabelFont());
@@ -135,6 +137,7 @@ void SettingsForm::describeChoices() {
 
 void SettingsForm::buildEdges() {
   QGroupBox *edges =
+      //: The English keeps the original program's spelling; translate it as "Activation - By Screen Edge Button".
       frame(this, QStringLiteral("Frame2"), QCoreApplication::translate("SettingsForm", "Actvation - By Screen Edge Button"), kEdgeFrame);
   auto edge = [this, edges](const char *name, const char *caption, int k, std::int16_t SettingsRecord::*field) {
     return pushCheckBox(edges, QString::fromLatin1(name), tr(caption), fourToARow(k),

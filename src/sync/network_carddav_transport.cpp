@@ -146,9 +146,11 @@ private:
     return allowed - started_.elapsed();
   }
   SyncError passTooLong() const {
+    const int seconds = int(started_.elapsed() / 1000);
     return SyncError(SyncError::Kind::Timeout,
-                     QCoreApplication::translate("NetworkCarddavTransport", "The server took too long: the pass was stopped after %n seconds.",
-                                                 nullptr, int(started_.elapsed() / 1000)));
+                     QCoreApplication::translate("NetworkCarddavTransport",
+                                                 "The server took too long: the pass was stopped after %n seconds.", nullptr,
+                                                 seconds));
   }
 
   TransferLimits limits_;
