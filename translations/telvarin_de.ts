@@ -217,8 +217,14 @@ Von Orvane Software, %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+4"/>
         <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Email</source>
+        <comment>button</comment>
+        <extracomment>The button beside the email field that starts an email to it.</extracomment>
         <translation>E-Mail</translation>
     </message>
     <message>
@@ -242,8 +248,9 @@ Von Orvane Software, %1</translation>
         <translation>Speichern und weiter</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>P     Print     L</source>
+        <extracomment>One button: its left half prints the notes in portrait (P), its right half in landscape (L).</extracomment>
         <translation>H     Drucken     Q</translation>
     </message>
     <message>
@@ -362,8 +369,9 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
         <translation>(Link oder --dial)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 s</source>
+        <extracomment>A call&apos;s duration in seconds.</extracomment>
         <translation>%1 s</translation>
     </message>
 </context>
@@ -2660,8 +2668,9 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Quick Help......................................</source>
+        <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Kurzhilfe.......................................</translation>
     </message>
     <message>
@@ -2675,8 +2684,9 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Aus</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Minimize after dialing.....................</source>
+        <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Nach dem Wählen minimieren.............</translation>
     </message>
     <message>
@@ -2755,8 +2765,9 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Aufruf per Bildschirmrand</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Actvation - By Screen Edge Button</source>
+        <extracomment>The English keeps the original program&apos;s spelling; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
         <translation>Aufruf - per Bildschirmrand</translation>
     </message>
     <message>
@@ -3152,10 +3163,11 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+28"/>
         <location line="+6"/>
         <source>Dialer</source>
+        <extracomment>The tray icon&apos;s tip: what the program is, a telephone dialer.</extracomment>
         <translation>Wählhilfe</translation>
     </message>
     <message>

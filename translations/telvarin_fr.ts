@@ -217,8 +217,14 @@ Par Orvane Software, %1</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+4"/>
         <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Email</source>
+        <comment>button</comment>
+        <extracomment>The button beside the email field that starts an email to it.</extracomment>
         <translation>Courriel</translation>
     </message>
     <message>
@@ -242,8 +248,9 @@ Par Orvane Software, %1</translation>
         <translation>Enregistrer et continuer</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>P     Print     L</source>
+        <extracomment>One button: its left half prints the notes in portrait (P), its right half in landscape (L).</extracomment>
         <translation>P     Imprimer     L</translation>
     </message>
     <message>
@@ -362,8 +369,9 @@ Votre modification a été enregistrée dans %1.</translation>
         <translation>(lien ou --dial)</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>%1 s</source>
+        <extracomment>A call&apos;s duration in seconds.</extracomment>
         <translation>%1 s</translation>
     </message>
 </context>
@@ -2660,8 +2668,9 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+17"/>
         <source>Quick Help......................................</source>
+        <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Aide rapide.....................................</translation>
     </message>
     <message>
@@ -2675,8 +2684,9 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Minimize after dialing.....................</source>
+        <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Réduire après l&apos;appel......................</translation>
     </message>
     <message>
@@ -2755,8 +2765,9 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Appel par bord d&apos;écran</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Actvation - By Screen Edge Button</source>
+        <extracomment>The English keeps the original program&apos;s spelling; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
         <translation>Appel - par bord d&apos;écran</translation>
     </message>
     <message>
@@ -3152,10 +3163,11 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <location line="+28"/>
         <location line="+6"/>
         <source>Dialer</source>
+        <extracomment>The tray icon&apos;s tip: what the program is, a telephone dialer.</extracomment>
         <translation>Numéroteur</translation>
     </message>
     <message>
