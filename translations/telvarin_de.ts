@@ -2,181 +2,3223 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>AboutForm</name>
+    <message>
+        <location filename="../src/mainwindow/about_form.cpp" line="+56"/>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contact book and telephone dialer.
+Made by Orvane Software, %1</source>
+        <translation>Adressbuch und Wählhilfe.
+Von Orvane Software, %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>New versions and upgrades:</source>
+        <translation>Neue Versionen und Updates:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Upgrades Link</source>
+        <translation>Link zu Updates</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
     <name>Accessible</name>
     <message>
-        <location filename="../src/ui/accessible.cpp" line="124"/>
+        <location filename="../src/ui/accessible.cpp" line="+27"/>
+        <source>Empty</source>
+        <translation>Leer</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Column %1, row %2</source>
+        <translation>Spalte %1, Zeile %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>, no number</source>
+        <translation>, keine Nummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, number %1</source>
+        <translation>, Nummer %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, no email</source>
+        <translation>, keine E-Mail</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>, email %1</source>
+        <translation>, E-Mail %1</translation>
+    </message>
+    <message>
+        <location line="+67"/>
         <source>%1 scroll bar</source>
-        <translation type="unfinished"></translation>
+        <translation>Bildlaufleiste %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>white</source>
+        <extracomment>A colour of the highlight palette, as a screen reader speaks it.</extracomment>
+        <translation>weiß</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>light red</source>
+        <translation>hellrot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>light orange</source>
+        <translation>hellorange</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>light green</source>
+        <translation>hellgrün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>light grey</source>
+        <translation>hellgrau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>salmon red</source>
+        <translation>lachsrot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>light yellow</source>
+        <translation>hellgelb</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>green</source>
+        <translation>grün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>grey</source>
+        <translation>grau</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>red</source>
+        <translation>rot</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>yellow</source>
+        <translation>gelb</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>bright green</source>
+        <translation>leuchtend grün</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>light cyan</source>
+        <translation>helltürkis</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>light blue</source>
+        <translation>hellblau</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>blue</source>
+        <translation>blau</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Colour: %1</source>
+        <translation>Farbe: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>, chosen</source>
+        <translation>, gewählt</translation>
+    </message>
+</context>
+<context>
+    <name>AddExtra</name>
+    <message>
+        <location filename="../src/editor/addextra.cpp" line="+60"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Highlight Color</source>
+        <translation>Markierungsfarbe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>AddNo</name>
+    <message>
+        <location filename="../src/editor/addno.cpp" line="+77"/>
+        <source> Contact</source>
+        <translation> Kontakt</translation>
+    </message>
+    <message>
+        <location line="+40"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Dial the phone number</source>
+        <translation>Die Telefonnummer wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Email</source>
+        <comment>button</comment>
+        <extracomment>The button beside the email field that starts an email to it.</extracomment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Write an email to the address</source>
+        <translation>Eine E-Mail an die Adresse schreiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Highlight Color</source>
+        <translation>Markierungsfarbe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save and Exit</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Save and Continue</source>
+        <translation>Speichern und weiter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>P     Print     L</source>
+        <extracomment>One button: its left half prints the notes in portrait (P), its right half in landscape (L).</extracomment>
+        <translation>H     Drucken     Q</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Print the notes (P: portrait, L: landscape)</source>
+        <translation>Notizen drucken (H: Hochformat, Q: Querformat)</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Use large font in freehand notes area</source>
+        <translation>Große Schrift für die freien Notizen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location line="+73"/>
+        <source>The notes of this contact cannot be opened.
+
+%1The contact is shown without them; they are only replaced if you type notes.</source>
+        <translation>Die Notizen dieses Kontakts lassen sich nicht öffnen.
+
+%1Der Kontakt wird ohne sie angezeigt; sie werden nur ersetzt, wenn Sie Notizen eingeben.</translation>
+    </message>
+    <message>
+        <location line="+56"/>
+        <source>The contact and its notes were not saved; the editor stays open with your text.</source>
+        <translation>Der Kontakt und seine Notizen wurden nicht gespeichert; der Editor bleibt mit Ihrem Text offen.</translation>
+    </message>
+    <message>
+        <location line="+91"/>
+        <source>Another copy of the program changed this contact while you were editing it, and its group has no empty slot left.
+
+Your edit was not saved; the editor stays open with your text.</source>
+        <translation>Eine andere Instanz des Programms hat diesen Kontakt geändert, während Sie ihn bearbeitet haben, und seine Gruppe hat keinen freien Platz mehr.
+
+Ihre Änderung wurde nicht gespeichert; der Editor bleibt mit Ihrem Text offen.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Another copy of the program changed &quot;%1&quot; (row %2) while you were editing it. Its change was kept.
+
+Your edit was saved as a new contact in %3.</source>
+        <translation>Eine andere Instanz des Programms hat „%1“ (Zeile %2) geändert, während Sie den Kontakt bearbeitet haben. Diese Änderung wurde behalten.
+
+Ihre Änderung wurde als neuer Kontakt in %3 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Another copy of the program moved or cleared the group of this contact while you were editing it.
+
+Your edit was saved in %1.</source>
+        <translation>Eine andere Instanz des Programms hat die Gruppe dieses Kontakts verschoben oder geleert, während Sie ihn bearbeitet haben.
+
+Ihre Änderung wurde in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>AlertSound</name>
+    <message>
+        <location filename="../src/platform/alert_sound.cpp" line="+78"/>
+        <source>the alert sound cannot be played (%1); the display&apos;s bell rings instead</source>
+        <translation>der Warnton kann nicht abgespielt werden (%1); stattdessen klingelt die Glocke der Anzeige</translation>
+    </message>
+</context>
+<context>
+    <name>Autostart</name>
+    <message>
+        <location filename="../src/platform/autostart.cpp" line="+19"/>
+        <source>cannot %1 %2: %3</source>
+        <translation>%2: „%1“ nicht möglich: %3</translation>
+    </message>
+    <message>
+        <location line="+62"/>
+        <source>cannot find the home folder</source>
+        <translation>der persönliche Ordner ist nicht zu finden</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>cannot name %1 in a desktop entry</source>
+        <translation>%1 lässt sich in einem Desktop-Eintrag nicht angeben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>cannot create %1</source>
+        <translation>%1 kann nicht angelegt werden</translation>
+    </message>
+</context>
+<context>
+    <name>CallLabels</name>
+    <message>
+        <location filename="../src/calls/call_labels.cpp" line="+8"/>
+        <source>Today %1</source>
+        <translation>Heute %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Yesterday %1</source>
+        <translation>Gestern %1</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>(--dial)</source>
+        <translation>(--dial)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(link)</source>
+        <translation>(Link)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>(link or --dial)</source>
+        <translation>(Link oder --dial)</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 s</source>
+        <extracomment>A call&apos;s duration in seconds.</extracomment>
+        <translation>%1 s</translation>
+    </message>
+</context>
+<context>
+    <name>CallListModel</name>
+    <message>
+        <location filename="../src/calls/call_list_model.cpp" line="+70"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outcome</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Duration</source>
+        <translation>Dauer</translation>
+    </message>
+</context>
+<context>
+    <name>CallRecord</name>
+    <message>
+        <location filename="../src/calls/call_record.cpp" line="+23"/>
+        <source>Dialled</source>
+        <translation>Gewählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Can&apos;t find a modem!</source>
+        <translation>Kein Modem gefunden!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The modem is engaged!</source>
+        <translation>Das Modem ist belegt!</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modem lost</source>
+        <translation>Modem verloren</translation>
+    </message>
+</context>
+<context>
+    <name>CallRecorder</name>
+    <message>
+        <location filename="../src/calls/call_recorder.cpp" line="+52"/>
+        <source>
+
+Dialing goes on as before; this is said once.</source>
+        <translation>
+
+Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The call log %1 cannot be opened, so calls are not remembered.</source>
+        <translation>Die Anrufliste %1 lässt sich nicht öffnen, daher werden Anrufe nicht gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The call log %1 is kept busy by another copy of the program; calls are remembered here and written later.</source>
+        <translation>Die Anrufliste %1 wird von einer anderen Instanz des Programms belegt; Anrufe werden hier vorgemerkt und später geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The call log was damaged. It was kept as %1 and a new log was started.</source>
+        <translation>Die Anrufliste war beschädigt. Sie wurde als %1 aufbewahrt und eine neue Liste begonnen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The disk holding the call log %1 is full; calls are remembered here and written when there is room.</source>
+        <translation>Der Datenträger mit der Anrufliste %1 ist voll; Anrufe werden hier vorgemerkt und geschrieben, sobald wieder Platz ist.</translation>
     </message>
 </context>
 <context>
     <name>CallsForm</name>
     <message>
-        <location filename="../src/calls/calls_form.cpp" line="87"/>
+        <location filename="../src/calls/calls_form.cpp" line="+61"/>
+        <source>%1 - Calls</source>
+        <translation>%1 - Anrufe</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Find:</source>
+        <translation>Suchen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>part of a name or number</source>
+        <translation>Teil eines Namens oder einer Nummer</translation>
+    </message>
+    <message>
+        <location line="+15"/>
         <source>Calls</source>
-        <translation type="unfinished"></translation>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>Redial</source>
+        <translation>Erneut wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export…</source>
+        <translation>Exportieren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear log…</source>
+        <translation>Liste leeren…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+92"/>
+        <source>Remove every call from the log?</source>
+        <translation>Alle Anrufe aus der Liste entfernen?</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>CSV files (*.csv)</source>
+        <translation>CSV-Dateien (*.csv)</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>The calls were not exported to %1: %2</source>
+        <translation>Die Anrufe wurden nicht nach %1 exportiert: %2</translation>
+    </message>
+</context>
+<context>
+    <name>CallsHelp</name>
+    <message>
+        <location filename="../src/calls/calls_help.cpp" line="+11"/>
+        <source>Quick Help</source>
+        <translation>Kurzhilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows help for the item the mouse is over.</source>
+        <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Calls</source>
+        <translation>Anrufe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Every number dialled, newest first.</source>
+        <translation>Alle gewählten Nummern, die neueste zuerst.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Double click a call or press Enter to dial it again.</source>
+        <translation>Doppelklick auf einen Anruf oder Eingabetaste wählt ihn erneut.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right click for more: copy the number, show the contact, delete the call.</source>
+        <translation>Rechtsklick für mehr: Nummer kopieren, Kontakt anzeigen, Anruf löschen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Type part of a name or number to show only the calls that match.</source>
+        <translation>Teil eines Namens oder einer Nummer eingeben, um nur passende Anrufe zu zeigen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Redial</source>
+        <translation>Erneut wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Lift the handset and click here to dial the chosen call&apos;s number again.</source>
+        <translation>Hörer abnehmen und hier klicken, um die Nummer des gewählten Anrufs erneut zu wählen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Export</source>
+        <translation>Exportieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save the calls shown to a CSV file that a spreadsheet can open.</source>
+        <translation>Die angezeigten Anrufe als CSV-Datei speichern, die eine Tabellenkalkulation öffnen kann.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Clear Log</source>
+        <translation>Liste leeren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Remove every call from the log. You are asked first.</source>
+        <translation>Alle Anrufe aus der Liste entfernen. Sie werden vorher gefragt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Close this window.</source>
+        <translation>Dieses Fenster schließen.</translation>
+    </message>
+</context>
+<context>
+    <name>CallsModule</name>
+    <message>
+        <location filename="../src/calls/calls_module.cpp" line="+15"/>
+        <source>the call log support cannot be loaded: %1</source>
+        <translation>die Unterstützung der Anrufliste kann nicht geladen werden: %1</translation>
     </message>
 </context>
 <context>
     <name>CaptionClock</name>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="18"/>
+        <location filename="../src/ui/caption_clock.cpp" line="+18"/>
         <source>%1st</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="20"/>
+        <location line="+2"/>
         <source>%1nd</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 2nd Mar 04&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="22"/>
+        <location line="+2"/>
         <source>%1rd</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 3rd Mar 04&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
     </message>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="24"/>
+        <location line="+2"/>
         <source>%1th</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 5th Mar 04&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1.</translation>
+    </message>
+</context>
+<context>
+    <name>CarddavClient</name>
+    <message>
+        <location filename="../src/sync/carddav_client.cpp" line="+45"/>
+        <source>The server refused the user name or password.</source>
+        <translation>Der Server hat Benutzername oder Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The server failed to %1 (HTTP %2).</source>
+        <translation>Der Server konnte „%1“ nicht ausführen (HTTP %2).</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+6"/>
+        <source>This address is not an address book.</source>
+        <translation>Diese Adresse ist kein Adressbuch.</translation>
+    </message>
+</context>
+<context>
+    <name>ColumnLoader</name>
+    <message>
+        <location filename="../src/mainwindow/column_loader.cpp" line="+19"/>
+        <source>Untitled Group</source>
+        <translation>Unbenannte Gruppe</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <location filename="../src/startup/command_line.cpp" line="+54"/>
+        <source>%1 takes a file name</source>
+        <translation>%1 erwartet einen Dateinamen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--group takes a group number from 1 to 100</source>
+        <translation>--group erwartet eine Gruppennummer von 1 bis 100</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>--import takes one --group</source>
+        <translation>--import erlaubt nur ein --group</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <location line="+23"/>
+        <location line="+54"/>
+        <source>unexpected argument %1</source>
+        <translation>unerwartetes Argument %1</translation>
+    </message>
+    <message>
+        <location line="-69"/>
+        <source>--sync-setup takes the address book&apos;s address</source>
+        <translation>--sync-setup erwartet die Adresse des Adressbuchs</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--user takes a user name</source>
+        <translation>--user erwartet einen Benutzernamen</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>--sync-setup needs --user</source>
+        <translation>--sync-setup braucht --user</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>--autostart takes on or off</source>
+        <translation>--autostart erwartet on oder off</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>--dial takes a phone number</source>
+        <translation>--dial erwartet eine Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>--restore-snapshot takes a day (yyyy-mm-dd)</source>
+        <translation>--restore-snapshot erwartet einen Tag (jjjj-mm-tt)</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>unknown option %1</source>
+        <translation>unbekannte Option %1</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
+A resident contact book and telephone dialer. Without an option it starts,
+or brings the copy that already runs to the front.
+
+  --help               show this text and end
+  --version            show the version and end
+  --autostart on|off   start with the desktop session, or no longer
+  --dial NUMBER        let the running copy dial NUMBER (starting it hidden
+                       when none runs); a leading + dials the international
+                       access prefix
+  tel:NUMBER           the same for a phone link of a browser or mail program
+  --export FILE [--group N ...] [--vcard-3]
+                       write the contacts of the data set in use (or of the
+                       groups N, numbered 1-100 as the group picker shows
+                       them) to FILE as vCard 4.0, or 3.0 for older programs
+  --import FILE [--group N]
+                       bring the contacts of a vCard or CSV file into the
+                       empty slots of group N (and the groups after it);
+                       a running copy shows them at once
+  --restore-snapshot DAY
+                       put back the contacts of the data set in use as they
+                       were on DAY (yyyy-mm-dd), from its Snapshots folder;
+                       the files of now are kept as one more snapshot, and
+                       a running copy shows the restored contacts at once
+  --sync-now [--allow-mass-delete]
+                       run one pass of the address-book sync and end; a pass
+                       removes more than half of the contacts only when
+                       --allow-mass-delete is given
+  --sync-setup URL --user NAME [--common]
+                       let the private data set (or the common one) follow
+                       the CardDAV address book at URL; the password is read
+                       from standard input and kept in the desktop&apos;s secret
+                       store
+</source>
+        <extracomment>telvarin --help. Keep the options, the words in capitals after them (or translate those alike everywhere), and the columns.</extracomment>
+        <translation>Aufruf: telvarin [OPTION | tel:NUMMER | callto:NUMMER]
+Ein residentes Adressbuch mit Wählhilfe. Ohne Option startet es oder holt
+die bereits laufende Instanz nach vorn.
+
+  --help               diesen Text zeigen und beenden
+  --version            die Version zeigen und beenden
+  --autostart on|off   mit der Sitzung starten, oder nicht mehr
+  --dial NUMMER        die laufende Instanz NUMMER wählen lassen (startet sie
+                       verborgen, wenn keine läuft); ein führendes + wählt
+                       die Auslandsvorwahl
+  tel:NUMMER           dasselbe für einen Telefonlink eines Browsers oder
+                       E-Mail-Programms
+  --export DATEI [--group N ...] [--vcard-3]
+                       die Kontakte des verwendeten Datenbestands (oder der
+                       Gruppen N, nummeriert 1-100 wie in der Gruppenauswahl)
+                       als vCard 4.0 in DATEI schreiben, oder als 3.0 für
+                       ältere Programme
+  --import DATEI [--group N]
+                       die Kontakte einer vCard- oder CSV-Datei in die freien
+                       Plätze der Gruppe N (und der folgenden Gruppen) holen;
+                       eine laufende Instanz zeigt sie sofort
+  --restore-snapshot TAG
+                       die Kontakte des verwendeten Datenbestands so
+                       zurückholen, wie sie am TAG (jjjj-mm-tt) waren, aus
+                       seinem Ordner Snapshots; der jetzige Stand wird als
+                       weiterer Schnappschuss aufbewahrt, und eine laufende
+                       Instanz zeigt die zurückgeholten Kontakte sofort
+  --sync-now [--allow-mass-delete]
+                       einen Abgleich mit dem Adressbuch ausführen und
+                       beenden; mehr als die Hälfte der Kontakte entfernt ein
+                       Abgleich nur mit --allow-mass-delete
+  --sync-setup URL --user NAME [--common]
+                       den privaten (oder den gemeinsamen) Datenbestand mit
+                       dem CardDAV-Adressbuch unter URL abgleichen; das
+                       Passwort wird von der Standardeingabe gelesen und im
+                       Passwortspeicher der Arbeitsumgebung aufbewahrt
+</translation>
+    </message>
+</context>
+<context>
+    <name>ContactFields</name>
+    <message>
+        <location filename="../src/editor/contact_fields.cpp" line="+64"/>
+        <source>Contact</source>
+        <translation>Kontakt</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Contact - %1</source>
+        <translation>Kontakt - %1</translation>
+    </message>
+</context>
+<context>
+    <name>ContactImport</name>
+    <message>
+        <location filename="../src/exchange/contact_import.cpp" line="+166"/>
+        <source>%1: not kept: %2</source>
+        <translation>%1: nicht übernommen: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ContactsFile</name>
+    <message>
+        <location filename="../src/exchange/contacts_file.cpp" line="+15"/>
+        <source>%1 does not exist.</source>
+        <translation>%1 existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not a file.</source>
+        <translation>%1 ist keine Datei.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+4"/>
+        <source>%1 is too large for a file of contacts.</source>
+        <translation>%1 ist zu groß für eine Kontaktdatei.</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>%1 cannot be read: %2.</source>
+        <translation>%1 kann nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 holds no vCards and no CSV rows.</source>
+        <translation>%1 enthält weder vCards noch CSV-Zeilen.</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>Imported: %1</source>
+        <translation>Importiert: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled: the contacts not listed as imported were not written.</source>
+        <translation>Abgebrochen: Die nicht als importiert aufgeführten Kontakte wurden nicht geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Skipped as duplicates: %1</source>
+        <translation>Als Duplikate übersprungen: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Skipped as broken: %1</source>
+        <translation>Als fehlerhaft übersprungen: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> (line %1)</source>
+        <translation> (Zeile %1)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Not imported, no empty slot left: %1</source>
+        <translation>Nicht importiert, kein freier Platz mehr: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Not read, more than a data set holds: %1</source>
+        <translation>Nicht gelesen, mehr als ein Datenbestand fasst: %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Columns not used: %1</source>
+        <translation>Nicht verwendete Spalten: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Changed to fit: %1</source>
+        <translation>Zum Einpassen geändert: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Fields not kept: %1</source>
+        <translation>Nicht übernommene Felder: %1</translation>
     </message>
 </context>
 <context>
     <name>CsvColumnsForm</name>
     <message>
-        <location filename="../src/exchange/csv_columns_form.cpp" line="42"/>
-        <source>Column %1</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/exchange/csv_columns_form.cpp" line="+25"/>
+        <source>%1 - Columns of the CSV file</source>
+        <translation>%1 - Spalten der CSV-Datei</translation>
     </message>
     <message>
-        <location filename="../src/exchange/csv_columns_form.cpp" line="61"/>
+        <location line="+2"/>
+        <source>Check what each column holds. Columns marked &quot;(not used)&quot; are left out.</source>
+        <translation>Prüfen Sie, was jede Spalte enthält. Spalten mit „(nicht verwendet)“ werden ausgelassen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>&lt;b&gt;Column&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Spalte&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;Holds&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Enthält&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&lt;b&gt;First values&lt;/b&gt;</source>
+        <translation>&lt;b&gt;Erste Werte&lt;/b&gt;</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Column %1</source>
+        <translation>Spalte %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
         <source>Columns of the file</source>
-        <translation type="unfinished"></translation>
+        <translation>Spalten der Datei</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Import</source>
+        <translation>Importieren</translation>
+    </message>
+</context>
+<context>
+    <name>CsvContacts</name>
+    <message>
+        <location filename="../src/exchange/csv_contacts.cpp" line="+127"/>
+        <source>(not used)</source>
+        <translation>(nicht verwendet)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>First name</source>
+        <translation>Vorname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Middle name</source>
+        <translation>Zweiter Vorname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Last name</source>
+        <translation>Nachname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone</source>
+        <translation>Telefon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Mobile</source>
+        <translation>Mobil</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>DataFile</name>
+    <message>
+        <location filename="../src/store/data_file.cpp" line="+41"/>
+        <source>Error - One of the program&apos;s data files cannot be opened !   <byte value="xd"/>
+<byte value="xd"/>
+Either another application has opened it or there is a fault in the Windows file locking system.    <byte value="xd"/>
+<byte value="xd"/>
+Please restart your computer.    </source>
+        <translation>Fehler - Eine der Datendateien des Programms lässt sich nicht öffnen!   <byte value="xd"/>
+<byte value="xd"/>
+Entweder hat ein anderes Programm sie geöffnet, oder die Dateisperre des Systems ist gestört.    <byte value="xd"/>
+<byte value="xd"/>
+Bitte starten Sie den Computer neu.    </translation>
+    </message>
+    <message>
+        <location line="+122"/>
+        <source>it is a symbolic link</source>
+        <translation>sie ist ein symbolischer Link</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is a folder</source>
+        <translation>sie ist ein Ordner</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a regular file</source>
+        <translation>sie ist keine normale Datei</translation>
+    </message>
+</context>
+<context>
+    <name>DataSubfolder</name>
+    <message>
+        <location filename="../src/recovery/data_subfolder.cpp" line="+66"/>
+        <source>it belongs to another user</source>
+        <translation>er gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>it is not a folder</source>
+        <translation>er ist kein Ordner</translation>
+    </message>
+    <message>
+        <location line="+260"/>
+        <source>The folder %1 was not used: %2.</source>
+        <translation>Der Ordner %1 wurde nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> It was set aside as %1.</source>
+        <translation> Er wurde als %1 beiseitegelegt.</translation>
+    </message>
+</context>
+<context>
+    <name>DialSequence</name>
+    <message>
+        <location filename="../src/dialing/dial_sequence.h" line="+30"/>
+        <source> The modem is engaged! </source>
+        <translation> Das Modem ist belegt! </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> Can&apos;t find a modem! </source>
+        <translation> Kein Modem gefunden! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> The modem stopped answering while dialling! </source>
+        <translation> Das Modem antwortet beim Wählen nicht mehr! </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> The modem stopped answering before it could hang up! </source>
+        <translation> Das Modem antwortete nicht mehr, bevor es auflegen konnte! </translation>
+    </message>
+</context>
+<context>
+    <name>EdgeForm</name>
+    <message>
+        <location filename="../src/activation/edge_form.cpp" line="+15"/>
+        <location line="+3"/>
+        <source>Dialer</source>
+        <translation>Wählhilfe</translation>
     </message>
 </context>
 <context>
     <name>Edit</name>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="77"/>
+        <location filename="../src/mainwindow/edit_header_keys.cpp" line="+77"/>
         <source>Rename…</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen…</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="79"/>
+        <location line="+2"/>
         <source>Choose group…</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppe wählen…</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="81"/>
+        <location line="+2"/>
         <source>Clear</source>
-        <translation type="unfinished"></translation>
+        <translation>Leeren</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit.cpp" line="+61"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+86"/>
+        <source>A group could not be prepared for showing; nothing saved was changed.</source>
+        <translation>Eine Gruppe konnte nicht zur Anzeige vorbereitet werden; am Gespeicherten wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+115"/>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location filename="../src/mainwindow/edit_housekeeping.cpp" line="+65"/>
+        <source>The contact could not be saved, so its text was kept in %1.
+
+It is shown again when the program next starts.</source>
+        <translation>Der Kontakt konnte nicht gespeichert werden; sein Text wurde in %1 aufbewahrt.
+
+Er wird beim nächsten Programmstart wieder angezeigt.</translation>
+    </message>
+</context>
+<context>
+    <name>EditButtons</name>
+    <message>
+        <location filename="../src/mainwindow/edit_button_keys.cpp" line="+20"/>
+        <source>&amp;Minimize</source>
+        <translation>&amp;Minimieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Number/Address Changes</source>
+        <translation>&amp;Nummer/Adresse ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Orvane &amp;WebSite</source>
+        <translation>Orvane-&amp;Website</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Upgrades</source>
+        <translation>&amp;Updates</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>&amp;Find</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+</context>
+<context>
+    <name>EditHeaders</name>
+    <message>
+        <location filename="../src/mainwindow/edit_headers.cpp" line="+77"/>
+        <location line="+4"/>
+        <source>The group&apos;s name was not changed.</source>
+        <translation>Der Gruppenname wurde nicht geändert.</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <location line="+4"/>
+        <source>The group was not cleared.</source>
+        <translation>Die Gruppe wurde nicht geleert.</translation>
+    </message>
+</context>
+<context>
+    <name>EditPointer</name>
+    <message>
+        <location filename="../src/mainwindow/edit_pointer.cpp" line="+143"/>
+        <location line="+5"/>
+        <source>The contact was not copied.</source>
+        <translation>Der Kontakt wurde nicht kopiert.</translation>
+    </message>
+    <message>
+        <location line="-5"/>
+        <location line="+6"/>
+        <source>The contact was not moved.</source>
+        <translation>Der Kontakt wurde nicht verschoben.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Nothing was deleted.</source>
+        <translation>Es wurde nichts gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The contact was not deleted.</source>
+        <translation>Der Kontakt wurde nicht gelöscht.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>Another copy of the program changed this group since it was shown.
+
+%1 The columns now show what is saved.</source>
+        <translation>Eine andere Instanz des Programms hat diese Gruppe geändert, seit sie angezeigt wurde.
+
+%1 Die Spalten zeigen jetzt, was gespeichert ist.</translation>
+    </message>
+</context>
+<context>
+    <name>EditSearch</name>
+    <message>
+        <location filename="../src/mainwindow/edit_search.cpp" line="+77"/>
+        <source>Find what:</source>
+        <translation>Suchen nach:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>To find and find next:</source>
+        <translation>Suchen/Weitersuchen:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Press ENTER</source>
+        <translation>EINGABE drücken</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+98"/>
+        <source>Search complete !</source>
+        <translation>Suche beendet!</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The group file %1 was skipped: %2. The search goes on with the other groups.</source>
+        <translation>Die Gruppendatei %1 wurde übersprungen: %2. Die Suche geht mit den anderen Gruppen weiter.</translation>
+    </message>
+</context>
+<context>
+    <name>EditUndo</name>
+    <message>
+        <location filename="../src/mainwindow/edit_undo.cpp" line="+38"/>
+        <source>Not every contact was put back; what was not is still in &quot;Recently deleted…&quot;.</source>
+        <translation>Nicht jeder Kontakt wurde zurückgelegt; was fehlt, steht weiter unter „Kürzlich gelöscht…“.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryList</name>
+    <message>
+        <location filename="../src/editor/entry_list.cpp" line="+82"/>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+22"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeAnswers</name>
+    <message>
+        <location filename="../src/startup/exchange_answers.cpp" line="+57"/>
+        <source>No column of names was found in the header row of %1.</source>
+        <translation>In der Kopfzeile von %1 wurde keine Namensspalte gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeDialogs</name>
+    <message>
+        <location filename="../src/exchange/exchange_dialogs.cpp" line="+37"/>
+        <source>%1 - Import contacts</source>
+        <translation>%1 - Kontakte importieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contacts (*.vcf *.vcard *.csv);;All files (*)</source>
+        <translation>Kontakte (*.vcf *.vcard *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>Put the contacts into the empty places of group:</source>
+        <translation>Die Kontakte in die freien Plätze der Gruppe legen:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Importing contacts…</source>
+        <translation>Kontakte werden importiert…</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>%1 - Export contacts</source>
+        <translation>%1 - Kontakte exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>vCard files (*.vcf)</source>
+        <translation>vCard-Dateien (*.vcf)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exported: %1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeMenu</name>
+    <message>
+        <location filename="../src/exchange/exchange_menu.cpp" line="+11"/>
+        <source>Import contacts…</source>
+        <translation>Kontakte importieren…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export contacts…</source>
+        <translation>Kontakte exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <location filename="../src/store/export_file.cpp" line="+52"/>
+        <source>%1 is a symbolic link: nothing was written. Choose a file that is not a link.</source>
+        <translation>%1 ist ein symbolischer Link: Es wurde nichts geschrieben. Wählen Sie eine Datei, die kein Link ist.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 ist keine normale Datei: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 cannot be written: its folder does not exist.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is inside the program&apos;s own folder %2: nothing was written. Choose a file outside it.</source>
+        <translation>%1 liegt im Programmordner %2: Es wurde nichts geschrieben. Wählen Sie eine Datei außerhalb davon.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is one of the program&apos;s own files: nothing was written.</source>
+        <translation>%1 ist eine Datei des Programms selbst: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <location line="+15"/>
+        <location line="+18"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FitRecord</name>
+    <message>
+        <location filename="../src/exchange/fit_record.cpp" line="+27"/>
+        <source>%1: characters replaced</source>
+        <translation>%1: Zeichen ersetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1: cut to %2 characters</source>
+        <translation>%1: auf %2 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 name</source>
+        <translation>%1, Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 number</source>
+        <translation>%1, Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 email</source>
+        <translation>%1, E-Mail</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n numbers or addresses beyond the %1 additional entries left out</source>
+        <translation>
+            <numerusform>%n Nummer oder Adresse über die %1 weiteren Einträge hinaus ausgelassen</numerusform>
+            <numerusform>%n Nummern oder Adressen über die %1 weiteren Einträge hinaus ausgelassen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GlobalChange</name>
+    <message numerus="yes">
+        <location filename="../src/bulk/global_change.cpp" line="+308"/>
+        <source> %n changes made.</source>
+        <translation>
+            <numerusform> %n Änderung vorgenommen.</numerusform>
+            <numerusform> %n Änderungen vorgenommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Error - The data file %1 cannot be read (%2) !   <byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Fehler - Die Datendatei %1 kann nicht gelesen werden (%2)!   <byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error - The data file %1 cannot be written (%2) !   <byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Fehler - Die Datendatei %1 kann nicht geschrieben werden (%2)!   <byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Only the first %n changed group files were saved; the others are unchanged.</source>
+        <translation>
+            <numerusform>Nur die erste geänderte Gruppendatei wurde gespeichert; die anderen sind unverändert.</numerusform>
+            <numerusform>Nur die ersten %n geänderten Gruppendateien wurden gespeichert; die anderen sind unverändert.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location filename="../src/bulk/global_form.cpp" line="70"/>
-        <source>OK, change the number</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/bulk/global_form.cpp" line="+59"/>
+        <source> Change Phone Number </source>
+        <translation> Telefonnummer ändern </translation>
     </message>
     <message>
-        <location filename="../src/bulk/global_form.cpp" line="86"/>
+        <location line="+1"/>
+        <source>Old Number</source>
+        <translation>Alte Nummer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New Number</source>
+        <translation>Neue Nummer</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+17"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>Change the phone number everywhere</source>
+        <translation>Die Telefonnummer überall ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK, change the number</source>
+        <translation>OK, Nummer ändern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source> Change Email Address</source>
+        <translation> E-Mail-Adresse ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Old Address</source>
+        <translation>Alte Adresse</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>New Address</source>
+        <translation>Neue Adresse</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Change the email address everywhere</source>
+        <translation>Die E-Mail-Adresse überall ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>OK, change the address</source>
-        <translation type="unfinished"></translation>
+        <translation>OK, Adresse ändern</translation>
+    </message>
+</context>
+<context>
+    <name>GroupMove</name>
+    <message>
+        <location filename="../src/groups/group_move.cpp" line="+125"/>
+        <source>The group move journal %1 was not used: %2.</source>
+        <translation>Das Protokoll der Gruppenverschiebung %1 wurde nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> It was set aside as %1.</source>
+        <translation> Es wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>A group move that was cut short could not be finished: the groups it names now hold other names or contacts of their own.    <byte value="xd"/>
+<byte value="xd"/>
+Nothing was changed. The record of that move was kept as %1.    </source>
+        <translation>Eine abgebrochene Gruppenverschiebung konnte nicht beendet werden: Die betroffenen Gruppen haben inzwischen andere Namen oder eigene Kontakte.    <byte value="xd"/>
+<byte value="xd"/>
+Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbewahrt.    </translation>
+    </message>
+</context>
+<context>
+    <name>GroupNameForm</name>
+    <message>
+        <location filename="../src/groups/group_name_form.cpp" line="+40"/>
+        <source>Group name and style</source>
+        <translation>Gruppenname und Stil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Bold</source>
+        <translation> Fett</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>HeaderExportMenu</name>
+    <message>
+        <location filename="../src/exchange/header_export_menu.cpp" line="+26"/>
+        <source>Export this group…</source>
+        <translation>Diese Gruppe exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>Hook</name>
+    <message>
+        <location filename="../src/activation/hook.cpp" line="+31"/>
+        <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
+        <translation>Die Aufruftaste %1 wird von einem anderen Programm belegt und kann die Wählhilfe daher nicht aufrufen. Schließen Sie dieses Programm oder wählen Sie unter Optionen eine andere Taste.</translation>
+    </message>
+</context>
+<context>
+    <name>InternationalPrefix</name>
+    <message>
+        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
+        <source>%1 was not read (%2); the international prefix is %3.</source>
+        <translation>%1 wurde nicht gelesen (%2); die Auslandsvorwahl ist %3.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAction</name>
+    <message>
+        <location filename="../src/recovery/kept_action.cpp" line="+81"/>
+        <location line="+8"/>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Emptied in the editor</source>
+        <translation>Im Editor geleert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entry cut in the editor</source>
+        <translation>Eintrag im Editor ausgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group cleared</source>
+        <translation>Gruppe geleert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global change</source>
+        <translation>Globale Änderung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entry deleted in the editor</source>
+        <translation>Eintrag im Editor gelöscht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removed by the address book</source>
+        <translation>Vom Adressbuch entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRows</name>
+    <message>
+        <location filename="../src/recovery/kept_rows.cpp" line="+19"/>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
+    </message>
+</context>
+<context>
+    <name>MassDeleteQuestion</name>
+    <message>
+        <location filename="../src/sync/mass_delete_question.cpp" line="+10"/>
+        <source>The address book no longer holds %1 of the %2 contacts here, and none of them were removed.
+
+Remove them here too? They stay under &quot;Recently deleted…&quot;.</source>
+        <translation>Das Adressbuch enthält %1 der %2 Kontakte hier nicht mehr; keiner davon wurde entfernt.
+
+Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translation>
+    </message>
+</context>
+<context>
+    <name>NetworkCarddavTransport</name>
+    <message>
+        <location filename="../src/sync/network_carddav_transport.cpp" line="+112"/>
+        <source>The server sent the request on to %1, which is not the address set up (%2). The password was not sent there; the pass was stopped.</source>
+        <translation>Der Server hat die Anfrage an %1 weitergeleitet, das nicht die eingerichtete Adresse (%2) ist. Das Passwort wurde nicht dorthin gesendet; der Durchgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>The server&apos;s answer is larger than %1 MB; the pass was stopped.</source>
+        <translation>Die Antwort des Servers ist größer als %1 MB; der Durchgang wurde abgebrochen.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>The server&apos;s certificate is not trusted.</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server did not answer in time.</source>
+        <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The server cannot be reached: %1</source>
+        <translation>Der Server ist nicht erreichbar: %1</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+12"/>
+        <source>The server took too long: the pass was stopped after %n seconds.</source>
+        <translation>
+            <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunde abgebrochen.</numerusform>
+            <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunden abgebrochen.</numerusform>
+        </translation>
     </message>
 </context>
 <context>
     <name>NotesBox</name>
     <message>
-        <location filename="../src/ui/notes_box.cpp" line="90"/>
+        <location filename="../src/ui/notes_box.cpp" line="+90"/>
         <source>Notes</source>
-        <translation type="unfinished"></translation>
+        <translation>Notizen</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneForm</name>
+    <message>
+        <location filename="../src/dialing/phone_form.cpp" line="+46"/>
+        <source>Dialing.....%1</source>
+        <translation>Wähle.....%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dialing %1</source>
+        <translation>Wähle %1</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneLink</name>
+    <message>
+        <location filename="../src/dialing/phone_link.cpp" line="+35"/>
+        <location filename="../src/startup/program_start.cpp" line="+100"/>
+        <source>&quot;%1&quot; cannot be dialled</source>
+        <translation>„%1“ kann nicht gewählt werden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>it holds a character that cannot be dialled</source>
+        <translation>sie enthält ein Zeichen, das nicht gewählt werden kann</translation>
+    </message>
+    <message>
+        <location line="+61"/>
+        <source>the number is too long</source>
+        <translation>die Nummer ist zu lang</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>the number is empty</source>
+        <translation>die Nummer ist leer</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>the number has no digits</source>
+        <translation>die Nummer enthält keine Ziffern</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <source>it is not a tel: or callto: link</source>
+        <translation>es ist kein tel:- oder callto:-Link</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <location line="+11"/>
+        <source>the link has a broken % escape</source>
+        <translation>der Link enthält eine fehlerhafte %-Kodierung</translation>
+    </message>
+    <message>
+        <location line="-3"/>
+        <source>the link has a malformed parameter</source>
+        <translation>der Link enthält einen fehlerhaften Parameter</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>the extension is not a number</source>
+        <translation>die Durchwahl ist keine Nummer</translation>
     </message>
 </context>
 <context>
     <name>PickGroup</name>
     <message>
-        <location filename="../src/groups/pick_group.cpp" line="100"/>
+        <location filename="../src/groups/pick_group.cpp" line="+57"/>
+        <source>%1 - Choose group for column %2</source>
+        <translation>%1 - Gruppe für Spalte %2 wählen</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Groups</source>
-        <translation type="unfinished"></translation>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <location line="+24"/>
+        <source>Untitled Group</source>
+        <translation>Unbenannte Gruppe</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Group %1, free</source>
+        <translation>Gruppe %1, frei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group %1: %2</source>
+        <translation>Gruppe %1: %2</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Click to select</source>
+        <translation>Zum Auswählen klicken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Already displayed in another column. - Drag to move.</source>
+        <translation>Schon in einer anderen Spalte. - Zum Verschieben ziehen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to select - Drag to move</source>
+        <translation>Klicken: auswählen - Ziehen: verschieben</translation>
+    </message>
+    <message>
+        <location line="+46"/>
+        <source>The group was not moved.</source>
+        <translation>Die Gruppe wurde nicht verschoben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Another copy of the program changed group %1 while this list was open.    <byte value="xd"/>
+<byte value="xd"/>
+Nothing was moved. The list now shows the groups as they are saved.    </source>
+        <translation>Eine andere Instanz des Programms hat Gruppe %1 geändert, während diese Liste offen war.    <byte value="xd"/>
+<byte value="xd"/>
+Es wurde nichts verschoben. Die Liste zeigt jetzt die Gruppen, wie sie gespeichert sind.    </translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Group %1 has no name but still holds contacts or notes.    <byte value="xd"/>
+<byte value="xd"/>
+Moving group %2 there would delete them, so it was not moved.    <byte value="xd"/>
+<byte value="xd"/>
+Choose group %1 for a column to see what it holds.    </source>
+        <translation>Gruppe %1 hat keinen Namen, enthält aber noch Kontakte oder Notizen.    <byte value="xd"/>
+<byte value="xd"/>
+Gruppe %2 dorthin zu verschieben würde sie löschen, daher wurde sie nicht verschoben.    <byte value="xd"/>
+<byte value="xd"/>
+Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translation>
+    </message>
+</context>
+<context>
+    <name>PrintNotes</name>
+    <message>
+        <location filename="../src/editor/print_notes.cpp" line="+47"/>
+        <source>the print support cannot be loaded: %1</source>
+        <translation>die Druckunterstützung kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No printer is set up, so the notes cannot be printed. Set up a default printer and try again.</source>
+        <translation>Es ist kein Drucker eingerichtet, daher können die Notizen nicht gedruckt werden. Richten Sie einen Standarddrucker ein und versuchen Sie es erneut.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The notes could not be sent to the printer.</source>
+        <translation>Die Notizen konnten nicht an den Drucker gesendet werden.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The notes cannot be printed: Telvarin&apos;s print support (%1) is missing or damaged. Install Telvarin again to print.</source>
+        <translation>Die Notizen können nicht gedruckt werden: Die Druckunterstützung von Telvarin (%1) fehlt oder ist beschädigt. Installieren Sie Telvarin neu, um zu drucken.</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramModule</name>
+    <message>
+        <location filename="../src/platform/program_module.cpp" line="+25"/>
+        <source>%1 is in neither %2</source>
+        <translation>%1 ist in keinem von %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>%1 has no %2</source>
+        <translation>%1 enthält kein %2</translation>
+    </message>
+</context>
+<context>
+    <name>ProgramStart</name>
+    <message>
+        <location filename="../src/startup/program_start.cpp" line="+13"/>
+        <source>Nothing was dialled: &quot;%1&quot; is not a phone number (%2).</source>
+        <translation>Es wurde nichts gewählt: „%1“ ist keine Telefonnummer (%2).</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>That contact is in the %1 data set, which is not the one in use.</source>
+        <translation>Dieser Kontakt liegt im Datenbestand %1, der gerade nicht verwendet wird.</translation>
+    </message>
+    <message>
+        <location line="+45"/>
+        <source>Nothing was dialled: the program is still starting.</source>
+        <translation>Es wurde nichts gewählt: Das Programm startet noch.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>another start of the program has not finished.</source>
+        <translation>ein anderer Start des Programms ist noch nicht beendet.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was dialled: another call is being dialled.</source>
+        <translation>Es wurde nichts gewählt: Ein anderer Anruf wird gerade gewählt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Nothing was dialled: the running copy refused the number.</source>
+        <translation>Es wurde nichts gewählt: Die laufende Instanz hat die Nummer abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Nothing was dialled: the running copy did not answer.</source>
+        <translation>Es wurde nichts gewählt: Die laufende Instanz hat nicht geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+183"/>
+        <source>When the program last ended, a contact could not be saved. What was typed is kept in %1.</source>
+        <translation>Als das Programm zuletzt beendet wurde, konnte ein Kontakt nicht gespeichert werden. Was eingegeben war, liegt in %1.</translation>
     </message>
 </context>
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="29"/>
-        <source><byte value="xd"/>
+        <location filename="../src/options/help_tables.cpp" line="+11"/>
+        <location line="+35"/>
+        <location line="+55"/>
+        <source>Quick Help</source>
+        <translation>Kurzhilfe</translation>
+    </message>
+    <message>
+        <location line="-89"/>
+        <source>Shows help for the item the mouse is over.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Reminders</source>
+        <translation>Erinnerungen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the number and email for the contact that the mouse is over plus the start of any notes.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Zeigt Nummer und E-Mail des Kontakts unter dem Mauszeiger und den Anfang seiner Notizen.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+2"/>
+        <location line="+31"/>
+        <source>Contact Name</source>
+        <translation>Kontaktname</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <source>Click to add or edit a contact.<byte value="xd"/>
+<byte value="xd"/>
+Drag to move or delete.<byte value="xd"/>
+<byte value="xd"/>
+Right Drag to copy.</source>
+        <translation>Klicken, um einen Kontakt anzulegen oder zu bearbeiten.<byte value="xd"/>
+<byte value="xd"/>
+Ziehen, um ihn zu verschieben oder zu löschen.<byte value="xd"/>
+<byte value="xd"/>
+Mit der rechten Maustaste ziehen, um ihn zu kopieren.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Click to add or edit a contact.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Klicken, um einen Kontakt anzulegen oder zu bearbeiten.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group Name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to name or re-name group.<byte value="xd"/>
+<byte value="xd"/>
+Drag to trash to delete all contacts in group.<byte value="xd"/>
+Drag to another group name to switch columns.<byte value="xd"/>
+<byte value="xd"/>
+Right click to change group.<byte value="xd"/>
+<byte value="xd"/>
+There are 100 groups. You can display any three at one time.</source>
+        <translation>Klicken: Gruppe (um)benennen.<byte value="xd"/>
+<byte value="xd"/>
+In den Papierkorb ziehen: alle Kontakte der Gruppe löschen.<byte value="xd"/>
+Auf anderen Gruppennamen ziehen: Spalten tauschen.<byte value="xd"/>
+<byte value="xd"/>
+Rechtsklick: Gruppe wechseln.<byte value="xd"/>
+<byte value="xd"/>
+100 Gruppen, drei davon sichtbar.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+37"/>
+        <location line="+2"/>
+        <source>Dial Button</source>
+        <translation>Schaltfläche Wählen</translation>
+    </message>
+    <message>
+        <location line="-38"/>
+        <source>Lift the handset and click here to dial this contact.</source>
+        <translation>Hörer abnehmen und hier klicken, um diesen Kontakt anzurufen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+31"/>
+        <location line="+2"/>
+        <source>Email Button</source>
+        <translation>Schaltfläche E-Mail</translation>
+    </message>
+    <message>
+        <location line="-32"/>
+        <location line="+31"/>
+        <source>Start an email to this contact.</source>
+        <translation>Eine E-Mail an diesen Kontakt schreiben.</translation>
+    </message>
+    <message>
+        <location line="-30"/>
+        <location line="+49"/>
+        <source>Trash Area</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <location line="-48"/>
+        <source>Drag contacts or groups here to delete.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Kontakte oder Gruppen zum Löschen hierher ziehen.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name Search</source>
+        <translation>Namenssuche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to search for a contact name.<byte value="xd"/>
+<byte value="xd"/>
+Shortcut key = Space Bar.<byte value="xd"/>
 Also Ctrl+F or Alt+F.</source>
-        <translation type="unfinished"></translation>
+        <translation>Klicken, um nach einem Kontaktnamen zu suchen.<byte value="xd"/>
+<byte value="xd"/>
+Tastenkürzel = Leertaste.<byte value="xd"/>
+Auch Strg+F oder Alt+S.</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="32"/>
-        <source>Shortcut key = Ctrl+G or Alt+N.</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>Number/Address Change</source>
+        <translation>Nummer/Adresse ändern</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="35"/>
-        <source><byte value="xd"/>
+        <location line="+1"/>
+        <source>If a number or address changes and it is listed more than once in the program, change it here to update all entries.<byte value="xd"/>
+<byte value="xd"/>
+Shortcut key = Ctrl+G or Alt+N.</source>
+        <translation>Ändert sich eine Nummer oder Adresse, die mehrfach im Programm steht, ändern Sie sie hier, um alle Einträge anzupassen.<byte value="xd"/>
+<byte value="xd"/>
+Tastenkürzel = Strg+G oder Alt+N.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Options</source>
+        <translation>Optionen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Choose a hot key or screen edge button to activate.<byte value="xd"/>
+<byte value="xd"/>
+Set auto-minimize and select modem comport.<byte value="xd"/>
 <byte value="xd"/>
 Shortcut key = Ctrl+O or Alt+O.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Taste oder einen Bildschirmrand zum Aufrufen wählen.<byte value="xd"/>
+<byte value="xd"/>
+Automatisches Minimieren und den COM-Anschluss des Modems einstellen.<byte value="xd"/>
+<byte value="xd"/>
+Tastenkürzel = Strg+O oder Alt+O.</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="38"/>
-        <source>Shortcut key = Alt+U.</source>
-        <translation type="unfinished"></translation>
+        <location line="+1"/>
+        <source>Upgrades</source>
+        <translation>Updates</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="118"/>
+        <location line="+1"/>
+        <source>Click here to check you have the latest version.<byte value="xd"/>
+<byte value="xd"/>
+Shortcut key = Alt+U.</source>
+        <translation>Hier klicken, um zu prüfen, ob Sie die neueste Version haben.<byte value="xd"/>
+<byte value="xd"/>
+Tastenkürzel = Alt+U.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+32"/>
+        <source>Keyboard</source>
+        <translation>Tastatur</translation>
+    </message>
+    <message>
+        <location line="-31"/>
+        <source>Arrows, Home, End, Page Up/Down: move.<byte value="xd"/>
+Enter or F2: add or edit.<byte value="xd"/>
+Ctrl+D: dial.  Ctrl+E: email.<byte value="xd"/>
+Ctrl+C: copy.  Delete: delete.<byte value="xd"/>
+Ctrl+Shift+Arrow: move the contact.<byte value="xd"/>
+Space: name search.</source>
+        <translation>Pfeile, Pos1, Ende, Bild auf/ab: bewegen.<byte value="xd"/>
+Eingabe oder F2: anlegen/bearbeiten.<byte value="xd"/>
+Strg+D: wählen.  Strg+E: E-Mail.<byte value="xd"/>
+Strg+C: kopieren.  Entf: löschen.<byte value="xd"/>
+Strg+Umschalt+Pfeil: Kontakt verschieben.<byte value="xd"/>
+Leertaste: Namenssuche.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Shows help for the item the mouse is over.<byte value="xd"/>
+<byte value="xd"/>
+After entering the contact details below, you can dial or email from here and keep notes.<byte value="xd"/>
+<byte value="xd"/>
+The number and email you enter below are the ones you can use directly from the main window.<byte value="xd"/>
+<byte value="xd"/>
+You can enter other numbers in the slots on the right and dial or email them from here.</source>
+        <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.<byte value="xd"/>
+<byte value="xd"/>
+Mit den Kontaktdaten unten können Sie von hier wählen, E-Mails schreiben und Notizen führen.<byte value="xd"/>
+<byte value="xd"/>
+Nummer und E-Mail von unten gelten auch im Hauptfenster.<byte value="xd"/>
+<byte value="xd"/>
+Weitere Nummern und Adressen tragen Sie rechts ein; auch sie erreichen Sie von hier.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Enter or edit the contact name here.<byte value="xd"/>
+<byte value="xd"/>
+The contact name is what is shown in the main window.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Geben Sie hier den Kontaktnamen ein oder ändern Sie ihn.<byte value="xd"/>
+<byte value="xd"/>
+Der Kontaktname wird im Hauptfenster angezeigt.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers can be formatted with spaces,dashes or brackets<byte value="xd"/>
+<byte value="xd"/>
+International dialing codes must be entered in full, ie 001 not +1<byte value="xd"/>
+<byte value="xd"/>
+If you need a delay to get an outside line, use one or more commas - One comma = 2 seconds approx.<byte value="xd"/>
+<byte value="xd"/>
+Examples<byte value="xd"/>
+9,234 234 2345<byte value="xd"/>
+(234) 234 2345<byte value="xd"/>
+234-234-2345</source>
+        <translation>Erlaubt sind Leerzeichen, Bindestriche und Klammern.<byte value="xd"/>
+<byte value="xd"/>
+Auslandsvorwahl ganz eingeben: 001, nicht +1.<byte value="xd"/>
+<byte value="xd"/>
+Pause für die Amtsleitung: ein Komma je etwa 2 Sekunden.<byte value="xd"/>
+<byte value="xd"/>
+Beispiele<byte value="xd"/>
+0,030 1234 5678<byte value="xd"/>
+(030) 1234 5678<byte value="xd"/>
+030-1234-5678</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email Address</source>
+        <translation>E-Mail-Adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If the contact has an email address, enter it here.</source>
+        <translation>Hat der Kontakt eine E-Mail-Adresse, geben Sie sie hier ein.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start an email to this email address.</source>
+        <translation>Eine E-Mail an diese Adresse schreiben.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lift the handset and click here to dial.</source>
+        <translation>Hörer abnehmen und hier klicken, um zu wählen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Lift the handset and click here to dial this number.</source>
+        <translation>Hörer abnehmen und hier klicken, um diese Nummer zu wählen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Highlight Color</source>
+        <translation>Markierungsfarbe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select color to highlight the contact name on the main window.</source>
+        <translation>Farbe wählen, mit der der Kontaktname im Hauptfenster markiert wird.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Freehand Notes</source>
+        <translation>Freie Notizen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keep any information you need about the contact here.<byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Hier können Sie alles notieren, was Sie zum Kontakt brauchen.<byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Additional Contacts</source>
+        <translation>Weitere Kontakte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to add or edit.<byte value="xd"/>
+<byte value="xd"/>
+Drag to move or delete.<byte value="xd"/>
+<byte value="xd"/>
+You can use these slots for other numbers for the main contact.<byte value="xd"/>
+<byte value="xd"/>
+You can also add numbers that you might want to call while keeping notes on this contact.<byte value="xd"/>
+<byte value="xd"/>
+To move or copy to another main contact screen, use right click menu.</source>
+        <translation>Klicken: anlegen oder bearbeiten.<byte value="xd"/>
+<byte value="xd"/>
+Ziehen: verschieben oder löschen.<byte value="xd"/>
+<byte value="xd"/>
+Hier stehen weitere Nummern des Kontakts.<byte value="xd"/>
+<byte value="xd"/>
+Auch für Nummern, die Sie beim Notieren zu diesem Kontakt anrufen.<byte value="xd"/>
+<byte value="xd"/>
+Zum Verschieben oder Kopieren zu einem anderen Kontakt: Rechtsklick-Menü.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Arrows, Home, End, Page Up/Down: move.<byte value="xd"/>
+Enter or F2: add or edit.<byte value="xd"/>
+Ctrl+D: dial.  Ctrl+E: email.<byte value="xd"/>
+Ctrl+X: cut.  Ctrl+C: copy.  Ctrl+V: paste.<byte value="xd"/>
+Delete: delete.  Menu: the menu.<byte value="xd"/>
+Ctrl+Shift+Up/Down: move the entry.</source>
+        <translation>Pfeile, Pos1, Ende, Bild auf/ab: bewegen.<byte value="xd"/>
+Eingabe oder F2: anlegen/bearbeiten.<byte value="xd"/>
+Strg+D: wählen.  Strg+E: E-Mail.<byte value="xd"/>
+Strg+X: ausschneiden.  Strg+C: kopieren.  Strg+V: einfügen.<byte value="xd"/>
+Entf: löschen.  Menütaste: das Menü.<byte value="xd"/>
+Strg+Umschalt+Auf/Ab: Eintrag verschieben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Additional Numbers</source>
+        <translation>Weitere Nummern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Shows the number and email for the additional contact that the mouse is over.<byte value="xd"/>
+<byte value="xd"/>
+You can also click here to save and exit.</source>
+        <translation>Zeigt Nummer und E-Mail des weiteren Eintrags unter dem Mauszeiger.<byte value="xd"/>
+<byte value="xd"/>
+Ein Klick hier speichert auch und schließt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Drop additional numbers here to delete.<byte value="xd"/>
+<byte value="xd"/>
+You can also click here to save and exit.</source>
+        <translation>Weitere Nummern zum Löschen hier ablegen.<byte value="xd"/>
+<byte value="xd"/>
+Ein Klick hier speichert auch und schließt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Exit Button</source>
+        <translation>Schaltfläche Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Save and exit to main window.<byte value="xd"/>
+<byte value="xd"/>
+You can also save and exit by clicking in the trash area or the top right number display box.</source>
+        <translation>Speichern und zum Hauptfenster zurückkehren.<byte value="xd"/>
+<byte value="xd"/>
+Das geht auch mit einem Klick in den Papierkorb oder in das Nummernfeld oben rechts.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Print the Notes</source>
+        <translation>Notizen drucken</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click the left hand side of the button to print in portrait.<byte value="xd"/>
+<byte value="xd"/>
+Click the right hand side of the button to print in landscape.</source>
+        <translation>Links auf die Schaltfläche klicken, um im Hochformat zu drucken.<byte value="xd"/>
+<byte value="xd"/>
+Rechts klicken, um im Querformat zu drucken.</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Shows help for the item that the mouse is over.</source>
+        <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Quick help</source>
+        <translation>Kurzhilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When quick help is turned off, the help area on the main window becomes an easy hit minimize button.</source>
+        <translation>Ist die Kurzhilfe aus, wird der Hilfebereich im Hauptfenster zu einer großen Schaltfläche zum Minimieren.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto-Minimize</source>
+        <translation>Automatisch minimieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Select this option to have the program minimize automatically whenever you dial a number or start an email from the main window.</source>
+        <translation>Mit dieser Option minimiert sich das Programm von selbst, sobald Sie im Hauptfenster eine Nummer wählen oder eine E-Mail beginnen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Function Key Activation</source>
+        <translation>Aufruf per Funktionstaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>You can activate the program by function key.<byte value="xd"/>
+<byte value="xd"/>
+Choose a key that you do not regularly use in other programs.</source>
+        <translation>Sie können das Programm mit einer Funktionstaste aufrufen.<byte value="xd"/>
+<byte value="xd"/>
+Wählen Sie eine Taste, die Sie in anderen Programmen selten brauchen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Screen Edge Button</source>
+        <translation>Bildschirmrand-Schaltfläche</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>When you want to use the program, you can bring it to the foreground by clicking its icon in the task bar or by using the desktop&apos;s keys for switching windows (Alt+Tab on most desktops).<byte value="xd"/>
+<byte value="xd"/>
+For a faster method, select one or more of these buttons and an activation button will appear under the mouse whenever you touch the selected screen edge(s).<byte value="xd"/>
+</source>
+        <translation>Sie holen das Programm in den Vordergrund, indem Sie auf sein Symbol in der Taskleiste klicken oder die Tasten der Arbeitsumgebung zum Fensterwechsel verwenden (meist Alt+Tab).<byte value="xd"/>
+<byte value="xd"/>
+Schneller geht es, wenn Sie einen oder mehrere dieser Ränder wählen: Sobald die Maus einen gewählten Bildschirmrand berührt, erscheint dort eine Schaltfläche zum Aufrufen.<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact Data Location</source>
+        <translation>Speicherort der Kontakte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Each user has his own private contact data which no other user can access.<byte value="xd"/>
+<byte value="xd"/>
+Users with administrator privileges also have access to a common set of contact data.<byte value="xd"/>
+<byte value="xd"/>
+The common data is shared only by administrator users. It is not available to limited users.<byte value="xd"/>
+<byte value="xd"/>
+For backing up purposes, the comon data is stored in the folder<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+The private data is stored in the folder<byte value="xd"/>
+%2</source>
+        <translation>Jeder Benutzer hat eigene, private Kontakte, auf die kein anderer Benutzer zugreifen kann.<byte value="xd"/>
+<byte value="xd"/>
+Benutzer mit Administratorrechten haben außerdem Zugriff auf einen gemeinsamen Datenbestand.<byte value="xd"/>
+<byte value="xd"/>
+Den gemeinsamen Datenbestand teilen nur Administratoren; eingeschränkten Benutzern steht er nicht zur Verfügung.<byte value="xd"/>
+<byte value="xd"/>
+Für die Datensicherung: Der gemeinsame Datenbestand liegt im Ordner<byte value="xd"/>
+%1<byte value="xd"/>
+<byte value="xd"/>
+Der private Datenbestand liegt im Ordner<byte value="xd"/>
+%2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <source>Start with the Desktop</source>
-        <translation type="unfinished"></translation>
+        <translation>Mit der Sitzung starten</translation>
     </message>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="119"/>
+        <location line="+1"/>
         <source>When this is pressed, the program starts hidden in the tray each time you log in to the desktop.<byte value="xd"/>
 <byte value="xd"/>
 The same as telvarin --autostart on or off on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ist dies gedrückt, startet das Programm bei jeder Anmeldung verborgen im Systemabschnitt.<byte value="xd"/>
+<byte value="xd"/>
+Dasselbe wie telvarin --autostart on oder off auf der Befehlszeile.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Telephone Modem Com Port</source>
+        <translation>COM-Anschluss des Modems</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>If you have one telephone line connected to your PC, leave auto-find selected.<byte value="xd"/>
+<byte value="xd"/>
+If you have more than one line, auto-find will dial out on the modem connected to the lowest com port number. <byte value="xd"/>
+<byte value="xd"/>
+If that is not the modem you want to dial out on, select the com port for the modem you want to use.</source>
+        <translation>Ist nur eine Telefonleitung an Ihren PC angeschlossen, lassen Sie „Automatisch“ gewählt.<byte value="xd"/>
+<byte value="xd"/>
+Bei mehreren Leitungen wählt „Automatisch“ über das Modem am COM-Anschluss mit der niedrigsten Nummer. <byte value="xd"/>
+<byte value="xd"/>
+Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, das Sie verwenden möchten.</translation>
+    </message>
+</context>
+<context>
+    <name>RecentlyDeletedForm</name>
+    <message>
+        <location filename="../src/recovery/recently_deleted_form.cpp" line="+39"/>
+        <source>%1 - Recently deleted</source>
+        <translation>%1 - Kürzlich gelöscht</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Search names, numbers and groups</source>
+        <translation>Namen, Nummern und Gruppen suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Search</source>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Group</source>
+        <translation>Gruppe</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Number</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>How</source>
+        <translation>Vorgang</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Recently deleted contacts</source>
+        <translation>Kürzlich gelöschte Kontakte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Restore</source>
+        <translation>Wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Restore all of this action</source>
+        <translation>Alles aus diesem Vorgang wiederherstellen</translation>
+    </message>
+    <message>
+        <location line="+99"/>
+        <source>What was not put back is still listed here.</source>
+        <translation>Was nicht zurückgelegt wurde, steht weiter hier.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Recently deleted…</source>
+        <translation>Kürzlich gelöscht…</translation>
+    </message>
+</context>
+<context>
+    <name>Restoring</name>
+    <message>
+        <location filename="../src/recovery/restoring.cpp" line="+149"/>
+        <source>the unnamed group %1</source>
+        <translation>die unbenannte Gruppe %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the group &quot;%1&quot;</source>
+        <translation>die Gruppe „%1“</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; was not undone: it was changed since, in row %2 of %3, and that change is kept. The earlier version stays in &quot;Recently deleted…&quot;.</source>
+        <translation>„%1“ wurde nicht rückgängig gemacht: Der Kontakt wurde seither geändert, in Zeile %2 von %3, und diese Änderung bleibt. Die frühere Fassung bleibt unter „Kürzlich gelöscht…“.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>&quot;%1&quot; was not restored: %2 has no empty row. It stays in &quot;Recently deleted…&quot;.</source>
+        <translation>„%1“ wurde nicht wiederhergestellt: %2 hat keine freie Zeile. Der Kontakt bleibt unter „Kürzlich gelöscht…“.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>&quot;%1&quot; is back in row %2 of %3.</source>
+        <translation>„%1“ ist wieder in Zeile %2 von %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&quot;%1&quot; went to row %2 of %3: its own row %4 is taken.</source>
+        <translation>„%1“ kam in Zeile %2 von %3: Die eigene Zeile %4 ist belegt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Nothing was restored: another copy of the program restored it already.</source>
+        <translation>Es wurde nichts wiederhergestellt: Eine andere Instanz des Programms hat es bereits wiederhergestellt.</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailure</name>
+    <message>
+        <location filename="../src/store/save_failure.cpp" line="+12"/>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is a link, which the program does not follow.</source>
+        <translation>%1 ist ein Link, dem das Programm nicht folgt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is a folder, where the program keeps a file.</source>
+        <translation>%1 ist ein Ordner, wo das Programm eine Datei ablegt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 is not a plain file, which the program does not read or write.</source>
+        <translation>%1 ist keine normale Datei; solche Dateien liest und schreibt das Programm nicht.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 could not be written: %2.</source>
+        <translation>%1 konnte nicht geschrieben werden: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>SavePlace</name>
+    <message>
+        <location filename="../src/editor/save_place.cpp" line="+97"/>
+        <source>the unnamed group %1</source>
+        <translation>die unbenannte Gruppe %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the group &quot;%1&quot;</source>
+        <translation>die Gruppe „%1“</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>row %1 of %2</source>
+        <translation>Zeile %1 von %2</translation>
     </message>
 </context>
 <context>
     <name>SecretStore</name>
     <message>
-        <location filename="../src/platform/secret_store.h" line="41"/>
+        <location filename="../src/platform/secret_store.h" line="+41"/>
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es läuft kein Passwortspeicher: Installieren und starten Sie GNOME Keyring oder KWallet, oder melden Sie sich an einer Arbeitsumgebung an, die einen startet.</translation>
+    </message>
+</context>
+<context>
+    <name>Session</name>
+    <message>
+        <location filename="../src/store/session.cpp" line="+132"/>
+        <source>The disk that holds the common data set in %1 is full.
+
+The common data set is shown, but nothing can be saved to it until space is freed on that disk. Your choice of data set is kept.</source>
+        <translation>Der Datenträger mit dem gemeinsamen Datenbestand in %1 ist voll.
+
+Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeichert werden, bis auf dem Datenträger Platz frei wird. Ihre Wahl des Datenbestands bleibt erhalten.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The common data set in %1 cannot be written with your rights, so your private data set is used instead.
+
+</source>
+        <translation>In den gemeinsamen Datenbestand in %1 können Sie mit Ihren Rechten nicht schreiben, daher wird stattdessen Ihr privater Datenbestand verwendet.
+
+</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>%1 belongs to %2, and only its owner may write it. It opens to the whole group the next time %2 starts the program on the common data set. Or ask whoever looks after this computer to let the group write it.</source>
+        <translation>%1 gehört %2, und nur der Eigentümer darf hineinschreiben. Es wird für die ganze Gruppe freigegeben, sobald %2 das Programm das nächste Mal mit dem gemeinsamen Datenbestand startet. Oder bitten Sie die Betreuung dieses Computers, der Gruppe Schreibrechte zu geben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Ask whoever looks after this computer to let you write that folder and its files (for example by adding you to its group).</source>
+        <translation>Bitten Sie die Betreuung dieses Computers, Ihnen Schreibrechte für diesen Ordner und seine Dateien zu geben (etwa indem Sie seiner Gruppe hinzugefügt werden).</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <location filename="../src/store/settings.cpp" line="+28"/>
+        <source>The settings file %1 was not used: %2.</source>
+        <translation>Die Einstellungsdatei %1 wurde nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> It was set aside as %1.</source>
+        <translation> Sie wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> The program starts with its default settings.</source>
+        <translation> Das Programm startet mit den Standardeinstellungen.</translation>
     </message>
 </context>
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="149"/>
-        <source>Start with the desktop session</source>
-        <translation type="unfinished"></translation>
+        <location filename="../src/options/settings_form.cpp" line="+56"/>
+        <source> Options</source>
+        <translation> Optionen</translation>
     </message>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="257"/>
+        <location line="+12"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+17"/>
+        <source>Quick Help......................................</source>
+        <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
+        <translation>Kurzhilfe.......................................</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>On</source>
+        <translation>Ein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Off</source>
+        <translation>Aus</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Minimize after dialing.....................</source>
+        <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
+        <translation>Nach dem Wählen minimieren.............</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>No</source>
+        <translation>Nein</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Yes</source>
+        <translation>Ja</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Activation - By Function Key </source>
+        <translation>Aufruf - per Funktionstaste </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>None</source>
+        <translation>Keine</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Contact Data Location</source>
+        <translation>Speicherort der Kontakte</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Administrator User&apos;s Common Data</source>
+        <translation>Gemeinsame Daten der Administratoren</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Modem Port </source>
+        <translation>Modemanschluss </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Auto-Find</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Com %1</source>
+        <translation>COM %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Quick Help</source>
+        <translation>Kurzhilfe</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Minimize after dialing</source>
+        <translation>Nach dem Wählen minimieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Activation by function key</source>
+        <translation>Aufruf per Funktionstaste</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact data location</source>
+        <translation>Speicherort der Kontakte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Modem port</source>
+        <translation>Modemanschluss</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Activation by screen edge button</source>
+        <translation>Aufruf per Bildschirmrand</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Actvation - By Screen Edge Button</source>
+        <extracomment>The English keeps the original program&apos;s spelling; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
+        <translation>Aufruf - per Bildschirmrand</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Top</source>
+        <translation>Oben</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Left</source>
+        <translation>Links</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Right</source>
+        <translation>Rechts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bottom</source>
+        <translation>Unten</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Start with the desktop session</source>
+        <translation>Mit der Sitzung starten</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>%1&apos;s Private Data</source>
+        <translation>Private Daten von %1</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>The setting is used until the program ends, but the next start will not have it.</source>
+        <translation>Die Einstellung gilt, bis das Programm endet, beim nächsten Start aber nicht mehr.</translation>
+    </message>
+    <message>
+        <location line="+44"/>
         <source>The start with the desktop session could not be changed: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Start mit der Sitzung konnte nicht geändert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>Snapshots</name>
+    <message>
+        <location filename="../src/recovery/snapshots.cpp" line="+186"/>
+        <source>&quot;%1&quot; is not a snapshot&apos;s name: give its day as yyyy-mm-dd.</source>
+        <translation>„%1“ ist kein Name eines Schnappschusses: Geben Sie den Tag als jjjj-mm-tt an.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>There is no snapshot of %1 in %2.%3</source>
+        <translation>Es gibt keinen Schnappschuss vom %1 in %2.%3</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> There are none yet.</source>
+        <translation> Es gibt noch keine.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source> There are: %1.</source>
+        <translation> Vorhanden sind: %1.</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>The snapshot %1 was not restored: its file %2 cannot be used (%3). Nothing was changed.</source>
+        <translation>Der Schnappschuss %1 wurde nicht wiederhergestellt: Seine Datei %2 ist nicht verwendbar (%3). Es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The snapshot %1 was not restored; nothing was changed.</source>
+        <translation>Der Schnappschuss %1 wurde nicht wiederhergestellt; es wurde nichts geändert.</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>The snapshot was not restored completely; the files as they were before are kept in the snapshot %1.</source>
+        <translation>Der Schnappschuss wurde nicht vollständig wiederhergestellt; die Dateien im vorigen Zustand liegen im Schnappschuss %1.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The files of %1 are back. The files as they were before are kept in the snapshot %2.</source>
+        <translation>Die Dateien vom %1 sind zurück. Die Dateien im vorigen Zustand liegen im Schnappschuss %2.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Today&apos;s snapshot of the contacts in %1 was not taken; your changes are saved as always.</source>
+        <translation>Der heutige Schnappschuss der Kontakte in %1 wurde nicht angelegt; Ihre Änderungen werden wie immer gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncAnswers</name>
+    <message>
+        <location filename="../src/startup/sync_answers.cpp" line="+64"/>
+        <source>No password was given on standard input.</source>
+        <translation>Auf der Standardeingabe wurde kein Passwort übergeben.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The secret store did not keep the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncForm</name>
+    <message>
+        <location filename="../src/sync/sync_form.cpp" line="+26"/>
+        <source>The server&apos;s certificate is not trusted. Trust it only if this is the fingerprint your server&apos;s administrator gave you:
+%1</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut. Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihnen die Administration des Servers genannt hat:
+%1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Wrong user name or password.</source>
+        <translation>Falscher Benutzername oder falsches Passwort.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This address is not an address book.</source>
+        <translation>Diese Adresse ist kein Adressbuch.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>Sync</source>
+        <translation>Abgleich</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>(kept in the secret store)</source>
+        <translation>(im Passwortspeicher)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Private contacts</source>
+        <translation>Private Kontakte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Common contacts</source>
+        <translation>Gemeinsame Kontakte</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Address book</source>
+        <translation>Adressbuch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name</source>
+        <translation>Benutzername</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password</source>
+        <translation>Passwort</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keeps in step</source>
+        <translation>Abgleichen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Address book:</source>
+        <translation>Adressbuch:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name:</source>
+        <translation>Benutzername:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Keeps in step:</source>
+        <translation>Abgleichen:</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>No test yet</source>
+        <translation>Noch nicht getestet</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Test result</source>
+        <translation>Testergebnis</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trust this certificate</source>
+        <translation>Diesem Zertifikat vertrauen</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Enter the user name.</source>
+        <translation>Geben Sie den Benutzernamen ein.</translation>
+    </message>
+    <message>
+        <location line="+25"/>
+        <source>The secret store did not give the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Testing…</source>
+        <translation>Wird getestet…</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The address book answers: the settings work.</source>
+        <translation>Das Adressbuch antwortet: Die Einstellungen funktionieren.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>Enter the password.</source>
+        <translation>Geben Sie das Passwort ein.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>The secret store did not keep the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The settings could not be saved in %1.</source>
+        <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncMenu</name>
+    <message>
+        <location filename="../src/sync/sync_menu.cpp" line="+8"/>
+        <source>Sync…</source>
+        <translation>Abgleich…</translation>
+    </message>
+</context>
+<context>
+    <name>SyncModule</name>
+    <message>
+        <location filename="../src/sync/sync_module.cpp" line="+16"/>
+        <source>the sync support cannot be loaded: %1</source>
+        <translation>die Abgleich-Unterstützung kann nicht geladen werden: %1</translation>
+    </message>
+    <message>
+        <location line="+63"/>
+        <source>Telvarin&apos;s sync support (%1) is missing or damaged. Install Telvarin again to sync.</source>
+        <translation>Die Abgleich-Unterstützung von Telvarin (%1) fehlt oder ist beschädigt. Installieren Sie Telvarin neu, um abzugleichen.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncPass</name>
+    <message>
+        <location filename="../src/sync/sync_pass.cpp" line="+261"/>
+        <source>%1: changed on both sides; no empty slot for the server&apos;s version</source>
+        <translation>%1: auf beiden Seiten geändert; kein freier Platz für die Fassung des Servers</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1: the server&apos;s version is in group %2 slot %3, yours in group %4 slot %5</source>
+        <translation>%1: die Fassung des Servers steht in Gruppe %2, Platz %3, Ihre in Gruppe %4, Platz %5</translation>
+    </message>
+    <message>
+        <location line="+213"/>
+        <source>Sent: %1, received: %2, deleted here: %3, deleted there: %4.</source>
+        <translation>Gesendet: %1, empfangen: %2, hier gelöscht: %3, dort gelöscht: %4.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Changed on both sides, both versions kept:</source>
+        <translation>Auf beiden Seiten geändert, beide Fassungen behalten:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Shown cut (the server keeps them whole until you edit them):</source>
+        <translation>Gekürzt angezeigt (der Server behält sie vollständig, bis Sie sie bearbeiten):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>No room for:</source>
+        <translation>Kein Platz für:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The address book no longer holds %1 of the %2 contacts here; none of them were removed.</source>
+        <translation>Das Adressbuch enthält %1 der %2 Kontakte hier nicht mehr; keiner davon wurde entfernt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The pass did not finish: %1</source>
+        <translation>Der Durchgang wurde nicht beendet: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncRun</name>
+    <message>
+        <location filename="../src/sync/sync_run.cpp" line="+16"/>
+        <source>No address book is set up to sync with.</source>
+        <translation>Es ist kein Adressbuch zum Abgleich eingerichtet.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>No password is kept for the address book.</source>
+        <translation>Für das Adressbuch ist kein Passwort gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The secret store did not give the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncScheduler</name>
+    <message>
+        <location filename="../src/sync/sync_scheduler.cpp" line="+34"/>
+        <source>Sync failed at %1: %2</source>
+        <translation>Abgleich um %1 fehlgeschlagen: %2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Synced at %1</source>
+        <translation>Abgeglichen um %1</translation>
+    </message>
+    <message>
+        <location line="+85"/>
+        <source>No password is kept for the address book.</source>
+        <translation>Für das Adressbuch ist kein Passwort gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The secret store did not give the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
+    </message>
+    <message>
+        <location line="+59"/>
+        <source>The address book could not be synced: %1</source>
+        <translation>Das Adressbuch konnte nicht abgeglichen werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SyncSettings</name>
+    <message>
+        <location filename="../src/sync/sync_settings.cpp" line="+70"/>
+        <source>Enter the address book&apos;s address.</source>
+        <translation>Geben Sie die Adresse des Adressbuchs ein.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>This is not a web address.</source>
+        <translation>Das ist keine Webadresse.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Enter the user name in its own field, not in the address.</source>
+        <translation>Geben Sie den Benutzernamen in seinem eigenen Feld ein, nicht in der Adresse.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Use https: plain http would send the password unprotected.</source>
+        <translation>Verwenden Sie https: Mit http würde das Passwort ungeschützt gesendet.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The address must start with https://.</source>
+        <translation>Die Adresse muss mit https:// beginnen.</translation>
     </message>
 </context>
 <context>
     <name>TrayIcon</name>
     <message>
-        <location filename="../src/activation/tray_icon.cpp" line="17"/>
+        <location filename="../src/activation/tray_icon.cpp" line="+18"/>
         <source>Show</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Close</source>
+        <translation>Beenden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <location line="+28"/>
+        <location line="+6"/>
+        <source>Dialer</source>
+        <extracomment>The tray icon&apos;s tip: what the program is, a telephone dialer.</extracomment>
+        <translation>Wählhilfe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Calls…</source>
+        <translation>Anrufe…</translation>
+    </message>
+</context>
+<context>
+    <name>VcardReader</name>
+    <message>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+166"/>
+        <location line="+1"/>
+        <source>other categories</source>
+        <translation>weitere Kategorien</translation>
+    </message>
+    <message>
+        <location line="+39"/>
+        <source>parts of the name</source>
+        <translation>Namensteile</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>type of the main number</source>
+        <translation>Art der Hauptnummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>type of the main email address</source>
+        <translation>Art der Haupt-E-Mail-Adresse</translation>
+    </message>
+</context>
+<context>
+    <name>X11Display</name>
+    <message>
+        <location filename="../src/platform/x11_display.cpp" line="+11"/>
+        <source>no X11 display is set (DISPLAY is empty)</source>
+        <translation>es ist keine X11-Anzeige gesetzt (DISPLAY ist leer)</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the X11 display %1 cannot be opened</source>
+        <translation>die X11-Anzeige %1 lässt sich nicht öffnen</translation>
     </message>
 </context>
 <context>
     <name>main</name>
     <message>
-        <location filename="../src/main.cpp" line="32"/>
+        <location filename="../src/main.cpp" line="+32"/>
         <source>Unexpected error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Unerwarteter Fehler: %1</translation>
     </message>
 </context>
 </TS>
