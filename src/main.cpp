@@ -56,7 +56,7 @@ int main(int argc, char *argv[]) {
     display.emplace();
     if (const std::optional<QString> why = display->missing()) {
       std::fprintf(stderr, "telvarin: %s\n",
-                   qPrintable(language::text("main", "Telvarin needs an X11 display (or XWayland), and %1.").arg(*why)));
+                   qPrintable(language::text("main", QT_TRANSLATE_NOOP("main", "Telvarin needs an X11 display (or XWayland), and %1.")).arg(*why)));
       return 1;
     }
   }

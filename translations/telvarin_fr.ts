@@ -283,7 +283,7 @@ Par Orvane Software, %1</translation>
         <translation>Le contact et ses notes n&apos;ont pas été enregistrés&#xa0;; l&apos;éditeur reste ouvert avec votre texte.</translation>
     </message>
     <message>
-        <location line="+91"/>
+        <location line="+92"/>
         <source>Another copy of the program changed this contact while you were editing it, and its group has no empty slot left.
 
 Your edit was not saved; the editor stays open with your text.</source>
@@ -406,7 +406,7 @@ Votre modification a été enregistrée dans %1.</translation>
 <context>
     <name>CallRecord</name>
     <message>
-        <location filename="../src/calls/call_record.cpp" line="+23"/>
+        <location filename="../src/calls/call_record.cpp" line="+26"/>
         <source>Dialled</source>
         <translation>Composé</translation>
     </message>
@@ -424,6 +424,16 @@ Votre modification a été enregistrée dans %1.</translation>
         <location line="+1"/>
         <source>Modem lost</source>
         <translation>Modem perdu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Dialled by the phone system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone system failed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -654,9 +664,22 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
     </message>
 </context>
 <context>
+    <name>ChildSyncPass</name>
+    <message>
+        <location filename="../src/sync/child_sync_pass.cpp" line="+33"/>
+        <source>The pass ended before it was finished.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>No pass could be started: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>ColumnLoader</name>
     <message>
-        <location filename="../src/mainwindow/column_loader.cpp" line="+19"/>
+        <location filename="../src/mainwindow/column_loader.cpp" line="+21"/>
         <source>Untitled Group</source>
         <translation>Groupe sans nom</translation>
     </message>
@@ -681,12 +704,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
     <message>
         <location line="+7"/>
         <location line="+23"/>
-        <location line="+54"/>
+        <location line="+92"/>
         <source>unexpected argument %1</source>
         <translation>argument inattendu %1</translation>
     </message>
     <message>
-        <location line="-69"/>
+        <location line="-107"/>
         <source>--sync-setup takes the address book&apos;s address</source>
         <translation>--sync-setup attend l&apos;adresse du carnet d&apos;adresses</translation>
     </message>
@@ -701,7 +724,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>--sync-setup demande --user</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+45"/>
         <source>--autostart takes on or off</source>
         <translation>--autostart attend on ou off</translation>
     </message>
@@ -716,12 +739,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>--restore-snapshot attend un jour (aaaa-mm-jj)</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+29"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
     <message>
-        <location line="+26"/>
+        <location line="+29"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -746,54 +769,30 @@ or brings the copy that already runs to the front.
                        were on DAY (yyyy-mm-dd), from its Snapshots folder;
                        the files of now are kept as one more snapshot, and
                        a running copy shows the restored contacts at once
-  --sync-now [--allow-mass-delete]
+  --sync-now [--allow-mass-delete] [--report]
                        run one pass of the address-book sync and end; a pass
                        removes more than half of the contacts only when
-                       --allow-mass-delete is given
+                       --allow-mass-delete is given; --report writes what
+                       the pass did as one line of JSON (the running copy
+                       runs its passes so)
   --sync-setup URL --user NAME [--common]
                        let the private data set (or the common one) follow
                        the CardDAV address book at URL; the password is read
                        from standard input and kept in the desktop&apos;s secret
                        store
+  --phone-setup ACCOUNT --phone PHONE [--user NAME] [--proxy URI]
+                [--transport udp|tcp|tls]
+                       dial through the office phone system from now on:
+                       the program calls your phone PHONE (sip:201@pbx...)
+                       on the account ACCOUNT (sip:200@pbx...) and hands it
+                       the number; the password is read from standard input
+                       and kept in the desktop&apos;s secret store
+  --phone-test         ask the phone system whether it takes the account and
+                       knows your phone, say what is wrong, and end
+  --phone-off          dial through the modem again
 </source>
         <extracomment>telvarin --help. Keep the options, the words in capitals after them (or translate those alike everywhere), and the columns.</extracomment>
-        <translation>Usage&#xa0;: telvarin [OPTION | tel:NUMÉRO | callto:NUMÉRO]
-Carnet d&apos;adresses et numéroteur résident. Sans option, il démarre ou ramène
-au premier plan l&apos;instance déjà lancée.
-
-  --help               afficher ce texte et quitter
-  --version            afficher la version et quitter
-  --autostart on|off   démarrer avec la session, ou ne plus le faire
-  --dial NUMÉRO        faire composer NUMÉRO par l&apos;instance en cours (lancée
-                       cachée s&apos;il n&apos;y en a pas)&#xa0;; un + en tête compose le
-                       préfixe international
-  tel:NUMÉRO           de même pour un lien téléphonique d&apos;un navigateur ou
-                       d&apos;un logiciel de messagerie
-  --export FICHIER [--group N ...] [--vcard-3]
-                       écrire les contacts du jeu de données en cours (ou des
-                       groupes N, numérotés de 1 à 100 comme dans le choix de
-                       groupe) dans FICHIER en vCard 4.0, ou en 3.0 pour les
-                       anciens programmes
-  --import FICHIER [--group N]
-                       placer les contacts d&apos;un fichier vCard ou CSV dans les
-                       emplacements libres du groupe N (et des suivants)&#xa0;;
-                       une instance en cours les affiche aussitôt
-  --restore-snapshot JOUR
-                       remettre les contacts du jeu de données en cours tels
-                       qu&apos;ils étaient le JOUR (aaaa-mm-jj), depuis son dossier
-                       Snapshots&#xa0;; les fichiers actuels sont gardés comme un
-                       instantané de plus, et une instance en cours affiche
-                       aussitôt les contacts restaurés
-  --sync-now [--allow-mass-delete]
-                       faire une passe de synchronisation du carnet
-                       d&apos;adresses et quitter&#xa0;; une passe ne retire plus de la
-                       moitié des contacts qu&apos;avec --allow-mass-delete
-  --sync-setup URL --user NOM [--common]
-                       synchroniser le jeu de données privé (ou le commun)
-                       avec le carnet d&apos;adresses CardDAV à l&apos;URL&#xa0;; le mot de
-                       passe est lu sur l&apos;entrée standard et gardé dans le
-                       trousseau du bureau
-</translation>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -812,7 +811,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+166"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+174"/>
         <source>%1: not kept: %2</source>
         <translation>%1&#xa0;: non conservé&#xa0;: %2</translation>
     </message>
@@ -990,7 +989,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/store/data_file.cpp" line="+41"/>
+        <location filename="../src/store/data_file.cpp" line="+42"/>
         <source>Error - One of the program&apos;s data files cannot be opened !   <byte value="xd"/>
 <byte value="xd"/>
 Either another application has opened it or there is a fault in the Windows file locking system.    <byte value="xd"/>
@@ -1031,7 +1030,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+260"/>
+        <location line="+340"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Le dossier %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
@@ -1076,7 +1075,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>Edit</name>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="+77"/>
+        <location filename="../src/mainwindow/edit_header_keys.cpp" line="+80"/>
         <source>Rename…</source>
         <translation>Renommer…</translation>
     </message>
@@ -1096,7 +1095,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+86"/>
+        <location line="+88"/>
         <source>A group could not be prepared for showing; nothing saved was changed.</source>
         <translation>Un groupe n&apos;a pas pu être préparé pour l&apos;affichage&#xa0;; rien de ce qui est enregistré n&apos;a été modifié.</translation>
     </message>
@@ -1116,7 +1115,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_housekeeping.cpp" line="+65"/>
+        <location filename="../src/mainwindow/edit_housekeeping.cpp" line="+72"/>
         <source>The contact could not be saved, so its text was kept in %1.
 
 It is shown again when the program next starts.</source>
@@ -1424,7 +1423,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>GlobalChange</name>
     <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+308"/>
+        <location filename="../src/bulk/global_change.cpp" line="+355"/>
         <source> %n changes made.</source>
         <translation>
             <numerusform> %n modification effectuée.</numerusform>
@@ -1604,7 +1603,7 @@ Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous 
 <context>
     <name>KeptAction</name>
     <message>
-        <location filename="../src/recovery/kept_action.cpp" line="+81"/>
+        <location filename="../src/recovery/kept_action.cpp" line="+179"/>
         <location line="+8"/>
         <source>Deleted</source>
         <translation>Supprimé</translation>
@@ -1699,9 +1698,27 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>NotesBox</name>
     <message>
-        <location filename="../src/ui/notes_box.cpp" line="+90"/>
+        <location filename="../src/ui/notes_box.cpp" line="+107"/>
         <source>Notes</source>
         <translation>Notes</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneAnswers</name>
+    <message>
+        <location filename="../src/startup/phone_answers.cpp" line="+33"/>
+        <source>No password was given on standard input.</source>
+        <translation type="unfinished">Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The secret store did not keep the password: %1</source>
+        <translation type="unfinished">Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>No phone system is set up: use --phone-setup first.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1721,7 +1738,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+100"/>
+        <location filename="../src/startup/program_start.cpp" line="+101"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être composé</translation>
     </message>
@@ -1765,6 +1782,237 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <location line="+6"/>
         <source>the extension is not a number</source>
         <translation>le poste n&apos;est pas un numéro</translation>
+    </message>
+</context>
+<context>
+    <name>PhoneModule</name>
+    <message>
+        <location filename="../src/phone/phone_module.cpp" line="+12"/>
+        <source>Telvarin&apos;s phone system support (%1) is missing or damaged. Install Telvarin again to dial through the phone system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoneSettings</name>
+    <message>
+        <location filename="../src/phone/phone_settings.cpp" line="+82"/>
+        <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not a SIP address: it must start with sip: (as in sip:200@pbx.example.org).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a SIP address: it holds a blank or a character a SIP address cannot hold.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a SIP address: it names no phone system.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 names no user: write it as sip:NUMBER@%2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 is not a SIP address: its port is no number from 1 to 65535.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Enter the user name the phone system knows you by.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoneSystem</name>
+    <message>
+        <location filename="../src/phone/phone_road.cpp" line="+51"/>
+        <source>No password for the phone system is kept. Enter it in Options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The secret store did not give the password: %1</source>
+        <translation type="unfinished">Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location filename="../src/phone/phone_texts.cpp" line="+23"/>
+        <source>The phone system answered, and your phone (%1) is there.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone system said: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone (%1) did not answer within %2 seconds.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The phone system did not take the user name and password (%1). Check them in Options.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone (%1) is not registered with the phone system now (%2). Is it switched on and connected?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your phone does not take transfers (REFER refused: %1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone took the number but did not say whether it called it. Look at your phone.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The phone system cannot be reached (%1).</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone system cannot be reached: it did not answer.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The phone system&apos;s certificate is not trusted. Trust it only if this is the fingerprint your phone system&apos;s administrator gave you:
+%1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The phone system&apos;s certificate is not trusted. Open Options, then Phone System…, and Test to see it and trust it.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoneSystemForm</name>
+    <message>
+        <location filename="../src/phone/phone_system_form.cpp" line="+35"/>
+        <source> Phone System</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>none</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>the account&apos;s number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>as kept in the secret store</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Account:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your phone:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Outbound proxy:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transport:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>User name:</source>
+        <translation type="unfinished">Utilisateur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation type="unfinished">Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Test</source>
+        <translation type="unfinished">Tester</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Trust this certificate</source>
+        <translation type="unfinished">Faire confiance à ce certificat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation type="unfinished">Annuler</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The program calls your own phone on this account; when you pick it up, your phone calls the number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+43"/>
+        <source>The secret store did not keep the password: %1</source>
+        <translation type="unfinished">Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter the password: the secret store keeps none for this account.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The phone system&apos;s settings were not changed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Asking the phone system…</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>PhoneTarget</name>
+    <message>
+        <location filename="../src/phone/phone_target.cpp" line="+9"/>
+        <source>There is no number to dial.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your phone once the call is answered, or dial this number through the modem.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -2429,6 +2677,20 @@ Comme telvarin --autostart on ou off en ligne de commande.</translation>
     </message>
     <message>
         <location line="+1"/>
+        <source>Dial Through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The Dial buttons dial through the modem on a serial port, or through your office phone system (SIP).<byte value="xd"/>
+<byte value="xd"/>
+Through the phone system, the program first rings your own phone; when you pick it up, your phone calls the number.<byte value="xd"/>
+<byte value="xd"/>
+Phone System… sets up the account, your phone and the password, and tests them. The same as telvarin --phone-setup, --phone-test and --phone-off on the command line.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Telephone Modem Com Port</source>
         <translation>Port COM du modem</translation>
     </message>
@@ -2517,7 +2779,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>Restoring</name>
     <message>
-        <location filename="../src/recovery/restoring.cpp" line="+149"/>
+        <location filename="../src/recovery/restoring.cpp" line="+153"/>
         <source>the unnamed group %1</source>
         <translation>le groupe sans nom %1</translation>
     </message>
@@ -2609,7 +2871,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>Session</name>
     <message>
-        <location filename="../src/store/session.cpp" line="+132"/>
+        <location filename="../src/store/session.cpp" line="+155"/>
         <source>The disk that holds the common data set in %1 is full.
 
 The common data set is shown, but nothing can be saved to it until space is freed on that disk. Your choice of data set is kept.</source>
@@ -2658,12 +2920,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+56"/>
+        <location filename="../src/options/settings_form.cpp" line="+58"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -2760,7 +3022,13 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Port du modem</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <location line="+29"/>
+        <source>Dial through</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="-23"/>
         <source>Activation by screen edge button</source>
         <translation>Appel par bord d&apos;écran</translation>
     </message>
@@ -2796,12 +3064,32 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Démarrer avec la session</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+8"/>
+        <source>the modem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>the phone system</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone System…</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>The Dial buttons go on dialling as before.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+48"/>
         <source>%1&apos;s Private Data</source>
         <translation>Données privées de %1</translation>
     </message>
     <message>
-        <location line="+20"/>
+        <location line="+21"/>
         <source>The setting is used until the program ends, but the next start will not have it.</source>
         <translation>Le réglage vaut jusqu&apos;à la fin du programme, mais pas au prochain démarrage.</translation>
     </message>
@@ -2814,7 +3102,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>Snapshots</name>
     <message>
-        <location filename="../src/recovery/snapshots.cpp" line="+186"/>
+        <location filename="../src/recovery/snapshots.cpp" line="+208"/>
         <source>&quot;%1&quot; is not a snapshot&apos;s name: give its day as yyyy-mm-dd.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;instantané&#xa0;: indiquez son jour sous la forme aaaa-mm-jj.</translation>
     </message>
@@ -2862,7 +3150,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncAnswers</name>
     <message>
-        <location filename="../src/startup/sync_answers.cpp" line="+64"/>
+        <location filename="../src/startup/sync_answers.cpp" line="+44"/>
+        <source>To remove them here too, run: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <location line="+13"/>
         <source>No password was given on standard input.</source>
         <translation>Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
     </message>
@@ -3092,7 +3385,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncScheduler</name>
     <message>
-        <location filename="../src/sync/sync_scheduler.cpp" line="+34"/>
+        <location filename="../src/sync/sync_scheduler.cpp" line="+19"/>
         <source>Sync failed at %1: %2</source>
         <translation>Échec de la synchronisation à %1&#xa0;: %2</translation>
     </message>
@@ -3102,17 +3395,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Synchronisé à %1</translation>
     </message>
     <message>
-        <location line="+85"/>
-        <source>No password is kept for the address book.</source>
-        <translation>Aucun mot de passe n&apos;est gardé pour le carnet d&apos;adresses.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>The secret store did not give the password: %1</source>
-        <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+59"/>
+        <location line="+97"/>
         <source>The address book could not be synced: %1</source>
         <translation>Le carnet d&apos;adresses n&apos;a pas pu être synchronisé&#xa0;: %1</translation>
     </message>
@@ -3219,6 +3502,11 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <location filename="../src/main.cpp" line="+32"/>
         <source>Unexpected error: %1</source>
         <translation>Erreur inattendue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+27"/>
+        <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 </TS>

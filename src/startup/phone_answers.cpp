@@ -9,6 +9,7 @@
 #include "startup/password_input.h"
 #include "startup/terminal_refusal.h"
 #include "store/data_file.h"
+#include "ui/program_language.h"
 #include "store/folders.h"
 
 #include <QCoreApplication>
@@ -17,7 +18,7 @@
 
 namespace {
 
-QString tr(const char *text) { return QCoreApplication::translate("PhoneAnswers", text); }
+QString translated(const char *text) { return language::text("PhoneAnswers", text); }
 
 int phoneSetup(const CommandLine &command, const Folders &folders) {
   PhoneSettings settings = loadPhoneSettings(folders.privateData);
@@ -29,10 +30,10 @@ int phoneSetup(const CommandLine &command, const Folders &folders) {
   settings.throughPhoneSystem = true;
   if (const auto problem = phoneSettingsProblem(settings)) return refuseOnTerminal(*problem);
   const QString password = passwordFromStandardInput();
-  if (password.isEmpty()) return refuseOnTerminal(tr("No password was given on standard input."));
+  if (password.isEmpty()) return refuseOnTerminal(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "No password was given on standard input.")));
   const auto secrets = platform::desktopSecretStore();
   if (const auto stored = secrets->writePassword(phonePasswordKey(settings), password); !stored.ok)
-    return refuseOnTerminal(platform::secretStoreFailureText(tr("The secret store did not keep the password: %1"),
+    return refuseOnTerminal(platform::secretStoreFailureText(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "The secret store did not keep the password: %1")),
                                                              stored.error));
   savePhoneSettings(folders.privateData, settings);
   return 0;
@@ -40,7 +41,7 @@ int phoneSetup(const CommandLine &command, const Folders &folders) {
 
 int phoneTest(const Folders &folders) {
   const PhoneSettings settings = loadPhoneSettings(folders.privateData);
-  if (!settings.configured()) return refuseOnTerminal(tr("No phone system is set up: use --phone-setup first."));
+  if (!settings.configured()) return refuseOnTerminal(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "No phone system is set up: use --phone-setup first.")));
   if (const auto problem = phoneSettingsProblem(settings)) return refuseOnTerminal(*problem);
   QString error;
   const auto account = phoneAccountOf(settings, &error);

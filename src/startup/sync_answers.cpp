@@ -41,7 +41,7 @@ int syncNow(const Folders &folders, bool allowMassDelete) {
   if (!run.refusal.isEmpty()) return refuseOnTerminal(run.refusal);
   std::printf("%s\n", qPrintable(syncReportText(run.report)));
   if (run.report.massDeleteHeld > 0)
-    std::printf("%s\n", qPrintable(language::text("SyncAnswers", "To remove them here too, run: %1")
+    std::printf("%s\n", qPrintable(language::text("SyncAnswers", QT_TRANSLATE_NOOP("SyncAnswers", "To remove them here too, run: %1"))
                                         .arg(QStringLiteral("telvarin --sync-now --allow-mass-delete"))));
   if (run.report.downloaded > 0 || run.report.deletedHere > 0) platform::askRunningCopyToReload();
   return run.report.failure ? kExitRefused : 0;
