@@ -428,12 +428,12 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
     <message>
         <location line="+1"/>
         <source>Dialled by the phone system</source>
-        <translation type="unfinished"></translation>
+        <translation>Von der Telefonanlage gewählt</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phone system failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler der Telefonanlage</translation>
     </message>
 </context>
 <context>
@@ -668,12 +668,12 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
     <message>
         <location filename="../src/sync/child_sync_pass.cpp" line="+33"/>
         <source>The pass ended before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Durchgang endete, bevor er abgeschlossen war.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No pass could be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Es konnte kein Durchgang gestartet werden: %1</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,56 @@ or brings the copy that already runs to the front.
   --phone-off          dial through the modem again
 </source>
         <extracomment>telvarin --help. Keep the options, the words in capitals after them (or translate those alike everywhere), and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aufruf: telvarin [OPTION | tel:NUMMER | callto:NUMMER]
+Ein residentes Adressbuch mit Wählhilfe. Ohne Option startet es oder holt
+die bereits laufende Instanz nach vorn.
+
+  --help               diesen Text zeigen und beenden
+  --version            die Version zeigen und beenden
+  --autostart on|off   mit der Sitzung starten, oder nicht mehr
+  --dial NUMMER        die laufende Instanz NUMMER wählen lassen (startet sie
+                       verborgen, wenn keine läuft); ein führendes + wählt
+                       die Auslandsvorwahl
+  tel:NUMMER           dasselbe für einen Telefonlink eines Browsers oder
+                       E-Mail-Programms
+  --export DATEI [--group N ...] [--vcard-3]
+                       die Kontakte des verwendeten Datenbestands (oder der
+                       Gruppen N, nummeriert 1-100 wie in der Gruppenauswahl)
+                       als vCard 4.0 in DATEI schreiben, oder als 3.0 für
+                       ältere Programme
+  --import DATEI [--group N]
+                       die Kontakte einer vCard- oder CSV-Datei in die freien
+                       Plätze der Gruppe N (und der folgenden Gruppen) holen;
+                       eine laufende Instanz zeigt sie sofort
+  --restore-snapshot TAG
+                       die Kontakte des verwendeten Datenbestands so
+                       zurückholen, wie sie am TAG (jjjj-mm-tt) waren, aus
+                       seinem Ordner Snapshots; der jetzige Stand wird als
+                       weiterer Schnappschuss aufbewahrt, und eine laufende
+                       Instanz zeigt die zurückgeholten Kontakte sofort
+  --sync-now [--allow-mass-delete] [--report]
+                       einen Abgleich mit dem Adressbuch ausführen und
+                       beenden; mehr als die Hälfte der Kontakte entfernt ein
+                       Abgleich nur mit --allow-mass-delete; --report schreibt,
+                       was der Abgleich getan hat, als eine Zeile JSON (so
+                       führt die laufende Instanz ihre Abgleiche aus)
+  --sync-setup URL --user NAME [--common]
+                       den privaten (oder den gemeinsamen) Datenbestand mit
+                       dem CardDAV-Adressbuch unter URL abgleichen; das
+                       Passwort wird von der Standardeingabe gelesen und im
+                       Passwortspeicher der Arbeitsumgebung aufbewahrt
+  --phone-setup KONTO --phone TELEFON [--user NAME] [--proxy URI]
+                [--transport udp|tcp|tls]
+                       ab jetzt über die Telefonanlage des Büros wählen: Das
+                       Programm ruft über das Konto KONTO (sip:200@pbx...)
+                       Ihr Telefon TELEFON (sip:201@pbx...) an und übergibt
+                       ihm die Nummer; das Passwort wird von der
+                       Standardeingabe gelesen und im Passwortspeicher der
+                       Arbeitsumgebung aufbewahrt
+  --phone-test         die Telefonanlage fragen, ob sie das Konto annimmt und
+                       Ihr Telefon kennt, sagen, was nicht stimmt, und beenden
+  --phone-off          wieder über das Modem wählen
+</translation>
     </message>
 </context>
 <context>
@@ -1708,17 +1757,17 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location filename="../src/startup/phone_answers.cpp" line="+33"/>
         <source>No password was given on standard input.</source>
-        <translation type="unfinished">Auf der Standardeingabe wurde kein Passwort übergeben.</translation>
+        <translation>Auf der Standardeingabe wurde kein Passwort übergeben.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The secret store did not keep the password: %1</source>
-        <translation type="unfinished">Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
+        <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No phone system is set up: use --phone-setup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es ist keine Telefonanlage eingerichtet: Verwenden Sie zuerst --phone-setup.</translation>
     </message>
 </context>
 <context>
@@ -1789,7 +1838,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location filename="../src/phone/phone_module.cpp" line="+12"/>
         <source>Telvarin&apos;s phone system support (%1) is missing or damaged. Install Telvarin again to dial through the phone system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlagen-Unterstützung von Telvarin (%1) fehlt oder ist beschädigt. Installieren Sie Telvarin neu, um über die Telefonanlage zu wählen.</translation>
     </message>
 </context>
 <context>
@@ -1797,37 +1846,37 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location filename="../src/phone/phone_settings.cpp" line="+82"/>
         <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie eine SIP-Adresse wie sip:200@pbx.example.org ein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a SIP address: it must start with sip: (as in sip:200@pbx.example.org).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine SIP-Adresse: Sie muss mit sip: beginnen (wie in sip:200@pbx.example.org).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not a SIP address: it holds a blank or a character a SIP address cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine SIP-Adresse: Sie enthält ein Leerzeichen oder ein Zeichen, das in einer SIP-Adresse nicht stehen kann.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a SIP address: it names no phone system.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine SIP-Adresse: Sie nennt keine Telefonanlage.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 names no user: write it as sip:NUMBER@%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 nennt keinen Benutzer: Schreiben Sie die Adresse als sip:NUMMER@%2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not a SIP address: its port is no number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist keine SIP-Adresse: Ihr Port ist keine Zahl von 1 bis 65535.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enter the user name the phone system knows you by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den Benutzernamen ein, unter dem die Telefonanlage Sie kennt.</translation>
     </message>
 </context>
 <context>
@@ -1835,73 +1884,74 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location filename="../src/phone/phone_road.cpp" line="+51"/>
         <source>No password for the phone system is kept. Enter it in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für die Telefonanlage ist kein Passwort gespeichert. Geben Sie es unter Optionen ein.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The secret store did not give the password: %1</source>
-        <translation type="unfinished">Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
+        <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
     </message>
     <message>
         <location filename="../src/phone/phone_texts.cpp" line="+23"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage hat geantwortet, und Ihr Telefon (%1) ist angemeldet.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The phone system said: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Antwort der Telefonanlage: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your phone (%1) did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Telefon (%1) wurde nicht innerhalb von %2 Sekunden abgenommen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The phone system did not take the user name and password (%1). Check them in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage hat Benutzername und Passwort nicht angenommen (%1). Prüfen Sie sie unter Optionen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your phone (%1) is not registered with the phone system now (%2). Is it switched on and connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Telefon (%1) ist derzeit nicht an der Telefonanlage angemeldet (%2). Ist es eingeschaltet und angeschlossen?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your phone does not take transfers (REFER refused: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Telefon nimmt keine Weitervermittlung an (REFER abgelehnt: %1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your phone took the number but did not say whether it called it. Look at your phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Telefon hat die Nummer angenommen, aber nicht gemeldet, ob es sie gewählt hat. Sehen Sie auf Ihrem Telefon nach.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The phone system cannot be reached (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage ist nicht erreichbar (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The phone system cannot be reached: it did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage ist nicht erreichbar: Sie hat nicht geantwortet.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Telefonanlage antwortete nicht mehr, während Ihr Telefon (%1) klingelte. Ihr Telefon klingelt vielleicht noch: Falls ja, legen Sie auf.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The phone system&apos;s certificate is not trusted. Trust it only if this is the fingerprint your phone system&apos;s administrator gave you:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Zertifikat der Telefonanlage wird nicht vertraut. Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihnen die Administration der Telefonanlage genannt hat:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The phone system&apos;s certificate is not trusted. Open Options, then Phone System…, and Test to see it and trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dem Zertifikat der Telefonanlage wird nicht vertraut. Öffnen Sie Optionen, dann Telefonanlage…, und klicken Sie auf Testen, um es zu sehen und ihm zu vertrauen.</translation>
     </message>
 </context>
 <context>
@@ -1909,97 +1959,97 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location filename="../src/phone/phone_system_form.cpp" line="+35"/>
         <source> Phone System</source>
-        <translation type="unfinished"></translation>
+        <translation> Telefonanlage</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>keiner</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the account&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>die Nummer des Kontos</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>as kept in the secret store</source>
-        <translation type="unfinished"></translation>
+        <translation>wie im Passwortspeicher</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Konto:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ihr Telefon:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outbound proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgehender Proxy:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transport:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name:</source>
-        <translation type="unfinished">Benutzername:</translation>
+        <translation>Benutzername:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished">Passwort:</translation>
+        <translation>Passwort:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Test</source>
-        <translation type="unfinished">Testen</translation>
+        <translation>Testen</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trust this certificate</source>
-        <translation type="unfinished">Diesem Zertifikat vertrauen</translation>
+        <translation>Diesem Zertifikat vertrauen</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished">Abbrechen</translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The program calls your own phone on this account; when you pick it up, your phone calls the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Programm ruft über dieses Konto Ihr eigenes Telefon an; sobald Sie den Hörer abnehmen, wählt Ihr Telefon die Nummer.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>The secret store did not keep the password: %1</source>
-        <translation type="unfinished">Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
+        <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter the password: the secret store keeps none for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Passwort ein: Der Passwortspeicher hat keines für dieses Konto.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The phone system&apos;s settings were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen der Telefonanlage wurden nicht geändert.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Asking the phone system…</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonanlage wird gefragt…</translation>
     </message>
 </context>
 <context>
@@ -2007,12 +2057,12 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location filename="../src/phone/phone_target.cpp" line="+9"/>
         <source>There is no number to dial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Es gibt keine Nummer zum Wählen.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your phone once the call is answered, or dial this number through the modem.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 enthält eine Pause (,), die die Telefonanlage nicht wählen kann. Wählen Sie die Durchwahl an Ihrem Telefon, sobald der Anruf angenommen ist, oder wählen Sie diese Nummer über das Modem.</translation>
     </message>
 </context>
 <context>
@@ -2678,7 +2728,7 @@ Dasselbe wie telvarin --autostart on oder off auf der Befehlszeile.</translation
     <message>
         <location line="+1"/>
         <source>Dial Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen über</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2687,7 +2737,11 @@ Dasselbe wie telvarin --autostart on oder off auf der Befehlszeile.</translation
 Through the phone system, the program first rings your own phone; when you pick it up, your phone calls the number.<byte value="xd"/>
 <byte value="xd"/>
 Phone System… sets up the account, your phone and the password, and tests them. The same as telvarin --phone-setup, --phone-test and --phone-off on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltflächen Wählen nutzen das Modem an einem seriellen Anschluss oder die Telefonanlage Ihres Büros (SIP).<byte value="xd"/>
+<byte value="xd"/>
+Über die Telefonanlage ruft das Programm zuerst Ihr eigenes Telefon an; sobald Sie den Hörer abnehmen, wählt Ihr Telefon die Nummer.<byte value="xd"/>
+<byte value="xd"/>
+Telefonanlage… richtet das Konto, Ihr Telefon und das Passwort ein und testet sie. Dasselbe wie telvarin --phone-setup, --phone-test und --phone-off auf der Befehlszeile.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3025,7 +3079,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <location line="+1"/>
         <location line="+29"/>
         <source>Dial through</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen über</translation>
     </message>
     <message>
         <location line="-23"/>
@@ -3066,22 +3120,22 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     <message>
         <location line="+8"/>
         <source>the modem</source>
-        <translation type="unfinished"></translation>
+        <translation>das Modem</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the phone system</source>
-        <translation type="unfinished"></translation>
+        <translation>die Telefonanlage</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Phone System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Telefonanlage…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The Dial buttons go on dialling as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Schaltflächen Wählen arbeiten weiter wie bisher.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -3152,7 +3206,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     <message>
         <location filename="../src/startup/sync_answers.cpp" line="+44"/>
         <source>To remove them here too, run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um sie auch hier zu entfernen, führen Sie aus: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3506,7 +3560,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     <message>
         <location line="+27"/>
         <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvarin braucht eine X11-Anzeige (oder XWayland), aber %1.</translation>
     </message>
 </context>
 </TS>

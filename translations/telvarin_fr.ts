@@ -428,12 +428,12 @@ Votre modification a été enregistrée dans %1.</translation>
     <message>
         <location line="+1"/>
         <source>Dialled by the phone system</source>
-        <translation type="unfinished"></translation>
+        <translation>Composé par le standard</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Phone system failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échec du standard</translation>
     </message>
 </context>
 <context>
@@ -668,12 +668,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
     <message>
         <location filename="../src/sync/child_sync_pass.cpp" line="+33"/>
         <source>The pass ended before it was finished.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le passage s&apos;est arrêté avant d&apos;être terminé.</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>No pass could be started: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun passage n&apos;a pu être lancé&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -792,7 +792,57 @@ or brings the copy that already runs to the front.
   --phone-off          dial through the modem again
 </source>
         <extracomment>telvarin --help. Keep the options, the words in capitals after them (or translate those alike everywhere), and the columns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usage&#xa0;: telvarin [OPTION | tel:NUMÉRO | callto:NUMÉRO]
+Carnet d&apos;adresses et numéroteur résident. Sans option, il démarre ou ramène
+au premier plan l&apos;instance déjà lancée.
+
+  --help               afficher ce texte et quitter
+  --version            afficher la version et quitter
+  --autostart on|off   démarrer avec la session, ou ne plus le faire
+  --dial NUMÉRO        faire composer NUMÉRO par l&apos;instance en cours (lancée
+                       cachée s&apos;il n&apos;y en a pas)&#xa0;; un + en tête compose le
+                       préfixe international
+  tel:NUMÉRO           de même pour un lien téléphonique d&apos;un navigateur ou
+                       d&apos;un logiciel de messagerie
+  --export FICHIER [--group N ...] [--vcard-3]
+                       écrire les contacts du jeu de données en cours (ou des
+                       groupes N, numérotés de 1 à 100 comme dans le choix de
+                       groupe) dans FICHIER en vCard 4.0, ou en 3.0 pour les
+                       anciens programmes
+  --import FICHIER [--group N]
+                       placer les contacts d&apos;un fichier vCard ou CSV dans les
+                       emplacements libres du groupe N (et des suivants)&#xa0;;
+                       une instance en cours les affiche aussitôt
+  --restore-snapshot JOUR
+                       remettre les contacts du jeu de données en cours tels
+                       qu&apos;ils étaient le JOUR (aaaa-mm-jj), depuis son dossier
+                       Snapshots&#xa0;; les fichiers actuels sont gardés comme un
+                       instantané de plus, et une instance en cours affiche
+                       aussitôt les contacts restaurés
+  --sync-now [--allow-mass-delete] [--report]
+                       faire une passe de synchronisation du carnet
+                       d&apos;adresses et quitter&#xa0;; une passe ne retire plus de la
+                       moitié des contacts qu&apos;avec --allow-mass-delete&#xa0;;
+                       --report écrit ce que la passe a fait sur une ligne de
+                       JSON (l&apos;instance en cours lance ainsi ses passes)
+  --sync-setup URL --user NOM [--common]
+                       synchroniser le jeu de données privé (ou le commun)
+                       avec le carnet d&apos;adresses CardDAV à l&apos;URL&#xa0;; le mot de
+                       passe est lu sur l&apos;entrée standard et gardé dans le
+                       trousseau du bureau
+  --phone-setup COMPTE --phone TÉLÉPHONE [--user NOM] [--proxy URI]
+                [--transport udp|tcp|tls]
+                       composer désormais via le standard téléphonique de
+                       l&apos;entreprise&#xa0;: le programme appelle votre téléphone
+                       TÉLÉPHONE (sip:201@pbx...) sur le compte COMPTE
+                       (sip:200@pbx...) et lui transmet le numéro&#xa0;; le mot de
+                       passe est lu sur l&apos;entrée standard et gardé dans le
+                       trousseau du bureau
+  --phone-test         demander au standard téléphonique s&apos;il accepte le
+                       compte et connaît votre téléphone, dire ce qui ne va
+                       pas, et quitter
+  --phone-off          composer de nouveau via le modem
+</translation>
     </message>
 </context>
 <context>
@@ -1708,17 +1758,17 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location filename="../src/startup/phone_answers.cpp" line="+33"/>
         <source>No password was given on standard input.</source>
-        <translation type="unfinished">Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
+        <translation>Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The secret store did not keep the password: %1</source>
-        <translation type="unfinished">Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
+        <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+8"/>
         <source>No phone system is set up: use --phone-setup first.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun standard téléphonique n&apos;est configuré&#xa0;: utilisez d&apos;abord --phone-setup.</translation>
     </message>
 </context>
 <context>
@@ -1789,7 +1839,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location filename="../src/phone/phone_module.cpp" line="+12"/>
         <source>Telvarin&apos;s phone system support (%1) is missing or damaged. Install Telvarin again to dial through the phone system.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le module de standard téléphonique de Telvarin (%1) est absent ou endommagé. Réinstallez Telvarin pour composer via le standard téléphonique.</translation>
     </message>
 </context>
 <context>
@@ -1797,37 +1847,37 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location filename="../src/phone/phone_settings.cpp" line="+82"/>
         <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez une adresse SIP comme sip:200@pbx.example.org.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>%1 is not a SIP address: it must start with sip: (as in sip:200@pbx.example.org).</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse SIP&#xa0;: elle doit commencer par sip: (comme dans sip:200@pbx.example.org).</translation>
     </message>
     <message>
         <location line="+6"/>
         <source>%1 is not a SIP address: it holds a blank or a character a SIP address cannot hold.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse SIP&#xa0;: elle contient un espace ou un caractère qu&apos;une adresse SIP ne peut pas contenir.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>%1 is not a SIP address: it names no phone system.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse SIP&#xa0;: elle ne désigne aucun standard téléphonique.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>%1 names no user: write it as sip:NUMBER@%2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ne désigne aucun utilisateur&#xa0;: écrivez l&apos;adresse sous la forme sip:NUMÉRO@%2.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>%1 is not a SIP address: its port is no number from 1 to 65535.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 n&apos;est pas une adresse SIP&#xa0;: son port n&apos;est pas un nombre de 1 à 65535.</translation>
     </message>
     <message>
         <location line="+10"/>
         <source>Enter the user name the phone system knows you by.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le nom d&apos;utilisateur sous lequel le standard téléphonique vous connaît.</translation>
     </message>
 </context>
 <context>
@@ -1835,73 +1885,74 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location filename="../src/phone/phone_road.cpp" line="+51"/>
         <source>No password for the phone system is kept. Enter it in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun mot de passe n&apos;est gardé pour le standard téléphonique. Saisissez-le dans les Options.</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The secret store did not give the password: %1</source>
-        <translation type="unfinished">Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
+        <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
         <location filename="../src/phone/phone_texts.cpp" line="+23"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le standard téléphonique a répondu, et votre téléphone (%1) est enregistré.</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The phone system said: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Réponse du standard téléphonique&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your phone (%1) did not answer within %2 seconds.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre téléphone (%1) n&apos;a pas été décroché dans les %2 secondes.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The phone system did not take the user name and password (%1). Check them in Options.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le standard téléphonique n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe (%1). Vérifiez-les dans les Options.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your phone (%1) is not registered with the phone system now (%2). Is it switched on and connected?</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre téléphone (%1) n&apos;est pas enregistré auprès du standard téléphonique en ce moment (%2). Est-il allumé et branché&#xa0;?</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Your phone does not take transfers (REFER refused: %1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre téléphone n&apos;accepte pas les transferts (REFER refusé&#xa0;: %1).</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Your phone took the number but did not say whether it called it. Look at your phone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre téléphone a reçu le numéro mais n&apos;a pas indiqué s&apos;il l&apos;a composé. Regardez votre téléphone.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The phone system cannot be reached (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le standard téléphonique est injoignable (%1).</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>The phone system cannot be reached: it did not answer.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le standard téléphonique est injoignable&#xa0;: il n&apos;a pas répondu.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le standard téléphonique a cessé de répondre pendant que votre téléphone (%1) sonnait. Votre téléphone sonne peut-être encore&#xa0;: si c&apos;est le cas, raccrochez.</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>The phone system&apos;s certificate is not trusted. Trust it only if this is the fingerprint your phone system&apos;s administrator gave you:
 %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du standard téléphonique n&apos;est pas reconnu comme fiable. Ne lui faites confiance que si c&apos;est l&apos;empreinte que l&apos;administrateur du standard téléphonique vous a donnée&#xa0;:
+%1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The phone system&apos;s certificate is not trusted. Open Options, then Phone System…, and Test to see it and trust it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le certificat du standard téléphonique n&apos;est pas reconnu comme fiable. Ouvrez Options, puis Standard téléphonique…, et cliquez sur Tester pour le voir et lui faire confiance.</translation>
     </message>
 </context>
 <context>
@@ -1909,97 +1960,97 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location filename="../src/phone/phone_system_form.cpp" line="+35"/>
         <source> Phone System</source>
-        <translation type="unfinished"></translation>
+        <translation> Standard téléphonique</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>none</source>
-        <translation type="unfinished"></translation>
+        <translation>aucun</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>the account&apos;s number</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro du compte</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>as kept in the secret store</source>
-        <translation type="unfinished"></translation>
+        <translation>tel que gardé dans le trousseau</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Account:</source>
-        <translation type="unfinished"></translation>
+        <translation>Compte&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Your phone:</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre téléphone&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Outbound proxy:</source>
-        <translation type="unfinished"></translation>
+        <translation>Proxy sortant&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Transport:</source>
-        <translation type="unfinished"></translation>
+        <translation>Transport&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>User name:</source>
-        <translation type="unfinished">Utilisateur&#xa0;:</translation>
+        <translation>Utilisateur&#xa0;:</translation>
     </message>
     <message>
         <location line="+1"/>
         <source>Password:</source>
-        <translation type="unfinished">Mot de passe&#xa0;:</translation>
+        <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
         <location line="+9"/>
         <source>Test</source>
-        <translation type="unfinished">Tester</translation>
+        <translation>Tester</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Trust this certificate</source>
-        <translation type="unfinished">Faire confiance à ce certificat</translation>
+        <translation>Faire confiance à ce certificat</translation>
     </message>
     <message>
         <location line="+4"/>
         <source>Save</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Cancel</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <location line="+7"/>
         <source>The program calls your own phone on this account; when you pick it up, your phone calls the number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le programme appelle votre propre téléphone sur ce compte&#xa0;; quand vous décrochez, votre téléphone compose le numéro.</translation>
     </message>
     <message>
         <location line="+43"/>
         <source>The secret store did not keep the password: %1</source>
-        <translation type="unfinished">Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
+        <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>Enter the password: the secret store keeps none for this account.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot de passe&#xa0;: le trousseau n&apos;en garde aucun pour ce compte.</translation>
     </message>
     <message>
         <location line="+5"/>
         <source>The phone system&apos;s settings were not changed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les réglages du standard téléphonique n&apos;ont pas été modifiés.</translation>
     </message>
     <message>
         <location line="+19"/>
         <source>Asking the phone system…</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrogation du standard téléphonique…</translation>
     </message>
 </context>
 <context>
@@ -2007,12 +2058,12 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location filename="../src/phone/phone_target.cpp" line="+9"/>
         <source>There is no number to dial.</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a aucun numéro à composer.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your phone once the call is answered, or dial this number through the modem.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 contient une pause (,), que le standard téléphonique ne peut pas composer. Composez le poste sur votre téléphone une fois l&apos;appel décroché, ou composez ce numéro via le modem.</translation>
     </message>
 </context>
 <context>
@@ -2678,7 +2729,7 @@ Comme telvarin --autostart on ou off en ligne de commande.</translation>
     <message>
         <location line="+1"/>
         <source>Dial Through</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer via</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2687,7 +2738,11 @@ Comme telvarin --autostart on ou off en ligne de commande.</translation>
 Through the phone system, the program first rings your own phone; when you pick it up, your phone calls the number.<byte value="xd"/>
 <byte value="xd"/>
 Phone System… sets up the account, your phone and the password, and tests them. The same as telvarin --phone-setup, --phone-test and --phone-off on the command line.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons Appeler composent via le modem sur un port série, ou via le standard téléphonique de votre entreprise (SIP).<byte value="xd"/>
+<byte value="xd"/>
+Via le standard téléphonique, le programme fait d&apos;abord sonner votre propre téléphone&#xa0;; quand vous décrochez, votre téléphone compose le numéro.<byte value="xd"/>
+<byte value="xd"/>
+Standard téléphonique… configure le compte, votre téléphone et le mot de passe, et les teste. Comme telvarin --phone-setup, --phone-test et --phone-off en ligne de commande.</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -3025,7 +3080,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <location line="+1"/>
         <location line="+29"/>
         <source>Dial through</source>
-        <translation type="unfinished"></translation>
+        <translation>Composer via</translation>
     </message>
     <message>
         <location line="-23"/>
@@ -3066,22 +3121,22 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     <message>
         <location line="+8"/>
         <source>the modem</source>
-        <translation type="unfinished"></translation>
+        <translation>le modem</translation>
     </message>
     <message>
         <location line="+0"/>
         <source>the phone system</source>
-        <translation type="unfinished"></translation>
+        <translation>le standard tél.</translation>
     </message>
     <message>
         <location line="+2"/>
         <source>Phone System…</source>
-        <translation type="unfinished"></translation>
+        <translation>Standard téléphonique…</translation>
     </message>
     <message>
         <location line="+30"/>
         <source>The Dial buttons go on dialling as before.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les boutons Appeler continuent de composer comme avant.</translation>
     </message>
     <message>
         <location line="+48"/>
@@ -3152,7 +3207,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     <message>
         <location filename="../src/startup/sync_answers.cpp" line="+44"/>
         <source>To remove them here too, run: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour les retirer ici aussi, lancez&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+13"/>
@@ -3506,7 +3561,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     <message>
         <location line="+27"/>
         <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Telvarin a besoin d&apos;un affichage X11 (ou de XWayland), mais %1.</translation>
     </message>
 </context>
 </TS>
