@@ -321,17 +321,23 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
 <context>
     <name>Autostart</name>
     <message>
-        <location filename="../src/platform/autostart.cpp" line="+19"/>
-        <source>cannot %1 %2: %3</source>
-        <translation>%2: „%1“ nicht möglich: %3</translation>
+        <location filename="../src/platform/autostart.cpp" line="+30"/>
+        <location line="+7"/>
+        <source>cannot write %1: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+46"/>
         <source>cannot find the home folder</source>
         <translation>der persönliche Ordner ist nicht zu finden</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>cannot remove %1: %2</source>
+        <translation>%1 kann nicht entfernt werden: %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>cannot name %1 in a desktop entry</source>
         <translation>%1 lässt sich in einem Desktop-Eintrag nicht angeben</translation>
     </message>
@@ -620,9 +626,16 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
 <context>
     <name>CaptionClock</name>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="+18"/>
+        <location filename="../src/ui/caption_clock.cpp" line="+17"/>
         <source>%1st</source>
-        <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
+        <comment>the first day of the month only</comment>
+        <extracomment>The first day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
+        <translation>%1.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1st</source>
+        <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 21st Mar 04&quot;.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
@@ -652,12 +665,23 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Der Server hat Benutzername oder Passwort abgelehnt.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The server failed to %1 (HTTP %2).</source>
-        <translation>Der Server konnte „%1“ nicht ausführen (HTTP %2).</translation>
+        <location line="+76"/>
+        <location line="+2"/>
+        <source>The server failed to send the cards (HTTP %1).</source>
+        <translation>Der Server konnte die Karten nicht senden (HTTP %1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The server failed to store a card (HTTP %1).</source>
+        <translation>Der Server konnte eine Karte nicht speichern (HTTP %1).</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>The server failed to delete a card (HTTP %1).</source>
+        <translation>Der Server konnte eine Karte nicht löschen (HTTP %1).</translation>
+    </message>
+    <message>
+        <location line="-83"/>
         <location line="+6"/>
         <source>This address is not an address book.</source>
         <translation>Diese Adresse ist kein Adressbuch.</translation>

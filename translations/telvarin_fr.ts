@@ -321,17 +321,23 @@ Votre modification a été enregistrée dans %1.</translation>
 <context>
     <name>Autostart</name>
     <message>
-        <location filename="../src/platform/autostart.cpp" line="+19"/>
-        <source>cannot %1 %2: %3</source>
-        <translation>%2&#xa0;: «&#xa0;%1&#xa0;» impossible&#xa0;: %3</translation>
+        <location filename="../src/platform/autostart.cpp" line="+30"/>
+        <location line="+7"/>
+        <source>cannot write %1: %2</source>
+        <translation>impossible d’écrire %1 : %2</translation>
     </message>
     <message>
-        <location line="+62"/>
+        <location line="+46"/>
         <source>cannot find the home folder</source>
         <translation>le dossier personnel est introuvable</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+3"/>
+        <source>cannot remove %1: %2</source>
+        <translation>impossible de supprimer %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+3"/>
         <source>cannot name %1 in a desktop entry</source>
         <translation>%1 ne peut pas figurer dans une entrée de bureau</translation>
     </message>
@@ -620,9 +626,16 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
 <context>
     <name>CaptionClock</name>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="+18"/>
+        <location filename="../src/ui/caption_clock.cpp" line="+17"/>
         <source>%1st</source>
-        <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
+        <comment>the first day of the month only</comment>
+        <extracomment>The first day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
+        <translation>%1er</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1st</source>
+        <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 21st Mar 04&quot;.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
@@ -652,12 +665,23 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
     </message>
     <message>
-        <location line="+7"/>
-        <source>The server failed to %1 (HTTP %2).</source>
-        <translation>Le serveur n&apos;a pas pu «&#xa0;%1&#xa0;» (HTTP %2).</translation>
+        <location line="+76"/>
+        <location line="+2"/>
+        <source>The server failed to send the cards (HTTP %1).</source>
+        <translation>Le serveur n’a pas pu envoyer les fiches (HTTP %1).</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>The server failed to store a card (HTTP %1).</source>
+        <translation>Le serveur n’a pas pu enregistrer une fiche (HTTP %1).</translation>
     </message>
     <message>
         <location line="+13"/>
+        <source>The server failed to delete a card (HTTP %1).</source>
+        <translation>Le serveur n’a pas pu supprimer une fiche (HTTP %1).</translation>
+    </message>
+    <message>
+        <location line="-83"/>
         <location line="+6"/>
         <source>This address is not an address book.</source>
         <translation>Cette adresse n&apos;est pas un carnet d&apos;adresses.</translation>

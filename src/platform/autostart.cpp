@@ -15,8 +15,10 @@
 
 namespace {
 
-QString systemError(const QString &what, const QString &path) {
-  return QCoreApplication::translate("Autostart", "cannot %1 %2: %3").arg(what, path, QString::fromLocal8Bit(std::strerror(errno)));
+// A whole sentence per failure, the path as %1 and the system's words as %2.
+QString systemError(const char *sentence, const QString &path) {
+  const QString reason = QString::fromLocal8Bit(std::strerror(errno));
+  return QCoreApplication::translate("Autostart", sentence).arg(path, reason);
 }
 
 // The whole entry or nothing: a temporary file in the same folder, synced and
@@ -25,14 +27,14 @@ QString systemError(const QString &what, const QString &path) {
 std::optional<QString> writeWhole(const QString &path, const QByteArray &content) {
   QByteArray temp = QFile::encodeName(path) + ".XXXXXX";
   const int fd = ::mkostemp(temp.data(), O_CLOEXEC);
-  if (fd < 0) return systemError(QStringLiteral("write"), path);
+  if (fd < 0) return systemError(QT_TRANSLATE_NOOP("Autostart", "cannot write %1: %2"), path);
   bool ok = ::fchmod(fd, 0644) == 0 && ::write(fd, content.constData(), size_t(content.size())) == content.size() &&
             ::fsync(fd) == 0;
   const int savedErrno = errno;
   ok = ::close(fd) == 0 && ok;
   if (ok && ::rename(temp.constData(), QFile::encodeName(path).constData()) == 0) return std::nullopt;
   errno = ok ? errno : savedErrno;
-  const QString error = systemError(QStringLiteral("write"), path);
+  const QString error = systemError(QT_TRANSLATE_NOOP("Autostart", "cannot write %1: %2"), path);
   ::unlink(temp.constData());
   return error;
 }
@@ -81,7 +83,7 @@ std::optional<QString> setAutostart(bool on, const QString &executable) {
   if (!QDir::isAbsolutePath(path)) return QCoreApplication::translate("Autostart", "cannot find the home folder");
   if (!on) {
     if (::unlink(QFile::encodeName(path).constData()) == 0 || errno == ENOENT) return std::nullopt;
-    return systemError(QStringLiteral("remove"), path);
+    return systemError(QT_TRANSLATE_NOOP("Autostart", "cannot remove %1: %2"), path);
   }
   const std::optional<std::string> entry = autostartEntry(executable.toStdString());
   if (!entry) return QCoreApplication::translate("Autostart", "cannot name %1 in a desktop entry").arg(executable);

@@ -48,8 +48,10 @@ CardDavClient::Reply CardDavClient::send(const QByteArray &verb, const QUrl &url
 
 namespace {
 
-[[noreturn]] void serverFailed(int status, const char *what) {
-  throw SyncError(SyncError::Kind::Server, QCoreApplication::translate("CarddavClient", "The server failed to %1 (HTTP %2).").arg(QLatin1String(what)).arg(status));
+// Each failure is a whole sentence of its own, with the HTTP status as %1, so
+// that a translation never carries an English verb.
+[[noreturn]] void serverFailed(int status, const char *sentence) {
+  throw SyncError(SyncError::Kind::Server, QCoreApplication::translate("CarddavClient", sentence).arg(status));
 }
 
 const QByteArray kPropfindEtags = kXmlHead +
@@ -116,9 +118,9 @@ std::map<QString, FetchedCard> CardDavClient::fetch(const std::vector<QString> &
       body += "<d:href>" + escaped(QString::fromLatin1(QUrl(hrefs[i]).toEncoded(QUrl::FullyEncoded))) + "</d:href>";
     body += "</c:addressbook-multiget>";
     const Reply r = send("REPORT", account_.addressBook, body, {{"Depth", "1"}});
-    if (r.status != 207) serverFailed(r.status, "send the cards");
+    if (r.status != 207) serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to send the cards (HTTP %1)."));
     const auto m = readMultistatus(r.body);
-    if (!m) serverFailed(r.status, "send the cards");
+    if (!m) serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to send the cards (HTTP %1)."));
     for (const DavResponse &response : m->responses)
       if (response.status / 100 == 2 && response.addressData)
         cards[pathOf(response.href)] = {response.etag, *response.addressData};
@@ -132,7 +134,7 @@ Upload CardDavClient::put(const QString &href, const QByteArray &card, const QSt
   else headers.emplace_back("If-Match", etag.toUtf8());
   const Reply r = send("PUT", urlOf(href), card, headers);
   if (r.status == 412) return Upload::ChangedMeanwhile;
-  if (r.status / 100 != 2) serverFailed(r.status, "store a card");
+  if (r.status / 100 != 2) serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to store a card (HTTP %1)."));
   newEtag = r.etag;
   if (newEtag.isEmpty()) { // not every server says: ask
     const auto fetched = fetch({href});
@@ -145,5 +147,5 @@ Upload CardDavClient::remove(const QString &href, const QString &etag) {
   const Reply r = send("DELETE", urlOf(href), {}, {{"If-Match", etag.toUtf8()}});
   if (r.status == 412) return Upload::ChangedMeanwhile;
   if (r.status == 404 || r.status / 100 == 2) return Upload::Stored;
-  serverFailed(r.status, "delete a card");
+  serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to delete a card (HTTP %1)."));
 }

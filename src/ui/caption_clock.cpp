@@ -12,10 +12,13 @@ const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
 
 // The day of the month as the caption writes it: "1st", "22nd", "5th".
 QString dayOfMonth(int day) {
+  // French, for one, writes the first of the month apart ("1er") from the 21st and 31st.
+  //: The first day of the month in the main window's caption, as in "Friday  1st Mar 04".
+  if (day == 1) return QCoreApplication::translate("CaptionClock", "%1st", "the first day of the month only").arg(day);
   const char *text = nullptr;
   switch (day) {
-  //: The day of the month in the main window's caption, as in "Friday  1st Mar 04".
-  case 1: case 21: case 31: text = QT_TRANSLATE_NOOP("CaptionClock", "%1st"); break;
+  //: The day of the month in the main window's caption, as in "Friday  21st Mar 04".
+  case 21: case 31: text = QT_TRANSLATE_NOOP("CaptionClock", "%1st"); break;
   //: The day of the month in the main window's caption, as in "Friday  2nd Mar 04".
   case 2: case 22: text = QT_TRANSLATE_NOOP("CaptionClock", "%1nd"); break;
   //: The day of the month in the main window's caption, as in "Friday  3rd Mar 04".
