@@ -1,6 +1,7 @@
 #include "recovery/data_subfolder.h"
 
 #include "store/data_file.h"
+#include "store/write_whole.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -229,20 +230,6 @@ std::optional<QByteArray> DataSubfolder::readFile(const QString &name, qint64 li
   return bytes;
 }
 
-namespace {
-
-void writeAll(int fd, const QByteArray &bytes, const QString &path) {
-  qint64 done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw DataFileError(path, errno);
-    done += n;
-  }
-}
-
-} // namespace
-
 void DataSubfolder::writeNewFile(const QString &name, const QByteArray &bytes) const {
   const QString path = path_ + name;
   const int fd = ::openat(fd_, native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
@@ -252,7 +239,7 @@ void DataSubfolder::writeNewFile(const QString &name, const QByteArray &bytes) c
   (void)::fchmod(fd, dataFileMode(sharing_));
   if (sharing_ == FileSharing::Shared) giveGroup(fd, group_);
   try {
-    writeAll(fd, bytes, path);
+    writeWhole(fd, bytes, path);
   } catch (const DataFileError &) {
     ::close(fd);
     throw;
@@ -282,7 +269,7 @@ void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes,
     const int fd = ::openat(fd_, native(temporary).constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
     if (fd < 0) throw DataFileError(path_ + temporary, errno);
     try {
-      writeAll(fd, bytes, path_ + temporary);
+      writeWhole(fd, bytes, path_ + temporary);
     } catch (const DataFileError &) {
       ::close(fd);
       throw;
@@ -322,7 +309,7 @@ bool copyBytes(int from, int to, const QString &toPath) {
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    writeAll(to, QByteArray::fromRawData(buffer, n), toPath);
+    writeWhole(to, QByteArray::fromRawData(buffer, n), toPath);
   }
 }
 

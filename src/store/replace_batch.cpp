@@ -1,6 +1,7 @@
 #include "store/replace_batch.h"
 
 #include "store/data_file.h"
+#include "store/write_whole.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -9,20 +10,6 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-void writeWhole(int fd, const QByteArray &bytes, const QString &path) {
-  qint64 done = 0;
-  while (done < bytes.size()) {
-    const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
-    if (n < 0 && errno == EINTR) continue;
-    if (n < 0) throw DataFileError(path, errno);
-    done += n;
-  }
-}
-
-} // namespace
 
 ReplaceBatch::ReplaceBatch(const QString &folder) : folder_(folder) {
   folderFd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
