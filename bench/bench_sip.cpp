@@ -2,8 +2,15 @@
 // benchmark starts on 127.0.0.1:
 // - from the Dial click in the real program's main window (under a private
 //   X server with icewm) to the user's phone ringing, beside the same
-//   INVITE sent by the bare SIP client the program loads (no window, no
-//   settings, no secret store), in the same run;
+//   INVITE sent by a plain SIP client, in the same run. Both clocks start
+//   when the request leaves this process: the subject's at the XFlush of a
+//   button press and release sent through XTest (the program then reads its
+//   settings and the password from the secret store, makes its user agent
+//   and sockets, sends the INVITE, answers the 407 and sends it again); the
+//   floor's at the call of the bare client the program loads, which has the
+//   password in hand and does only the rest (user agent and sockets, INVITE,
+//   407, INVITE), as a client started per call must, since neither keeps a
+//   socket between calls. Both end when the phone's own log shows the call.
 // - the hidden program's wakeups and processor time with the phone system
 //   chosen, beside a hidden Qt window with a tray icon, and whether the
 //   phone module is mapped at all while nothing was dialled.
@@ -34,6 +41,9 @@
 
 #include <signal.h>
 
+#include <X11/Xlib.h>
+#include <X11/extensions/XTest.h>
+
 namespace {
 
 using phonetest::Phone;
@@ -47,6 +57,32 @@ constexpr int kRounds = 3;
 
 // Calls the phone `phone` has been offered by the account 200 so far.
 int callsFrom200(const Phone &phone) { return int(phone.log().count("from sip:200@")); }
+
+// The left button pressed and released where the pointer is, sent from this
+// process as a mouse would send it.
+class Mouse {
+public:
+  explicit Mouse(const QString &display) : display_(XOpenDisplay(display.toLocal8Bit().constData())) {
+    // The extension is looked up now, so that no click waits for the answer.
+    int event, error, major, minor;
+    if (display_ && !XTestQueryExtension(display_, &event, &error, &major, &minor)) {
+      XCloseDisplay(display_);
+      display_ = nullptr;
+    }
+  }
+  ~Mouse() {
+    if (display_) XCloseDisplay(display_);
+  }
+  bool open() const { return display_ != nullptr; }
+  void click() const {
+    XTestFakeButtonEvent(display_, 1, True, CurrentTime);
+    XTestFakeButtonEvent(display_, 1, False, CurrentTime);
+    XFlush(display_);
+  }
+
+private:
+  Display *display_;
+};
 
 class ProgramRig {
 public:
@@ -137,6 +173,8 @@ void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State
   account.user = QStringLiteral("200");
   account.password = QStringLiteral("pw200");
   SofiaClickToDial plain;
+  const Mouse mouse(rig.x().display());
+  if (!mouse.open()) return state.SkipWithError("no connection to the X server");
 
   // Waits until the user's phone has been offered one more call, polling its log.
   auto ringsOnceMore = [&](int before) {
@@ -161,7 +199,7 @@ void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State
       pointAtDial();
       int before = callsFrom200(mine);
       const double subject = paired::seconds([&] {
-        rig.x().run("xdotool", {"click", "1"});
+        mouse.click();
         rang = ringsOnceMore(before) && rang;
       });
       // The program's dial goes on to the transfer; the next starts once it is over.
@@ -176,7 +214,8 @@ void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State
         rang = ringsOnceMore(before) && rang;
       });
       if (!rang) return state.SkipWithError("the user's phone did not ring within 30 seconds");
-      phonetest::waitFor([&] { return over; }, 30000);
+      // Its take-down too: the next floor's clock must not carry this one's.
+      phonetest::waitFor([&] { return over && !plain.busy(); }, 30000);
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       pairs.add(subject * 1e3, floor * 1e3);
     }
