@@ -17,6 +17,9 @@ struct PhoneAccount {
   QString transport; // "udp", "tcp" or "tls"
   QString user;      // the digest user name
   QString password;
+  // The password is still being read from the secret store: the dial goes
+  // ahead without it, and a challenge waits for ClickToDial::givePassword.
+  bool passwordToFollow = false;
   int ringSeconds = 30;              // how long the user's phone may ring unanswered
   QByteArray pinnedCertificate;      // SHA-256 hex of a certificate the user trusted
 };
@@ -57,4 +60,8 @@ public:
   // Ends what is under way (BYE or CANCEL on the program's leg); `done` is
   // called with Cancelled unless it had already been.
   virtual void cancel() = 0;
+  // The password of the dial under way, started with passwordToFollow; a
+  // challenge that came before it is answered now. Ignored when no dial
+  // waits for one.
+  virtual void givePassword(const QString &password) = 0;
 };

@@ -19,12 +19,18 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <memory>
+
 namespace {
 
 // Beyond the stack's own limits (first answer, ringing, the transfer's
 // report), which end every dial first: a stack that never calls back does
 // not keep the window up for ever.
 constexpr int kWindowSlackMs = 45000;
+// The dialing window comes once the user's phone rings, or after this long:
+// drawn at once, it would hold up the answer to the phone system's first
+// challenge by as long as the whole exchange takes.
+constexpr int kWindowAfterMs = 100;
 
 void tell(QWidget *mainWindow, const QString &text) {
   PlayAsteriskSound();
@@ -32,6 +38,22 @@ void tell(QWidget *mainWindow, const QString &text) {
   box.setObjectName(QStringLiteral("PhoneSystemMessage"));
   box.exec();
 }
+
+// What the user is told when the secret store gave no password.
+QString noPasswordText(const QString &storeError) {
+  return storeError.isEmpty()
+             ? QCoreApplication::translate("PhoneSystem", "No password for the phone system is kept. Enter it in Options.")
+             : platform::secretStoreFailureText(
+                   QCoreApplication::translate("PhoneSystem", "The secret store did not give the password: %1"),
+                   storeError);
+}
+
+// The secret store's answer for one dial. Once the dial is over it is no
+// longer `current`, and an answer that comes later reaches nothing.
+struct PasswordRead {
+  bool current = true;
+  std::optional<QString> problem; // why there is no password, for the user
+};
 
 } // namespace
 
@@ -46,13 +68,7 @@ std::optional<PhoneAccount> phoneAccountOf(const PhoneSettings &settings, QStrin
   QString storeError;
   const std::optional<QString> password = store->readPassword(phonePasswordKey(settings), &storeError);
   if (!password) {
-    if (error)
-      *error = storeError.isEmpty()
-                   ? QCoreApplication::translate("PhoneSystem",
-                                                 "No password for the phone system is kept. Enter it in Options.")
-                   : platform::secretStoreFailureText(
-                         QCoreApplication::translate("PhoneSystem", "The secret store did not give the password: %1"),
-                         storeError);
+    if (error) *error = noPasswordText(storeError);
     return std::nullopt;
   }
   return phoneAccountWith(settings, *password);
@@ -103,26 +119,48 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   const auto target = phoneTarget(dialled, settings.account);
   if (const auto *refusal = std::get_if<PhoneTargetRefusal>(&target)) return refuse(refusal->text);
   if (const auto problem = phoneSettingsProblem(settings)) return refuse(*problem);
-  QString error;
-  const std::optional<PhoneAccount> account = phoneAccountOf(settings, &error);
-  if (!account) return refuse(error);
   ClickToDial *phone = programClickToDial();
   if (!phone) return refuse(noPhoneSupportMessage());
 
   QtDialClock clock;
   std::optional<PhoneResult> result;
+  bool windowShown = false;
+  // The phone system challenges the first INVITE in any case: it goes out
+  // while the secret store looks for the password, which only the answer
+  // to that challenge needs.
+  const auto read = std::make_shared<PasswordRead>();
+  const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
+  store->readPasswordLater(phonePasswordKey(settings), [read, phone, &result](std::optional<QString> password,
+                                                                              const QString &storeError) {
+    // A phone system that never challenged may have finished the dial already.
+    if (!read->current || result) return;
+    if (password) return phone->givePassword(*password);
+    read->problem = noPasswordText(storeError);
+    phone->cancel();
+  });
+  PhoneAccount account = phoneAccountWith(settings, QString());
+  account.passwordToFollow = true;
   QElapsedTimer standing;
   standing.start();
-  phone->dial(*account, std::get<QString>(target), [] {}, [&](const PhoneResult &r) {
-    result = r;
-    clock.endWait();
-  });
+  phone->dial(
+      account, std::get<QString>(target),
+      [&] {
+        if (!windowShown) clock.endWait();
+      },
+      [&](const PhoneResult &r) {
+        result = r;
+        clock.endWait();
+      });
+  if (!result) clock.wait(kWindowAfterMs);
   if (!result) {
+    windowShown = true;
     PhoneForm form(dialled, clock, session.captionHeight, mainWindow);
-    form.runFor(account->ringSeconds * 1000 + kWindowSlackMs);
+    form.runFor(account.ringSeconds * 1000 + kWindowSlackMs);
     record.closedByUser = form.userClosed();
     if (!result) phone->cancel(); // the user closed the window, or the stack never answered
   }
+  read->current = false;
+  if (read->problem) return refuse(*read->problem);
   record.durationMs = int(standing.elapsed());
   if (mainWindow) mainWindow->repaint();
   const PhoneResult outcome = result.value_or(PhoneResult{PhoneOutcome::Cancelled, 0, {}, {}});

@@ -16,6 +16,7 @@
 #include <QTemporaryDir>
 
 #include <thread>
+#include <utility>
 
 #include <QAbstractEventDispatcher>
 #include <QTimer>
@@ -235,6 +236,8 @@ void SofiaClickToDial::begin(Done done) {
   }
   done_ = std::move(done);
   ringing_ = nullptr;
+  challenged_ = nullptr;
+  challenge_.clear();
   authenticated_ = 0;
   ringingSeen_ = false;
   answered_ = false;
@@ -256,13 +259,47 @@ bool SofiaClickToDial::authenticate(nua_handle_t *handle, sip_t const *sip) {
   const char *realm = msg_params_find(challenge->au_params, "realm=");
   if (!realm) return false;
   ++authenticated_;
+  const QByteArray schemeAndRealm = QByteArray(challenge->au_scheme) + ':' + realm;
+  if (account_.passwordToFollow) {
+    // The secret store has not answered yet, and may be asking the user to
+    // unlock it: the limit waits with the challenge.
+    challenged_ = handle;
+    challenge_ = schemeAndRealm;
+    heldLimitMs_ = limit_->remainingTime();
+    limit_->stop();
+    return true;
+  }
+  answerChallenge(handle, schemeAndRealm);
+  return true;
+}
+
+void SofiaClickToDial::answerChallenge(nua_handle_t *handle, const QByteArray &schemeAndRealm) {
   // Without a user name of its own, the account's user part logs in.
   const QString user =
       account_.user.isEmpty() ? account_.account.section(QLatin1Char(':'), 1).section(QLatin1Char('@'), 0, 0) : account_.user;
-  const QByteArray credentials = QByteArray(challenge->au_scheme) + ':' + realm + ':' + utf8(user) + ':' +
-                                 utf8(account_.password);
+  QByteArray credentials = schemeAndRealm + ':' + utf8(user) + ':' + utf8(account_.password);
   nua_authenticate(handle, NUTAG_AUTH(credentials.constData()), TAG_END());
-  return true;
+  credentials.fill('\0');
+}
+
+void SofiaClickToDial::givePassword(const QString &password) {
+  if (!account_.passwordToFollow || stage_ == Stage::Idle || stage_ == Stage::TakingDown) return;
+  account_.password = password;
+  account_.passwordToFollow = false;
+  if (!challenged_) return;
+  nua_handle_t *handle = std::exchange(challenged_, nullptr);
+  answerChallenge(handle, std::exchange(challenge_, {}));
+  limit_->start(heldLimitMs_ > 0 ? heldLimitMs_ : kFirstAnswerMs);
+}
+
+void SofiaClickToDial::forgetPassword() {
+  // Only the dial under way needs the password; the stack's own copy goes
+  // with its handle when the user agent is taken down.
+  account_.password.fill(QChar(0));
+  account_.password.clear();
+  account_.passwordToFollow = false;
+  challenged_ = nullptr;
+  challenge_.clear();
 }
 
 void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
@@ -395,6 +432,7 @@ void SofiaClickToDial::finish(const PhoneResult &result) {
   const Stage was = stage_;
   stage_ = Stage::TakingDown;
   limit_->stop();
+  forgetPassword();
   if (agent_ && agent_->handle) {
     // The program's leg ends whatever state it is in: BYE once answered,
     // CANCEL while it rings.

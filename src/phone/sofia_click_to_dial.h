@@ -20,6 +20,7 @@ public:
   void dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing, Done done) override;
   void test(const PhoneAccount &account, Done done) override;
   void cancel() override;
+  void givePassword(const QString &password) override;
   bool busy() const;
 
 private:
@@ -40,6 +41,8 @@ private:
   void notified(sip_t const *sip);
   void tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
   bool authenticate(nua_handle_t *handle, sip_t const *sip);
+  void answerChallenge(nua_handle_t *handle, const QByteArray &schemeAndRealm);
+  void forgetPassword();
   PhoneResult failure(int status, const QString &phrase) const;
   void cancelAnswered(int status);
   void limitReached();
@@ -53,6 +56,11 @@ private:
   std::unique_ptr<Agent> agent_;
   std::unique_ptr<QTemporaryDir> certificates_; // what the stack trusts for TLS, while a dial lasts
   quint64 generation_ = 0;
+  // A challenge that came before the password: its handle, its scheme and
+  // realm, and what was left of the limit when it came.
+  nua_handle_t *challenged_ = nullptr;
+  QByteArray challenge_;
+  int heldLimitMs_ = 0;
   QTimer *limit_ = nullptr;
   QTimer *pump_ = nullptr;
   Stage stage_ = Stage::Idle;
