@@ -1,0 +1,138 @@
+// A dial's first INVITE goes out while the secret store still looks for the
+// password; the phone system's challenge waits for it. Against kamailio and
+// baresip phones on 127.0.0.1: the SIP client itself, given the password at
+// each moment it can come, and the real program when the store has none.
+
+#include "phone/phone_settings.h"
+#include "phone/sofia_click_to_dial.h"
+#include "support/phone_rig.h"
+#include "support/private_data_set.h"
+#include "support/program_fixture.h"
+#include "support/sync_rig.h"
+
+#include "store/group_files.h"
+#include "store/settings.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+using phonetest::Phone;
+using phonetest::PhoneSystem;
+
+namespace {
+
+// When the secret store's answer reaches the dial.
+enum class Answer { BeforeTheChallenge, AfterTheChallenge, WrongAfterTheChallenge, None };
+
+struct PasswordCase {
+  const char *name;
+  Answer answer;
+  PhoneOutcome outcome;
+  bool userPhoneRings;
+};
+
+class PhoneSystemPasswordToFollow : public ::testing::TestWithParam<PasswordCase> {};
+
+TEST_P(PhoneSystemPasswordToFollow, TheChallengeWaitsForThePassword) {
+  const PasswordCase &c = GetParam();
+  PhoneSystem system;
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  PhoneAccount account;
+  account.account = system.address("200");
+  account.phone = system.address("201");
+  account.transport = QStringLiteral("udp");
+  account.passwordToFollow = true;
+  SofiaClickToDial phone;
+  std::optional<PhoneResult> result;
+  phone.dial(account, QStringLiteral("sip:300@%1").arg(system.domain()), [] {},
+             [&](const PhoneResult &r) { result = r; });
+
+  if (c.answer == Answer::BeforeTheChallenge) {
+    phone.givePassword(QStringLiteral("pw200"));
+  } else {
+    // The phone system has long challenged the INVITE by now; without the
+    // password nothing gets through and nothing gives up.
+    phonetest::waitFor([&] { return result.has_value() || mine.rangFrom("200"); }, 1500);
+    EXPECT_FALSE(result.has_value());
+    EXPECT_FALSE(mine.rangFrom("200"));
+    if (c.answer == Answer::AfterTheChallenge) phone.givePassword(QStringLiteral("pw200"));
+    if (c.answer == Answer::WrongAfterTheChallenge) phone.givePassword(QStringLiteral("wrong"));
+    if (c.answer == Answer::None) phone.cancel();
+  }
+  ASSERT_TRUE(phonetest::waitFor([&] { return result.has_value(); }, 30000));
+  EXPECT_EQ(result->outcome, c.outcome);
+  EXPECT_EQ(mine.rangFrom("200"), c.userPhoneRings) << mine.log().right(2000).toStdString();
+  if (c.userPhoneRings)
+    EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); })) << contact.log().right(2000).toStdString();
+  // The user agent and its sockets go once the dial is over.
+  EXPECT_TRUE(phonetest::waitFor([&] { return !phone.busy(); }, 20000));
+  // A password that comes after the dial reaches nothing.
+  phone.givePassword(QStringLiteral("pw200"));
+  EXPECT_FALSE(phone.busy());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Moments, PhoneSystemPasswordToFollow,
+    ::testing::Values(PasswordCase{"before_the_challenge", Answer::BeforeTheChallenge, PhoneOutcome::Connected, true},
+                      PasswordCase{"after_the_challenge", Answer::AfterTheChallenge, PhoneOutcome::Connected, true},
+                      PasswordCase{"wrong_after_the_challenge", Answer::WrongAfterTheChallenge,
+                                   PhoneOutcome::WrongPassword, false},
+                      PasswordCase{"none_and_cancelled", Answer::None, PhoneOutcome::Cancelled, false}),
+    [](const ::testing::TestParamInfo<PasswordCase> &info) { return std::string(info.param.name); });
+
+class PhoneSystemWithoutPassword : public e2e::ProgramFixture {
+protected:
+  PhoneSystem system;
+  synctest::SecretService secrets{program.home()};
+
+  // A message box over the main window; the dialing window, wide and low,
+  // is not one.
+  QString messageBox() const {
+    for (const QString &w : x.windowsNamed("^ Telvarin$"))
+      if (w != window && x.isViewable(w) && x.clientGeometry(w).height() > 60) return w;
+    return {};
+  }
+
+  QStringList loggedCalls() const {
+    QProcess q;
+    q.start("sqlite3", {"-readonly", folder() + "Calls.sqlite", "SELECT outcome || ' ' || device FROM calls ORDER BY id"});
+    q.waitForFinished(10000);
+    return QString::fromUtf8(q.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+  }
+};
+
+TEST_F(PhoneSystemWithoutPassword, TheDialIsRefusedAndTheUsersPhoneNeverRings) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  SettingsRecord s;
+  s.AutoMinimize = 0;
+  e2e::savePrivateSettings(folder(), s);
+  ContactRecord ann;
+  ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("300"), ansi::padded("")};
+  writeContact(folder(), 0, 0, ann);
+  // Chosen in Options once, and the store emptied since: no password is kept.
+  PhoneSettings phone;
+  phone.throughPhoneSystem = true;
+  phone.account = system.address("200");
+  phone.phone = system.address("201");
+  savePhoneSettings(folder(), phone);
+  ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
+
+  program.startWith({"--dial", "300"});
+  QString box;
+  ASSERT_TRUE(phonetest::waitFor([&] { return !(box = messageBox()).isEmpty(); }, 60000)) << "no message";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/phone_system_no_password.png"));
+  x.run("xdotool", {"key", "--window", box, "Return"});
+  QStringList calls;
+  ASSERT_TRUE(phonetest::waitFor([&] { return !(calls = loggedCalls()).isEmpty(); }, 30000));
+  EXPECT_EQ(calls, QStringList{"phone-failed " + system.address("201") + " (not dialled)"});
+  EXPECT_FALSE(mine.rangFrom("200")) << mine.log().right(2000).toStdString();
+  // At most the INVITE the phone system challenged: none went again with credentials.
+  EXPECT_LE(system.log().count("INVITE " + system.address("201").toUtf8() + " from " + system.address("200").toUtf8()), 1)
+      << system.log().toStdString();
+}
+
+} // namespace
