@@ -11,12 +11,15 @@
 //   password in hand and does only the rest (user agent and sockets, INVITE,
 //   407, INVITE), as a client started per call must, since neither keeps a
 //   socket between calls. Both end when the phone's own log shows the call.
+//   Beside them, the one step only the program has to take: the password's
+//   read from the secret store, through the program's own module.
 // - the hidden program's wakeups and processor time with the phone system
 //   chosen, beside a hidden Qt window with a tray icon, and whether the
 //   phone module is mapped at all while nothing was dialled.
 
 #include "paired.h"
 #include "proc_usage.h"
+#include "phone/phone_settings.h"
 #include "phone/sofia_click_to_dial.h"
 #include "support/phone_rig.h"
 #include "support/private_data_set.h"
@@ -26,6 +29,7 @@
 
 #include "store/group_files.h"
 #include "store/settings.h"
+#include "sync/sync_module.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -114,6 +118,8 @@ public:
     }
   }
   QString home() const { return root_.path() + "/home"; }
+  QString programFolder() const { return root_.path() + "/prog"; }
+  QString dataFolder() const { return home() + "/.local/share/Orvane Software/Telvarin_Data/"; }
   QString program() const { return root_.path() + "/prog/telvarin"; }
   const e2e::XSession &x() const { return x_; }
 
@@ -192,8 +198,23 @@ void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State
     rig.x().moveTo(window, QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
     rig.x().moveTo(window, QPoint((36 + 36 + 2568 - 300) / 15, (36 + 402 + 30 + 120) / 15));
   };
+  // The store the program reads the password from, on this benchmark's
+  // session bus; each read is timed to its answer.
+  const auto store = syncSecretStoreFrom(rig.programFolder());
+  const QString key = phonePasswordKey(loadPhoneSettings(rig.dataFolder()));
+  auto readPassword = [&] {
+    bool read = false;
+    QEventLoop loop;
+    store->readPasswordLater(key, [&](std::optional<QString>, const QString &) {
+      read = true;
+      loop.quit();
+    });
+    if (!read) loop.exec();
+  };
+  readPassword(); // loads the module and opens the store's session, as the program's first dial does
+
   bool rang = true;
-  paired::Pairs pairs;
+  paired::Pairs pairs, storePairs;
   for (auto _ : state) {
     for (int i = 0; i < kDials; ++i) {
       pointAtDial();
@@ -218,11 +239,13 @@ void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State
       phonetest::waitFor([&] { return over && !plain.busy(); }, 30000);
       std::this_thread::sleep_for(std::chrono::milliseconds(500));
       pairs.add(subject * 1e3, floor * 1e3);
+      storePairs.add(paired::seconds(readPassword) * 1e3, floor * 1e3);
     }
     state.SetIterationTime(1);
   }
   pairs.report(state, "ms", 1.2);
   pairs.reportSpread(state);
+  storePairs.reportAs(state, "secret_store_read", "floor");
 }
 
 struct Sample {
