@@ -4,6 +4,7 @@
 
 #include "mainwindow/contact_moves.h"
 #include "mainwindow/edit.h"
+#include "phone/phone_road.h"
 #include "ui/label_drag.h"
 #include "ui/mouse_up_button.h"
 #include "ui/pointer_label.h"
@@ -103,6 +104,7 @@ void Edit::placeQuickButtons(int column, int index) {
   dialButton_->move(Twips::toPixels(QPoint(dialLeft, top)));
   dialButton_->show();
   dialButton_->raise();
+  loadPhoneSystemAhead(session_.folders.privateData);
 }
 
 void Edit::slotReleased(SlotLabel *slot, int button) {

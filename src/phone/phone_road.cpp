@@ -20,6 +20,7 @@
 #include <QTimer>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -61,6 +62,14 @@ ClickToDial *programClickToDial() {
   static std::unique_ptr<ClickToDial> phone;
   if (!phone) phone = clickToDialFrom(platform::runningProgramFolder());
   return phone.get();
+}
+
+void loadPhoneSystemAhead(const QString &privateDataFolder) {
+  static bool tried = false;
+  if (std::exchange(tried, true) || !loadPhoneSettings(privateDataFolder).throughPhoneSystem) return;
+  programClickToDial();
+  // Mapped and kept: the store that reads the password at the dial finds it loaded.
+  platform::loadProgramModule(platform::runningProgramFolder(), syncModuleName(), kSyncSecretStoreEntry);
 }
 
 std::optional<PhoneAccount> phoneAccountOf(const PhoneSettings &settings, QString *error) {

@@ -23,6 +23,12 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
 // nothing when the module cannot be loaded.
 ClickToDial *programClickToDial();
 
+// Once a Dial button is first offered: with the phone system chosen in the
+// private data folder `privateDataFolder`, its module and the secret
+// store's are loaded now rather than at the first dial. Nothing is opened
+// and no password is read. Only the first call does anything.
+void loadPhoneSystemAhead(const QString &privateDataFolder);
+
 // The account of `settings` with `password`.
 PhoneAccount phoneAccountWith(const PhoneSettings &settings, const QString &password);
 // The account of `settings` with the password read from the secret store;

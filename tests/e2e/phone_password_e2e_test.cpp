@@ -2,6 +2,8 @@
 // password; the phone system's challenge waits for it. Against kamailio and
 // baresip phones on 127.0.0.1: the SIP client itself, given the password at
 // each moment it can come, and the real program when the store has none.
+// The program loads what a dial needs once a Dial button is offered, and
+// opens nothing before the dial.
 
 #include "phone/phone_settings.h"
 #include "phone/sofia_click_to_dial.h"
@@ -13,7 +15,12 @@
 #include "store/group_files.h"
 #include "store/settings.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QPoint>
 #include <QProcess>
+#include <QSet>
 
 #include <gtest/gtest.h>
 
@@ -89,6 +96,22 @@ protected:
   PhoneSystem system;
   synctest::SecretService secrets{program.home()};
 
+  // Ann Archer (300) in the first slot, and the phone system chosen with
+  // no password kept.
+  void chooseThePhoneSystem() {
+    SettingsRecord s;
+    s.AutoMinimize = 0;
+    e2e::savePrivateSettings(folder(), s);
+    ContactRecord ann;
+    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("300"), ansi::padded("")};
+    writeContact(folder(), 0, 0, ann);
+    PhoneSettings phone;
+    phone.throughPhoneSystem = true;
+    phone.account = system.address("200");
+    phone.phone = system.address("201");
+    savePhoneSettings(folder(), phone);
+  }
+
   // A message box over the main window; the dialing window, wide and low,
   // is not one.
   QString messageBox() const {
@@ -107,18 +130,8 @@ protected:
 
 TEST_F(PhoneSystemWithoutPassword, TheDialIsRefusedAndTheUsersPhoneNeverRings) {
   Phone mine(system, "201", Phone::Answer::AtOnce);
-  SettingsRecord s;
-  s.AutoMinimize = 0;
-  e2e::savePrivateSettings(folder(), s);
-  ContactRecord ann;
-  ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("300"), ansi::padded("")};
-  writeContact(folder(), 0, 0, ann);
-  // Chosen in Options once, and the store emptied since: no password is kept.
-  PhoneSettings phone;
-  phone.throughPhoneSystem = true;
-  phone.account = system.address("200");
-  phone.phone = system.address("201");
-  savePhoneSettings(folder(), phone);
+  // Chosen in Options once, and the store emptied since.
+  chooseThePhoneSystem();
   ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
 
   program.startWith({"--dial", "300"});
@@ -133,6 +146,48 @@ TEST_F(PhoneSystemWithoutPassword, TheDialIsRefusedAndTheUsersPhoneNeverRings) {
   // At most the INVITE the phone system challenged: none went again with credentials.
   EXPECT_LE(system.log().count("INVITE " + system.address("201").toUtf8() + " from " + system.address("200").toUtf8()), 1)
       << system.log().toStdString();
+}
+
+// The inodes of the internet sockets (UDP and TCP, both families) that
+// process `pid` holds.
+QSet<QByteArray> internetSocketsOf(qint64 pid) {
+  QSet<QByteArray> internet;
+  for (const char *table : {"udp", "udp6", "tcp", "tcp6"}) {
+    QFile f(QStringLiteral("/proc/%1/net/%2").arg(pid).arg(table));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    f.readLine();
+    while (!f.atEnd()) {
+      const QList<QByteArray> fields = f.readLine().simplified().split(' ');
+      if (fields.size() > 9) internet.insert(fields[9]);
+    }
+  }
+  QSet<QByteArray> held;
+  const QDir fds(QStringLiteral("/proc/%1/fd").arg(pid));
+  for (const QString &fd : fds.entryList(QDir::System | QDir::NoDotAndDotDot)) {
+    const QByteArray target = QFileInfo(fds.filePath(fd)).symLinkTarget().section('/', -1).toUtf8();
+    if (target.startsWith("socket:[") && internet.contains(target.mid(8).chopped(1))) held.insert(target);
+  }
+  return held;
+}
+
+bool mapsPhoneModule(qint64 pid) {
+  QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+  return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("telvarin-phone.so");
+}
+
+TEST_F(PhoneSystemWithoutPassword, PointingAtAContactLoadsTheModuleAndOpensNothing) {
+  chooseThePhoneSystem();
+  QProcess *resident = program.start();
+  ASSERT_TRUE(e2e::waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); })) << "no main window";
+  ASSERT_TRUE(program.start()->waitForFinished(10000));
+  ASSERT_TRUE(e2e::waitUntil([&] { return x.isViewable(window); }));
+  const qint64 pid = resident->processId();
+  EXPECT_FALSE(mapsPhoneModule(pid)) << "loaded before any Dial button was offered";
+
+  x.moveTo(window, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+  x.moveTo(window, QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
+  EXPECT_TRUE(e2e::waitUntil([&] { return mapsPhoneModule(pid); })) << "not loaded with the Dial button shown";
+  EXPECT_TRUE(internetSocketsOf(pid).isEmpty());
 }
 
 } // namespace
