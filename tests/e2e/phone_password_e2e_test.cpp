@@ -3,7 +3,8 @@
 // baresip phones on 127.0.0.1: the SIP client itself, given the password at
 // each moment it can come, and the real program when the store has none.
 // The program loads what a dial needs once a Dial button is offered, and
-// opens nothing before the dial.
+// opens nothing before the dial; its dialing window comes up once the
+// user's phone rings.
 
 #include "phone/phone_settings.h"
 #include "phone/sofia_click_to_dial.h"
@@ -112,13 +113,14 @@ protected:
     savePhoneSettings(folder(), phone);
   }
 
-  // A message box over the main window; the dialing window, wide and low,
-  // is not one.
-  QString messageBox() const {
+  // A message box over the main window (`tall`), or the dialing window,
+  // wide and low.
+  QString windowOver(bool tall) const {
     for (const QString &w : x.windowsNamed("^ Telvarin$"))
-      if (w != window && x.isViewable(w) && x.clientGeometry(w).height() > 60) return w;
+      if (w != window && x.isViewable(w) && (x.clientGeometry(w).height() > 60) == tall) return w;
     return {};
   }
+  QString messageBox() const { return windowOver(true); }
 
   QStringList loggedCalls() const {
     QProcess q;
@@ -188,6 +190,33 @@ TEST_F(PhoneSystemWithoutPassword, PointingAtAContactLoadsTheModuleAndOpensNothi
   x.moveTo(window, QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
   EXPECT_TRUE(e2e::waitUntil([&] { return mapsPhoneModule(pid); })) << "not loaded with the Dial button shown";
   EXPECT_TRUE(internetSocketsOf(pid).isEmpty());
+}
+
+TEST_F(PhoneSystemWithoutPassword, OnceThePasswordIsKeptTheDialingWindowStandsWhileTheUsersPhoneRings) {
+  Phone mine(system, "203", Phone::Answer::Never);
+  chooseThePhoneSystem();
+  QProcess *setup = program.startWith({"--phone-setup", system.address("200"), "--phone", system.address("203")});
+  setup->write("pw200\n");
+  setup->closeWriteChannel();
+  ASSERT_TRUE(setup->waitForFinished(30000));
+  ASSERT_EQ(setup->exitCode(), 0);
+  PhoneSettings phone = loadPhoneSettings(folder());
+  phone.ringSeconds = 4;
+  savePhoneSettings(folder(), phone);
+  ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
+
+  program.startWith({"--dial", "300"});
+  ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000)) << mine.log().right(2000).toStdString();
+  QString dialing;
+  EXPECT_TRUE(phonetest::waitFor([&] { return !(dialing = windowOver(false)).isEmpty() || !messageBox().isEmpty(); }, 60000));
+  EXPECT_FALSE(dialing.isEmpty()) << "no dialing window while the phone rang";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/phone_system_dialing.png"));
+  QString box;
+  ASSERT_TRUE(phonetest::waitFor([&] { return !(box = messageBox()).isEmpty(); }, 60000)) << "no message";
+  x.run("xdotool", {"key", "--window", box, "Return"});
+  QStringList calls;
+  ASSERT_TRUE(phonetest::waitFor([&] { return !(calls = loggedCalls()).isEmpty(); }, 30000));
+  EXPECT_TRUE(calls.last().startsWith("phone-failed " + system.address("203"))) << calls.last().toStdString();
 }
 
 } // namespace
