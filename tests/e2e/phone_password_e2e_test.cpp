@@ -42,6 +42,8 @@ struct PasswordCase {
   bool userPhoneRings;
 };
 
+void PrintTo(const PasswordCase &c, std::ostream *os) { *os << c.name; }
+
 class PhoneSystemPasswordToFollow : public ::testing::TestWithParam<PasswordCase> {};
 
 TEST_P(PhoneSystemPasswordToFollow, TheChallengeWaitsForThePassword) {
