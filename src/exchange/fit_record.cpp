@@ -40,13 +40,18 @@ private:
 
 FittedContact fitContact(const ExchangeContact &contact) {
   FittedContact out;
+  out.record = BlankContactRecord();
+  fitContact(contact, out);
+  return out;
+}
+
+void fitContact(const ExchangeContact &contact, FittedContact &out) {
   out.line = contact.line;
   out.group = contact.group;
   out.slot = contact.slot;
   out.groupName = fitText(contact.groupName, ansi::kFieldWidth).text;
   out.notKept = contact.notKept;
   Fitter fit(out);
-  out.record = BlankContactRecord();
   out.record.main.colour = contact.colour;
   out.record.main.name = fit.field(contact.name, QStringLiteral("name"));
   out.record.main.number = fit.field(contact.number, QStringLiteral("number"));
@@ -90,5 +95,4 @@ FittedContact fitContact(const ExchangeContact &contact) {
 
   if (contact.exactNotes) out.notes = *contact.exactNotes;
   else if (contact.notes) out.notes = fit.notes(*contact.notes);
-  return out;
 }

@@ -191,6 +191,19 @@ QList<PropertyLine> splitLines(QByteArrayView file) {
   return lines;
 }
 
+qsizetype beginCount(QByteArrayView file) {
+  const auto is = [](QByteArrayView text, QByteArrayView upperWord) {
+    for (qsizetype i = 0; i < upperWord.size(); ++i)
+      if (upper(text[i]) != upperWord[i]) return false;
+    return true;
+  };
+  qsizetype count = 0;
+  for (qsizetype at = file.indexOf(':'); at >= 0; at = file.indexOf(':', at + 1))
+    if (at >= 5 && at + 6 <= file.size() && is(file.sliced(at - 5, 5), "BEGIN") && is(file.sliced(at + 1, 5), "VCARD"))
+      ++count;
+  return count;
+}
+
 QByteArray decodeQuotedPrintable(const QByteArray &bytes) {
   QByteArray out;
   out.reserve(bytes.size());

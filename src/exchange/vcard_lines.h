@@ -33,6 +33,10 @@ struct PropertyLine {
 // an empty name so that the reader can count it.
 QList<PropertyLine> splitLines(QByteArrayView file);
 
+// How often "BEGIN:VCARD" stands in the file, in any mix of cases: what a
+// reader makes room for ahead of its cards.
+qsizetype beginCount(QByteArrayView file);
+
 // The value as text: QUOTED-PRINTABLE and BASE64 undone, then decoded with
 // its CHARSET (UTF-8 when none is given; bytes that are not UTF-8 are read
 // as Windows-1252, which old phones wrote without saying so).
