@@ -143,6 +143,7 @@ bool PropertyLine::isBase64() const {
 
 QList<PropertyLine> splitLines(QByteArrayView file) {
   QList<PropertyLine> lines;
+  lines.reserve(16); // a card's worth, grown when more
   // A logical line is the file's own bytes until a continuation joins
   // another physical line to it; only then is it copied.
   QByteArrayView logical;
@@ -225,6 +226,7 @@ QByteArray decodeQuotedPrintable(const QByteArray &bytes) {
 }
 
 QString decodedValue(const PropertyLine &line) {
+  if (line.params.isEmpty()) return decodeWithCharset(line.value, {}); // most lines: plain UTF-8
   QByteArray bytes = line.value;
   if (line.isQuotedPrintable()) bytes = decodeQuotedPrintable(bytes);
   else if (line.isBase64()) bytes = QByteArray::fromBase64(bytes);
