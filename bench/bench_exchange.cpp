@@ -157,7 +157,10 @@ void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
 }
 
 // Against abook converting the same file, pair by pair (goal: within 2x);
-// the plain safe write of the same files is reported beside it.
+// the plain safe write of the same files is reported beside it, and so are
+// the part of the subject spent reading and fitting the cards and the time
+// the kernel takes to create as many empty files, which no import that
+// writes the data set's files can spend less than.
 void BM_Import3000_vs_Abook(benchmark::State &state) {
   FullDataSet data;
   QTemporaryDir out;
@@ -169,17 +172,22 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
   std::vector<std::pair<QString, QByteArray>> files;
   for (const QString &name : QDir(data.folder()).entryList(QDir::Files))
     files.emplace_back(name, readAll(data.folder() + name));
-  paired::Pairs pairs, safeWrites;
+  paired::Pairs pairs, safeWrites, creates;
+  std::vector<double> readAndFit;
   // Every run's files stay until the end: a file system that has just
   // freed hundreds of files makes the next ones slower to create.
   std::vector<std::unique_ptr<QTemporaryDir>> made;
   for (auto _ : state) {
     QTemporaryDir &target = *made.emplace_back(std::make_unique<QTemporaryDir>());
     QTemporaryDir &floorTarget = *made.emplace_back(std::make_unique<QTemporaryDir>());
+    QTemporaryDir &emptyTarget = *made.emplace_back(std::make_unique<QTemporaryDir>());
     const QString into = target.path() + "/";
     const double s = paired::seconds([&] {
-      auto read = readContactsFile(vcf);
-      const FittedFile fitted = fitContactsFile(std::get<0>(read), {});
+      FittedFile fitted;
+      readAndFit.push_back(paired::seconds([&] {
+        auto read = readContactsFile(vcf);
+        fitted = fitContactsFile(std::get<0>(read), {});
+      }) * 1e3);
       const ImportReport report = importContacts(into, fitted.contacts, std::nullopt);
       if (report.imported != kGroupCount * kSlotsPerGroup) state.SkipWithError("not every contact was imported");
     });
@@ -187,6 +195,12 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
       benchmark::DoNotOptimize(readAll(vcf).size());
       for (const auto &[name, bytes] : files) safeWrite(floorTarget.path() + "/" + name, bytes);
       syncFolder(floorTarget.path());
+    });
+    const double empty = paired::seconds([&] {
+      const int folder = ::open(QFile::encodeName(emptyTarget.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+      for (const auto &[name, bytes] : files)
+        ::close(::openat(folder, QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+      ::close(folder);
     });
     state.SetIterationTime(s);
     const double abook = abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook"));
@@ -196,10 +210,13 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
     }
     pairs.add(s * 1e3, abook * 1e3);
     safeWrites.add(s * 1e3, floor * 1e3);
+    creates.add(s * 1e3, empty * 1e3);
   }
   pairs.report(state, "ms", 2.0);
   pairs.reportSpread(state);
   safeWrites.reportAs(state, "subject_again", "safe_write_floor");
+  creates.reportAs(state, "subject_again", "empty_creates");
+  state.counters["read_and_fit"] = paired::median(readAndFit);
 }
 
 // A fresh user's home for one run of the command: the private data set in

@@ -6,6 +6,7 @@
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
 #include "store/notes_file.h"
+#include "store/notes_files.h"
 #include "store/pass_pause.h"
 #include "store/replace_batch.h"
 
@@ -142,6 +143,7 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
     // replaces.
     DataSetLock lock(folder, LockMode::Exclusive);
     ReplaceBatch batch(folder);
+    const NotesFiles notesFiles(folder); // listed under the lock
     std::vector<std::pair<int, std::map<int, const FittedContact *>>> written;
     for (const auto &[g, records] : plan) {
       if (progress && !progress(report.imported, total)) {
@@ -159,7 +161,7 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
       }
       for (const auto &[s, c] : writable) {
         if (c->notes) batch.stage(notesFilePath(QString(), g, s), *c->notes);
-        else deleteDataFile(notesFilePath(folder, g, s)); // not this contact's
+        else if (notesFiles.mayHave(g, s)) deleteDataFile(notesFilePath(folder, g, s)); // not this contact's
       }
       batch.stage(groupFilePath(QString(), g), withRecords(file, writable));
       report.imported += int(writable.size());

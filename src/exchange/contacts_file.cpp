@@ -1,6 +1,7 @@
 #include "exchange/contacts_file.h"
 
 #include "exchange/contact_import.h"
+#include "exchange/vcard_lines.h"
 #include "store/ansi_text.h"
 
 #include <QCoreApplication>
@@ -34,8 +35,8 @@ namespace {
 
 // An organisation and a title have no field of their own: an import keeps
 // them in the notes, each on a line of its own after what the card noted.
-FittedContact fitWithOrganisation(const ExchangeContact &contact) {
-  if (contact.organisation.isEmpty() && contact.title.isEmpty()) return fitContact(contact);
+void fitWithOrganisation(const ExchangeContact &contact, FittedContact &out) {
+  if (contact.organisation.isEmpty() && contact.title.isEmpty()) return fitContact(contact, out);
   QStringList lines;
   if (!contact.organisation.isEmpty()) lines << QStringLiteral("Organisation: ") + contact.organisation;
   if (!contact.title.isEmpty()) lines << QStringLiteral("Title: ") + contact.title;
@@ -43,7 +44,7 @@ FittedContact fitWithOrganisation(const ExchangeContact &contact) {
   const QString added = lines.join(QStringLiteral("\r\n"));
   withNotes.notes = contact.notes && !contact.notes->isEmpty() ? *contact.notes + QStringLiteral("\r\n") + added : added;
   withNotes.exactNotes.reset();
-  return fitContact(withNotes);
+  fitContact(withNotes, out);
 }
 
 } // namespace
@@ -53,16 +54,25 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
   // A repeat is what the import would skip as a duplicate: the same name
   // and number from the same place (or from no place).
   std::set<QString> kept;
-  const auto take = [&](const ExchangeContact &contact) {
-    FittedContact c = fitWithOrganisation(contact);
+  const auto keyOf = [](const FittedContact &c) {
     const QString place = c.group && c.slot ? QStringLiteral("%1.%2").arg(*c.group).arg(*c.slot) : QString();
-    const QString key = ansi::trimRight(c.record.main.name.toString()) + QChar(0x1F) +
-                        ansi::trimRight(c.record.main.number.toString()) + QChar(0x1F) + place;
-    if (kept.count(key)) ++fitted.repeated;
-    else if (int(fitted.contacts.size()) >= kGroupCount * kSlotsPerGroup) ++fitted.leftOver;
-    else {
-      kept.insert(key);
-      fitted.contacts.push_back(std::move(c));
+    return ansi::trimRight(c.record.main.name.toString()) + QChar(0x1F) +
+           ansi::trimRight(c.record.main.number.toString()) + QChar(0x1F) + place;
+  };
+  const auto take = [&](const ExchangeContact &contact) {
+    if (int(fitted.contacts.size()) >= kGroupCount * kSlotsPerGroup) {
+      FittedContact c{};
+      fitWithOrganisation(contact, c);
+      if (kept.count(keyOf(c))) ++fitted.repeated;
+      else ++fitted.leftOver;
+      return;
+    }
+    // Fitted where it is kept, and let go again when it is a repeat.
+    FittedContact &c = fitted.contacts.emplace_back();
+    fitWithOrganisation(contact, c);
+    if (!kept.insert(keyOf(c)).second) {
+      ++fitted.repeated;
+      fitted.contacts.pop_back();
     }
   };
   // Room for what will be kept, made once: a record is some 10 KB, and a
@@ -74,8 +84,7 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
     for (const ExchangeContact &c : read.contacts) take(c);
     fitted.brokenLines = read.brokenLines;
   } else {
-    const qsizetype cards = file.vcards.count("BEGIN:VCARD") + file.vcards.count("begin:vcard") +
-                            file.vcards.count("Begin:VCard") + file.vcards.count("BEGIN:vcard");
+    const qsizetype cards = vcard::beginCount(file.vcards);
     fitted.contacts.reserve(std::size_t(std::clamp<qsizetype>(cards, 1, most)));
     readVCards(file.vcards, [&take](ExchangeContact &&c) { take(c); }, fitted.brokenLines);
   }

@@ -11,8 +11,14 @@ public:
   explicit Fitter(FittedContact &out) : out_(out) {}
 
   FieldText field(const QString &text, const QString &what) {
+    return field(text, [&what] { return what; });
+  }
+  // The field's word is made only when a change is noted: most fields fit
+  // as they are, and a translated, numbered word costs more than fitting.
+  template <typename What>
+  FieldText field(const QString &text, const What &what) {
     const FittedText f = fitText(text, ansi::kFieldWidth);
-    note(f, what);
+    if (f.replaced || f.cut) note(f, what());
     return FieldText(f.text);
   }
 
@@ -34,13 +40,18 @@ private:
 
 FittedContact fitContact(const ExchangeContact &contact) {
   FittedContact out;
+  out.record = BlankContactRecord();
+  fitContact(contact, out);
+  return out;
+}
+
+void fitContact(const ExchangeContact &contact, FittedContact &out) {
   out.line = contact.line;
   out.group = contact.group;
   out.slot = contact.slot;
   out.groupName = fitText(contact.groupName, ansi::kFieldWidth).text;
   out.notKept = contact.notKept;
   Fitter fit(out);
-  out.record = BlankContactRecord();
   out.record.main.colour = contact.colour;
   out.record.main.name = fit.field(contact.name, QStringLiteral("name"));
   out.record.main.number = fit.field(contact.number, QStringLiteral("number"));
@@ -70,12 +81,12 @@ FittedContact fitContact(const ExchangeContact &contact) {
     placed.emplace_back(next, e);
   }
   for (const auto &[index, e] : placed) {
-    const QString what = QCoreApplication::translate("FitRecord", "entry %1").arg(index + 1);
+    const auto what = [index = index] { return QCoreApplication::translate("FitRecord", "entry %1").arg(index + 1); };
     ContactEntry &entry = out.record.extra[index];
     entry.colour = e->colour;
-    entry.name = fit.field(e->name, QCoreApplication::translate("FitRecord", "%1 name").arg(what));
-    entry.number = fit.field(e->number, QCoreApplication::translate("FitRecord", "%1 number").arg(what));
-    entry.email = fit.field(e->email, QCoreApplication::translate("FitRecord", "%1 email").arg(what));
+    entry.name = fit.field(e->name, [&] { return QCoreApplication::translate("FitRecord", "%1 name").arg(what()); });
+    entry.number = fit.field(e->number, [&] { return QCoreApplication::translate("FitRecord", "%1 number").arg(what()); });
+    entry.email = fit.field(e->email, [&] { return QCoreApplication::translate("FitRecord", "%1 email").arg(what()); });
   }
   if (dropped > 0)
     out.changes.append(QCoreApplication::translate("FitRecord", "%n numbers or addresses beyond the %1 additional entries left out",
@@ -84,5 +95,4 @@ FittedContact fitContact(const ExchangeContact &contact) {
 
   if (contact.exactNotes) out.notes = *contact.exactNotes;
   else if (contact.notes) out.notes = fit.notes(*contact.notes);
-  return out;
 }

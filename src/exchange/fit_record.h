@@ -22,3 +22,6 @@ struct FittedContact {
 };
 
 FittedContact fitContact(const ExchangeContact &contact);
+// The same, made in `out`, which is as a FittedContact is made (blank): a
+// record is some 10 KB, and one fitted where it is kept is never copied.
+void fitContact(const ExchangeContact &contact, FittedContact &out);

@@ -9,31 +9,50 @@
 namespace vcard {
 namespace {
 
-bool headerSaysQuotedPrintable(const QByteArray &logical) {
-  const qsizetype colon = logical.indexOf(':');
-  const QByteArray header = colon < 0 ? logical : logical.left(colon);
-  return header.toUpper().contains("QUOTED-PRINTABLE");
+bool isBlank(QByteArrayView text) {
+  for (const char c : text)
+    if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') return false;
+  return true;
 }
 
-// Splits at `separator` outside double quotes.
-QByteArrayList splitOutsideQuotes(const QByteArray &text, char separator) {
-  QByteArrayList parts;
-  QByteArray current;
+char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 'a' + 'A') : c; }
+
+bool containsUpper(QByteArrayView text, QByteArrayView upperNeedle) {
+  for (qsizetype i = 0; i + upperNeedle.size() <= text.size(); ++i) {
+    qsizetype k = 0;
+    while (k < upperNeedle.size() && upper(text[i + k]) == upperNeedle[k]) ++k;
+    if (k == upperNeedle.size()) return true;
+  }
+  return false;
+}
+
+bool headerSaysQuotedPrintable(QByteArrayView logical) {
+  const qsizetype colon = logical.indexOf(':');
+  return containsUpper(colon < 0 ? logical : logical.first(colon), "QUOTED-PRINTABLE");
+}
+
+QByteArray upperCopy(QByteArrayView text) {
+  QByteArray out(text.size(), Qt::Uninitialized);
+  for (qsizetype i = 0; i < text.size(); ++i) out[i] = upper(text[i]);
+  return out;
+}
+
+// Calls `take` with each piece of `text` between `separator`s outside double quotes.
+template <typename Take>
+void forEachOutsideQuotes(QByteArrayView text, char separator, Take take) {
   bool quoted = false;
-  for (const char c : text) {
-    if (c == '"') quoted = !quoted;
-    if (c == separator && !quoted) {
-      parts.append(current);
-      current.clear();
-    } else {
-      current.append(c);
+  qsizetype from = 0;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    if (text[i] == '"') quoted = !quoted;
+    else if (text[i] == separator && !quoted) {
+      take(text.sliced(from, i - from));
+      from = i + 1;
     }
   }
-  parts.append(current);
-  return parts;
+  take(text.sliced(from));
 }
 
-qsizetype colonOutsideQuotes(const QByteArray &text) {
+qsizetype colonOutsideQuotes(QByteArrayView text) {
   bool quoted = false;
   for (qsizetype i = 0; i < text.size(); ++i) {
     if (text[i] == '"') quoted = !quoted;
@@ -42,37 +61,41 @@ qsizetype colonOutsideQuotes(const QByteArray &text) {
   return -1;
 }
 
-QByteArray unquoted(const QByteArray &value) {
-  if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) return value.mid(1, value.size() - 2);
+QByteArrayView unquoted(QByteArrayView value) {
+  if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"')) return value.sliced(1, value.size() - 2);
   return value;
 }
 
-PropertyLine parseLogical(const QByteArray &logical, int lineNumber) {
+PropertyLine parseLogical(QByteArrayView logical, int lineNumber) {
   PropertyLine p;
   p.line = lineNumber;
   const qsizetype colon = colonOutsideQuotes(logical);
   if (colon < 0) return p; // no name: not a property
-  p.value = logical.mid(colon + 1);
-  const QByteArrayList header = splitOutsideQuotes(logical.left(colon), ';');
-  QByteArray name = header.front().trimmed().toUpper();
-  if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
-    p.group = name.left(dot);
-    name = name.mid(dot + 1);
-  }
-  p.name = name;
-  for (qsizetype i = 1; i < header.size(); ++i) {
-    const QByteArray param = header[i].trimmed();
-    if (param.isEmpty()) continue;
+  p.value = logical.sliced(colon + 1).toByteArray();
+  bool first = true;
+  forEachOutsideQuotes(logical.first(colon), ';', [&p, &first](QByteArrayView piece) {
+    if (first) {
+      first = false;
+      QByteArray name = upperCopy(piece.trimmed());
+      if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
+        p.group = name.left(dot);
+        name.remove(0, dot + 1);
+      }
+      p.name = name;
+      return;
+    }
+    const QByteArrayView param = piece.trimmed();
+    if (param.isEmpty()) return;
     const qsizetype eq = param.indexOf('=');
     if (eq < 0) {
       // 2.1 writes a parameter's value alone: TEL;CELL;PREF or NOTE;QUOTED-PRINTABLE.
-      const QByteArray bare = param.toUpper();
+      QByteArray bare = upperCopy(param);
       const bool encoding = bare == "QUOTED-PRINTABLE" || bare == "BASE64" || bare == "8BIT" || bare == "7BIT";
-      p.params.append({encoding ? QByteArray("ENCODING") : QByteArray("TYPE"), bare});
+      p.params.append({encoding ? QByteArray("ENCODING") : QByteArray("TYPE"), std::move(bare)});
     } else {
-      p.params.append({param.left(eq).trimmed().toUpper(), unquoted(param.mid(eq + 1).trimmed())});
+      p.params.append({upperCopy(param.first(eq).trimmed()), unquoted(param.sliced(eq + 1).trimmed()).toByteArray()});
     }
-  }
+  });
   return p;
 }
 
@@ -105,7 +128,7 @@ QByteArrayList PropertyLine::paramValues(const QByteArray &paramName) const {
   QByteArrayList values;
   for (const auto &[n, v] : params)
     if (n == paramName)
-      for (const QByteArray &part : splitOutsideQuotes(v, ',')) values.append(unquoted(part.trimmed()).toUpper());
+      forEachOutsideQuotes(v, ',', [&values](QByteArrayView part) { values.append(upperCopy(unquoted(part.trimmed()))); });
   return values;
 }
 
@@ -118,30 +141,46 @@ bool PropertyLine::isBase64() const {
   return encodings.contains("B") || encodings.contains("BASE64");
 }
 
-QList<PropertyLine> splitLines(const QByteArray &file) {
+QList<PropertyLine> splitLines(QByteArrayView file) {
   QList<PropertyLine> lines;
-  QByteArray logical;
+  lines.reserve(16); // a card's worth, grown when more
+  // A logical line is the file's own bytes until a continuation joins
+  // another physical line to it; only then is it copied.
+  QByteArrayView logical;
+  QByteArray joined;
+  bool isJoined = false;
   int logicalStart = 0;
   bool logicalIsQp = false;
   const auto flush = [&] {
-    if (!logical.trimmed().isEmpty()) lines.append(parseLogical(logical, logicalStart));
-    logical.clear();
+    const QByteArrayView whole = isJoined ? QByteArrayView(joined) : logical;
+    if (!isBlank(whole)) lines.append(parseLogical(whole, logicalStart));
+    logical = {};
+    isJoined = false;
   };
+  const auto join = [&](QByteArrayView more) {
+    if (!isJoined) {
+      joined = logical.toByteArray();
+      isJoined = true;
+    }
+    joined.append(more);
+  };
+  const auto current = [&] { return isJoined ? QByteArrayView(joined) : logical; };
   qsizetype at = file.startsWith("\xEF\xBB\xBF") ? 3 : 0;
   int number = 0;
   while (at < file.size()) {
     // A line ends at CR LF, LF or a CR alone (as old Macs and some phones write).
     qsizetype end = at;
     while (end < file.size() && file[end] != '\n' && file[end] != '\r') ++end;
-    QByteArray physical = file.mid(at, end - at);
+    const QByteArrayView physical = file.sliced(at, end - at);
     at = end + 1;
     if (end + 1 < file.size() && file[end] == '\r' && file[end + 1] == '\n') ++at;
     ++number;
-    if (!logical.isEmpty() && logicalIsQp && logical.endsWith('=')) {
-      logical.chop(1); // a soft line break
-      logical.append(physical);
-    } else if (!logical.isEmpty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
-      logical.append(physical.mid(1));
+    if (!current().isEmpty() && logicalIsQp && current().endsWith('=')) {
+      join({});
+      joined.chop(1); // a soft line break
+      joined.append(physical);
+    } else if (!current().isEmpty() && (physical.startsWith(' ') || physical.startsWith('\t'))) {
+      join(physical.sliced(1));
     } else {
       flush();
       logical = physical;
@@ -151,6 +190,19 @@ QList<PropertyLine> splitLines(const QByteArray &file) {
   }
   flush();
   return lines;
+}
+
+qsizetype beginCount(QByteArrayView file) {
+  const auto is = [](QByteArrayView text, QByteArrayView upperWord) {
+    for (qsizetype i = 0; i < upperWord.size(); ++i)
+      if (upper(text[i]) != upperWord[i]) return false;
+    return true;
+  };
+  qsizetype count = 0;
+  for (qsizetype at = file.indexOf(':'); at >= 0; at = file.indexOf(':', at + 1))
+    if (at >= 5 && at + 6 <= file.size() && is(file.sliced(at - 5, 5), "BEGIN") && is(file.sliced(at + 1, 5), "VCARD"))
+      ++count;
+  return count;
 }
 
 QByteArray decodeQuotedPrintable(const QByteArray &bytes) {
@@ -174,6 +226,7 @@ QByteArray decodeQuotedPrintable(const QByteArray &bytes) {
 }
 
 QString decodedValue(const PropertyLine &line) {
+  if (line.params.isEmpty()) return decodeWithCharset(line.value, {}); // most lines: plain UTF-8
   QByteArray bytes = line.value;
   if (line.isQuotedPrintable()) bytes = decodeQuotedPrintable(bytes);
   else if (line.isBase64()) bytes = QByteArray::fromBase64(bytes);
@@ -202,6 +255,7 @@ QString escapeText(const QString &text) {
 }
 
 QString unescapeText(const QString &text) {
+  if (!text.contains(QLatin1Char('\\'))) return text;
   QString out;
   out.reserve(text.size());
   for (qsizetype i = 0; i < text.size(); ++i) {

@@ -31,7 +31,11 @@ struct PropertyLine {
 // line ends, folded lines (a leading space or tab) and the soft line breaks
 // of QUOTED-PRINTABLE values are handled; a line with no colon is kept with
 // an empty name so that the reader can count it.
-QList<PropertyLine> splitLines(const QByteArray &file);
+QList<PropertyLine> splitLines(QByteArrayView file);
+
+// How often "BEGIN:VCARD" stands in the file, in any mix of cases: what a
+// reader makes room for ahead of its cards.
+qsizetype beginCount(QByteArrayView file);
 
 // The value as text: QUOTED-PRINTABLE and BASE64 undone, then decoded with
 // its CHARSET (UTF-8 when none is given; bytes that are not UTF-8 are read

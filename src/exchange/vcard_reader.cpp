@@ -283,9 +283,8 @@ class CardWalker {
 public:
   CardWalker(const VCardTaker &take, std::vector<int> &broken) : take_(take), broken_(broken) {}
 
-  void walk(const QList<PropertyLine> &lines, int lineOffset) {
-    for (const PropertyLine &parsed : lines) {
-      const PropertyLine &line = parsed;
+  void walk(QList<PropertyLine> lines, int lineOffset) {
+    for (PropertyLine &line : lines) {
       const int number = line.line + lineOffset;
       const bool begin = line.name == "BEGIN" && line.value.trimmed().toUpper() == "VCARD";
       const bool end = line.name == "END" && line.value.trimmed().toUpper() == "VCARD";
@@ -324,7 +323,7 @@ public:
         card_.clear();
         continue;
       }
-      if (depth_ == 0) card_.push_back(line);
+      if (depth_ == 0) card_.push_back(std::move(line));
     }
   }
 
@@ -362,8 +361,9 @@ void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int>
     if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ++at;
     ++lines;
     if (endsCard || at >= size) {
-      // A copy: a card that goes on past the stretch keeps its lines.
-      walker.walk(vcard::splitLines(QByteArray(data + stretchStart, std::min(at, size) - stretchStart)),
+      // Each line's value is copied out of the file, so a card that goes on
+      // past the stretch keeps its lines.
+      walker.walk(vcard::splitLines(QByteArrayView(data + stretchStart, std::min(at, size) - stretchStart)),
                   stretchFirstLine);
       stretchStart = std::min(at, size);
       stretchFirstLine = lines;

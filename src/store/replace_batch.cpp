@@ -7,6 +7,7 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -51,10 +52,9 @@ void ReplaceBatch::stage(const QString &name, const QByteArray &bytes) {
     if (::fchmod(fd, dataFileMode(sharing_)) != 0) throw DataFileError(path, errno);
     if (sharing_ == FileSharing::Shared) (void)::fchown(fd, uid_t(-1), group_);
     writeWhole(fd, bytes, path);
-    if (::close(fd) != 0) {
-      fd = -1;
-      throw DataFileError(path, errno);
-    }
+    // Forced side by side with the files staged after it; closed there.
+    const int written = std::exchange(fd, -1);
+    forcing_.add(written, path);
   } catch (...) {
     if (fd >= 0) ::close(fd);
     (void)::unlinkat(folderFd_, temporary.constData(), 0);
@@ -65,9 +65,8 @@ void ReplaceBatch::stage(const QString &name, const QByteArray &bytes) {
 
 void ReplaceBatch::commit() {
   if (staged_.empty()) return;
-  // One forcing of the file system writes every staged file, where one
-  // fsync each would wait for the disk once a file.
-  if (::syncfs(folderFd_) != 0) throw DataFileError(folder_, errno);
+  // No temporary file takes its name before every one is on the disk.
+  forcing_.finish();
   for (std::size_t i = 0; i < staged_.size(); ++i) {
     const Staged &s = staged_[i];
     if (::renameat(folderFd_, s.temporary.constData(), folderFd_, s.target.constData()) != 0) {

@@ -2,12 +2,14 @@
 // Replacing many files of one folder in one pass (an import's group and
 // notes files). Each file is replaced whole as a single replace does it (a
 // temporary file beside it, then a rename over it), so a kill at any instant
-// leaves every file old or new, whole; but the pass waits for the disk
-// twice in all instead of twice per file: every temporary file is written
-// first, then all are forced to the disk at once, then renamed in the order
-// they were staged, and the folder is forced once after the renames.
+// leaves every file old or new, whole; but the pass does not wait for the
+// disk twice per file: every temporary file is written first, each forced
+// to the disk side by side with the others while the next are written, then
+// all are renamed in the order they were staged, and the folder is forced
+// once after the renames.
 
 #include "store/atomic_file.h"
+#include "store/forcing_pool.h"
 
 #include <QByteArray>
 #include <QString>
@@ -40,4 +42,5 @@ private:
   FileSharing sharing_ = FileSharing::Private;
   gid_t group_ = 0;
   std::vector<Staged> staged_;
+  ForcingPool forcing_;
 };

@@ -55,12 +55,15 @@ TEST(FitContact, ListsEveryChangeAndKeepsTwentyFiveEntries) {
   c.number = QStringLiteral("123");
   for (int i = 0; i < 30; ++i) c.extra.push_back({QStringLiteral("E%1").arg(i), QString::number(i), {}, kWhite, {}});
   c.extra[3].index = 0; // an entry that knows its place takes it first
+  c.extra[5].number = QString(65, QLatin1Char('9'));
+  c.extra[6].email = QStringLiteral("\u017Bofia@example.org");
   const FittedContact f = fitContact(c);
   EXPECT_EQ(f.record.main.name.toString(), (QStringLiteral("Lukasz ") + QString(53, QLatin1Char('n'))));
   EXPECT_EQ(f.record.extra[0].name.trimmed(), QStringLiteral("E3"));
   EXPECT_EQ(f.record.extra[1].name.trimmed(), QStringLiteral("E0"));
   EXPECT_EQ(f.record.extra[24].name.trimmed(), QStringLiteral("E24"));
   EXPECT_EQ(f.changes, (QStringList{"name: characters replaced", "name: cut to 60 characters",
+                                    "entry 6 number: cut to 60 characters", "entry 7 email: characters replaced",
                                     "5 numbers or addresses beyond the 25 additional entries left out"}));
 }
 

@@ -121,4 +121,19 @@ TEST(VCardCharsets, DecodesTheCharsetGivenOrFallsBackToWindows1252) {
   }
 }
 
+TEST(VCardLines, CountsCardBeginningsInAnyCase) {
+  const struct {
+    QByteArray file;
+    qsizetype begins;
+  } cases[] = {
+      {"", 0},
+      {"BEGIN:VCARD\r\nEND:VCARD\r\n", 1},
+      {"begin:vcard\nbEgIn:VcArD\nBEGIN:VCARD", 3},
+      {"BEGIN:VCALENDAR\nBEGIN:VCAR\n", 0},
+      {"X-BEGIN:VCARDS\n", 1}, // room made for a card that is not there costs nothing
+      {":VCARD\nBEGIN:", 0},
+  };
+  for (const auto &c : cases) EXPECT_EQ(vcard::beginCount(c.file), c.begins) << c.file.constData();
+}
+
 } // namespace
