@@ -79,6 +79,13 @@ const QByteArray &blankGroup() {
   return blank;
 }
 
+// What an empty or missing group shows in every slot, made once: a new data
+// set is shown before its files are made.
+const SlotView &blankSlot() {
+  static const SlotView blank = slotViewOf(BlankContactRecord());
+  return blank;
+}
+
 // Nothing when the file is missing and left so. A file that cannot be read
 // is opened as for a write, which tells the user what is wrong as ever.
 std::optional<DataFile> openForShowing(const QString &path, ColumnFill fill, FileSharing sharing) {
@@ -142,8 +149,11 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
     const qint64 read = readFilled(folder, groupFilePath(folder, groups[c]), blankGroup(), fill, sharing, all.data(),
                                    kGroupFileSize, failure);
     leftEmpty |= read == 0;
-    if (read == 0) std::memcpy(all.data(), blankGroup().constData(), size_t(kGroupFileSize));
-    else std::memset(all.data() + read, 0, size_t(kGroupFileSize - read));
+    if (read == 0) {
+      columns[c].rows.fill(blankSlot());
+      continue;
+    }
+    std::memset(all.data() + read, 0, size_t(kGroupFileSize - read));
     for (int i = 0; i < kSlotsPerGroup; ++i)
       columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
   }
