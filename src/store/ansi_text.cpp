@@ -92,7 +92,7 @@ bool processorHasWideRuns() {
   __builtin_cpu_init();
   return __builtin_cpu_supports("avx2") != 0;
 }
-bool kWideRuns = processorHasWideRuns();
+bool wideRuns = processorHasWideRuns();
 
 [[gnu::target("avx2"), gnu::always_inline]] inline std::uint64_t widenThirtyTwo(char16_t *out, const unsigned char *in,
                                                                                 qsizetype at) {
@@ -135,7 +135,7 @@ bool kWideRuns = processorHasWideRuns();
 // cannot foresee costs more than the widening).
 [[gnu::always_inline]] inline void decodeBytes(char16_t *out, const unsigned char *in, qsizetype size) {
 #if defined(TELVARIN_WIDE_RUNS)
-  if (size >= 32 && kWideRuns) return decodeWideRuns(out, in, size);
+  if (size >= 32 && wideRuns) return decodeWideRuns(out, in, size);
 #endif
 #if defined(__SSE2__)
   if (size >= 64) {
@@ -197,8 +197,8 @@ bool kWideRuns = processorHasWideRuns();
 
 bool useWideRuns(bool wanted) {
 #if defined(TELVARIN_WIDE_RUNS)
-  kWideRuns = wanted && processorHasWideRuns();
-  return kWideRuns;
+  wideRuns = wanted && processorHasWideRuns();
+  return wideRuns;
 #else
   (void)wanted;
   return false;
@@ -226,7 +226,7 @@ bool isBlankField(const char *bytes) {
 
 void decodeField(char16_t *out, const char *bytes) {
 #if defined(TELVARIN_WIDE_RUNS)
-  if (kWideRuns) return decodeWideField(out, reinterpret_cast<const unsigned char *>(bytes));
+  if (wideRuns) return decodeWideField(out, reinterpret_cast<const unsigned char *>(bytes));
 #endif
   decodeBytes(out, reinterpret_cast<const unsigned char *>(bytes), kFieldWidth);
 }
