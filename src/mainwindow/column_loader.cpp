@@ -79,26 +79,35 @@ const QByteArray &blankGroup() {
   return blank;
 }
 
+// What an empty or missing group shows in every slot, made once: a new data
+// set is shown before its files are made.
+const SlotView &blankSlot() {
+  static const SlotView blank = slotViewOf(BlankContactRecord());
+  return blank;
+}
+
 // Nothing when the file is missing and left so. A file that cannot be read
 // is opened as for a write, which tells the user what is wrong as ever.
-std::optional<DataFile> openForShowing(const QString &path, ColumnFill fill) {
-  if (fill == ColumnFill::Now) return OpenDataFile(path);
+std::optional<DataFile> openForShowing(const QString &path, ColumnFill fill, FileSharing sharing) {
+  if (fill == ColumnFill::Now) return OpenDataFile(path, sharing);
   try {
     return openDataFileForReading(path);
   } catch (const DataFileError &) {
-    return OpenDataFile(path);
+    return OpenDataFile(path, sharing);
   }
 }
 
-// The file to show, opened once; a missing or empty one is first made whole
-// with `blank` when it is filled now.
-std::optional<DataFile> openFilled(const QString &folder, const QString &path, const QByteArray &blank,
-                                   ColumnFill fill, std::optional<DataFileError> &failure) {
-  std::optional<DataFile> file = openForShowing(path, fill);
-  if (fill == ColumnFill::Later || !file || file->length() != 0) return file;
+// Reads up to `size` bytes of the file to show into `to`, opening it once:
+// how many it held, 0 for a missing or empty file. A missing or empty one is
+// first made whole with `blank` when it is filled now.
+qint64 readFilled(const QString &folder, const QString &path, const QByteArray &blank, ColumnFill fill,
+                  FileSharing sharing, char *to, qint64 size, std::optional<DataFileError> &failure) {
+  std::optional<DataFile> file = openForShowing(path, fill, sharing);
+  const qint64 read = file ? file->readInto(0, to, size) : 0;
+  if (fill == ColumnFill::Later || read != 0) return read;
   file.reset();
   fillIfEmpty(folder, path, blank, failure);
-  return OpenDataFile(path);
+  return OpenDataFile(path, sharing).readInto(0, to, size);
 }
 
 } // namespace
@@ -114,25 +123,37 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
                                       std::optional<DataFileError> *fillFailure, ColumnFill fill, bool *toFill) {
   std::optional<DataFileError> failure;
   std::array<ColumnView, 3> columns;
+  // The four files share one folder: how it is shared is looked at once.
+  const FileSharing sharing = sharingOfFolder(folder);
+  // What lies beyond the end of a file cut short reads as zero, as ever; an
+  // empty or missing one shows blank.
   bool leftEmpty = false;
   {
-    const std::optional<DataFile> names = openFilled(folder, groupNamesPath(folder), blankGroupNames(), fill, failure);
-    const bool empty = !names || names->length() == 0;
-    leftEmpty |= empty;
+    QByteArray names(kGroupNamesFileSize, Qt::Uninitialized);
+    const qint64 read =
+        readFilled(folder, groupNamesPath(folder), blankGroupNames(), fill, sharing, names.data(), names.size(), failure);
+    leftEmpty |= read == 0;
+    std::memset(names.data() + read, 0, size_t(names.size() - read));
+    // A group past the names file's hundred reads as zero bytes, as it would
+    // past the end of the file.
+    const auto stored = [&names](int group) {
+      if (group < 0 || group >= kGroupCount) return QByteArray(GroupNameRecord::kSize, '\0');
+      return QByteArray::fromRawData(names.constData() + qint64(group) * GroupNameRecord::kSize, GroupNameRecord::kSize);
+    };
     for (int c = 0; c < 3; ++c)
-      columns[c].header = headerViewOf(empty ? BlankGroupNameRecord()
-                                             : GroupNameRecord::decode(names->read(
-                                                   qint64(groups[c]) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
+      columns[c].header =
+          headerViewOf(read == 0 ? BlankGroupNameRecord() : GroupNameRecord::decode(stored(groups[c])));
   }
   QByteArray all(kGroupFileSize, Qt::Uninitialized);
   for (int c = 0; c < 3; ++c) {
-    const std::optional<DataFile> file = openFilled(folder, groupFilePath(folder, groups[c]), blankGroup(), fill, failure);
-    const qint64 read = file ? file->readInto(0, all.data(), kGroupFileSize) : 0;
+    const qint64 read = readFilled(folder, groupFilePath(folder, groups[c]), blankGroup(), fill, sharing, all.data(),
+                                   kGroupFileSize, failure);
     leftEmpty |= read == 0;
-    // What lies beyond the end of a file cut short reads as zero, as ever;
-    // an empty or missing one shows blank.
-    if (read == 0) std::memcpy(all.data(), blankGroup().constData(), size_t(kGroupFileSize));
-    else std::memset(all.data() + read, 0, size_t(kGroupFileSize - read));
+    if (read == 0) {
+      columns[c].rows.fill(blankSlot());
+      continue;
+    }
+    std::memset(all.data() + read, 0, size_t(kGroupFileSize - read));
     for (int i = 0; i < kSlotsPerGroup; ++i)
       columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
   }

@@ -2,10 +2,15 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <cstring>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#define TELVARIN_WIDE_RUNS 1
 #endif
 
 namespace ansi {
@@ -47,33 +52,111 @@ int byteOrQuestionMark(char16_t u) {
   return b < 0 ? '?' : b;
 }
 
-// Every byte through the table. Bytes outside 0x80..0x9F are their own
-// character, so whole runs of them are widened at once and only the few of
-// that range are looked up.
-[[gnu::always_inline]] inline void decodeBytes(char16_t *out, const unsigned char *in, qsizetype size) {
-  qsizetype i = 0;
 #if defined(__SSE2__)
+// Widens the 16 bytes at `at`; the bits of those in 0x80..0x9F come back.
+[[gnu::always_inline]] inline std::uint64_t widenSixteen(char16_t *out, const unsigned char *in, qsizetype at) {
   const __m128i zero = _mm_setzero_si128();
   const __m128i windowsRange = _mm_set1_epi8(-96); // as signed bytes, 0x80..0x9F lie below
-  const auto sixteenAt = [&](qsizetype at) {
-    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(bytes, zero));
-    _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
-    for (unsigned hits = unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, windowsRange))); hits; hits &= hits - 1) {
-      const qsizetype k = at + __builtin_ctz(hits);
-      out[k] = kDecode[in[k]];
-    }
-  };
-  for (; i + 16 <= size; i += 16) sixteenAt(i);
-  // The last few bytes of a text of 16 or more go as one more run of 16
-  // that overlaps the one before, as a field of 60 would otherwise end in
-  // twelve single lookups.
-  if (i < size && size >= 16) {
-    sixteenAt(size - 16);
+  const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(in + at));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at), _mm_unpacklo_epi8(bytes, zero));
+  _mm_storeu_si128(reinterpret_cast<__m128i *>(out + at + 8), _mm_unpackhi_epi8(bytes, zero));
+  return unsigned(_mm_movemask_epi8(_mm_cmplt_epi8(bytes, windowsRange)));
+}
+
+// Looks up the bytes whose bits are set in `hits`, counted from `from`, of
+// the `n` there. The first is looked up without asking whether there is
+// one (when there is none, the last byte is looked up again, which changes
+// nothing): most texts have at most one such byte in a run, and then no
+// branch depends on where it lies.
+[[gnu::always_inline]] inline void lookUp(char16_t *out, const unsigned char *in, qsizetype from, std::uint64_t hits,
+                                          int n) {
+  const qsizetype first = from + __builtin_ctzll(hits | std::uint64_t(1) << (n - 1));
+  out[first] = kDecode[in[first]];
+  for (hits &= hits - 1; hits; hits &= hits - 1) {
+    const qsizetype k = from + __builtin_ctzll(hits);
+    out[k] = kDecode[in[k]];
+  }
+}
+
+[[gnu::always_inline]] inline void decodeSixtyFour(char16_t *out, const unsigned char *in, qsizetype at) {
+  const std::uint64_t hits = widenSixteen(out, in, at) | widenSixteen(out, in, at + 16) << 16 |
+                             widenSixteen(out, in, at + 32) << 32 | widenSixteen(out, in, at + 48) << 48;
+  lookUp(out, in, at, hits, 64);
+}
+#endif
+
+#if defined(TELVARIN_WIDE_RUNS)
+// Where the processor has 32-byte registers, half as many steps widen the
+// same bytes. Chosen once when the program starts.
+bool processorHasWideRuns() {
+  __builtin_cpu_init();
+  return __builtin_cpu_supports("avx2") != 0;
+}
+bool wideRuns = processorHasWideRuns();
+
+[[gnu::target("avx2"), gnu::always_inline]] inline std::uint64_t widenThirtyTwo(char16_t *out, const unsigned char *in,
+                                                                                qsizetype at) {
+  const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + at));
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + at), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(bytes)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + at + 16), _mm256_cvtepu8_epi16(_mm256_extracti128_si256(bytes, 1)));
+  return unsigned(_mm256_movemask_epi8(_mm256_cmpgt_epi8(_mm256_set1_epi8(-96), bytes)));
+}
+
+[[gnu::target("avx2"), gnu::always_inline]] inline void decodeWideSixtyFour(char16_t *out, const unsigned char *in,
+                                                                           qsizetype at) {
+  lookUp(out, in, at, widenThirtyTwo(out, in, at) | widenThirtyTwo(out, in, at + 32) << 32, 64);
+}
+
+// The same as decodeBytes for 32 bytes or more, a field of 60 being two
+// runs of 32 that overlap.
+[[gnu::target("avx2")]] void decodeWideRuns(char16_t *out, const unsigned char *in, qsizetype size) {
+  if (size >= 64) {
+    qsizetype i = 0;
+    for (; i + 64 <= size; i += 64) decodeWideSixtyFour(out, in, i);
+    if (i < size) decodeWideSixtyFour(out, in, size - 64);
+    return;
+  }
+  lookUp(out, in, 0, widenThirtyTwo(out, in, 0) | widenThirtyTwo(out, in, size - 32) << (size - 32), int(size));
+}
+
+// A field alone, as most decoding goes: its width known here, it costs no
+// more steps than its bytes need.
+[[gnu::target("avx2")]] void decodeWideField(char16_t *out, const unsigned char *in) {
+  constexpr int kLast = kFieldWidth - 32;
+  lookUp(out, in, 0, widenThirtyTwo(out, in, 0) | widenThirtyTwo(out, in, kLast) << kLast, kFieldWidth);
+}
+#endif
+
+// Every byte through the table. Bytes outside 0x80..0x9F are their own
+// character, so whole runs of them are widened at once; the few of that
+// range are looked up afterwards, gathered over up to 64 bytes, so that how
+// often the lookup loop runs depends on how many such bytes there are and
+// not on which runs of 16 they fall in (a branch per run that the processor
+// cannot foresee costs more than the widening).
+[[gnu::always_inline]] inline void decodeBytes(char16_t *out, const unsigned char *in, qsizetype size) {
+#if defined(TELVARIN_WIDE_RUNS)
+  if (size >= 32 && wideRuns) return decodeWideRuns(out, in, size);
+#endif
+#if defined(__SSE2__)
+  if (size >= 64) {
+    qsizetype i = 0;
+    for (; i + 64 <= size; i += 64) decodeSixtyFour(out, in, i);
+    // The rest goes as one more run of 64 that overlaps the one before:
+    // widening and looking up a byte twice gives the same character.
+    if (i < size) decodeSixtyFour(out, in, size - 64);
+    return;
+  }
+  if (size >= 16) {
+    // A field of 60 is three runs of 16 and a fourth that overlaps the third.
+    std::uint64_t hits = 0;
+    qsizetype i = 0;
+    for (; i + 16 <= size; i += 16) hits |= widenSixteen(out, in, i) << i;
+    if (i < size) hits |= widenSixteen(out, in, size - 16) << (size - 16);
+    lookUp(out, in, 0, hits, int(size));
     return;
   }
 #endif
-  for (; i < size; ++i) out[i] = kDecode[in[i]];
+  for (qsizetype i = 0; i < size; ++i) out[i] = kDecode[in[i]];
 }
 
 // Every character through the table; runs of characters that are their own
@@ -112,6 +195,16 @@ int byteOrQuestionMark(char16_t u) {
 
 } // namespace
 
+bool useWideRuns(bool wanted) {
+#if defined(TELVARIN_WIDE_RUNS)
+  wideRuns = wanted && processorHasWideRuns();
+  return wideRuns;
+#else
+  (void)wanted;
+  return false;
+#endif
+}
+
 void decodeInto(char16_t *out, const char *bytes, qsizetype size) {
   decodeBytes(out, reinterpret_cast<const unsigned char *>(bytes), size);
 }
@@ -132,6 +225,9 @@ bool isBlankField(const char *bytes) {
 }
 
 void decodeField(char16_t *out, const char *bytes) {
+#if defined(TELVARIN_WIDE_RUNS)
+  if (wideRuns) return decodeWideField(out, reinterpret_cast<const unsigned char *>(bytes));
+#endif
   decodeBytes(out, reinterpret_cast<const unsigned char *>(bytes), kFieldWidth);
 }
 

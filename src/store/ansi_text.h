@@ -21,6 +21,10 @@ bool isBlankField(const char *bytes);
 void decodeField(char16_t *out, const char *bytes);
 // Decodes onto the end of `text`, which may have room reserved for it.
 void appendDecoded(QString &text, const char *bytes, qsizetype size);
+// Decoding takes 32 bytes at a step where the processor can, else 16. The
+// choice is made when the program starts; tests turn the wider steps off
+// (false) and on again to check both ways. True when they are in use.
+bool useWideRuns(bool wanted);
 
 // Characters Windows-1252 cannot hold become '?'; callers that take typed
 // text check canEncode first so that a field is never changed behind the

@@ -52,8 +52,9 @@ void setAccessErrorHandler(AccessErrorHandler handler) { accessHandler() = std::
 namespace {
 
 // A link or a device where a data file should be is never followed or
-// written: it is reported to the caller instead.
-void requireRegularFile(int fd, const QString &path) {
+// written: it is reported to the caller instead. What was looked at comes
+// back for the caller's own checks.
+struct stat requireRegularFile(int fd, const QString &path) {
   struct stat st{};
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
@@ -64,16 +65,22 @@ void requireRegularFile(int fd, const QString &path) {
     ::close(fd);
     throw DataFileError(path, S_ISDIR(st.st_mode) ? EISDIR : EINVAL);
   }
+  return st;
 }
 
 // Read-only and shared files are mended on the open descriptor, never by
-// path, so that a link swapped in meanwhile is not what changes mode.
-void mendMode(int fd, FileSharing sharing) {
-  struct stat st{};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
+// path, so that a link swapped in meanwhile is not what changes mode. `st`
+// is what the descriptor was last seen to be.
+void mendMode(int fd, const struct stat &st, FileSharing sharing) {
+  if (!S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) return;
   mode_t wanted = st.st_mode | S_IWUSR;
   if (sharing == FileSharing::Shared) wanted |= S_IRGRP | S_IWGRP;
   if ((wanted & 07777) != (st.st_mode & 07777)) (void)::fchmod(fd, wanted & 07777);
+}
+
+void mendMode(int fd, FileSharing sharing) {
+  struct stat st{};
+  if (::fstat(fd, &st) == 0) mendMode(fd, st, sharing);
 }
 
 int openNoFollow(const QByteArray &native, int flags, mode_t mode = 0) {
@@ -87,11 +94,15 @@ int openNoFollow(const QByteArray &native, int flags, mode_t mode = 0) {
 } // namespace
 
 DataFile OpenDataFile(const QString &path) {
+  return OpenDataFile(path, sharingOfFolder(QFileInfo(path).absolutePath()));
+}
+
+DataFile OpenDataFile(const QString &path, FileSharing sharing) {
   const QByteArray native = QFile::encodeName(path);
-  const FileSharing sharing = sharingOfFolder(QFileInfo(path).absolutePath());
 
   // Most opens find the file there and writable: one open does. O_NONBLOCK
-  // keeps a FIFO planted there from holding the program.
+  // keeps a FIFO or a device planted there from holding the program; on the
+  // regular file that it must be, reads and writes ignore it, so it stays.
   bool created = false;
   int fd = openNoFollow(native, O_RDWR);
   if (fd < 0 && isAccessRefused(errno)) {
@@ -115,15 +126,14 @@ DataFile OpenDataFile(const QString &path) {
     }
     throw DataFileError(path, error);
   }
-  requireRegularFile(fd, path);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  const struct stat st = requireRegularFile(fd, path);
   if (created) {
     // The umask of whoever happens to create a shared file must not lock
     // the rest of the group out.
     (void)::fchmod(fd, dataFileMode(sharing));
     if (sharing == FileSharing::Shared) giveFolderGroup(fd, QFileInfo(path).absolutePath());
   } else {
-    mendMode(fd, sharing); // a shared file that lacks the group's rights gets them
+    mendMode(fd, st, sharing); // a shared file that lacks the group's rights gets them
   }
   return DataFile(fd, path);
 }
@@ -149,8 +159,7 @@ std::optional<DataFile> openDataFileForReading(const QString &path) {
     if (errno == ENOENT) return std::nullopt;
     throw DataFileError(path, errno);
   }
-  requireRegularFile(fd, path);
-  ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+  requireRegularFile(fd, path); // O_NONBLOCK stays, as in OpenDataFile
   return DataFile(fd, path);
 }
 

@@ -13,6 +13,8 @@
 #include <optional>
 #include <stdexcept>
 
+enum class FileSharing; // store/atomic_file.h
+
 // A file error other than refused access: it reaches the caller.
 class DataFileError : public std::runtime_error {
 public:
@@ -43,7 +45,7 @@ public:
   void truncate(qint64 size = 0);
 
 private:
-  friend DataFile OpenDataFile(const QString &path);
+  friend DataFile OpenDataFile(const QString &path, FileSharing folderSharing);
   friend std::optional<DataFile> openDataFileForReading(const QString &path);
   DataFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
   int fd_;
@@ -57,6 +59,9 @@ private:
 // refused the access handler is called; it tells the user and ends the
 // program. Other failures throw DataFileError.
 DataFile OpenDataFile(const QString &path);
+// The same for a caller that has looked at how the file's folder is shared
+// (sharingOfFolder) once for several files of that folder.
+DataFile OpenDataFile(const QString &path, FileSharing folderSharing);
 
 // Reads a whole data file without creating it, changing it or following a
 // link: nothing when it does not exist; other failures, a link or anything

@@ -19,8 +19,15 @@ public:
   FieldText(QStringView text); // NOLINT: a field takes any text it is given
   FieldText(const QString &text) : FieldText(QStringView(text)) {} // NOLINT
 
-  // Takes the field's stored bytes.
-  void setStored(const char *bytes);
+  // Takes the field's stored bytes. Inline: a record is 78 of these in a row.
+  void setStored(const char *bytes) {
+    if (bytes[0] == ' ' && ansi::isBlankField(bytes)) { // a filled field seldom starts blank
+      size_ = kBlank;
+      return;
+    }
+    size_ = ansi::kFieldWidth;
+    ansi::decodeField(chars_.data(), bytes);
+  }
 
   QStringView view() const;
   QString toString() const { return view().toString(); }

@@ -38,7 +38,6 @@ public:
   std::int16_t i16() { return qFromLittleEndian<std::int16_t>(take(2)); }
   std::int32_t i32() { return qFromLittleEndian<std::int32_t>(take(4)); }
   QString text() { return ansi::decode(take(ansi::kFieldWidth), ansi::kFieldWidth); }
-  void field(FieldText &into) { into.setStored(take(ansi::kFieldWidth)); }
 
 private:
   const char *take(int n) {
@@ -123,16 +122,28 @@ QByteArray ContactRecord::encode() const {
 }
 
 ContactRecord ContactRecord::decode(const QByteArray &bytes) {
-  Reader r(bytes, kSize);
+  // Read through a plain pointer, as a Reader's position kept in memory
+  // would be stored and loaded again around each of the 78 fields.
+  const QByteArray whole = bytes.size() < kSize ? bytes + QByteArray(kSize - bytes.size(), '\0') : bytes;
+  const char *p = whole.constData();
+  const auto colour = [&p] {
+    const Colour c = qFromLittleEndian<Colour>(p);
+    p += sizeof c;
+    return c;
+  };
+  const auto field = [&p](FieldText &into) {
+    into.setStored(p);
+    p += ansi::kFieldWidth;
+  };
   ContactRecord c;
-  c.main.colour = r.i32();
-  r.field(c.main.name);
-  r.field(c.main.number);
-  r.field(c.main.email);
-  for (auto &e : c.extra) e.colour = r.i32();
-  for (auto &e : c.extra) r.field(e.name);
-  for (auto &e : c.extra) r.field(e.number);
-  for (auto &e : c.extra) r.field(e.email);
+  c.main.colour = colour();
+  field(c.main.name);
+  field(c.main.number);
+  field(c.main.email);
+  for (auto &e : c.extra) e.colour = colour();
+  for (auto &e : c.extra) field(e.name);
+  for (auto &e : c.extra) field(e.number);
+  for (auto &e : c.extra) field(e.email);
   return c;
 }
 

@@ -66,10 +66,15 @@ int probeFolderError(const QString &folder) {
   QByteArray path = QFile::encodeName(folder + QStringLiteral(".telvarin-probe-XXXXXX"));
   const int fd = ::mkostemp(path.data(), O_CLOEXEC);
   if (fd < 0) return errno ? errno : EACCES;
+  // Room for the byte is asked of the disk first: where the filesystem can
+  // set room aside, a full disk says so at once. Elsewhere a full disk may
+  // only show when the byte is put on it, which waits for the disk at every
+  // start.
+  const bool roomSetAside = ::fallocate(fd, 0, 0, 1) == 0;
+  int error = !roomSetAside && isPassingWriteError(errno) ? errno : 0;
   const char c = ' ';
-  int error = ::pwrite(fd, &c, 1, 0) == 1 ? 0 : (errno ? errno : EIO);
-  // A full disk may only show when the byte is put on it.
-  if (!error && ::fsync(fd) != 0 && isPassingWriteError(errno)) error = errno;
+  if (!error) error = ::pwrite(fd, &c, 1, 0) == 1 ? 0 : (errno ? errno : EIO);
+  if (!error && !roomSetAside && ::fsync(fd) != 0 && isPassingWriteError(errno)) error = errno;
   ::close(fd);
   if (::unlink(path.constData()) != 0 && !error) error = errno ? errno : EACCES;
   return error;
@@ -115,14 +120,14 @@ FolderProbe probeCommonDataSetFiles(const QString &folder) {
   if (!probe.blocker.isEmpty()) return probe;
   const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd < 0) return {folder, false};
-  QStringList recordFiles{QStringLiteral("Groupnames.dat")};
-  for (int g = 0; g < kGroupCount; ++g) recordFiles << QStringLiteral("Group%1.dat").arg(g);
+  // The names are made as bytes: this runs at every start, before the window.
   QString blocker;
-  for (const QString &name : recordFiles)
-    if (!recordFileWritable(folderFd, QFile::encodeName(name).constData())) {
-      blocker = QDir(folder).filePath(name);
-      break;
-    }
+  for (int g = -1; g < kGroupCount && blocker.isEmpty(); ++g) {
+    char name[24];
+    if (g < 0) std::snprintf(name, sizeof name, "Groupnames.dat");
+    else std::snprintf(name, sizeof name, "Group%d.dat", g);
+    if (!recordFileWritable(folderFd, name)) blocker = QDir(folder).filePath(QString::fromLatin1(name));
+  }
   ::close(folderFd);
   return {blocker, blocker.isEmpty() && probe.full};
 }

@@ -66,29 +66,57 @@ TEST(AnsiText, EveryCharacterEncodesToItsByteOrIsRefused) {
   }
 }
 
-// The decode works on many bytes at a time; a byte that needs the table
-// must be found wherever it lies in such a run, and at the end of a text.
+// The decode works on many bytes at a time (16 or 32, as the processor
+// allows) and gathers the bytes that need the table over up to 64; such a
+// byte must be found wherever it lies in such a run, at the end of a text,
+// and beside others of its kind.
 TEST(AnsiText, BytesOfTheWindowsRangeAreFoundAtEveryPosition) {
-  for (int size : {1, 15, 16, 17, 31, 32, 33, 60, 100}) {
-    for (int at = 0; at < size; ++at) {
-      for (unsigned char special : {0x80, 0x81, 0x9F, 0xA0, 0x7F}) {
-        QByteArray bytes(size, 'a');
-        bytes[at] = char(special);
-        QString expected(size, QLatin1Char('a'));
-        expected[at] = QChar(referenceChar(special));
-        ASSERT_EQ(ansi::decode(bytes), expected) << size << " " << at << " " << int(special);
-        QString appended = QStringLiteral("x");
-        ansi::appendDecoded(appended, bytes.constData(), bytes.size());
-        ASSERT_EQ(appended, QStringLiteral("x") + expected);
+  const auto expectedOf = [](const QByteArray &bytes) {
+    QString expected;
+    for (char c : bytes) expected.append(QChar(referenceChar(static_cast<unsigned char>(c))));
+    return expected;
+  };
+  for (bool wide : {false, true}) {
+    const bool used = ansi::useWideRuns(wide);
+    SCOPED_TRACE(used ? "runs of 32" : "runs of 16");
+    for (int size : {1, 15, 16, 17, 31, 32, 33, 60, 63, 64, 65, 100, 128, 129}) {
+      for (int at = 0; at < size; ++at) {
+        for (unsigned char special : {0x80, 0x81, 0x9F, 0xA0, 0x7F}) {
+          QByteArray bytes(size, 'a');
+          bytes[at] = char(special);
+          QString expected(size, QLatin1Char('a'));
+          expected[at] = QChar(referenceChar(special));
+          ASSERT_EQ(ansi::decode(bytes), expected) << size << " " << at << " " << int(special);
+          QString appended = QStringLiteral("x");
+          ansi::appendDecoded(appended, bytes.constData(), bytes.size());
+          ASSERT_EQ(appended, QStringLiteral("x") + expected);
+        }
+        // With a second and a third such byte in the same text.
+        for (int other = at + 1; other < size; other += 7) {
+          QByteArray bytes(size, 'b');
+          bytes[at] = char(0x80);
+          bytes[other] = char(0x9F);
+          bytes[size - 1] = char(0x8C);
+          ASSERT_EQ(ansi::decode(bytes), expectedOf(bytes)) << size << " " << at << " " << other;
+        }
       }
     }
+    // A stored field, decoded alone as a record's are.
+    for (int at = 0; at < ansi::kFieldWidth; ++at) {
+      for (int other : {at, (at + 1) % ansi::kFieldWidth, (at + 31) % ansi::kFieldWidth}) {
+        QByteArray bytes(ansi::kFieldWidth, 'c');
+        bytes[at] = char(0x85);
+        bytes[other] = char(0x99);
+        char16_t out[ansi::kFieldWidth];
+        ansi::decodeField(out, bytes.constData());
+        ASSERT_EQ(QStringView(out, ansi::kFieldWidth), expectedOf(bytes)) << at << " " << other;
+      }
+    }
+    QByteArray every;
+    for (int round = 0; round < 3; ++round)
+      for (int b = 255; b >= 0; --b) every.append(char(b));
+    EXPECT_EQ(ansi::decode(every), expectedOf(every));
   }
-  QByteArray every;
-  for (int round = 0; round < 3; ++round)
-    for (int b = 255; b >= 0; --b) every.append(char(b));
-  QString expected;
-  for (char c : every) expected.append(QChar(referenceChar(static_cast<unsigned char>(c))));
-  EXPECT_EQ(ansi::decode(every), expected);
 }
 
 // The encode, too, works on runs of characters and ends on a run that

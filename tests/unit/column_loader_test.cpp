@@ -124,6 +124,35 @@ TEST(ColumnLoader, TruncatedGroupFileShowsEmptySlots) {
   EXPECT_EQ(QFile(groupFilePath(folder, 0)).size(), 4794);
 }
 
+// The names file is read whole at once; one cut short shows the headers
+// that lie beyond its end as the zero bytes they read as, and the columns
+// may show any three groups of the hundred.
+TEST(ColumnLoader, HeadersOfANamesFileCutShortReadAsZeroBeyondItsEnd) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  for (int g = 0; g < kGroupCount; ++g) {
+    GroupNameRecord name;
+    name.name = ansi::padded(QStringLiteral("Group %1").arg(g));
+    name.colour = kHighlightPalette[g % 15];
+    name.bold = g % 2;
+    writeGroupName(folder, g, name);
+  }
+  QFile file(groupNamesPath(folder));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray whole = file.readAll();
+  file.close();
+  for (const int length : {6800, 6800 - 68, 68 * 97 + 40, 68 * 50 + 3, 68, 1}) { // each shorter than the one before
+    ASSERT_TRUE(QFile(groupNamesPath(folder)).resize(length));
+    for (const ColumnGroups groups : {ColumnGroups{0, 1, 2}, ColumnGroups{49, 50, 51}, ColumnGroups{97, 98, 99}}) {
+      const auto columns = readColumns(folder, groups);
+      for (int c = 0; c < 3; ++c)
+        EXPECT_EQ(columns[c].header,
+                  headerViewOf(GroupNameRecord::decode(whole.left(length).mid(groups[c] * 68, 68))))
+            << length << " " << groups[c];
+    }
+  }
+}
+
 // A slot reads only the main entry of the stored record; what it shows must
 // be what the whole record's decode gives, whatever the bytes.
 TEST(ColumnLoader, SlotFromStoredBytesMatchesTheWholeRecordDecode) {
