@@ -50,6 +50,9 @@ constexpr int kProbeMs = 5000;
 constexpr int kCancelAnswerMs = 3000;
 // The goodbyes (BYE, CANCEL, the user agent's shutdown) get this long.
 constexpr int kTakeDownMs = 4000;
+// The INVITE's own limit is the ringing limit and this much more: room for
+// the CANCEL and its answer.
+constexpr int kExpiresSlackMs = 2 * kCancelAnswerMs;
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
 
@@ -199,7 +202,13 @@ void SofiaClickToDial::invite() {
   if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
   agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
                               SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
-  nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer), TAG_END());
+  // The phone system and the phone end the ringing themselves when the
+  // program is gone before it can send its CANCEL (killed, or its machine
+  // off); a little later than the program's own limit, so that while the
+  // program runs its CANCEL comes first and it knows why the ringing ended.
+  const QByteArray expires = QByteArray::number(account.ringSeconds + kExpiresSlackMs / 1000);
+  nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer),
+             SIPTAG_EXPIRES_STR(expires.constData()), TAG_END());
   limit_->start(kFirstAnswerMs);
 }
 

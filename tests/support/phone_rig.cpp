@@ -100,7 +100,7 @@ PhoneSystem::PhoneSystem(Transports transports) : port_(freePort()) {
   for (const char *user : kUsers)
     subscribers += QStringLiteral("%1:%2:127.0.0.1:pw%2\n").arg(id++).arg(QLatin1String(user)).toUtf8();
   writeFile(r + "/db/subscriber", subscribers);
-  const QString config = QStringLiteral(R"(#!KAMAILIO
+  const QString config = QStringLiteral(R"cfg(#!KAMAILIO
 debug=2
 log_stderror=yes
 children=1
@@ -151,9 +151,15 @@ request_route {
   }
   if (is_method("INVITE|SUBSCRIBE|REFER")) record_route();
   if (!lookup("location")) { sl_send_reply("404","Not Found"); exit; }
+  # As an office phone system does: an INVITE rings no longer than it asks.
+  if (is_method("INVITE") && is_present_hf("Expires")) {
+    $var(ring) = $(hdr(Expires){s.int}) * 1000;
+    xlog("L_INFO", "RINGS AT MOST $var(ring) ms\n");
+    t_set_fr("$var(ring)");
+  }
   t_relay();
 }
-)")
+)cfg")
                              .arg(port_)
                              .arg(r, tls);
   writeFile(r + "/kamailio.cfg", config.toUtf8());
