@@ -222,6 +222,18 @@ Phone::~Phone() { killGroup(process_); }
 
 QByteArray Phone::log() const { return readAll(root_.path() + "/log"); }
 
+bool Phone::callEndedWith(const QString &other) const {
+  // The call's running figures are rewritten in place with carriage returns.
+  for (const QByteArray &line : log().replace('\r', '\n').split('\n'))
+    if (line.contains("sip:" + other.toUtf8() + "@") && (line.contains("terminated") || line.contains("closed")))
+      return true;
+  return false;
+}
+
+void Phone::freeze() { ::kill(-pid_t(process_->processId()), SIGSTOP); }
+
+void Phone::thaw() { ::kill(-pid_t(process_->processId()), SIGCONT); }
+
 bool Phone::rangFrom(const QString &from) const {
   // Nothing else a phone logs names another number's address.
   return log().contains("sip:" + from.toUtf8() + "@");

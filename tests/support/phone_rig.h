@@ -57,7 +57,13 @@ public:
   ~Phone();
   // Whether the phone got a call from `from` (a number).
   bool rangFrom(const QString &from) const;
+  // Whether a call of the phone's with `other` (a number) has ended.
+  bool callEndedWith(const QString &other) const;
   QByteArray log() const;
+  // Stops the phone where it is (SIGSTOP), as a phone that hangs does, and
+  // lets it go on again.
+  void freeze();
+  void thaw();
 
 private:
   QTemporaryDir root_;
