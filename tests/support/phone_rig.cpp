@@ -38,8 +38,10 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 std::unique_ptr<QProcess> startGroup(const QString &program, const QStringList &arguments, const QString &logFile) {
   auto p = std::make_unique<QProcess>();
   p->setChildProcessModifier([] { ::setpgid(0, 0); });
+  // One descriptor for both: two opened on the same file each write from
+  // their own offset and overwrite each other's lines.
+  p->setProcessChannelMode(QProcess::MergedChannels);
   p->setStandardOutputFile(logFile);
-  p->setStandardErrorFile(logFile);
   p->start(program, arguments);
   if (!p->waitForStarted(10000)) throw std::runtime_error("a test server did not start");
   return p;
@@ -222,9 +224,25 @@ Phone::~Phone() { killGroup(process_); }
 
 QByteArray Phone::log() const { return readAll(root_.path() + "/log"); }
 
-bool Phone::callEndedWith(const QString &other) const {
-  // The call's running figures are rewritten in place with carriage returns.
+QList<QByteArray> Phone::events() const {
+  // A call's running figures are rewritten in place with carriage returns.
+  QList<QByteArray> lines;
   for (const QByteArray &line : log().replace('\r', '\n').split('\n'))
+    if (!line.trimmed().isEmpty() && !line.contains(" audio=")) lines << line;
+  return lines;
+}
+
+int Phone::callsFrom(const QString &from) const {
+  int calls = 0;
+  for (const QByteArray &line : events())
+    if ((line.contains("Incoming call from") || line.contains("answering call")) &&
+        line.contains("sip:" + from.toUtf8() + "@"))
+      ++calls;
+  return calls;
+}
+
+bool Phone::callEndedWith(const QString &other) const {
+  for (const QByteArray &line : events())
     if (line.contains("sip:" + other.toUtf8() + "@") && (line.contains("terminated") || line.contains("closed")))
       return true;
   return false;
