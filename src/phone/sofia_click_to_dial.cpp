@@ -67,6 +67,18 @@ QByteArray withTransport(const QString &uri, const QString &transport) {
   return utf8(u + QStringLiteral(";transport=udp"));
 }
 
+// A reason phrase as the user is shown it and the call log keeps it: the
+// phone system chooses its words, so only printable ones and not many.
+QString shownPhrase(const QString &phrase) {
+  constexpr int kLongest = 80;
+  QString shown;
+  for (const QChar c : phrase)
+    if (c.isPrint()) shown += c;
+  shown = shown.simplified();
+  if (shown.size() > kLongest) shown = shown.left(kLongest - 1) + QChar(0x2026);
+  return shown;
+}
+
 // The address's host part, with its port: where the phone system is.
 QString hostOf(const QString &uri) {
   QString rest = uri.section(QLatin1Char(':'), 1);
@@ -255,7 +267,7 @@ void SofiaClickToDial::begin(Done done) {
 void SofiaClickToDial::onEvent(nua_event_t event, int status, char const *phrase, nua_t *, nua_magic_t *magic,
                                nua_handle_t *handle, nua_hmagic_t *, sip_t const *sip, tagi_t *) {
   auto *self = reinterpret_cast<SofiaClickToDial *>(magic);
-  self->handle(event, status, QString::fromUtf8(phrase ? phrase : ""), handle, sip);
+  self->handle(event, status, shownPhrase(QString::fromUtf8(phrase ? phrase : "")), handle, sip);
 }
 
 bool SofiaClickToDial::authenticate(nua_handle_t *handle, sip_t const *sip) {
@@ -344,9 +356,9 @@ void SofiaClickToDial::notified(sip_t const *sip) {
   if (!frag.valid || frag.status < 180) return;
   if (frag.status < 300) {
     answered_ = true;
-    return finish({PhoneOutcome::Connected, frag.status, frag.phrase, {}});
+    return finish({PhoneOutcome::Connected, frag.status, shownPhrase(frag.phrase), {}});
   }
-  finish({PhoneOutcome::PhoneSystemSaid, frag.status, frag.phrase, {}});
+  finish({PhoneOutcome::PhoneSystemSaid, frag.status, shownPhrase(frag.phrase), {}});
 }
 
 void SofiaClickToDial::tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {

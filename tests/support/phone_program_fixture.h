@@ -16,6 +16,8 @@
 #include "store/settings.h"
 
 #include <QDir>
+#include <QElapsedTimer>
+#include <QHash>
 #include <QFile>
 #include <QPoint>
 #include <QProcess>
@@ -87,21 +89,30 @@ protected:
   }
 
   // Waits for the dial's outcome in the log, answering (with Return) any
-  // message box it shows on the way; the dialing window does not take
-  // Return. The first box shown is kept as a screenshot named `shot`.
-  QString waitForLoggedCall(const QString &shot = {}, int ms = 90000) {
+  // message box it shows on the way. The first box shown is kept as a screenshot named `shot`;
+  // `boxShown` tells whether there was one.
+  QString waitForLoggedCall(const QString &shot = {}, int ms = 90000, bool *boxShown = nullptr) {
     bool shotTaken = shot.isEmpty();
     QString last;
+    QHash<QString, QElapsedTimer> answered;
     phonetest::waitFor(
         [&] {
           if (lastCallSettled(&last)) return true;
           for (const QString &w : x.windowsNamed("^ Telvarin$"))
             if (x.isViewable(w) && w != window) {
-              if (!shotTaken && x.windowName(w) == QLatin1String(" Telvarin") && messageBoxShown(w)) {
+              const bool box = x.windowName(w) == QLatin1String(" Telvarin") && messageBoxShown(w);
+              if (box && boxShown) *boxShown = true;
+              if (!shotTaken && box) {
                 x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/") + shot + ".png");
                 shotTaken = true;
               }
-              x.run("xdotool", {"key", "--window", w, "Return"});
+              // Once to a box, and again only if it is still there a while
+              // later: keys sent on to a box that is closing reach the main
+              // window, where Return opens the contact.
+              if (box && (!answered.contains(w) || answered[w].hasExpired(3000))) {
+                x.run("xdotool", {"key", "--window", w, "Return"});
+                answered[w].start();
+              }
             }
           return false;
         },
