@@ -88,8 +88,8 @@ protected:
     return true;
   }
 
-  // Waits for the dial's outcome in the log, answering (with Return) any
-  // message box it shows on the way. The first box shown is kept as a screenshot named `shot`;
+  // Waits for the dial's outcome in the log, answering any message box it
+  // shows on the way. The first box shown is kept as a screenshot named `shot`;
   // `boxShown` tells whether there was one.
   QString waitForLoggedCall(const QString &shot = {}, int ms = 90000, bool *boxShown = nullptr) {
     bool shotTaken = shot.isEmpty();
@@ -106,11 +106,11 @@ protected:
                 x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/") + shot + ".png");
                 shotTaken = true;
               }
-              // Once to a box, and again only if it is still there a while
-              // later: keys sent on to a box that is closing reach the main
-              // window, where Return opens the contact.
+              // Escape, once to a box and again only if it is still there a
+              // while later: the release of a Return that closed the box
+              // reaches the main window, which opens the contact on it.
               if (box && (!answered.contains(w) || answered[w].hasExpired(3000))) {
-                x.run("xdotool", {"key", "--window", w, "Return"});
+                x.run("xdotool", {"key", "--window", w, "Escape"});
                 answered[w].start();
               }
             }
