@@ -124,6 +124,12 @@ SofiaClickToDial::~SofiaClickToDial() {
     for (int i = 0; i < 40 && agent_->nua && !shutDown_; ++i) su_root_step(agent_->root, 50);
     destroyAgent();
   }
+  // The program is ending: what is still shutting down is left to the
+  // process's end, its callbacks (to this object) cut off first.
+  for (auto &agent : retiring_) {
+    if (agent->source) g_source_destroy(agent->source);
+    (void)agent.release();
+  }
 }
 
 void SofiaClickToDial::whenTrusted(const PhoneAccount &account, std::function<void()> go) {
@@ -264,9 +270,14 @@ void SofiaClickToDial::begin(Done done) {
   shutDown_ = false;
 }
 
-void SofiaClickToDial::onEvent(nua_event_t event, int status, char const *phrase, nua_t *, nua_magic_t *magic,
+void SofiaClickToDial::onEvent(nua_event_t event, int status, char const *phrase, nua_t *nua, nua_magic_t *magic,
                                nua_handle_t *handle, nua_hmagic_t *, sip_t const *sip, tagi_t *) {
   auto *self = reinterpret_cast<SofiaClickToDial *>(magic);
+  // A user agent put aside unfinished says only when it is done.
+  if (!self->agent_ || nua != self->agent_->nua) {
+    if (event == nua_r_shutdown && status >= 200) self->retired(nua);
+    return;
+  }
   self->handle(event, status, shownPhrase(QString::fromUtf8(phrase ? phrase : "")), handle, sip);
 }
 
@@ -443,13 +454,39 @@ void SofiaClickToDial::destroyAgent() {
   }
   if (agent_->handle) nua_handle_destroy(agent_->handle);
   agent_->handle = nullptr;
-  if (agent_->nua) nua_destroy(agent_->nua);
-  agent_->nua = nullptr;
-  if (agent_->root) su_root_destroy(agent_->root); // its glib source goes with it
-  pump_->stop();
+  if (agent_->nua && !shutDown_) {
+    // sofia refuses to destroy a user agent whose shutdown has not ended
+    // (it ends it itself, by its own limit, when nothing answers the
+    // goodbyes), and its thread still talks to the root: both are put
+    // aside until the shutdown's last word.
+    retiring_.push_back(std::move(agent_));
+  } else {
+    freeAgent(*agent_);
+    agent_.reset();
+  }
+  if (retiring_.empty()) pump_->stop();
   certificates_.reset();
-  agent_.reset();
   if (stage_ == Stage::TakingDown) stage_ = Stage::Idle;
+}
+
+void SofiaClickToDial::freeAgent(Agent &agent) {
+  if (agent.nua) nua_destroy(agent.nua);
+  agent.nua = nullptr;
+  if (agent.root) su_root_destroy(agent.root); // its glib source goes with it
+  agent.root = nullptr;
+}
+
+void SofiaClickToDial::retired(nua_t *nua) {
+  // Not from within the stack's own callback.
+  QTimer::singleShot(0, this, [this, nua] {
+    for (auto it = retiring_.begin(); it != retiring_.end(); ++it)
+      if ((*it)->nua == nua) {
+        freeAgent(**it);
+        retiring_.erase(it);
+        break;
+      }
+    if (retiring_.empty() && !agent_) pump_->stop();
+  });
 }
 
 bool SofiaClickToDial::busy() const { return stage_ != Stage::Idle; }

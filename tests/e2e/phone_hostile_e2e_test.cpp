@@ -60,12 +60,6 @@ TEST_P(HostilePhoneSystem, EndsWithAMessageALogLineAndTheLegEnded) {
   ASSERT_NO_FATAL_FAILURE(choosePhoneSystem(rogue.address("200"), rogue.address("201"), "pw200", h.ringSeconds));
   ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
   clickDialOfFirstSlot();
-  // The pointer leaves the Dial button, as a user's hand does while the
-  // phone rings. (Left resting on it through the vanishing system's long
-  // take-down, a late release reaches the slot under it and opens the
-  // contact; that belongs to the main window and is left to its owner.)
-  phonetest::waitFor([] { return false; }, 1000);
-  x.run("xdotool", {"mousemove", "1270", "1010"});
 
   bool boxShown = false;
   // Every wait of the dial has its limit: the longest is the transfer's report.
@@ -103,8 +97,8 @@ TEST_P(HostilePhoneSystem, EndsWithAMessageALogLineAndTheLegEnded) {
 using B = RoguePhoneSystem::Behaviour;
 INSTANTIATE_TEST_SUITE_P(
     Cases, HostilePhoneSystem,
-    ::testing::Values(Hostile{"garbage", B::Garbage, 30, "unreachable", nullptr, 0},
-                      Hostile{"redirect", B::Redirect, 30, "302 Moved Temporarily", nullptr, 0},
+    ::testing::Values(Hostile{"garbage", B::Garbage, 30, "unreachable", nullptr, 40},
+                      Hostile{"redirect", B::Redirect, 30, "302 Moved Temporarily", nullptr, 40},
                       Hostile{"flood_of_ringing", B::FloodRinging, 3, "phone did not answer", "CANCEL", 0},
                       Hostile{"no_report", B::NoNotify, 30, "no report of the transfer", "BYE", 0},
                       Hostile{"flood_of_reports", B::FloodNotify, 30, "no report of the transfer", "BYE", 0},
