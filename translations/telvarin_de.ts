@@ -441,6 +441,11 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
         <source>Phone system failed</source>
         <translation>Fehler der Telefonanlage</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone system dial not finished</source>
+        <translation>Wahl über die Telefonanlage nicht beendet</translation>
+    </message>
 </context>
 <context>
     <name>CallRecorder</name>

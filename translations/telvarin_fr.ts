@@ -441,6 +441,11 @@ Votre modification a été enregistrée dans %1.</translation>
         <source>Phone system failed</source>
         <translation>Échec du standard</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>Phone system dial not finished</source>
+        <translation>Appel par le standard inachevé</translation>
+    </message>
 </context>
 <context>
     <name>CallRecorder</name>

@@ -26,6 +26,11 @@ CallLogProblem CallLog::append(const CallRecord &record) {
   return s ? s->append(record) : CallLogProblem::Unavailable;
 }
 
+CallLogProblem CallLog::settle(const CallRecord &record) {
+  CallStore *s = store();
+  return s ? s->settle(record) : CallLogProblem::Unavailable;
+}
+
 std::size_t CallLog::pendingCount() const { return store_ ? store_->pendingCount() : 0; }
 
 CallLogProblem CallLog::remove(std::int64_t id) {

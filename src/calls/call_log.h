@@ -30,6 +30,8 @@ public:
   bool isOpen() const;
 
   CallLogProblem append(const CallRecord &record);
+  // See CallStore::settle.
+  CallLogProblem settle(const CallRecord &record);
   std::size_t pendingCount() const;
 
   CallLogProblem remove(std::int64_t id);

@@ -10,13 +10,14 @@ QString outcomeCode(CallOutcome outcome) {
   case CallOutcome::ModemLost: return QStringLiteral("lost");
   case CallOutcome::PhoneDialled: return QStringLiteral("phone-dialled");
   case CallOutcome::PhoneFailed: return QStringLiteral("phone-failed");
+  case CallOutcome::PhoneUnfinished: return QStringLiteral("phone-unfinished");
   }
   return QStringLiteral("lost");
 }
 
 CallOutcome outcomeFromCode(const QString &code) {
   for (CallOutcome o : {CallOutcome::Dialled, CallOutcome::NoModem, CallOutcome::ModemEngaged, CallOutcome::PhoneDialled,
-                        CallOutcome::PhoneFailed})
+                        CallOutcome::PhoneFailed, CallOutcome::PhoneUnfinished})
     if (code == outcomeCode(o)) return o;
   return CallOutcome::ModemLost;
 }
@@ -29,6 +30,7 @@ QString outcomeText(CallOutcome outcome) {
   case CallOutcome::ModemLost: return QCoreApplication::translate("CallRecord", "Modem lost");
   case CallOutcome::PhoneDialled: return QCoreApplication::translate("CallRecord", "Dialled by the phone system");
   case CallOutcome::PhoneFailed: return QCoreApplication::translate("CallRecord", "Phone system failed");
+  case CallOutcome::PhoneUnfinished: return QCoreApplication::translate("CallRecord", "Phone system dial not finished");
   }
   return {};
 }

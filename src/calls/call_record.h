@@ -13,6 +13,9 @@ enum class CallOutcome {
   ModemLost,    // the modem stopped answering during the dial
   PhoneDialled, // the phone system put the user's phone through to the number
   PhoneFailed,  // the phone system did not (the device column says which phone)
+  PhoneUnfinished, // written as a dial through the phone system starts and
+                   // replaced by its outcome: left standing, the program ended
+                   // during that dial
 };
 
 // The word stored for an outcome, and back; an unknown word reads as lost,

@@ -86,6 +86,12 @@ void recordCall(const QString &privateFolder, const CallRecord &record) {
   if (recorded()) recorded()();
 }
 
+void settleCall(const QString &privateFolder, const CallRecord &record) {
+  CallLog &log = callLogIn(privateFolder);
+  reportCallLogProblem(log, log.settle(record));
+  if (recorded()) recorded()();
+}
+
 void setCallRecordedHandler(std::function<void()> handler) { recorded() = std::move(handler); }
 
 void setCallLogNotice(CallLogNotice n) { notice() = std::move(n); }

@@ -12,6 +12,9 @@ CallLog &callLogIn(const QString &privateFolder);
 
 // Writes one attempt; trouble goes to the notice (once per kind and run).
 void recordCall(const QString &privateFolder, const CallRecord &record);
+// Fills in the outcome of an attempt recorded as unfinished (see
+// CallStore::settle), with the same notice.
+void settleCall(const QString &privateFolder, const CallRecord &record);
 
 // Passes a problem of the log to the notice unless that kind was told
 // already in this run.

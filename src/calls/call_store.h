@@ -56,6 +56,12 @@ public:
   // first; up to kPendingCallsKept wait in memory meanwhile.
   virtual CallLogProblem append(const CallRecord &record) = 0;
   virtual std::size_t pendingCount() const = 0;
+  // Fills in the outcome of an attempt appended as PhoneUnfinished: the
+  // newest such row with the start and number of `record` takes its
+  // outcome, device, duration and whether the user closed the window. When
+  // there is no such row (it could not be written), `record` is appended.
+  // It waits in memory as append's records do.
+  virtual CallLogProblem settle(const CallRecord &record) = 0;
 
   virtual CallLogProblem remove(std::int64_t id) = 0;
   virtual CallLogProblem clear() = 0;

@@ -169,7 +169,7 @@ CallLogProblem SqliteCallStore::setAsideAndRestart() {
   return problem == CallLogProblem::None ? CallLogProblem::Damaged : problem;
 }
 
-CallLogProblem SqliteCallStore::write(const CallRecord &r) {
+CallLogProblem SqliteCallStore::insert(const CallRecord &r) {
   QSqlDatabase db = database();
   QSqlQuery q(db);
   q.prepare(QStringLiteral("INSERT INTO calls (started, number, source, data_set, group_no, slot, entry, name,"
@@ -192,18 +192,54 @@ CallLogProblem SqliteCallStore::write(const CallRecord &r) {
   return CallLogProblem::None;
 }
 
-CallLogProblem SqliteCallStore::append(const CallRecord &record) {
-  pending_.push_back(record);
-  if (pending_.size() > kPendingCallsKept) pending_.erase(pending_.begin());
+CallLogProblem SqliteCallStore::write(const Waiting &waiting) {
+  if (!waiting.settles) return insert(waiting.record);
+  const CallRecord &r = waiting.record;
+  QSqlQuery q(database());
+  q.prepare(QStringLiteral("UPDATE calls SET device = ?, outcome = ?, duration_ms = ?, closed_by_user = ?"
+                           " WHERE id = (SELECT id FROM calls WHERE started = ? AND number = ? AND outcome = ?"
+                           " ORDER BY id DESC LIMIT 1)"));
+  q.addBindValue(text(r.device));
+  q.addBindValue(outcomeCode(r.outcome));
+  q.addBindValue(r.durationMs);
+  q.addBindValue(r.closedByUser ? 1 : 0);
+  q.addBindValue(storedTime(r.started));
+  q.addBindValue(text(r.number));
+  q.addBindValue(outcomeCode(CallOutcome::PhoneUnfinished));
+  if (!q.exec()) return problemOf(q.lastError());
+  // The unfinished row was never written, or was dropped as the oldest.
+  if (q.numRowsAffected() == 0) return insert(r);
+  return CallLogProblem::None;
+}
 
+CallLogProblem SqliteCallStore::append(const CallRecord &record) { return keep({record, false}); }
+
+CallLogProblem SqliteCallStore::settle(const CallRecord &record) {
+  // Still waiting in memory: the row is written once, with its outcome.
+  for (Waiting &w : pending_)
+    if (!w.settles && w.record.outcome == CallOutcome::PhoneUnfinished && w.record.started == record.started &&
+        w.record.number == record.number) {
+      w.record = record;
+      return flush();
+    }
+  return keep({record, true});
+}
+
+CallLogProblem SqliteCallStore::keep(Waiting waiting) {
+  pending_.push_back(std::move(waiting));
+  if (pending_.size() > kPendingCallsKept) pending_.erase(pending_.begin());
+  return flush();
+}
+
+CallLogProblem SqliteCallStore::flush() {
   CallLogProblem opened = open();
   if (opened != CallLogProblem::None && opened != CallLogProblem::Damaged) return opened;
 
   auto writeAll = [this]() -> CallLogProblem {
     QSqlDatabase db = database();
     if (!db.transaction()) return problemOf(db.lastError());
-    for (const CallRecord &r : pending_) {
-      const CallLogProblem problem = write(r);
+    for (const Waiting &w : pending_) {
+      const CallLogProblem problem = write(w);
       if (problem != CallLogProblem::None) {
         db.rollback();
         return problem;

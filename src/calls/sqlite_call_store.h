@@ -28,6 +28,7 @@ public:
 
   CallLogProblem append(const CallRecord &record) override;
   std::size_t pendingCount() const override { return pending_.size(); }
+  CallLogProblem settle(const CallRecord &record) override;
 
   CallLogProblem remove(std::int64_t id) override;
   CallLogProblem clear() override;
@@ -43,7 +44,16 @@ public:
 private:
   CallLogProblem openOnce();
   CallLogProblem setAsideAndRestart();
-  CallLogProblem write(const CallRecord &record);
+  // What waits to be written: a new row, or the outcome of one (settle).
+  struct Waiting {
+    CallRecord record;
+    bool settles = false;
+  };
+  CallLogProblem keep(Waiting waiting);
+  // Writes what waits, in one transaction.
+  CallLogProblem flush();
+  CallLogProblem write(const Waiting &waiting);
+  CallLogProblem insert(const CallRecord &record);
   static CallLogProblem problemOf(const QSqlError &error);
   void close();
 
@@ -52,7 +62,7 @@ private:
   QString connection_;
   QString setAside_;
   int kept_;
-  std::vector<CallRecord> pending_;
+  std::vector<Waiting> pending_;
   // The list's page queries, prepared: from the newest or on after a call,
   // with a search or without (see matching).
   QSqlQuery pageQueries_[4];

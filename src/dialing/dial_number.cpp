@@ -83,8 +83,14 @@ bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, co
   if (record.fromContact() && record.origin.dataSet.isEmpty())
     record.origin.dataSet = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
   if (const PhoneSettings phone = loadPhoneSettings(session.folders.privateData); phone.throughPhoneSystem) {
+    // Written before anything goes to the phone system, so that a program
+    // ended in the middle of the dial leaves a line saying so.
+    CallRecord unfinished = record;
+    unfinished.outcome = CallOutcome::PhoneUnfinished;
+    unfinished.device = phone.phone.trimmed();
+    recordCall(session.folders.privateData, unfinished);
     const bool through = dialThroughPhoneSystem(session, phone, dialled, mainWindow, record);
-    recordCall(session.folders.privateData, record);
+    settleCall(session.folders.privateData, record);
     return through;
   }
   platform::LinuxSerialPort port(session.folders.privateData);

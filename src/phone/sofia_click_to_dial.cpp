@@ -51,6 +51,9 @@ constexpr int kProbeMs = 5000;
 constexpr int kCancelAnswerMs = 3000;
 // The goodbyes (BYE, CANCEL, the user agent's shutdown) get this long.
 constexpr int kTakeDownMs = 4000;
+// The INVITE's own limit is the ringing limit and this much more: room for
+// the CANCEL and its answer.
+constexpr int kExpiresSlackMs = 2 * kCancelAnswerMs;
 
 QByteArray utf8(const QString &text) { return text.toUtf8(); }
 
@@ -63,6 +66,18 @@ QByteArray withTransport(const QString &uri, const QString &transport) {
   }
   if (transport == QLatin1String("tcp")) return utf8(u + QStringLiteral(";transport=tcp"));
   return utf8(u + QStringLiteral(";transport=udp"));
+}
+
+// A reason phrase as the user is shown it and the call log keeps it: the
+// phone system chooses its words, so only printable ones and not many.
+QString shownPhrase(const QString &phrase) {
+  constexpr int kLongest = 80;
+  QString shown;
+  for (const QChar c : phrase)
+    if (c.isPrint()) shown += c;
+  shown = shown.simplified();
+  if (shown.size() > kLongest) shown = shown.left(kLongest - 1) + QChar(0x2026);
+  return shown;
 }
 
 // The address's host part, with its port: where the phone system is.
@@ -109,6 +124,12 @@ SofiaClickToDial::~SofiaClickToDial() {
     // The shutdown's own answers come through the root; a bounded wait.
     for (int i = 0; i < 40 && agent_->nua && !shutDown_; ++i) su_root_step(agent_->root, 50);
     destroyAgent();
+  }
+  // The program is ending: what is still shutting down is left to the
+  // process's end, its callbacks (to this object) cut off first.
+  for (auto &agent : retiring_) {
+    if (agent->source) g_source_destroy(agent->source);
+    (void)agent.release();
   }
 }
 
@@ -200,7 +221,13 @@ void SofiaClickToDial::invite() {
   if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
   agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
                               SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
-  nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer), TAG_END());
+  // The phone system and the phone end the ringing themselves when the
+  // program is gone before it can send its CANCEL (killed, or its machine
+  // off); a little later than the program's own limit, so that while the
+  // program runs its CANCEL comes first and it knows why the ringing ended.
+  const QByteArray expires = QByteArray::number(account.ringSeconds + kExpiresSlackMs / 1000);
+  nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer),
+             SIPTAG_EXPIRES_STR(expires.constData()), TAG_END());
   limit_->start(kFirstAnswerMs);
 }
 
@@ -246,10 +273,15 @@ void SofiaClickToDial::begin(Done done) {
   shutDown_ = false;
 }
 
-void SofiaClickToDial::onEvent(nua_event_t event, int status, char const *phrase, nua_t *, nua_magic_t *magic,
+void SofiaClickToDial::onEvent(nua_event_t event, int status, char const *phrase, nua_t *nua, nua_magic_t *magic,
                                nua_handle_t *handle, nua_hmagic_t *, sip_t const *sip, tagi_t *) {
   auto *self = reinterpret_cast<SofiaClickToDial *>(magic);
-  self->handle(event, status, QString::fromUtf8(phrase ? phrase : ""), handle, sip);
+  // A user agent put aside unfinished says only when it is done.
+  if (!self->agent_ || nua != self->agent_->nua) {
+    if (event == nua_r_shutdown && status >= 200) self->retired(nua);
+    return;
+  }
+  self->handle(event, status, shownPhrase(QString::fromUtf8(phrase ? phrase : "")), handle, sip);
 }
 
 bool SofiaClickToDial::authenticate(nua_handle_t *handle, sip_t const *sip) {
@@ -372,9 +404,9 @@ void SofiaClickToDial::notified(sip_t const *sip) {
   if (!frag.valid || frag.status < 180) return;
   if (frag.status < 300) {
     answered_ = true;
-    return finish({PhoneOutcome::Connected, frag.status, frag.phrase, {}});
+    return finish({PhoneOutcome::Connected, frag.status, shownPhrase(frag.phrase), {}});
   }
-  finish({PhoneOutcome::PhoneSystemSaid, frag.status, frag.phrase, {}});
+  finish({PhoneOutcome::PhoneSystemSaid, frag.status, shownPhrase(frag.phrase), {}});
 }
 
 void SofiaClickToDial::tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
@@ -460,13 +492,39 @@ void SofiaClickToDial::destroyAgent() {
   }
   if (agent_->handle) nua_handle_destroy(agent_->handle);
   agent_->handle = nullptr;
-  if (agent_->nua) nua_destroy(agent_->nua);
-  agent_->nua = nullptr;
-  if (agent_->root) su_root_destroy(agent_->root); // its glib source goes with it
-  pump_->stop();
+  if (agent_->nua && !shutDown_) {
+    // sofia refuses to destroy a user agent whose shutdown has not ended
+    // (it ends it itself, by its own limit, when nothing answers the
+    // goodbyes), and its thread still talks to the root: both are put
+    // aside until the shutdown's last word.
+    retiring_.push_back(std::move(agent_));
+  } else {
+    freeAgent(*agent_);
+    agent_.reset();
+  }
+  if (retiring_.empty()) pump_->stop();
   certificates_.reset();
-  agent_.reset();
   if (stage_ == Stage::TakingDown) stage_ = Stage::Idle;
+}
+
+void SofiaClickToDial::freeAgent(Agent &agent) {
+  if (agent.nua) nua_destroy(agent.nua);
+  agent.nua = nullptr;
+  if (agent.root) su_root_destroy(agent.root); // its glib source goes with it
+  agent.root = nullptr;
+}
+
+void SofiaClickToDial::retired(nua_t *nua) {
+  // Not from within the stack's own callback.
+  QTimer::singleShot(0, this, [this, nua] {
+    for (auto it = retiring_.begin(); it != retiring_.end(); ++it)
+      if ((*it)->nua == nua) {
+        freeAgent(**it);
+        retiring_.erase(it);
+        break;
+      }
+    if (retiring_.empty() && !agent_) pump_->stop();
+  });
 }
 
 bool SofiaClickToDial::busy() const { return stage_ != Stage::Idle; }

@@ -8,6 +8,7 @@
 #include <sofia-sip/nua.h>
 
 #include <memory>
+#include <vector>
 
 class QTemporaryDir;
 class QTimer;
@@ -48,12 +49,16 @@ private:
   void limitReached();
   void finish(const PhoneResult &result);
   void destroyAgent();
+  static void freeAgent(Agent &agent);
+  void retired(nua_t *nua);
 
   PhoneAccount account_;
   QString target_;
   Done done_;
   std::function<void()> ringing_;
   std::unique_ptr<Agent> agent_;
+  // User agents whose shutdown had not ended when their dial was over.
+  std::vector<std::unique_ptr<Agent>> retiring_;
   std::unique_ptr<QTemporaryDir> certificates_; // what the stack trusts for TLS, while a dial lasts
   quint64 generation_ = 0;
   // A challenge that came before the password: its handle, its scheme and

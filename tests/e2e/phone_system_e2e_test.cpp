@@ -5,13 +5,7 @@
 // user's phone. The password goes into a secret service on the test's own
 // session bus and nowhere else.
 
-#include "support/phone_rig.h"
-#include "support/private_data_set.h"
-#include "support/program_fixture.h"
-#include "support/sync_rig.h"
-
-#include "store/group_files.h"
-#include "store/settings.h"
+#include "support/phone_program_fixture.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -26,77 +20,16 @@ using phonetest::PhoneSystem;
 
 namespace {
 
-class PhoneSystemDial : public ProgramFixture {
+class PhoneSystemDial : public PhoneProgramFixture {
 protected:
   PhoneSystem system;
-  synctest::SecretService secrets{program.home()};
 
   // The user's phone is `phone`, the password given to the setup `password`.
   void setUp(const QString &phone, const QString &password = QStringLiteral("pw200"), int ringSeconds = 30,
              const QString &contactNumber = QStringLiteral("300")) {
-    SettingsRecord s;
-    s.AutoMinimize = 0;
-    e2e::savePrivateSettings(folder(), s);
-    ContactRecord ann;
-    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded(contactNumber.toStdString().c_str()),
-                ansi::padded("")};
-    writeContact(folder(), 0, 0, ann);
-    QProcess *setup = program.startWith({"--phone-setup", system.address("200"), "--phone", system.address(phone)});
-    setup->write(password.toUtf8() + "\n");
-    setup->closeWriteChannel();
-    ASSERT_TRUE(setup->waitForFinished(30000));
-    ASSERT_EQ(setup->exitCode(), 0) << "--phone-setup refused";
-    QFile conf(folder() + "Phone.conf");
-    ASSERT_TRUE(conf.open(QIODevice::Append));
-    conf.write(QStringLiteral("ring-seconds=%1\n").arg(ringSeconds).toUtf8());
-    conf.close();
+    writeAnn(contactNumber);
+    ASSERT_NO_FATAL_FAILURE(choosePhoneSystem(system.address("200"), system.address(phone), password, ringSeconds));
     ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
-  }
-
-  void clickDialOfFirstSlot() {
-    x.moveTo(window, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
-    x.moveTo(window, QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
-    x.moveTo(window, QPoint((36 + 36 + 2568 - 300) / 15, (36 + 402 + 30 + 120) / 15));
-    x.run("xdotool", {"click", "1"});
-  }
-
-  // The call log's rows: outcome and device, oldest first.
-  QStringList loggedCalls() const {
-    QProcess q;
-    q.start("sqlite3", {"-readonly", folder() + "Calls.sqlite", "SELECT outcome || ' ' || device FROM calls ORDER BY id"});
-    q.waitForFinished(10000);
-    return QString::fromUtf8(q.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-  }
-
-  // Waits for the dial to be logged, answering (with Return) any message
-  // box it shows on the way; the dialing window does not take Return. The
-  // first box shown is kept as a screenshot named `shot`.
-  QString waitForLoggedCall(const QString &shot = {}) {
-    bool shotTaken = shot.isEmpty();
-    QStringList calls;
-    phonetest::waitFor(
-        [&] {
-          calls = loggedCalls();
-          if (!calls.isEmpty()) return true;
-          for (const QString &w : x.windowsNamed("^ Telvarin$"))
-            if (x.isViewable(w) && w != window) {
-              if (!shotTaken && x.windowName(w) == QLatin1String(" Telvarin") && messageBoxShown(w)) {
-                x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/") + shot + ".png");
-                shotTaken = true;
-              }
-              x.run("xdotool", {"key", "--window", w, "Return"});
-            }
-          return false;
-        },
-        90000);
-    return calls.isEmpty() ? QString() : calls.last();
-  }
-
-  // The dialing window is wide and low; a message box is not.
-  bool messageBoxShown(const QString &w) const {
-    const QString geometry = x.run("xdotool", {"getwindowgeometry", w});
-    const QString size = geometry.section("Geometry: ", 1).trimmed();
-    return size.section('x', 1).toInt() > 60;
   }
 };
 
@@ -253,7 +186,7 @@ TEST_F(PhoneSystemTls, AnUntrustedCertificateIsShownAndOnceTrustedTheDialGoesThr
     q.start("sqlite3", {"-readonly", folder() + "Calls.sqlite", "SELECT outcome FROM calls"});
     q.waitForFinished(10000);
     calls = QString::fromUtf8(q.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
-    return !calls.isEmpty();
+    return !calls.isEmpty() && calls.last() != QLatin1String("phone-unfinished");
   });
   EXPECT_EQ(calls, QStringList{"phone-dialled"});
 }

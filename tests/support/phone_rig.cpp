@@ -38,8 +38,10 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 std::unique_ptr<QProcess> startGroup(const QString &program, const QStringList &arguments, const QString &logFile) {
   auto p = std::make_unique<QProcess>();
   p->setChildProcessModifier([] { ::setpgid(0, 0); });
+  // One descriptor for both: two opened on the same file each write from
+  // their own offset and overwrite each other's lines.
+  p->setProcessChannelMode(QProcess::MergedChannels);
   p->setStandardOutputFile(logFile);
-  p->setStandardErrorFile(logFile);
   p->start(program, arguments);
   if (!p->waitForStarted(10000)) throw std::runtime_error("a test server did not start");
   return p;
@@ -100,7 +102,7 @@ PhoneSystem::PhoneSystem(Transports transports) : port_(freePort()) {
   for (const char *user : kUsers)
     subscribers += QStringLiteral("%1:%2:127.0.0.1:pw%2\n").arg(id++).arg(QLatin1String(user)).toUtf8();
   writeFile(r + "/db/subscriber", subscribers);
-  const QString config = QStringLiteral(R"(#!KAMAILIO
+  const QString config = QStringLiteral(R"cfg(#!KAMAILIO
 debug=2
 log_stderror=yes
 children=1
@@ -151,9 +153,15 @@ request_route {
   }
   if (is_method("INVITE|SUBSCRIBE|REFER")) record_route();
   if (!lookup("location")) { sl_send_reply("404","Not Found"); exit; }
+  # As an office phone system does: an INVITE rings no longer than it asks.
+  if (is_method("INVITE") && is_present_hf("Expires")) {
+    $var(ring) = $(hdr(Expires){s.int}) * 1000;
+    xlog("L_INFO", "RINGS AT MOST $var(ring) ms\n");
+    t_set_fr("$var(ring)");
+  }
   t_relay();
 }
-)")
+)cfg")
                              .arg(port_)
                              .arg(r, tls);
   writeFile(r + "/kamailio.cfg", config.toUtf8());
@@ -215,6 +223,34 @@ Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, cons
 Phone::~Phone() { killGroup(process_); }
 
 QByteArray Phone::log() const { return readAll(root_.path() + "/log"); }
+
+QList<QByteArray> Phone::events() const {
+  // A call's running figures are rewritten in place with carriage returns.
+  QList<QByteArray> lines;
+  for (const QByteArray &line : log().replace('\r', '\n').split('\n'))
+    if (!line.trimmed().isEmpty() && !line.contains(" audio=")) lines << line;
+  return lines;
+}
+
+int Phone::callsFrom(const QString &from) const {
+  int calls = 0;
+  for (const QByteArray &line : events())
+    if ((line.contains("Incoming call from") || line.contains("answering call")) &&
+        line.contains("sip:" + from.toUtf8() + "@"))
+      ++calls;
+  return calls;
+}
+
+bool Phone::callEndedWith(const QString &other) const {
+  for (const QByteArray &line : events())
+    if (line.contains("sip:" + other.toUtf8() + "@") && (line.contains("terminated") || line.contains("closed")))
+      return true;
+  return false;
+}
+
+void Phone::freeze() { ::kill(-pid_t(process_->processId()), SIGSTOP); }
+
+void Phone::thaw() { ::kill(-pid_t(process_->processId()), SIGCONT); }
 
 bool Phone::rangFrom(const QString &from) const {
   // Nothing else a phone logs names another number's address.

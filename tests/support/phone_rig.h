@@ -7,6 +7,7 @@
 // whole group is killed when its owner goes, so nothing is left behind.
 
 #include <QByteArray>
+#include <QList>
 #include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
@@ -57,7 +58,17 @@ public:
   ~Phone();
   // Whether the phone got a call from `from` (a number).
   bool rangFrom(const QString &from) const;
+  // How many calls the phone got from `from` (a number).
+  int callsFrom(const QString &from) const;
+  // Whether a call of the phone's with `other` (a number) has ended.
+  bool callEndedWith(const QString &other) const;
   QByteArray log() const;
+  // The log's lines without the running figures of a call.
+  QList<QByteArray> events() const;
+  // Stops the phone where it is (SIGSTOP), as a phone that hangs does, and
+  // lets it go on again.
+  void freeze();
+  void thaw();
 
 private:
   QTemporaryDir root_;

@@ -160,6 +160,87 @@ TEST_F(CallLogTest, OutcomesKeepTheirMeaning) {
   EXPECT_EQ(outcomeFromCode("answered-by-fax"), CallOutcome::ModemLost);
 }
 
+// A dial through the phone system is written as it starts and its outcome
+// filled in as it ends; a program ended in between leaves the first line.
+TEST_F(CallLogTest, AnUnfinishedPhoneDialTakesItsOutcomeOrStaysUnfinished) {
+  CallLog log(folder());
+  auto unfinished = [](const QString &number, int second) {
+    CallRecord r = call(number, CallOutcome::PhoneUnfinished);
+    r.started = r.started.addSecs(second);
+    r.com = 0;
+    r.device = QStringLiteral("sip:201@pbx");
+    r.durationMs = 0;
+    return r;
+  };
+  auto settled = [](CallRecord r, CallOutcome outcome, const QString &device) {
+    r.outcome = outcome;
+    r.device = device;
+    r.durationMs = 4200;
+    r.closedByUser = true;
+    return r;
+  };
+  const CallRecord killed = unfinished("300", 0);        // never settled
+  const CallRecord sameNumberLater = unfinished("300", 5); // settled
+  const CallRecord otherNumber = unfinished("301", 5);     // settled
+  for (const CallRecord &r : {killed, sameNumberLater, otherNumber}) ASSERT_EQ(log.append(r), CallLogProblem::None);
+  ASSERT_EQ(log.settle(settled(sameNumberLater, CallOutcome::PhoneDialled, "sip:201@pbx (rang)")), CallLogProblem::None);
+  ASSERT_EQ(log.settle(settled(otherNumber, CallOutcome::PhoneFailed, "sip:201@pbx (486)")), CallLogProblem::None);
+  // Never written as unfinished: the outcome is a row of its own.
+  const CallRecord neverWritten = settled(unfinished("302", 9), CallOutcome::PhoneFailed, "sip:201@pbx (lost)");
+  ASSERT_EQ(log.settle(neverWritten), CallLogProblem::None);
+
+  std::vector<CallRecord> rows = log.all();
+  ASSERT_EQ(rows.size(), 4u);
+  EXPECT_EQ(rows[3].number, "300");
+  EXPECT_EQ(rows[3].outcome, CallOutcome::PhoneUnfinished);
+  EXPECT_EQ(rows[3].durationMs, 0);
+  EXPECT_EQ(rows[2].number, "300");
+  EXPECT_EQ(rows[2].outcome, CallOutcome::PhoneDialled);
+  EXPECT_EQ(rows[2].device, "sip:201@pbx (rang)");
+  EXPECT_EQ(rows[2].durationMs, 4200);
+  EXPECT_TRUE(rows[2].closedByUser);
+  EXPECT_EQ(rows[2].origin.name, "Plumber");
+  EXPECT_EQ(rows[1].number, "301");
+  EXPECT_EQ(rows[1].outcome, CallOutcome::PhoneFailed);
+  EXPECT_EQ(rows[0].number, "302");
+  EXPECT_EQ(rows[0].outcome, CallOutcome::PhoneFailed);
+  EXPECT_EQ(outcomeFromCode(outcomeCode(CallOutcome::PhoneUnfinished)), CallOutcome::PhoneUnfinished);
+
+  // Written while another copy holds the file: both wait in memory and the
+  // call is written once, with its outcome.
+  const CallRecord locked = unfinished("303", 20);
+  {
+    OtherCopy other(path());
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    EXPECT_EQ(log.append(locked), CallLogProblem::Locked);
+    EXPECT_EQ(log.settle(settled(locked, CallOutcome::PhoneDialled, "sip:201@pbx (rang)")), CallLogProblem::Locked);
+    EXPECT_EQ(log.pendingCount(), 1u);
+    other.exec("ROLLBACK");
+  }
+  ASSERT_EQ(log.append(call("304")), CallLogProblem::None);
+  rows = log.all();
+  ASSERT_EQ(rows.size(), 6u);
+  EXPECT_EQ(rows[1].number, "303");
+  EXPECT_EQ(rows[1].outcome, CallOutcome::PhoneDialled);
+
+  // The outcome of a line written before a lock is kept until it can be
+  // filled in.
+  const CallRecord later = unfinished("305", 30);
+  ASSERT_EQ(log.append(later), CallLogProblem::None);
+  {
+    OtherCopy other(path());
+    ASSERT_TRUE(other.exec("BEGIN IMMEDIATE"));
+    EXPECT_EQ(log.settle(settled(later, CallOutcome::PhoneFailed, "sip:201@pbx (busy)")), CallLogProblem::Locked);
+    other.exec("ROLLBACK");
+  }
+  ASSERT_EQ(log.append(call("306")), CallLogProblem::None);
+  rows = log.all();
+  ASSERT_EQ(rows.size(), 8u);
+  EXPECT_EQ(rows[1].number, "305");
+  EXPECT_EQ(rows[1].outcome, CallOutcome::PhoneFailed);
+  EXPECT_EQ(rows[1].device, "sip:201@pbx (busy)");
+}
+
 TEST_F(CallLogTest, RemovesOneCallOrAll) {
   CallLog log(folder());
   for (const char *n : {"1", "2", "3"}) ASSERT_EQ(log.append(call(n)), CallLogProblem::None);
