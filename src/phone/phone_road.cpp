@@ -37,6 +37,9 @@ void tell(QWidget *mainWindow, const QString &text) {
   PlayAsteriskSound();
   QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok, mainWindow);
   box.setObjectName(QStringLiteral("PhoneSystemMessage"));
+  // The phone system's own words are in the text: shown as they are, never
+  // read as markup.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -101,7 +101,7 @@ SofiaClickToDial::SofiaClickToDial() {
     su_init();
     // Nothing of the stack's own log reaches the terminal: it could show
     // what the phone system was sent.
-    if (!qEnvironmentVariableIsSet("H42DEBUG")) su_log_set_level(nullptr, 0);
+    su_log_set_level(nullptr, 0);
     return true;
   }();
   (void)started;
@@ -335,7 +335,6 @@ void SofiaClickToDial::forgetPassword() {
 }
 
 void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
-  if (qEnvironmentVariableIsSet("H42DEBUG")) fprintf(stderr, "event %s %d %s payload=%s\n", nua_event_name(event), status, qPrintable(phrase), sip && sip->sip_payload ? sip->sip_payload->pl_data : "-");
   switch (event) {
   case nua_r_shutdown:
     if (status >= 200) {
