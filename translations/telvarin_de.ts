@@ -412,7 +412,7 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
 <context>
     <name>CallRecord</name>
     <message>
-        <location filename="../src/calls/call_record.cpp" line="+26"/>
+        <location filename="../src/calls/call_record.cpp" line="+27"/>
         <source>Dialled</source>
         <translation>Gewählt</translation>
     </message>
@@ -889,7 +889,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+174"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+176"/>
         <source>%1: not kept: %2</source>
         <translation>%1: nicht übernommen: %2</translation>
     </message>
@@ -897,7 +897,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>ContactsFile</name>
     <message>
-        <location filename="../src/exchange/contacts_file.cpp" line="+15"/>
+        <location filename="../src/exchange/contacts_file.cpp" line="+16"/>
         <source>%1 does not exist.</source>
         <translation>%1 existiert nicht.</translation>
     </message>
@@ -923,7 +923,7 @@ die bereits laufende Instanz nach vorn.
         <translation>%1 enthält weder vCards noch CSV-Zeilen.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+67"/>
         <source>Imported: %1</source>
         <translation>Importiert: %1</translation>
     </message>
@@ -1080,7 +1080,7 @@ Entweder hat ein anderes Programm sie geöffnet, oder die Dateisperre des System
 Bitte starten Sie den Computer neu.    </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+131"/>
         <source>it is a symbolic link</source>
         <translation>sie ist ein symbolischer Link</translation>
     </message>
@@ -1098,7 +1098,7 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>DataSubfolder</name>
     <message>
-        <location filename="../src/recovery/data_subfolder.cpp" line="+66"/>
+        <location filename="../src/recovery/data_subfolder.cpp" line="+67"/>
         <source>it belongs to another user</source>
         <translation>er gehört einem anderen Benutzer</translation>
     </message>
@@ -1108,7 +1108,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>er ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+326"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Der Ordner %1 wurde nicht verwendet: %2.</translation>
     </message>
@@ -1253,7 +1253,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>EditPointer</name>
     <message>
-        <location filename="../src/mainwindow/edit_pointer.cpp" line="+143"/>
+        <location filename="../src/mainwindow/edit_pointer.cpp" line="+145"/>
         <location line="+5"/>
         <source>The contact was not copied.</source>
         <translation>Der Kontakt wurde nicht kopiert.</translation>
@@ -1460,7 +1460,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>FitRecord</name>
     <message>
-        <location filename="../src/exchange/fit_record.cpp" line="+27"/>
+        <location filename="../src/exchange/fit_record.cpp" line="+33"/>
         <source>%1: characters replaced</source>
         <translation>%1: Zeichen ersetzt</translation>
     </message>
@@ -1470,7 +1470,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
         <translation>%1: auf %2 Zeichen gekürzt</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>entry %1</source>
         <translation>Eintrag %1</translation>
     </message>
@@ -1911,12 +1911,12 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneSystem</name>
     <message>
-        <location filename="../src/phone/phone_road.cpp" line="+51"/>
+        <location filename="../src/phone/phone_road.cpp" line="+49"/>
         <source>No password for the phone system is kept. Enter it in Options.</source>
         <translation>Für die Telefonanlage ist kein Passwort gespeichert. Geben Sie es unter Optionen ein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The secret store did not give the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
     </message>
@@ -2954,7 +2954,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>Session</name>
     <message>
-        <location filename="../src/store/session.cpp" line="+155"/>
+        <location filename="../src/store/session.cpp" line="+160"/>
         <source>The disk that holds the common data set in %1 is full.
 
 The common data set is shown, but nothing can be saved to it until space is freed on that disk. Your choice of data set is kept.</source>

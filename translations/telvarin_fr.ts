@@ -324,7 +324,7 @@ Votre modification a été enregistrée dans %1.</translation>
         <location filename="../src/platform/autostart.cpp" line="+30"/>
         <location line="+7"/>
         <source>cannot write %1: %2</source>
-        <translation>impossible d’écrire %1 : %2</translation>
+        <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+46"/>
@@ -334,7 +334,7 @@ Votre modification a été enregistrée dans %1.</translation>
     <message>
         <location line="+3"/>
         <source>cannot remove %1: %2</source>
-        <translation>impossible de supprimer %1 : %2</translation>
+        <translation>impossible de supprimer %1&#xa0;: %2</translation>
     </message>
     <message>
         <location line="+3"/>
@@ -412,7 +412,7 @@ Votre modification a été enregistrée dans %1.</translation>
 <context>
     <name>CallRecord</name>
     <message>
-        <location filename="../src/calls/call_record.cpp" line="+26"/>
+        <location filename="../src/calls/call_record.cpp" line="+27"/>
         <source>Dialled</source>
         <translation>Composé</translation>
     </message>
@@ -890,7 +890,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+174"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+176"/>
         <source>%1: not kept: %2</source>
         <translation>%1&#xa0;: non conservé&#xa0;: %2</translation>
     </message>
@@ -898,7 +898,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactsFile</name>
     <message>
-        <location filename="../src/exchange/contacts_file.cpp" line="+15"/>
+        <location filename="../src/exchange/contacts_file.cpp" line="+16"/>
         <source>%1 does not exist.</source>
         <translation>%1 n&apos;existe pas.</translation>
     </message>
@@ -924,7 +924,7 @@ au premier plan l&apos;instance déjà lancée.
         <translation>%1 ne contient ni vCard ni ligne CSV.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+67"/>
         <source>Imported: %1</source>
         <translation>Importés&#xa0;: %1</translation>
     </message>
@@ -1081,7 +1081,7 @@ Soit une autre application l&apos;a ouvert, soit le verrouillage des fichiers du
 Veuillez redémarrer l&apos;ordinateur.    </translation>
     </message>
     <message>
-        <location line="+122"/>
+        <location line="+131"/>
         <source>it is a symbolic link</source>
         <translation>c&apos;est un lien symbolique</translation>
     </message>
@@ -1099,7 +1099,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>DataSubfolder</name>
     <message>
-        <location filename="../src/recovery/data_subfolder.cpp" line="+66"/>
+        <location filename="../src/recovery/data_subfolder.cpp" line="+67"/>
         <source>it belongs to another user</source>
         <translation>il appartient à un autre utilisateur</translation>
     </message>
@@ -1109,7 +1109,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+340"/>
+        <location line="+326"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Le dossier %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
@@ -1254,7 +1254,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>EditPointer</name>
     <message>
-        <location filename="../src/mainwindow/edit_pointer.cpp" line="+143"/>
+        <location filename="../src/mainwindow/edit_pointer.cpp" line="+145"/>
         <location line="+5"/>
         <source>The contact was not copied.</source>
         <translation>Le contact n&apos;a pas été copié.</translation>
@@ -1461,7 +1461,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>FitRecord</name>
     <message>
-        <location filename="../src/exchange/fit_record.cpp" line="+27"/>
+        <location filename="../src/exchange/fit_record.cpp" line="+33"/>
         <source>%1: characters replaced</source>
         <translation>%1&#xa0;: caractères remplacés</translation>
     </message>
@@ -1471,7 +1471,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
         <translation>%1&#xa0;: coupé à %2 caractères</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+50"/>
         <source>entry %1</source>
         <translation>entrée %1</translation>
     </message>
@@ -1912,12 +1912,12 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneSystem</name>
     <message>
-        <location filename="../src/phone/phone_road.cpp" line="+51"/>
+        <location filename="../src/phone/phone_road.cpp" line="+49"/>
         <source>No password for the phone system is kept. Enter it in Options.</source>
         <translation>Aucun mot de passe n&apos;est gardé pour le standard téléphonique. Saisissez-le dans les Options.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+2"/>
         <source>The secret store did not give the password: %1</source>
         <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
     </message>
@@ -2955,7 +2955,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>Session</name>
     <message>
-        <location filename="../src/store/session.cpp" line="+155"/>
+        <location filename="../src/store/session.cpp" line="+160"/>
         <source>The disk that holds the common data set in %1 is full.
 
 The common data set is shown, but nothing can be saved to it until space is freed on that disk. Your choice of data set is kept.</source>
