@@ -137,19 +137,6 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   QtDialClock clock;
   std::optional<PhoneResult> result;
   bool windowShown = false;
-  // The phone system challenges the first INVITE in any case: it goes out
-  // while the secret store looks for the password, which only the answer
-  // to that challenge needs.
-  const auto read = std::make_shared<PasswordRead>();
-  const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
-  store->readPasswordLater(phonePasswordKey(settings), [read, phone, &result](std::optional<QString> password,
-                                                                              const QString &storeError) {
-    // A phone system that never challenged may have finished the dial already.
-    if (!read->current || result) return;
-    if (password) return phone->givePassword(*password);
-    read->problem = noPasswordText(storeError);
-    phone->cancel();
-  });
   PhoneAccount account = phoneAccountWith(settings, QString());
   account.passwordToFollow = true;
   QElapsedTimer standing;
@@ -163,6 +150,21 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
         result = r;
         clock.endWait();
       });
+  // The phone system challenges the first INVITE in any case: it goes out
+  // while the secret store looks for the password, which only the answer
+  // to that challenge needs. Asked only once the dial has begun: the end of
+  // an earlier dial still being taken down runs the event loop, and a
+  // password arriving then would be given to that dial, not this one.
+  const auto read = std::make_shared<PasswordRead>();
+  const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
+  store->readPasswordLater(phonePasswordKey(settings), [read, phone, &result](std::optional<QString> password,
+                                                                              const QString &storeError) {
+    // A phone system that never challenged may have finished the dial already.
+    if (!read->current || result) return;
+    if (password) return phone->givePassword(*password);
+    read->problem = noPasswordText(storeError);
+    phone->cancel();
+  });
   if (!result) clock.wait(kWindowAfterMs);
   if (!result) {
     windowShown = true;
