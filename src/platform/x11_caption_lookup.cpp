@@ -76,7 +76,12 @@ WindowManagerWindows X11CaptionLookup::windowManagerOf(const xcb_get_property_re
       conn_, xcb_get_property(conn_, false, check, supportingCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr)).get());
   if (itsOwn.empty() || itsOwn[0] != check) return {};
   const uint32_t mask = xcb_get_setup(conn_)->resource_id_mask;
-  return {check & ~mask, mask};
+  return {check & ~mask, mask, check};
+}
+
+WindowManagerWindows X11CaptionLookup::windowManager() const {
+  return windowManagerOf(own(xcb_get_property_reply(
+      conn_, xcb_get_property(conn_, false, root_, supportingCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr)).get());
 }
 
 std::vector<xcb_window_t> X11CaptionLookup::managedWindows() const {

@@ -25,6 +25,7 @@ struct WindowManagerWindows {
   // then no window counts as its.
   uint32_t ids = 0;
   uint32_t idMask = 0; // the part of an id its client chooses
+  xcb_window_t check = 0; // the window by which it names itself on the root
 
   bool made(xcb_window_t window) const { return ids != 0 && (window & ~idMask) == ids; }
 };
@@ -63,7 +64,11 @@ public:
   // or one that is gone; both names of all of them asked in one batch.
   std::vector<QByteArray> captionsOf(const std::vector<xcb_window_t> &windows) const;
 
+  // The window manager as it names itself on the root now.
+  WindowManagerWindows windowManager() const;
+
   xcb_atom_t clientListAtom() const { return clientList_; }
+  xcb_atom_t supportingCheckAtom() const { return supportingCheck_; }
   xcb_atom_t netWmNameAtom() const { return netWmName_; }
 
 private:

@@ -111,6 +111,9 @@ void X11CaptionView::take(const xcb_generic_event_t *event) {
   }
   case XCB_DESTROY_NOTIFY: {
     const auto *e = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
+    // A window manager that went leaves its ids free for the display to
+    // give to a program that starts later.
+    if (windowManager_.check != 0 && e->window == windowManager_.check) windowManager_ = {};
     captionsChanged_ |= windows_.count(e->window) != 0;
     rootChildren_.erase(e->window);
     managed_.erase(e->window);
@@ -138,6 +141,8 @@ void X11CaptionView::take(const xcb_generic_event_t *event) {
       if (e->atom == lookup_.clientListAtom()) {
         managedStale_ = true;
         captionsChanged_ = true;
+      } else if (e->atom == lookup_.supportingCheckAtom()) {
+        windowManager_ = lookup_.windowManager();
       } else if (e->atom == activeAtom_) {
         activeChanged_ = true;
       }
