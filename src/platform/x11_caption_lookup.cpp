@@ -42,24 +42,46 @@ WindowId firstWindowCaptioned(const QStringList &captions, const std::vector<xcb
 X11CaptionLookup::X11CaptionLookup(xcb_connection_t *connection, xcb_window_t root)
     : conn_(connection), root_(root) {
   if (!conn_) return;
-  const char *names[] = {"_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING"};
-  xcb_atom_t *atoms[] = {&clientList_, &netWmName_, &utf8_};
-  xcb_intern_atom_cookie_t cookies[3];
-  for (int i = 0; i < 3; ++i) cookies[i] = xcb_intern_atom(conn_, false, strlen(names[i]), names[i]);
-  for (int i = 0; i < 3; ++i)
+  const char *names[] = {"_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING", "_NET_SUPPORTING_WM_CHECK"};
+  xcb_atom_t *atoms[] = {&clientList_, &netWmName_, &utf8_, &supportingCheck_};
+  xcb_intern_atom_cookie_t cookies[4];
+  for (int i = 0; i < 4; ++i) cookies[i] = xcb_intern_atom(conn_, false, strlen(names[i]), names[i]);
+  for (int i = 0; i < 4; ++i)
     if (auto reply = own(xcb_intern_atom_reply(conn_, cookies[i], nullptr))) *atoms[i] = reply->atom;
 }
 
 TopLevelWindows X11CaptionLookup::topLevels() const {
   const auto listCookie = xcb_get_property(conn_, false, root_, clientList_, XCB_ATOM_WINDOW, 0, kMostClients);
   const auto treeCookie = xcb_query_tree(conn_, root_);
+  const auto checkCookie = xcb_get_property(conn_, false, root_, supportingCheck_, XCB_ATOM_WINDOW, 0, 1);
   TopLevelWindows found;
   found.managed = windowsIn(own(xcb_get_property_reply(conn_, listCookie, nullptr)).get());
-  if (auto tree = own(xcb_query_tree_reply(conn_, treeCookie, nullptr))) {
+  auto tree = own(xcb_query_tree_reply(conn_, treeCookie, nullptr));
+  found.windowManager = windowManagerOf(own(xcb_get_property_reply(conn_, checkCookie, nullptr)).get());
+  if (tree) {
     const xcb_window_t *c = xcb_query_tree_children(tree.get());
-    found.rootChildren.assign(c, c + xcb_query_tree_children_length(tree.get()));
+    const int count = xcb_query_tree_children_length(tree.get());
+    found.rootChildren.reserve(size_t(count));
+    for (int i = 0; i < count; ++i)
+      if (!found.windowManager.made(c[i])) found.rootChildren.push_back(c[i]);
   }
   return found;
+}
+
+WindowManagerWindows X11CaptionLookup::windowManagerOf(const xcb_get_property_reply_t *rootCheck) const {
+  const std::vector<xcb_window_t> named = windowsIn(rootCheck);
+  if (named.empty() || named[0] == 0) return {};
+  const xcb_window_t check = named[0];
+  const std::vector<xcb_window_t> itsOwn = windowsIn(own(xcb_get_property_reply(
+      conn_, xcb_get_property(conn_, false, check, supportingCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr)).get());
+  if (itsOwn.empty() || itsOwn[0] != check) return {};
+  const uint32_t mask = xcb_get_setup(conn_)->resource_id_mask;
+  return {check & ~mask, mask, check};
+}
+
+WindowManagerWindows X11CaptionLookup::windowManager() const {
+  return windowManagerOf(own(xcb_get_property_reply(
+      conn_, xcb_get_property(conn_, false, root_, supportingCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr)).get());
 }
 
 std::vector<xcb_window_t> X11CaptionLookup::managedWindows() const {

@@ -16,11 +16,27 @@
 
 namespace platform {
 
+// The windows the window manager made itself (a frame around each window
+// it manages, its panels): no program's caption is on them, and on a busy
+// desktop they are half of all the root's children.
+struct WindowManagerWindows {
+  // What the ids of its windows have in common (the part the display gives
+  // each of its clients); 0 when no window manager has shown itself, and
+  // then no window counts as its.
+  uint32_t ids = 0;
+  uint32_t idMask = 0; // the part of an id its client chooses
+  xcb_window_t check = 0; // the window by which it names itself on the root
+
+  bool made(xcb_window_t window) const { return ids != 0 && (window & ~idMask) == ids; }
+};
+
 // The top-level client windows of a display: those the window manager
-// manages, and the withdrawn (hidden) ones, which stay children of the root.
+// manages, and the withdrawn (hidden) ones, which stay children of the root
+// (the window manager's own children of the root left out).
 struct TopLevelWindows {
   std::vector<xcb_window_t> managed;     // the window manager's client list
   std::vector<xcb_window_t> rootChildren;
+  WindowManagerWindows windowManager;
 };
 
 // A window whose caption (UTF-8) is exactly captions[0], else one whose
@@ -48,13 +64,22 @@ public:
   // or one that is gone; both names of all of them asked in one batch.
   std::vector<QByteArray> captionsOf(const std::vector<xcb_window_t> &windows) const;
 
+  // The window manager as it names itself on the root now.
+  WindowManagerWindows windowManager() const;
+
   xcb_atom_t clientListAtom() const { return clientList_; }
+  xcb_atom_t supportingCheckAtom() const { return supportingCheck_; }
   xcb_atom_t netWmNameAtom() const { return netWmName_; }
 
 private:
+  // The ids of the window manager that announces itself on the root, as
+  // the window standards have it: the window the root names must name
+  // itself too, so that a stale or borrowed name leaves nothing out.
+  WindowManagerWindows windowManagerOf(const xcb_get_property_reply_t *rootCheck) const;
+
   xcb_connection_t *conn_;
   xcb_window_t root_;
-  xcb_atom_t clientList_ = 0, netWmName_ = 0, utf8_ = 0;
+  xcb_atom_t clientList_ = 0, netWmName_ = 0, utf8_ = 0, supportingCheck_ = 0;
 };
 
 } // namespace platform

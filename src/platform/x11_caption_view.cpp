@@ -36,6 +36,7 @@ X11CaptionView::X11CaptionView(xcb_connection_t *connection, xcb_window_t root)
   const uint32_t rootEvents = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY | XCB_EVENT_MASK_PROPERTY_CHANGE;
   xcb_change_window_attributes(conn_, root_, XCB_CW_EVENT_MASK, &rootEvents);
   const TopLevelWindows found = lookup_.topLevels();
+  windowManager_ = found.windowManager;
   managed_.insert(found.managed.begin(), found.managed.end());
   rootChildren_.insert(found.rootChildren.begin(), found.rootChildren.end());
   for (xcb_window_t w : managed_) track(w);
@@ -102,7 +103,7 @@ void X11CaptionView::take(const xcb_generic_event_t *event) {
   switch (event->response_type & 0x7f) {
   case XCB_CREATE_NOTIFY: {
     const auto *e = reinterpret_cast<const xcb_create_notify_event_t *>(event);
-    if (e->parent != root_) break;
+    if (e->parent != root_ || windowManager_.made(e->window)) break;
     captionsChanged_ = true;
     rootChildren_.insert(e->window);
     track(e->window);
@@ -110,6 +111,9 @@ void X11CaptionView::take(const xcb_generic_event_t *event) {
   }
   case XCB_DESTROY_NOTIFY: {
     const auto *e = reinterpret_cast<const xcb_destroy_notify_event_t *>(event);
+    // A window manager that went leaves its ids free for the display to
+    // give to a program that starts later.
+    if (windowManager_.check != 0 && e->window == windowManager_.check) windowManager_ = {};
     captionsChanged_ |= windows_.count(e->window) != 0;
     rootChildren_.erase(e->window);
     managed_.erase(e->window);
@@ -122,6 +126,7 @@ void X11CaptionView::take(const xcb_generic_event_t *event) {
     const auto *e = reinterpret_cast<const xcb_reparent_notify_event_t *>(event);
     captionsChanged_ = true;
     if (e->parent == root_) {
+      if (windowManager_.made(e->window)) break;
       rootChildren_.insert(e->window);
       track(e->window);
     } else {
@@ -136,6 +141,8 @@ void X11CaptionView::take(const xcb_generic_event_t *event) {
       if (e->atom == lookup_.clientListAtom()) {
         managedStale_ = true;
         captionsChanged_ = true;
+      } else if (e->atom == lookup_.supportingCheckAtom()) {
+        windowManager_ = lookup_.windowManager();
       } else if (e->atom == activeAtom_) {
         activeChanged_ = true;
       }

@@ -71,6 +71,7 @@ private:
   X11CaptionLookup lookup_;
   std::unique_ptr<QSocketNotifier> notifier_;
   std::set<xcb_window_t> managed_, rootChildren_;
+  WindowManagerWindows windowManager_; // not followed: their captions are never looked at
   bool managedStale_ = false;
   std::map<xcb_window_t, Window> windows_; // ascending, as the lookup walks them
   bool anyStale_ = false;

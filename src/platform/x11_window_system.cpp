@@ -13,6 +13,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 #include <X11/Xlib.h> // last: its macros clash with names in the headers above
@@ -30,12 +31,14 @@ public:
     conn_ = x11 ? x11->connection() : nullptr;
     if (!conn_) return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
-    netActive_ = atom("_NET_ACTIVE_WINDOW");
-    restore_ = atom(kRestoreAtomName);
-    frameExtents_ = atom("_NET_FRAME_EXTENTS");
-    requestExtents_ = atom("_NET_REQUEST_FRAME_EXTENTS");
-    wmState_ = atom("_NET_WM_STATE");
-    above_ = atom("_NET_WM_STATE_ABOVE");
+    // Asked all at once: one wait on the display at start-up instead of six.
+    const char *names[] = {"_NET_ACTIVE_WINDOW", kRestoreAtomName,  "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
+                           "_NET_WM_STATE",      "_NET_WM_STATE_ABOVE"};
+    xcb_atom_t *atoms[] = {&netActive_, &restore_, &frameExtents_, &requestExtents_, &wmState_, &above_};
+    xcb_intern_atom_cookie_t cookies[std::size(names)];
+    for (size_t i = 0; i < std::size(names); ++i) cookies[i] = xcb_intern_atom(conn_, false, strlen(names[i]), names[i]);
+    for (size_t i = 0; i < std::size(names); ++i)
+      if (auto reply = own(xcb_intern_atom_reply(conn_, cookies[i], nullptr))) *atoms[i] = reply->atom;
   }
 
   WindowId findOtherWindow(const QStringList &captions) override {
@@ -162,11 +165,6 @@ private:
     ev.data.data32[1] = XCB_CURRENT_TIME;
     xcb_send_event(conn_, false, destination, mask, reinterpret_cast<const char *>(&ev));
     xcb_flush(conn_);
-  }
-
-  xcb_atom_t atom(const char *name) {
-    auto reply = own(xcb_intern_atom_reply(conn_, xcb_intern_atom(conn_, false, strlen(name), name), nullptr));
-    return reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
   }
 
   // The display the toolkit is connected to, which need not be $DISPLAY.

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -86,4 +88,78 @@ TEST_P(WindowLookup, TheProgramsOwnWindowsAreLeftOut) {
   EXPECT_EQ(windows->findOtherWindow({caption}), 0u);
   const xcb_window_t twin = others->addNamed(caption.toUtf8(), OtherWindows::NameKind::NetWmName, false);
   EXPECT_EQ(windows->findOtherWindow({caption}), twin);
+}
+
+// The window manager's own windows are skipped by the ids its client was
+// given; the window the root names as the window manager's counts only when
+// it names itself too. A name left behind by a window manager that went, or
+// set by some other program, must hide none of that program's windows.
+TEST_P(WindowLookup, AWindowManagerNameThatDoesNotHoldHidesNoWindow) {
+  xcb_connection_t *c = others->connection();
+  const char *name = "_NET_SUPPORTING_WM_CHECK";
+  auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr);
+  ASSERT_NE(reply, nullptr);
+  const xcb_atom_t check = reply->atom;
+  std::free(reply);
+  auto *current = xcb_get_property_reply(c, xcb_get_property(c, false, others->root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  ASSERT_NE(current, nullptr);
+  const QByteArray windowManagers(static_cast<const char *>(xcb_get_property_value(current)),
+                                  xcb_get_property_value_length(current));
+  std::free(current);
+  const auto nameOnRoot = [&](xcb_window_t w) {
+    xcb_change_property(c, XCB_PROP_MODE_REPLACE, others->root(), check, XCB_ATOM_WINDOW, 32, 1, &w);
+    others->xcb_aux_sync();
+  };
+
+  struct Case { const char *what; bool gone; };
+  const Case cases[] = {{"a window that does not name itself", false}, {"a window that is gone", true}};
+  int n = 0;
+  for (const Case &k : cases) {
+    const xcb_window_t named = others->addNamed("Named on the root", OtherWindows::NameKind::NetWmName, false);
+    if (k.gone) others->destroy(named);
+    nameOnRoot(named);
+    const QByteArray caption = "Withdrawn beside it " + QByteArray::number(++n);
+    const xcb_window_t hidden = others->addNamed(caption, OtherWindows::NameKind::NetWmName, false);
+    EXPECT_EQ(windows->findOtherWindow({QString::fromUtf8(caption)}), hidden) << k.what;
+  }
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, others->root(), check, XCB_ATOM_WINDOW, 32,
+                      uint32_t(windowManagers.size() / 4), windowManagers.constData());
+  others->xcb_aux_sync();
+}
+
+// A window manager that ends leaves its ids to the display, which gives
+// them to the next program to connect: that program's windows are found.
+TEST_P(WindowLookup, AProgramGivenTheIdsOfAWindowManagerThatEndedIsFound) {
+  xcb_connection_t *c = others->connection();
+  const char *name = "_NET_SUPPORTING_WM_CHECK";
+  auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr);
+  ASSERT_NE(reply, nullptr);
+  const xcb_atom_t check = reply->atom;
+  std::free(reply);
+  auto *current = xcb_get_property_reply(c, xcb_get_property(c, false, others->root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+  ASSERT_NE(current, nullptr);
+  const QByteArray windowManagers(static_cast<const char *>(xcb_get_property_value(current)),
+                                  xcb_get_property_value_length(current));
+  std::free(current);
+
+  const QByteArray display = x.display().toLocal8Bit();
+  uint32_t endedIds = 0;
+  {
+    OtherWindows windowManager(display.constData());
+    const xcb_window_t self = windowManager.addNamed("Window manager's check", OtherWindows::NameKind::NetWmName, false);
+    xcb_change_property(windowManager.connection(), XCB_PROP_MODE_REPLACE, self, check, XCB_ATOM_WINDOW, 32, 1, &self);
+    xcb_change_property(windowManager.connection(), XCB_PROP_MODE_REPLACE, others->root(), check, XCB_ATOM_WINDOW, 32,
+                        1, &self);
+    windowManager.xcb_aux_sync();
+    EXPECT_EQ(windows->findOtherWindow({QStringLiteral("No such window")}), 0u); // the view, if any, is open now
+    endedIds = self & ~xcb_get_setup(c)->resource_id_mask;
+  }
+  OtherWindows later(display.constData());
+  const xcb_window_t hidden = later.addNamed("Started after it", OtherWindows::NameKind::NetWmName, false);
+  ASSERT_EQ(hidden & ~xcb_get_setup(c)->resource_id_mask, endedIds) << "the display gave other ids this time";
+  EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Started after it")}), hidden);
+
+  xcb_change_property(c, XCB_PROP_MODE_REPLACE, others->root(), check, XCB_ATOM_WINDOW, 32,
+                      uint32_t(windowManagers.size() / 4), windowManagers.constData());
+  others->xcb_aux_sync();
 }
