@@ -90,22 +90,42 @@ TEST_P(WindowLookup, TheProgramsOwnWindowsAreLeftOut) {
   EXPECT_EQ(windows->findOtherWindow({caption}), twin);
 }
 
+// The root's name of the window manager, as it was before a test changed
+// it, put back when the test ends (however it ends).
+struct WindowManagerCheckKept {
+  explicit WindowManagerCheckKept(OtherWindows &others) : others(others) {
+    xcb_connection_t *c = others.connection();
+    const char *name = "_NET_SUPPORTING_WM_CHECK";
+    auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr);
+    if (reply) check = reply->atom;
+    std::free(reply);
+    auto *current = xcb_get_property_reply(c, xcb_get_property(c, false, others.root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    read = current != nullptr;
+    if (current)
+      saved = QByteArray(static_cast<const char *>(xcb_get_property_value(current)), xcb_get_property_value_length(current));
+    std::free(current);
+  }
+  ~WindowManagerCheckKept() {
+    xcb_change_property(others.connection(), XCB_PROP_MODE_REPLACE, others.root(), check, XCB_ATOM_WINDOW, 32,
+                        uint32_t(saved.size() / 4), saved.constData());
+    others.xcb_aux_sync();
+  }
+  OtherWindows &others;
+  xcb_atom_t check = XCB_ATOM_NONE;
+  bool read = false;
+  QByteArray saved;
+};
+
 // The window manager's own windows are skipped by the ids its client was
 // given; the window the root names as the window manager's counts only when
 // it names itself too. A name left behind by a window manager that went, or
 // set by some other program, must hide none of that program's windows.
 TEST_P(WindowLookup, AWindowManagerNameThatDoesNotHoldHidesNoWindow) {
   xcb_connection_t *c = others->connection();
-  const char *name = "_NET_SUPPORTING_WM_CHECK";
-  auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr);
-  ASSERT_NE(reply, nullptr);
-  const xcb_atom_t check = reply->atom;
-  std::free(reply);
-  auto *current = xcb_get_property_reply(c, xcb_get_property(c, false, others->root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-  ASSERT_NE(current, nullptr);
-  const QByteArray windowManagers(static_cast<const char *>(xcb_get_property_value(current)),
-                                  xcb_get_property_value_length(current));
-  std::free(current);
+  const WindowManagerCheckKept kept(*others);
+  ASSERT_NE(kept.check, xcb_atom_t(XCB_ATOM_NONE));
+  ASSERT_TRUE(kept.read);
+  const xcb_atom_t check = kept.check;
   const auto nameOnRoot = [&](xcb_window_t w) {
     xcb_change_property(c, XCB_PROP_MODE_REPLACE, others->root(), check, XCB_ATOM_WINDOW, 32, 1, &w);
     others->xcb_aux_sync();
@@ -122,25 +142,16 @@ TEST_P(WindowLookup, AWindowManagerNameThatDoesNotHoldHidesNoWindow) {
     const xcb_window_t hidden = others->addNamed(caption, OtherWindows::NameKind::NetWmName, false);
     EXPECT_EQ(windows->findOtherWindow({QString::fromUtf8(caption)}), hidden) << k.what;
   }
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, others->root(), check, XCB_ATOM_WINDOW, 32,
-                      uint32_t(windowManagers.size() / 4), windowManagers.constData());
-  others->xcb_aux_sync();
 }
 
 // A window manager that ends leaves its ids to the display, which gives
 // them to the next program to connect: that program's windows are found.
 TEST_P(WindowLookup, AProgramGivenTheIdsOfAWindowManagerThatEndedIsFound) {
   xcb_connection_t *c = others->connection();
-  const char *name = "_NET_SUPPORTING_WM_CHECK";
-  auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr);
-  ASSERT_NE(reply, nullptr);
-  const xcb_atom_t check = reply->atom;
-  std::free(reply);
-  auto *current = xcb_get_property_reply(c, xcb_get_property(c, false, others->root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
-  ASSERT_NE(current, nullptr);
-  const QByteArray windowManagers(static_cast<const char *>(xcb_get_property_value(current)),
-                                  xcb_get_property_value_length(current));
-  std::free(current);
+  const WindowManagerCheckKept kept(*others);
+  ASSERT_NE(kept.check, xcb_atom_t(XCB_ATOM_NONE));
+  ASSERT_TRUE(kept.read);
+  const xcb_atom_t check = kept.check;
 
   const QByteArray display = x.display().toLocal8Bit();
   uint32_t endedIds = 0;
@@ -159,7 +170,4 @@ TEST_P(WindowLookup, AProgramGivenTheIdsOfAWindowManagerThatEndedIsFound) {
   ASSERT_EQ(hidden & ~xcb_get_setup(c)->resource_id_mask, endedIds) << "the display gave other ids this time";
   EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Started after it")}), hidden);
 
-  xcb_change_property(c, XCB_PROP_MODE_REPLACE, others->root(), check, XCB_ATOM_WINDOW, 32,
-                      uint32_t(windowManagers.size() / 4), windowManagers.constData());
-  others->xcb_aux_sync();
 }
