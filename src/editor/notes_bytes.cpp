@@ -8,6 +8,10 @@ NotesBytes::NotesBytes(QByteArray bytes, qsizetype stretch)
 NotesBytes::NotesBytes(DataFile file, FileVersion opened, qsizetype stretch)
     : file_(std::move(file)), opened_(opened), size_(opened.size), stretch_(stretch) {}
 
+NotesBytes::~NotesBytes() {
+  if (file_) closeWhenDone(std::move(*file_));
+}
+
 NotesBytes NotesBytes::at(const QString &path, qsizetype stretch) {
   try {
     if (std::optional<DataFile> file = openDataFileForReading(path)) {

@@ -32,6 +32,9 @@ public:
   // that cannot be read (a link, a folder, another member's file), holds no
   // bytes, as it showed none.
   static NotesBytes at(const QString &path, qsizetype stretch = kStretch);
+  NotesBytes(NotesBytes &&) = default;
+  // A file that a save replaced meanwhile is let go off the user's path.
+  ~NotesBytes();
 
   qsizetype size() const { return size_; }
   qsizetype stretchLength() const { return stretch_; }

@@ -13,6 +13,8 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -183,6 +185,16 @@ DataFile::DataFile(DataFile &&other) noexcept : fd_(other.fd_), path_(std::move(
 
 DataFile::~DataFile() {
   if (fd_ >= 0) ::close(fd_);
+}
+
+void closeWhenDone(DataFile file) {
+  struct stat st{};
+  if (file.fd_ < 0 || ::fstat(file.fd_, &st) != 0 || st.st_nlink > 0) return;
+  try {
+    std::thread([unnamed = std::move(file)] {}).detach();
+  } catch (const std::system_error &) {
+    // No thread to be had: the file was closed as the attempt unwound.
+  }
 }
 
 qint64 DataFile::length() const {

@@ -47,6 +47,7 @@ public:
 private:
   friend DataFile OpenDataFile(const QString &path, FileSharing folderSharing);
   friend std::optional<DataFile> openDataFileForReading(const QString &path);
+  friend void closeWhenDone(DataFile file);
   DataFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
   int fd_;
   QString path_;
@@ -73,6 +74,13 @@ std::optional<QByteArray> readDataFileIfPresent(const QString &path);
 // DataFileError without being followed or waited on. Nothing is created or
 // mended.
 std::optional<DataFile> openDataFileForReading(const QString &path);
+
+// Closes a file that was read to be replaced. Once the replace took its
+// name, its last close gives all of its blocks back to the file system,
+// which for long notes takes longer than a user should wait on a closing
+// window: such a file is closed on a thread of its own. A file that still
+// has a name is closed here and now.
+void closeWhenDone(DataFile file);
 
 // Why a file was not taken, in words for a message: "it is a symbolic link",
 // "it is not a regular file", or the system's text for `error`.
