@@ -36,17 +36,28 @@ void writeWhole(int fd, const char *bytes, qint64 size, const QString &path) {
   }
 }
 
-void writeFrom(int fd, const ByteSource &source, const QString &path) {
+// Gathers the source's pieces into writes of about kWriteBuffer. With
+// `startWriteback`, the disk starts on each write at once instead of when
+// the fsync comes: a long file is then mostly on the disk by the time the
+// source has given its last piece, and the fsync has little left to wait for.
+void writeFrom(int fd, const ByteSource &source, const QString &path, bool startWriteback) {
   QByteArray pending;
+  qint64 written = 0;
+  const auto put = [&](const char *bytes, qint64 size) {
+    writeWhole(fd, bytes, size, path);
+    // A failure here is the fsync's to report.
+    if (startWriteback && size > 0) (void)::sync_file_range(fd, written, size, SYNC_FILE_RANGE_WRITE);
+    written += size;
+  };
   source([&](const char *bytes, qint64 size) {
     if (pending.size() + size < kWriteBuffer) {
       pending.append(bytes, size);
       return;
     }
-    writeWhole(fd, pending.constData(), pending.size(), path);
+    put(pending.constData(), pending.size());
     pending.clear();
     if (size >= kWriteBuffer)
-      writeWhole(fd, bytes, size, path);
+      put(bytes, size);
     else
       pending.append(bytes, size);
   });
@@ -116,7 +127,7 @@ void replaceFileAtomically(const QString &path, const ByteSource &source, FileSh
     if (::fchmod(fd, dataFileMode(sharing)) != 0) throw DataFileError(temporaryPath, errno);
     if (sharing == FileSharing::Shared) giveFolderGroup(fd, folder);
     step(ReplaceStep::Write);
-    writeFrom(fd, source, temporaryPath);
+    writeFrom(fd, source, temporaryPath, fileSync == FileSync::Now);
     step(ReplaceStep::Sync);
     if (fileSync == FileSync::Now && ::fsync(fd) != 0) throw DataFileError(temporaryPath, errno);
     open = false;
