@@ -244,17 +244,23 @@ char byteOf(NotesBytes &bytes, qsizetype offset) {
 }
 
 // The line breaks of two bytes (CR LF) wholly within `size` bytes, sixteen
-// bytes at a time where the processor can.
+// bytes at a time where the processor can. Each of the sixteen lanes counts
+// its own pairs, summed before a lane's byte could overflow: a count of set
+// bits would be a call per step on processors the program is built for.
 qsizetype pairsIn(const char *bytes, qsizetype size) {
   qsizetype pairs = 0;
   qsizetype i = 1;
 #if defined(__SSE2__)
-  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r');
-  for (; i + 16 <= size; i += 16) {
-    const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
-    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i - 1));
-    const __m128i pair = _mm_and_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(before, cr));
-    pairs += __builtin_popcount(unsigned(_mm_movemask_epi8(pair)));
+  const __m128i lf = _mm_set1_epi8('\n'), cr = _mm_set1_epi8('\r'), zero = _mm_setzero_si128();
+  while (i + 16 <= size) {
+    __m128i lanes = zero;
+    for (int step = 0; step < 255 && i + 16 <= size; ++step, i += 16) {
+      const __m128i here = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i));
+      const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(bytes + i - 1));
+      lanes = _mm_sub_epi8(lanes, _mm_and_si128(_mm_cmpeq_epi8(here, lf), _mm_cmpeq_epi8(before, cr)));
+    }
+    const __m128i sums = _mm_sad_epu8(lanes, zero);
+    pairs += _mm_cvtsi128_si32(sums) + _mm_extract_epi16(sums, 4);
   }
 #endif
   for (; i < size; ++i) pairs += (bytes[i] == '\n') & (bytes[i - 1] == '\r');

@@ -144,3 +144,51 @@ TEST(NotesSave, AFileChangedInPlaceWhileItIsReadIsSavedAsTheBoxShowsIt) {
     }
   }
 }
+
+// An edit found from the untouched ends counts the file's line breaks to
+// find the bytes those ends take: every kind of line end, runs of CR LF
+// long enough to fill the counters the count keeps sixteen bytes at a time,
+// a pair that a stretch cuts in two, and notes of no byte or one. The file
+// written is the one a comparison of the whole text would write.
+TEST(NotesSave, AnEditFoundFromTheUntouchedEndsCountsEveryLineBreakOnce) {
+  QByteArray mixed;
+  for (int i = 0; mixed.size() < 70000; ++i)
+    mixed += i % 7 == 0 ? "lone\r" : i % 5 == 0 ? "lf\n" : i % 3 == 0 ? "\r\n\r\n" : "a line\r\n";
+  struct File {
+    const char *name;
+    QByteArray bytes;
+  };
+  const File files[] = {
+      {"empty", ""},
+      {"one byte", "x"},
+      {"one line break", "\r\n"},
+      {"CR LF only, far past the counters' reach", QByteArray("\r\n").repeated(40000)},
+      {"CR LF after one byte", "x" + QByteArray("\r\n").repeated(40000) + "\r"},
+      {"no line break", QByteArray(70000, 'a')},
+      {"every kind of line end", mixed},
+  };
+  for (const File &file : files) {
+    const NotesText loaded = notesTextOf(file.bytes);
+    const QString &text = loaded.text;
+    const qsizetype n = text.size();
+    for (const qsizetype at : {qsizetype(0), qsizetype(1), n / 2, qsizetype(255 * 16 + 1), n - 1, n}) {
+      if (at < 0 || at > n) continue;
+      for (const qsizetype stretch : {qsizetype(7), qsizetype(4096), qsizetype(16384), NotesBytes::kStretch}) {
+        SCOPED_TRACE(testing::Message() << file.name << ", typed at " << at << ", stretches of " << stretch);
+        const TextWalk typed = walkOf({text.left(at), "X", text.mid(at)});
+        const UntouchedEnds ends{n + 1, at, n - at};
+        const auto saved = [&](const std::optional<UntouchedEnds> &untouched) {
+          NotesBytes original(file.bytes, stretch);
+          const std::optional<NotesEdit> edit = notesEditOf(original, typed, untouched);
+          QByteArray out;
+          if (edit) writeEditedNotes(original, *edit, typed, [&](const char *b, qint64 size) { out.append(b, size); });
+          return out;
+        };
+        const qsizetype byte = loaded.byteAt(at);
+        const QByteArray fromEnds = saved(ends);
+        EXPECT_TRUE(fromEnds == file.bytes.left(byte) + "X" + file.bytes.mid(byte)) << "size " << fromEnds.size();
+        EXPECT_TRUE(fromEnds == saved(std::nullopt));
+      }
+    }
+  }
+}
