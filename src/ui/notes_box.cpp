@@ -16,6 +16,7 @@
 #include <QTextDocument>
 #include <QTimer>
 
+#include <algorithm>
 #include <limits>
 #include <unordered_map>
 
@@ -60,6 +61,15 @@ QTextBlockFormat continuationFormat(QTextBlockFormat format) {
 }
 
 bool continuesLine(const QTextBlock &block) { return block.blockFormat().boolProperty(kContinuesLine); }
+
+// Whether a paragraph of `doc` may continue a long line: only then do the
+// walk's characters part from the document's positions. The document keeps
+// few formats, and may keep one no paragraph uses any more.
+bool mayContinueLines(const QTextDocument *doc) {
+  const QList<QTextFormat> formats = doc->allFormats();
+  return std::any_of(formats.cbegin(), formats.cend(),
+                     [](const QTextFormat &f) { return f.isBlockFormat() && f.boolProperty(kContinuesLine); });
+}
 
 // Puts a stretch of `text` in at the cursor, after its break; `packed`, its
 // short lines several to a paragraph.
@@ -293,6 +303,12 @@ std::optional<UntouchedEnds> NotesBox::untouchedEnds() const {
   const int last = doc->characterCount() - 1; // the document's own end, no character of the notes
   const int headAt = std::min(untouchedFrom_, last);
   const int tailAt = std::max(last + 1 - untouchedLast_, 0);
+  // Every paragraph after the first starts a line: a position is the walk's
+  // own character count, and long notes need not be walked paragraph by paragraph.
+  if (!mayContinueLines(doc)) {
+    const qsizetype tailFrom = std::min(tailAt, last);
+    return UntouchedEnds{last, std::min<qsizetype>(headAt, tailFrom), last - tailFrom};
+  }
   // The walk's character at a document position, counted a paragraph at a
   // time: a paragraph gives its text, and a line feed before it when it
   // starts a line.
