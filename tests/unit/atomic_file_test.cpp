@@ -12,15 +12,20 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <optional>
 #include <grp.h>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -78,6 +83,80 @@ TEST_F(AtomicFile, TheNewBytesReplaceTheOldOnesWhole) {
   ::chmod(QFile::encodeName(path()).constData(), 0444);
   replaceFileAtomically(path(), "again");
   EXPECT_EQ(fileBytes(path()), "again");
+}
+
+// Contents given a piece at a time are gathered into writes of a megabyte,
+// each sent on to the disk as it goes: pieces that end short of, on and
+// just past those borders, of every size, give the file the very bytes.
+TEST_F(AtomicFile, ContentsGivenInPiecesArriveWholeAcrossTheWriteBorders) {
+  constexpr qsizetype kWrite = 1 << 20; // what the replace gathers into one write
+  struct Case {
+    const char *name;
+    qsizetype size;
+    std::vector<qsizetype> pieces; // taken in turn, again and again
+  };
+  const Case cases[] = {
+      {"empty", 0, {1}},
+      {"one byte", 1, {1}},
+      {"one short of a write", kWrite - 1, {kWrite}},
+      {"a write exactly", kWrite, {kWrite}},
+      {"one past a write", kWrite + 1, {kWrite}},
+      {"small pieces over several writes", 3 * kWrite + 7, {4093}},
+      {"pieces just short of and past a write", 4 * kWrite + 3, {kWrite - 1, kWrite + 1, 2}},
+      {"a piece longer than two writes", 5 * kWrite, {1, 3 * kWrite, kWrite - 2}},
+  };
+  for (const Case &c : cases) {
+    for (const FileSync sync : {FileSync::Now, FileSync::ByCaller}) {
+      SCOPED_TRACE(testing::Message() << c.name << (sync == FileSync::Now ? ", forced at once" : ", forced by the caller"));
+      QByteArray bytes = bigText('w', int(c.size));
+      for (qsizetype i = 0; i < bytes.size(); i += 997) bytes[i] = char(i / 997); // no two writes alike
+      put(path(), "old");
+      replaceFileAtomically(
+          path(),
+          [&](const ByteSink &sink) {
+            qsizetype at = 0;
+            for (size_t n = 0; at < bytes.size(); ++n) {
+              const qsizetype piece = std::min(c.pieces[n % c.pieces.size()], bytes.size() - at);
+              sink(bytes.constData() + at, piece);
+              at += piece;
+            }
+          },
+          FileSharing::Private, {}, FolderSync::Now, sync);
+      EXPECT_TRUE(fileBytes(path()) == bytes) << "size " << fileBytes(path()).size();
+      EXPECT_TRUE(pendingFiles().isEmpty());
+    }
+  }
+}
+
+// A file read while a save replaces it is let go once the save is done. One
+// that still has a name is closed at once; the replaced one, whose close
+// gives its blocks back, on a thread of its own, and it is closed all the
+// same.
+TEST_F(AtomicFile, AFileReadDuringAReplaceIsClosedOnceLetGo) {
+  const auto isOpen = [](const QString &p) {
+    const QDir fds(QStringLiteral("/proc/self/fd"));
+    for (const QFileInfo &fd : fds.entryInfoList(QDir::System | QDir::Files | QDir::NoDotAndDotDot))
+      if (fd.symLinkTarget().startsWith(p)) return true;
+    return false;
+  };
+  put(path(), "kept");
+  std::optional<DataFile> kept = openDataFileForReading(path());
+  ASSERT_TRUE(kept.has_value());
+  ASSERT_TRUE(isOpen(path()));
+  closeWhenDone(std::move(*kept));
+  EXPECT_FALSE(isOpen(path())) << "a file with a name is closed at once";
+
+  put(path(), bigText('o', 3 << 20));
+  std::optional<DataFile> replaced = openDataFileForReading(path());
+  ASSERT_TRUE(replaced.has_value());
+  replaceFileAtomically(path(), "new");
+  ASSERT_TRUE(isOpen(path()));
+  closeWhenDone(std::move(*replaced));
+  QElapsedTimer waited;
+  waited.start();
+  while (isOpen(path()) && waited.elapsed() < 30000) QThread::msleep(5);
+  EXPECT_FALSE(isOpen(path())) << "the replaced file is still open";
+  EXPECT_EQ(fileBytes(path()), "new");
 }
 
 TEST_F(AtomicFile, AKillAtAnyStepLeavesTheOldFileOrTheNewOneWhole) {
