@@ -247,8 +247,8 @@ void DataSubfolder::writeNewFile(const QString &name, const QByteArray &bytes) c
   ::close(fd);
 }
 
-void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes,
-                                const std::function<void()> &between) const {
+void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes, const std::function<void()> &between,
+                                bool forced) const {
   auto step = [&] {
     if (between) between();
   };
@@ -270,6 +270,7 @@ void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes,
     if (fd < 0) throw DataFileError(path_ + temporary, errno);
     try {
       writeWhole(fd, bytes, path_ + temporary);
+      if (forced && ::fdatasync(fd) != 0) throw DataFileError(path_ + temporary, errno);
     } catch (const DataFileError &) {
       ::close(fd);
       throw;
@@ -377,6 +378,10 @@ bool DataSubfolder::rename(const QString &from, const QString &to) const {
 
 void DataSubfolder::removeFile(const QString &name) const {
   if (::unlinkat(fd_, native(name).constData(), 0) != 0 && errno != ENOENT) throw DataFileError(path_ + name, errno);
+}
+
+void DataSubfolder::syncNames() const {
+  if (::fsync(fd_) != 0) throw DataFileError(path_, errno);
 }
 
 void DataSubfolder::removeTree(const QString &name) const { removeTreeAt(fd_, native(name), 1); }
