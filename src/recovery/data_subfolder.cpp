@@ -8,6 +8,10 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -30,6 +34,30 @@ int openFolderAt(int parent, const QByteArray &name) {
   return fd;
 }
 
+// Removes the files `files` of the folder `fd`. A file system that hands
+// freed blocks back to the disk at once (mounted with discard) waits for the
+// disk at each removal of a file's last name; removals side by side share
+// those waits, as a step of a hundred group files shows.
+void removeFilesAt(int fd, const std::vector<QByteArray> &files) {
+  constexpr std::size_t kAlone = 8, kPerThread = 4, kMostThreads = 16;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < files.size();) (void)::unlinkat(fd, files[i].constData(), 0);
+  };
+  std::vector<std::thread> threads;
+  if (files.size() > kAlone) {
+    for (std::size_t t = 1; t < std::min(kMostThreads, files.size() / kPerThread); ++t) {
+      try {
+        threads.emplace_back(work);
+      } catch (const std::system_error &) {
+        break; // the threads there are take the rest in turn
+      }
+    }
+  }
+  work();
+  for (std::thread &t : threads) t.join();
+}
+
 void removeTreeAt(int parent, const QByteArray &name, int depth) {
   if (depth > kDeepestTree) return;
   const int fd = openFolderAt(parent, name);
@@ -43,7 +71,7 @@ void removeTreeAt(int parent, const QByteArray &name, int depth) {
       if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       (S_ISDIR(st.st_mode) ? folders : files).push_back(entry);
     }
-    for (const QByteArray &f : files) (void)::unlinkat(fd, f.constData(), 0);
+    removeFilesAt(fd, files);
     for (const QByteArray &f : folders) removeTreeAt(fd, f, depth + 1);
     ::closedir(dir); // closes fd
   } else {

@@ -272,9 +272,7 @@ KeptGroupFile keepGroupFile(const DataSubfolder &data, const DataSubfolder &step
     ::close(fd);
     if (error) throw DataFileError(step.path() + QFile::decodeName(name), error);
   }
-  const std::optional<struct stat> kept = statIn(step, name);
-  if (!kept || !S_ISREG(kept->st_mode)) throw DataFileError(step.path() + QFile::decodeName(name), ENOENT);
-  return {file.group, qint64(kept->st_size), modifiedNs(*kept)};
+  return {file.group, qint64(file.bytes.size()), keptGroupFileChecksum(file.bytes)};
 }
 
 // The version of notes file `slot` of `group`, looked at from the data
@@ -287,22 +285,17 @@ FileVersion notesVersion(const DataSubfolder &data, int group, int slot) {
   return fileVersionOf(st);
 }
 
-// Reads a step's kept group files, each only while it is as its step made it.
+// Reads a step's kept group files, each only while it holds what its step
+// kept.
 KeptGroupFileReader groupFileReader(const DataSubfolder &step) {
   return [&step](const KeptGroupFile &f) -> std::optional<QByteArray> {
-    const QString name = keptGroupFileName(f.group);
-    auto asKept = [&] {
-      const std::optional<struct stat> st = step.entry(name);
-      return st && S_ISREG(st->st_mode) && qint64(st->st_size) == f.size && modifiedNs(*st) == f.modifiedNs;
-    };
-    if (!asKept()) return std::nullopt;
     std::optional<QByteArray> bytes;
     try {
-      bytes = step.readFile(name);
+      bytes = step.readFile(keptGroupFileName(f.group));
     } catch (const DataFileError &) {
       return std::nullopt;
     }
-    if (!bytes || bytes->size() != f.size || !asKept()) return std::nullopt;
+    if (!bytes || bytes->size() != f.size || keptGroupFileChecksum(*bytes) != f.checksum) return std::nullopt;
     return bytes;
   };
 }

@@ -6,7 +6,9 @@
 #include <QDataStream>
 #include <QIODevice>
 
+#include <cstring>
 #include <map>
+#include <zlib.h>
 #include <utility>
 #include <vector>
 
@@ -39,16 +41,24 @@ enum Flags : quint8 { HasNotes = 1, LeftBlank = 2, NotesLeft = 4, NotesLeftKnown
 // alters a field or two of a record, a sync's overwrite more.
 void writeLeft(QDataStream &out, const QByteArray &record, const QByteArray &left) {
   std::vector<std::pair<int, int>> runs;
+  const char *r = record.constData();
+  const char *l = left.constData();
+  constexpr int kWord = int(sizeof(quint64));
   for (int i = 0; i < ContactRecord::kSize;) {
-    if (record[i] == left[i]) {
+    // Most of a record is as it was: looked at a word at a time.
+    if (i + kWord <= ContactRecord::kSize && std::memcmp(r + i, l + i, kWord) == 0) {
+      i += kWord;
+      continue;
+    }
+    if (r[i] == l[i]) {
       ++i;
       continue;
     }
     int end = i + 1;
     // Runs a few equal bytes apart are one run: each costs its own head.
     for (int equal = 0; end < ContactRecord::kSize && equal < 8; ++end)
-      equal = record[end] == left[end] ? equal + 1 : 0;
-    while (end > i && record[end - 1] == left[end - 1]) --end;
+      equal = r[end] == l[end] ? equal + 1 : 0;
+    while (end > i && r[end - 1] == l[end - 1]) --end;
     runs.emplace_back(i, end - i);
     i = end;
   }
@@ -89,7 +99,7 @@ QByteArray encodeIndex(const KeptAction &action) {
   for (const auto &[group, name] : groupNames) out << qint32(group) << name;
   if (groupFiles) {
     out << qint32(action.groupFiles.size());
-    for (const KeptGroupFile &f : action.groupFiles) out << qint32(f.group) << qint64(f.size) << qint64(f.modifiedNs);
+    for (const KeptGroupFile &f : action.groupFiles) out << qint32(f.group) << qint64(f.size) << quint32(f.checksum);
   }
   const QByteArray blank = BlankContactRecord().encode();
   for (const KeptContact &c : action.contacts) {
@@ -119,6 +129,11 @@ std::optional<IndexHead> decodeIndexHead(const QByteArray &firstBytes) {
 }
 
 QString keptGroupFileName(int group) { return QStringLiteral("Group%1.before").arg(group); }
+
+quint32 keptGroupFileChecksum(const QByteArray &bytes) {
+  return quint32(::crc32_z(::crc32_z(0, nullptr, 0), reinterpret_cast<const Bytef *>(bytes.constData()),
+                           std::size_t(bytes.size())));
+}
 
 std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id, const KeptGroupFileReader &read) {
   QDataStream in(bytes);
@@ -156,7 +171,7 @@ std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id
     for (qint32 i = 0; i < files; ++i) {
       KeptGroupFile f;
       qint32 group = 0;
-      in >> group >> f.size >> f.modifiedNs;
+      in >> group >> f.size >> f.checksum;
       if (in.status() != QDataStream::Ok || group < 0 || group >= kGroupCount) return std::nullopt;
       f.group = group;
       groupFiles[group].first = f;

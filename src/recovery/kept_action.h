@@ -19,10 +19,10 @@
 // A pass that replaces group files whole gives the step the file it
 // replaces as a second name of the same file, taken before the new one is
 // renamed over it: nobody writes into a file that has lost its name, so it
-// holds the records as they were at no cost. Its size and modification time
-// are in the index; a file that no longer matches them was written into
-// since (through a descriptor opened before the pass), and the contacts
-// read from it are passed over rather than shown as something they were not.
+// holds the records as they were at no cost. Its size and checksum are in
+// the index; a file that no longer matches them was written into since
+// (through a descriptor opened before the pass), and the contacts read from
+// it are passed over rather than shown as something they were not.
 //
 // A global change rewrites records and never notes: its step holds no notes,
 // only the version of each contact's notes file (an undo needs to know
@@ -71,8 +71,11 @@ struct KeptContact {
 struct KeptGroupFile {
   int group = 0;
   qint64 size = 0;
-  qint64 modifiedNs = 0;
+  quint32 checksum = 0; // CRC-32 of its bytes
 };
+
+// The checksum a kept group file is known by.
+quint32 keptGroupFileChecksum(const QByteArray &bytes);
 
 // The name of a kept group file in its step's folder.
 QString keptGroupFileName(int group);
