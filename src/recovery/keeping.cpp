@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <future>
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
@@ -272,7 +273,7 @@ KeptGroupFile keepGroupFile(const DataSubfolder &data, const DataSubfolder &step
     ::close(fd);
     if (error) throw DataFileError(step.path() + QFile::decodeName(name), error);
   }
-  return {file.group, qint64(file.bytes.size()), keptGroupFileChecksum(file.bytes)};
+  return {file.group, qint64(file.bytes.size()), 0};
 }
 
 // The version of notes file `slot` of `group`, looked at from the data
@@ -319,6 +320,12 @@ std::optional<QString> keepReplacedGroupFiles(const QString &dataFolder, KeptWhy
   KeptAction action = gatherContacts(dataFolder, why, places, records);
   if (action.contacts.empty()) return std::nullopt;
 
+  // Worked out beside the steps below, which wait for the disk.
+  std::future<std::map<int, quint32>> checksums = std::async(std::launch::async | std::launch::deferred, [&files] {
+    std::map<int, quint32> sums;
+    for (const GroupFileToKeep &f : files) sums[f.group] = keptGroupFileChecksum(f.bytes);
+    return sums;
+  });
   const DataSubfolder data = DataSubfolder::dataFolder(dataFolder);
   const DataSubfolder deleted = data.make(kDeletedName);
   pruneSteps(deleted, action.when, int(action.contacts.size()), true);
@@ -340,6 +347,8 @@ std::optional<QString> keepReplacedGroupFiles(const QString &dataFolder, KeptWhy
       // whether they were changed since.
       c.notesLeft = notesVersion(data, c.group, c.slot);
     }
+    const std::map<int, quint32> sums = checksums.get();
+    for (KeptGroupFile &f : action.groupFiles) f.checksum = sums.at(f.group);
     folder.replaceFile(kIndexName, encodeIndex(action), [&] { step(between); }, true);
     // The pass renames over the group files once this returns: the step's
     // names are on the disk before that.
