@@ -16,6 +16,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string_view>
@@ -64,19 +65,18 @@ struct PendingFile {
   struct stat stamp {};
 };
 
-// The slots whose records the pass changes, each with its new record, and
-// their records as read.
-std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile> &pending, std::vector<QByteArray> &held) {
+// The slots whose records the pass changes, each with its new record. A
+// record beyond the end of a short file was read as zeros.
+std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile *> &files) {
   std::vector<recovery::SlotToKeep> places;
-  for (const PendingFile &file : pending) {
+  for (const PendingFile *file : files) {
     for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
       const qsizetype at = qsizetype(slot) * ContactRecord::kSize;
-      const QByteArray now = file.bytes.mid(at, ContactRecord::kSize);
-      QByteArray before = file.old.mid(at, ContactRecord::kSize);
-      if (before.size() < ContactRecord::kSize) before.append(QByteArray(ContactRecord::kSize - before.size(), '\0'));
-      if (before == now) continue;
-      places.push_back({file.group, slot, now});
-      held.push_back(std::move(before));
+      const qsizetype had = std::clamp<qsizetype>(file->old.size() - at, 0, ContactRecord::kSize);
+      const char *now = file->bytes.constData() + at;
+      const bool same = (had == 0 || std::memcmp(now, file->old.constData() + at, size_t(had)) == 0) &&
+                        std::all_of(now + had, now + ContactRecord::kSize, [](char c) { return c == 0; });
+      if (!same) places.push_back({file->group, slot, file->bytes.mid(at, ContactRecord::kSize)});
     }
   }
   return places;
@@ -333,15 +333,9 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
     batch.emplace(folder);
     for (const PendingFile *file : toWrite) batch->stage(QFileInfo(file->path).fileName(), file->bytes);
     if (!toWrite.empty()) {
-      std::vector<QByteArray> held;
       std::vector<recovery::GroupFileToKeep> files;
-      std::vector<PendingFile> written;
-      for (const PendingFile *file : toWrite) {
-        written.push_back(*file);
-        files.push_back({file->group, file->old, file->stamp});
-      }
-      const std::vector<recovery::SlotToKeep> places = changedSlots(written, held);
-      recovery::keepReplacedGroupFiles(folder, recovery::KeptWhy::GlobalChange, places, files);
+      for (const PendingFile *file : toWrite) files.push_back({file->group, file->old, file->stamp});
+      recovery::keepReplacedGroupFiles(folder, recovery::KeptWhy::GlobalChange, changedSlots(toWrite), files);
     }
   } catch (const DataFileError &e) {
     outcome.failedPath = e.path;
