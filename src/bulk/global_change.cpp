@@ -9,12 +9,14 @@
 #include "store/group_files.h"
 #include "store/pass_pause.h"
 #include "store/records.h"
+#include "store/replace_batch.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <string_view>
@@ -63,19 +65,18 @@ struct PendingFile {
   struct stat stamp {};
 };
 
-// The slots whose records the pass changes, each with its new record, and
-// their records as read.
-std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile> &pending, std::vector<QByteArray> &held) {
+// The slots whose records the pass changes, each with its new record. A
+// record beyond the end of a short file was read as zeros.
+std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile *> &files) {
   std::vector<recovery::SlotToKeep> places;
-  for (const PendingFile &file : pending) {
+  for (const PendingFile *file : files) {
     for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
       const qsizetype at = qsizetype(slot) * ContactRecord::kSize;
-      const QByteArray now = file.bytes.mid(at, ContactRecord::kSize);
-      QByteArray before = file.old.mid(at, ContactRecord::kSize);
-      if (before.size() < ContactRecord::kSize) before.append(QByteArray(ContactRecord::kSize - before.size(), '\0'));
-      if (before == now) continue;
-      places.push_back({file.group, slot, now});
-      held.push_back(std::move(before));
+      const qsizetype had = std::clamp<qsizetype>(file->old.size() - at, 0, ContactRecord::kSize);
+      const char *now = file->bytes.constData() + at;
+      const bool same = (had == 0 || std::memcmp(now, file->old.constData() + at, size_t(had)) == 0) &&
+                        std::all_of(now + had, now + ContactRecord::kSize, [](char c) { return c == 0; });
+      if (!same) places.push_back({file->group, slot, file->bytes.mid(at, ContactRecord::kSize)});
     }
   }
   return places;
@@ -289,24 +290,11 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
     }
   }
 
-  // The contacts about to change are kept first, as they are now, with what
-  // the pass will leave in their slots, so that the change can be undone.
-  if (!pending.empty()) {
-    try {
-      std::vector<QByteArray> held;
-      const std::vector<recovery::SlotToKeep> places = changedSlots(pending, held);
-      recovery::keepContacts(folder, recovery::KeptWhy::GlobalChange, places, held);
-    } catch (const DataFileError &e) {
-      outcome.failedPath = e.path;
-      outcome.error = e.error;
-      return outcome;
-    }
-  }
-
+  // A program that writes without taking the lock (an older copy) may
+  // still have written meanwhile: a file is never replaced by contents
+  // older than its latest write, so a changed one is worked out again.
+  std::vector<PendingFile *> toWrite;
   for (PendingFile &file : pending) {
-    // A program that writes without taking the lock (an older copy) may
-    // still have written meanwhile: a file is never replaced by contents
-    // older than its latest write, so a changed one is worked out again.
     bool skip = false;
     for (struct stat now = stampOf(file.path); !sameStamp(now, file.stamp); now = stampOf(file.path)) {
       // Read again by the same rule; a file gone meanwhile is not made
@@ -314,7 +302,7 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
       std::optional<QByteArray> fresh;
       int error = ENOENT;
       try {
-        fresh = readDataFileIfPresent(file.path);
+        fresh = readGroupFile(file.path, now);
       } catch (const DataFileError &e) {
         error = e.error;
       }
@@ -330,23 +318,43 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
       file.replaced = replaced;
       file.stamp = now;
       skip = replaced == 0 || changed == *fresh;
+      file.old = std::move(*fresh);
       file.bytes = std::move(changed);
     }
-    if (skip) continue;
-    try {
-      replaceFileAtomically(file.path, file.bytes, sharingOfFolder(folder), {}, FolderSync::ByCaller);
-    } catch (const DataFileError &e) {
-      // Checked beforehand, so only a change from outside gets here: the
-      // files replaced so far stay replaced, each whole.
-      syncFolder(folder);
-      outcome.failedPath = file.path;
-      outcome.error = e.error;
-      return outcome;
-    }
-    ++outcome.filesWritten;
+    if (!skip) toWrite.push_back(&file);
   }
-  // One forcing of the folder makes every rename of the pass last.
-  if (outcome.filesWritten > 0) syncFolder(folder);
+
+  // Every new file is written and on its way to the disk while the
+  // contacts about to change are kept, as they are now, with what the pass
+  // will leave in their slots, so that the change can be undone. Nothing is
+  // renamed before both are on the disk.
+  std::optional<ReplaceBatch> batch;
+  try {
+    batch.emplace(folder);
+    for (const PendingFile *file : toWrite) batch->stage(QFileInfo(file->path).fileName(), file->bytes);
+    if (!toWrite.empty()) {
+      std::vector<recovery::GroupFileToKeep> files;
+      for (const PendingFile *file : toWrite) files.push_back({file->group, file->old, file->stamp});
+      recovery::keepReplacedGroupFiles(folder, recovery::KeptWhy::GlobalChange, changedSlots(toWrite), files);
+    }
+  } catch (const DataFileError &e) {
+    outcome.failedPath = e.path;
+    outcome.error = e.error;
+    return outcome;
+  }
+  try {
+    batch->commit();
+  } catch (const DataFileError &e) {
+    // Checked beforehand, so only a change from outside gets here: the
+    // files renamed so far stay replaced, each whole.
+    for (const PendingFile *file : toWrite)
+      if (stampOf(file->path).st_ino != file->stamp.st_ino) ++outcome.filesWritten;
+    syncFolder(folder);
+    outcome.failedPath = e.path;
+    outcome.error = e.error;
+    return outcome;
+  }
+  outcome.filesWritten = int(toWrite.size());
   outcome.count = count;
   return outcome;
 }

@@ -8,6 +8,10 @@
 #include <QRandomGenerator>
 
 #include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
@@ -30,6 +34,30 @@ int openFolderAt(int parent, const QByteArray &name) {
   return fd;
 }
 
+// Removes the files `files` of the folder `fd`. A file system that hands
+// freed blocks back to the disk at once (mounted with discard) waits for the
+// disk at each removal of a file's last name; removals side by side share
+// those waits, as a step of a hundred group files shows.
+void removeFilesAt(int fd, const std::vector<QByteArray> &files) {
+  constexpr std::size_t kAlone = 8, kPerThread = 4, kMostThreads = 16;
+  std::atomic<std::size_t> next{0};
+  auto work = [&] {
+    for (std::size_t i; (i = next++) < files.size();) (void)::unlinkat(fd, files[i].constData(), 0);
+  };
+  std::vector<std::thread> threads;
+  if (files.size() > kAlone) {
+    for (std::size_t t = 1; t < std::min(kMostThreads, files.size() / kPerThread); ++t) {
+      try {
+        threads.emplace_back(work);
+      } catch (const std::system_error &) {
+        break; // the threads there are take the rest in turn
+      }
+    }
+  }
+  work();
+  for (std::thread &t : threads) t.join();
+}
+
 void removeTreeAt(int parent, const QByteArray &name, int depth) {
   if (depth > kDeepestTree) return;
   const int fd = openFolderAt(parent, name);
@@ -43,7 +71,7 @@ void removeTreeAt(int parent, const QByteArray &name, int depth) {
       if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       (S_ISDIR(st.st_mode) ? folders : files).push_back(entry);
     }
-    for (const QByteArray &f : files) (void)::unlinkat(fd, f.constData(), 0);
+    removeFilesAt(fd, files);
     for (const QByteArray &f : folders) removeTreeAt(fd, f, depth + 1);
     ::closedir(dir); // closes fd
   } else {
@@ -247,8 +275,8 @@ void DataSubfolder::writeNewFile(const QString &name, const QByteArray &bytes) c
   ::close(fd);
 }
 
-void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes,
-                                const std::function<void()> &between) const {
+void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes, const std::function<void()> &between,
+                                bool forced) const {
   auto step = [&] {
     if (between) between();
   };
@@ -270,6 +298,7 @@ void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes,
     if (fd < 0) throw DataFileError(path_ + temporary, errno);
     try {
       writeWhole(fd, bytes, path_ + temporary);
+      if (forced && ::fdatasync(fd) != 0) throw DataFileError(path_ + temporary, errno);
     } catch (const DataFileError &) {
       ::close(fd);
       throw;
@@ -377,6 +406,10 @@ bool DataSubfolder::rename(const QString &from, const QString &to) const {
 
 void DataSubfolder::removeFile(const QString &name) const {
   if (::unlinkat(fd_, native(name).constData(), 0) != 0 && errno != ENOENT) throw DataFileError(path_ + name, errno);
+}
+
+void DataSubfolder::syncNames() const {
+  if (::fsync(fd_) != 0) throw DataFileError(path_, errno);
 }
 
 void DataSubfolder::removeTree(const QString &name) const { removeTreeAt(fd_, native(name), 1); }

@@ -69,9 +69,13 @@ public:
   // A new file, never over one that is there.
   void writeNewFile(const QString &name, const QByteArray &bytes) const;
   // Replaces `name` whole through a temporary file in this folder and a
-  // rename; `between` runs before each step. Not forced to the disk: the
-  // caller syncs in the background.
-  void replaceFile(const QString &name, const QByteArray &bytes, const std::function<void()> &between = {}) const;
+  // rename; `between` runs before each step. Not forced to the disk unless
+  // `forced` (the new bytes before the rename): else the caller syncs in
+  // the background.
+  void replaceFile(const QString &name, const QByteArray &bytes, const std::function<void()> &between = {},
+                   bool forced = false) const;
+  // Waits until the names made and removed in this folder are on the disk.
+  void syncNames() const;
   // A copy of the regular file `name` of `from` under the same name here,
   // never over one that is there. False, with nothing made, when `from` has
   // no regular file of that name this user can read (a link, a FIFO or a

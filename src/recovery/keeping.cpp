@@ -10,11 +10,14 @@
 #include "store/file_version.h"
 #include "store/group_files.h"
 #include "store/records.h"
+#include "store/ansi_text.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
+#include <cstdio>
+#include <future>
 #include <cerrno>
 #include <fcntl.h>
 #include <map>
@@ -145,10 +148,12 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
   return keepContacts(dataFolder, why, places, {}, between);
 }
 
-std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
-                                    const std::vector<QByteArray> &held, const KeepSteps &between) {
-  // Callers hold it already for the step they keep for; pruning needs it too.
-  DataSetLock lock(dataFolder, LockMode::Exclusive);
+namespace {
+
+// The slots among `places` that hold a contact, with their group's name, as
+// one step: only their records are decoded, and only the name of each.
+KeptAction gatherContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
+                          const std::map<std::pair<int, int>, QByteArray> &records) {
   std::optional<DataFile> names;
   bool namesOpened = false;
   KeptAction action;
@@ -156,14 +161,13 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
   action.when = QDateTime::currentDateTimeUtc();
   action.user = userName();
   const QByteArray blank = BlankContactRecord().encode();
-  // Only the records asked for are read: a drop on the Trash reads one.
-  const std::map<std::pair<int, int>, QByteArray> records = recordsNow(dataFolder, places, held);
   std::map<int, QByteArray> groupNames;
   for (const SlotToKeep &s : places) {
     const auto found = records.find({s.group, s.slot});
     if (found == records.end()) continue;
     const QByteArray &record = found->second;
-    if (record.size() != ContactRecord::kSize || shownContactName(ContactRecord::decode(record)).isEmpty()) continue;
+    if (record.size() != ContactRecord::kSize || ansi::shownSize(record.constData() + contactfield::kMainName) == 0)
+      continue;
     if (!namesOpened) {
       if (std::optional<DataFile> file = openDataFileForReading(groupNamesPath(dataFolder)))
         names.emplace(std::move(*file));
@@ -184,7 +188,17 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
     c.left = s.left.value_or(blank);
     action.contacts.push_back(std::move(c));
   }
-  names.reset();
+  return action;
+}
+
+} // namespace
+
+std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
+                                    const std::vector<QByteArray> &held, const KeepSteps &between) {
+  // Callers hold it already for the step they keep for; pruning needs it too.
+  DataSetLock lock(dataFolder, LockMode::Exclusive);
+  // Only the records asked for are read: a drop on the Trash reads one.
+  KeptAction action = gatherContacts(dataFolder, why, places, recordsNow(dataFolder, places, held));
   if (action.contacts.empty()) return std::nullopt;
 
   const DataSubfolder deleted = DataSubfolder::dataFolder(dataFolder).make(kDeletedName);
@@ -220,13 +234,142 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
   return action.id;
 }
 
+namespace {
+
+qint64 modifiedNs(const struct stat &st) { return qint64(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec; }
+
+// The same file, not written since: a record written in place changes the
+// modification time.
+bool sameFileUnwritten(const struct stat &a, const struct stat &b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino && a.st_size == b.st_size && modifiedNs(a) == modifiedNs(b);
+}
+
+std::optional<struct stat> statIn(const DataSubfolder &folder, const QByteArray &name) {
+  struct stat st{};
+  if (::fstatat(folder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
+  return st;
+}
+
+// Keeps group file `file` in the step as a second name of the file the pass
+// is about to replace. Only the data set's own name may lead to it besides
+// the step's (a name elsewhere could be written through in place later),
+// and it must still be the file as read; else the step gets a copy of the
+// bytes read, forced to the disk. What the step holds, as the index
+// describes it.
+KeptGroupFile keepGroupFile(const DataSubfolder &data, const DataSubfolder &step, const GroupFileToKeep &file) {
+  const QByteArray name = QFile::encodeName(keptGroupFileName(file.group));
+  const QByteArray live = QFile::encodeName(groupFilePath(QString(), file.group));
+  bool linked = false;
+  if (::linkat(data.fd(), live.constData(), step.fd(), name.constData(), 0) == 0) {
+    const std::optional<struct stat> made = statIn(step, name);
+    linked = made && S_ISREG(made->st_mode) && made->st_nlink == 2 && sameFileUnwritten(*made, file.seen);
+    if (!linked) step.removeFile(QFile::decodeName(name));
+  }
+  if (!linked) {
+    step.writeNewFile(QFile::decodeName(name), file.bytes);
+    const int fd = ::openat(step.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) throw DataFileError(step.path() + QFile::decodeName(name), errno);
+    const int error = ::fdatasync(fd) == 0 ? 0 : errno;
+    ::close(fd);
+    if (error) throw DataFileError(step.path() + QFile::decodeName(name), error);
+  }
+  return {file.group, qint64(file.bytes.size()), 0};
+}
+
+// The version of notes file `slot` of `group`, looked at from the data
+// folder's descriptor.
+FileVersion notesVersion(const DataSubfolder &data, int group, int slot) {
+  char name[32];
+  std::snprintf(name, sizeof name, "Group%d.%d", group, slot);
+  struct stat st{};
+  if (::fstatat(data.fd(), name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return {};
+  return fileVersionOf(st);
+}
+
+// Reads a step's kept group files, each only while it holds what its step
+// kept.
+KeptGroupFileReader groupFileReader(const DataSubfolder &step) {
+  return [&step](const KeptGroupFile &f) -> std::optional<QByteArray> {
+    std::optional<QByteArray> bytes;
+    try {
+      bytes = step.readFile(keptGroupFileName(f.group));
+    } catch (const DataFileError &) {
+      return std::nullopt;
+    }
+    if (!bytes || bytes->size() != f.size || keptGroupFileChecksum(*bytes) != f.checksum) return std::nullopt;
+    return bytes;
+  };
+}
+
+} // namespace
+
+std::optional<QString> keepReplacedGroupFiles(const QString &dataFolder, KeptWhy why,
+                                              const std::vector<SlotToKeep> &places,
+                                              const std::vector<GroupFileToKeep> &files, const KeepSteps &between) {
+  DataSetLock lock(dataFolder, LockMode::Exclusive);
+  std::map<int, const GroupFileToKeep *> byGroup;
+  for (const GroupFileToKeep &f : files) byGroup[f.group] = &f;
+  std::map<std::pair<int, int>, QByteArray> records;
+  for (const SlotToKeep &s : places) {
+    const auto file = byGroup.find(s.group);
+    if (file == byGroup.end()) continue;
+    QByteArray record = file->second->bytes.mid(qsizetype(s.slot) * ContactRecord::kSize, ContactRecord::kSize);
+    if (record.size() < ContactRecord::kSize) record.append(QByteArray(ContactRecord::kSize - record.size(), '\0'));
+    records[{s.group, s.slot}] = std::move(record);
+  }
+  KeptAction action = gatherContacts(dataFolder, why, places, records);
+  if (action.contacts.empty()) return std::nullopt;
+
+  // Worked out beside the steps below, which wait for the disk.
+  std::future<std::map<int, quint32>> checksums = std::async(std::launch::async | std::launch::deferred, [&files] {
+    std::map<int, quint32> sums;
+    for (const GroupFileToKeep &f : files) sums[f.group] = keptGroupFileChecksum(f.bytes);
+    return sums;
+  });
+  const DataSubfolder data = DataSubfolder::dataFolder(dataFolder);
+  const DataSubfolder deleted = data.make(kDeletedName);
+  pruneSteps(deleted, action.when, int(action.contacts.size()), true);
+  const DataSubfolder folder = newStepFolder(deleted, int(action.contacts.size()), action.id);
+  try {
+    step(between);
+    std::map<int, bool> kept;
+    for (KeptContact &c : action.contacts) {
+      if (!kept[c.group]) {
+        action.groupFiles.push_back(keepGroupFile(data, folder, *byGroup.at(c.group)));
+        kept[c.group] = true;
+        step(between);
+      }
+      // A record read from a short file was made whole; the kept file
+      // holds it as it was, so the record goes into the index instead.
+      const qsizetype end = qsizetype(c.slot + 1) * ContactRecord::kSize;
+      c.recordInGroupFile = byGroup.at(c.group)->bytes.size() >= end;
+      // The pass leaves the notes as they are: their version tells later
+      // whether they were changed since.
+      c.notesLeft = notesVersion(data, c.group, c.slot);
+    }
+    const std::map<int, quint32> sums = checksums.get();
+    for (KeptGroupFile &f : action.groupFiles) f.checksum = sums.at(f.group);
+    folder.replaceFile(kIndexName, encodeIndex(action), [&] { step(between); }, true);
+    // The pass renames over the group files once this returns: the step's
+    // names are on the disk before that.
+    folder.syncNames();
+    deleted.syncNames();
+    step(between);
+  } catch (const DataFileError &) {
+    deleted.removeTree(action.id);
+    throw;
+  }
+  rememberStep(dataFolder, action.id);
+  return action.id;
+}
+
 std::optional<KeptAction> readKept(const QString &dataFolder, const QString &id) {
   try {
     const std::optional<DataSubfolder> folder = openStep(dataFolder, id);
     if (!folder) return std::nullopt;
     const std::optional<QByteArray> bytes = folder->readFile(kIndexName);
     if (!bytes) return std::nullopt;
-    return decodeIndex(*bytes, id);
+    return decodeIndex(*bytes, id, groupFileReader(*folder));
   } catch (const DataFileError &) {
     return std::nullopt;
   }
@@ -279,7 +422,8 @@ std::vector<KeptAction> listKept(const QString &dataFolder) {
       if (!folder) continue;
       const std::optional<QByteArray> bytes = folder->readFile(kIndexName);
       if (!bytes) continue;
-      if (std::optional<KeptAction> action = decodeIndex(*bytes, id)) steps.push_back(std::move(*action));
+      if (std::optional<KeptAction> action = decodeIndex(*bytes, id, groupFileReader(*folder)))
+        steps.push_back(std::move(*action));
     } catch (const DataFileError &) {
     }
   }

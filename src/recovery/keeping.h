@@ -16,6 +16,7 @@
 
 #include <functional>
 #include <optional>
+#include <sys/stat.h>
 #include <vector>
 
 namespace recovery {
@@ -49,6 +50,25 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
 // the lock: `held` has one for each of `places`, in their order.
 std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, const std::vector<SlotToKeep> &places,
                                     const std::vector<QByteArray> &held, const KeepSteps &between = {});
+
+// A group file as a pass read it under the lock, about to be replaced whole.
+struct GroupFileToKeep {
+  int group = 0;
+  QByteArray bytes;    // as read
+  struct stat seen {}; // the open file's stamp when it was read
+};
+
+// The same for a pass that replaces the group files `files` whole once this
+// returns, under the same lock: the records of `places` (all in those files)
+// are kept as the files themselves, each given a second name in the step
+// before the pass renames its new file over it (a copy where that cannot
+// be: another file system, a file with a name elsewhere, a file changed
+// since it was read). Unlike a keep for a delete, the step is on the disk
+// when this returns, so that the pass may rename at once.
+std::optional<QString> keepReplacedGroupFiles(const QString &dataFolder, KeptWhy why,
+                                              const std::vector<SlotToKeep> &places,
+                                              const std::vector<GroupFileToKeep> &files,
+                                              const KeepSteps &between = {});
 
 // Every whole kept step of the data set, newest first. Steps that cannot be
 // read are passed over.

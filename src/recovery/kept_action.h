@@ -7,10 +7,22 @@
 //
 //   Deleted/<id>/kept          the index: this file's encoding below
 //   Deleted/<id>/<n>.notes     the notes of kept contact n, if it had any
+//   Deleted/<id>/Group<g>.before
+//                              group file g as a pass found it before it
+//                              replaced the file whole; the records of the
+//                              step's contacts of group g are read from it
 //
 // The index is written last, through the atomic replace, so a step whose
 // index is missing was cut short and holds nothing; one whose index is there
 // holds every contact it names, whole.
+//
+// A pass that replaces group files whole gives the step the file it
+// replaces as a second name of the same file, taken before the new one is
+// renamed over it: nobody writes into a file that has lost its name, so it
+// holds the records as they were at no cost. Its size and checksum are in
+// the index; a file that no longer matches them was written into since
+// (through a descriptor opened before the pass), and the contacts read from
+// it are passed over rather than shown as something they were not.
 //
 // A global change rewrites records and never notes: its step holds no notes,
 // only the version of each contact's notes file (an undo needs to know
@@ -23,6 +35,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -50,7 +63,22 @@ struct KeptContact {
   // For a step that left the notes in place: their file's version then (not
   // known when there was none).
   std::optional<FileVersion> notesLeft;
+  // The record is read from the step's copy of its group file.
+  bool recordInGroupFile = false;
 };
+
+// A group file kept whole in a step, as it was when the step was made.
+struct KeptGroupFile {
+  int group = 0;
+  qint64 size = 0;
+  quint32 checksum = 0; // CRC-32 of its bytes
+};
+
+// The checksum a kept group file is known by.
+quint32 keptGroupFileChecksum(const QByteArray &bytes);
+
+// The name of a kept group file in its step's folder.
+QString keptGroupFileName(int group);
 
 struct KeptAction {
   QString id;            // the step's folder name under Deleted/
@@ -58,12 +86,19 @@ struct KeptAction {
   QDateTime when;        // UTC
   QString user;          // who took the step
   std::vector<KeptContact> contacts;
+  std::vector<KeptGroupFile> groupFiles;
 };
 
+// The bytes of a kept group file, when it is still as the index describes
+// it; nothing otherwise.
+using KeptGroupFileReader = std::function<std::optional<QByteArray>(const KeptGroupFile &)>;
+
 // The index file's bytes, and back. Decoding bytes that are not a whole
-// index gives nothing.
+// index gives nothing. The records kept in group files are read through
+// `read`, each file once; a contact whose file cannot be read is passed over.
 QByteArray encodeIndex(const KeptAction &action);
-std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id);
+std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id,
+                                      const KeptGroupFileReader &read = {});
 
 // Only the time and the number of contacts, from the first bytes.
 struct IndexHead {
