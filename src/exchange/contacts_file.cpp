@@ -55,9 +55,10 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
   // and number from the same place (or from no place).
   std::set<QString> kept;
   const auto keyOf = [](const FittedContact &c) {
-    const QString place = c.group && c.slot ? QStringLiteral("%1.%2").arg(*c.group).arg(*c.slot) : QString();
-    return ansi::trimRight(c.record.main.name.toString()) + QChar(0x1F) +
-           ansi::trimRight(c.record.main.number.toString()) + QChar(0x1F) + place;
+    QString key = ansi::trimRight(c.record.main.name.view()) + QChar(0x1F) + ansi::trimRight(c.record.main.number.view()) +
+                  QChar(0x1F);
+    if (c.group && c.slot) key += QString::number(*c.group) + QLatin1Char('.') + QString::number(*c.slot);
+    return key;
   };
   const auto take = [&](const ExchangeContact &contact) {
     if (int(fitted.contacts.size()) >= kGroupCount * kSlotsPerGroup) {

@@ -37,6 +37,38 @@ QByteArray upperCopy(QByteArrayView text) {
   return out;
 }
 
+bool equalsUpper(QByteArrayView text, QByteArrayView upperWord) {
+  if (text.size() != upperWord.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (upper(text[i]) != upperWord[i]) return false;
+  return true;
+}
+
+// The names and parameters nearly every card repeats, held once: a line
+// naming one shares it instead of allocating its own copy.
+const QByteArray &sharedWord(QByteArrayView text, const QByteArray &fallback) {
+  static const QByteArray kWords[] = {
+      QByteArrayLiteral("BEGIN"),      QByteArrayLiteral("END"),        QByteArrayLiteral("VERSION"),
+      QByteArrayLiteral("FN"),         QByteArrayLiteral("N"),          QByteArrayLiteral("TEL"),
+      QByteArrayLiteral("EMAIL"),      QByteArrayLiteral("NOTE"),       QByteArrayLiteral("UID"),
+      QByteArrayLiteral("ORG"),        QByteArrayLiteral("TITLE"),      QByteArrayLiteral("ADR"),
+      QByteArrayLiteral("CATEGORIES"), QByteArrayLiteral("X-ABLABEL"),  QByteArrayLiteral("PRODID"),
+      QByteArrayLiteral("REV"),        QByteArrayLiteral("TYPE"),       QByteArrayLiteral("PREF"),
+      QByteArrayLiteral("ENCODING"),   QByteArrayLiteral("CHARSET"),    QByteArrayLiteral("VALUE"),
+      QByteArrayLiteral("X-TELVARIN-PLACE"), QByteArrayLiteral("X-TELVARIN-ENTRY"),
+      QByteArrayLiteral("X-TELVARIN-COLOR"), QByteArrayLiteral("X-TELVARIN-NOTES")};
+  for (const QByteArray &word : kWords)
+    if (equalsUpper(text, word)) return word;
+  return fallback;
+}
+
+// `text` in upper case, shared when it is one of the common words.
+QByteArray upperWord(QByteArrayView text) {
+  static const QByteArray none;
+  const QByteArray &shared = sharedWord(text, none);
+  return shared.isNull() ? upperCopy(text) : shared;
+}
+
 // Calls `take` with each piece of `text` between `separator`s outside double quotes.
 template <typename Take>
 void forEachOutsideQuotes(QByteArrayView text, char separator, Take take) {
@@ -76,12 +108,13 @@ PropertyLine parseLogical(QByteArrayView logical, int lineNumber) {
   forEachOutsideQuotes(logical.first(colon), ';', [&p, &first](QByteArrayView piece) {
     if (first) {
       first = false;
-      QByteArray name = upperCopy(piece.trimmed());
+      const QByteArrayView name = piece.trimmed();
       if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
-        p.group = name.left(dot);
-        name.remove(0, dot + 1);
+        p.group = upperCopy(name.first(dot));
+        p.name = upperWord(name.sliced(dot + 1));
+      } else {
+        p.name = upperWord(name);
       }
-      p.name = name;
       return;
     }
     const QByteArrayView param = piece.trimmed();
@@ -91,12 +124,18 @@ PropertyLine parseLogical(QByteArrayView logical, int lineNumber) {
       // 2.1 writes a parameter's value alone: TEL;CELL;PREF or NOTE;QUOTED-PRINTABLE.
       QByteArray bare = upperCopy(param);
       const bool encoding = bare == "QUOTED-PRINTABLE" || bare == "BASE64" || bare == "8BIT" || bare == "7BIT";
-      p.params.append({encoding ? QByteArray("ENCODING") : QByteArray("TYPE"), std::move(bare)});
+      p.params.append({upperWord(encoding ? "ENCODING" : "TYPE"), std::move(bare)});
     } else {
-      p.params.append({upperCopy(param.first(eq).trimmed()), unquoted(param.sliced(eq + 1).trimmed()).toByteArray()});
+      p.params.append({upperWord(param.first(eq).trimmed()), unquoted(param.sliced(eq + 1).trimmed()).toByteArray()});
     }
   });
   return p;
+}
+
+bool isAscii(QByteArrayView bytes) {
+  for (const char c : bytes)
+    if (uchar(c) >= 0x80) return false;
+  return true;
 }
 
 QString decodeWithCharset(const QByteArray &bytes, const QByteArray &charset) {
@@ -110,6 +149,7 @@ QString decodeWithCharset(const QByteArray &bytes, const QByteArray &charset) {
       if (!decoder.hasError()) return text;
     }
   }
+  if (isAscii(bytes)) return QString::fromLatin1(bytes); // most values, and the quickest to decode
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8(bytes);
   return utf8.hasError() ? ansi::decode(bytes) : text;
@@ -132,14 +172,19 @@ QByteArrayList PropertyLine::paramValues(const QByteArray &paramName) const {
   return values;
 }
 
-bool PropertyLine::hasType(const QByteArray &type) const { return paramValues("TYPE").contains(type); }
-
-bool PropertyLine::isQuotedPrintable() const { return paramValues("ENCODING").contains("QUOTED-PRINTABLE"); }
-
-bool PropertyLine::isBase64() const {
-  const QByteArrayList encodings = paramValues("ENCODING");
-  return encodings.contains("B") || encodings.contains("BASE64");
+bool PropertyLine::hasParamValue(QByteArrayView paramName, QByteArrayView upperValue) const {
+  bool found = false;
+  for (const auto &[n, v] : params)
+    if (n == paramName)
+      forEachOutsideQuotes(v, ',', [&](QByteArrayView part) { found = found || equalsUpper(unquoted(part.trimmed()), upperValue); });
+  return found;
 }
+
+bool PropertyLine::hasType(QByteArrayView type) const { return hasParamValue("TYPE", type); }
+
+bool PropertyLine::isQuotedPrintable() const { return hasParamValue("ENCODING", "QUOTED-PRINTABLE"); }
+
+bool PropertyLine::isBase64() const { return hasParamValue("ENCODING", "B") || hasParamValue("ENCODING", "BASE64"); }
 
 QList<PropertyLine> splitLines(QByteArrayView file) {
   QList<PropertyLine> lines;

@@ -54,7 +54,8 @@ QString emailValue(const PropertyLine &line) {
 
 // Lower is preferred: PREF=1 of 4.0 first, a 3.0 or 2.1 PREF type next, then the rest.
 int preference(const PropertyLine &line) {
-  const QByteArrayList pref = line.paramValues("PREF");
+  const bool hasPref = std::any_of(line.params.begin(), line.params.end(), [](const auto &p) { return p.first == "PREF"; });
+  const QByteArrayList pref = hasPref ? line.paramValues("PREF") : QByteArrayList();
   if (!pref.isEmpty()) {
     bool ok = false;
     const int rank = pref.front().toInt(&ok);
