@@ -9,6 +9,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <set>
 
 std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
@@ -45,6 +48,57 @@ void fitWithOrganisation(const ExchangeContact &contact, FittedContact &out) {
   withNotes.notes = contact.notes && !contact.notes->isEmpty() ? *contact.notes + QStringLiteral("\r\n") + added : added;
   withNotes.exactNotes.reset();
   fitContact(withNotes, out);
+}
+
+// Reads the file's two halves side by side and hands every contact to
+// `take` in file order. False, with nothing handed over, when the file
+// cannot be cut there or the cut fell inside a card.
+template <typename Take>
+bool readInTwoHalves(const QByteArray &file, Take &take, std::vector<int> &brokenLines) {
+  const qsizetype cut = vcardCutAfterMiddle(file);
+  if (cut <= 0) return false;
+  std::vector<ExchangeContact> second;
+  std::vector<int> secondBroken;
+  VCardRange secondRead;
+  std::exception_ptr failure;
+  std::thread reader;
+  try {
+    reader = std::thread([&] {
+      try {
+        secondRead = readVCardRange(QByteArrayView(file).sliced(cut),
+                                    [&second](ExchangeContact &&c) { second.push_back(std::move(c)); }, secondBroken);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+  } catch (const std::system_error &) {
+    return false; // no thread to be had: read in one pass
+  }
+  // The first half's contacts wait too, until it is known that the cut
+  // fell between cards.
+  std::vector<ExchangeContact> first;
+  std::vector<int> firstBroken;
+  VCardRange firstRead;
+  try {
+    firstRead = readVCardRange(QByteArrayView(file).first(cut),
+                               [&first](ExchangeContact &&c) { first.push_back(std::move(c)); }, firstBroken);
+  } catch (...) {
+    reader.join();
+    throw;
+  }
+  reader.join();
+  if (failure) std::rethrow_exception(failure);
+  if (!firstRead.endsOutside) return false;
+  const std::size_t brokenBefore = brokenLines.size();
+  for (const ExchangeContact &c : first) take(c);
+  for (ExchangeContact &c : second) {
+    c.line += firstRead.lines;
+    take(c);
+  }
+  brokenLines.insert(brokenLines.end(), firstBroken.begin(), firstBroken.end());
+  for (const int line : secondBroken) brokenLines.push_back(line + firstRead.lines);
+  noteFileWithoutCards(file, firstRead.taken + secondRead.taken, brokenLines, brokenBefore);
+  return true;
 }
 
 } // namespace
@@ -87,6 +141,11 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
   } else {
     const qsizetype cards = vcard::beginCount(file.vcards);
     fitted.contacts.reserve(std::size_t(std::clamp<qsizetype>(cards, 1, most)));
+    // Up to twice what a data set holds, the second half of the file is
+    // read on the other core while the first is read and fitted here; a
+    // larger file is read a card at a time, so that it never costs more
+    // than its bytes and a data set's worth of contacts.
+    if (cards > 1 && cards <= 2 * most && readInTwoHalves(file.vcards, take, fitted.brokenLines)) return fitted;
     readVCards(file.vcards, [&take](ExchangeContact &&c) { take(c); }, fitted.brokenLines);
   }
   return fitted;

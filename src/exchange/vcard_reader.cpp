@@ -332,6 +332,7 @@ public:
     if (inCard_) broken_.push_back(start_);
   }
   int taken() const { return taken_; }
+  bool inCard() const { return inCard_; }
 
 private:
   const VCardTaker &take_;
@@ -345,11 +346,10 @@ private:
 
 } // namespace
 
-void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int> &brokenLines) {
-  const std::size_t brokenBefore = brokenLines.size();
+VCardRange readVCardRange(QByteArrayView bytes, const VCardTaker &take, std::vector<int> &brokenLines) {
   CardWalker walker(take, brokenLines);
-  const char *data = file.constData();
-  const qsizetype size = file.size();
+  const char *data = bytes.data();
+  const qsizetype size = bytes.size();
   qsizetype stretchStart = 0;
   int stretchFirstLine = 0; // lines before the stretch
   int lines = 0;
@@ -370,10 +370,43 @@ void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int>
       stretchFirstLine = lines;
     }
   }
+  const bool outside = !walker.inCard();
   walker.finish();
+  return {walker.taken(), lines, outside};
+}
+
+qsizetype vcardCutAfterMiddle(QByteArrayView file) {
+  const char *data = file.data();
+  const qsizetype size = file.size();
+  // The line that holds the middle byte is passed over whole, so that the
+  // cut always falls between two lines.
+  qsizetype at = size / 2;
+  while (at < size && data[at] != '\n' && data[at] != '\r') ++at;
+  while (at < size) {
+    if (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n') ++at;
+    const qsizetype start = ++at;
+    if (start >= size) break;
+    qsizetype end = start;
+    while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+    if (isEndLine(data + start, data + end)) {
+      qsizetype after = end + 1;
+      if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ++after;
+      return after < size ? after : 0;
+    }
+    at = end;
+  }
+  return 0;
+}
+
+void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int> &brokenLines) {
+  const std::size_t brokenBefore = brokenLines.size();
+  const VCardRange read = readVCardRange(file, take, brokenLines);
+  noteFileWithoutCards(file, read.taken, brokenLines, brokenBefore);
+}
+
+void noteFileWithoutCards(QByteArrayView file, int taken, std::vector<int> &brokenLines, std::size_t brokenBefore) {
   // A file that names cards and gave none is never read as empty.
-  if (walker.taken() == 0 && brokenLines.size() == brokenBefore && file.toUpper().contains("BEGIN:VCARD"))
-    brokenLines.push_back(1);
+  if (taken == 0 && brokenLines.size() == brokenBefore && vcard::beginCount(file) > 0) brokenLines.push_back(1);
 }
 
 ReadContacts readVCards(const QByteArray &file) {
