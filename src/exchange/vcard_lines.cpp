@@ -48,15 +48,16 @@ bool equalsUpper(QByteArrayView text, QByteArrayView upperWord) {
 // naming one shares it instead of allocating its own copy.
 const QByteArray &sharedWord(QByteArrayView text, const QByteArray &fallback) {
   static const QByteArray kWords[] = {
-      QByteArrayLiteral("BEGIN"),      QByteArrayLiteral("END"),        QByteArrayLiteral("VERSION"),
-      QByteArrayLiteral("FN"),         QByteArrayLiteral("N"),          QByteArrayLiteral("TEL"),
-      QByteArrayLiteral("EMAIL"),      QByteArrayLiteral("NOTE"),       QByteArrayLiteral("UID"),
-      QByteArrayLiteral("ORG"),        QByteArrayLiteral("TITLE"),      QByteArrayLiteral("ADR"),
-      QByteArrayLiteral("CATEGORIES"), QByteArrayLiteral("X-ABLABEL"),  QByteArrayLiteral("PRODID"),
-      QByteArrayLiteral("REV"),        QByteArrayLiteral("TYPE"),       QByteArrayLiteral("PREF"),
-      QByteArrayLiteral("ENCODING"),   QByteArrayLiteral("CHARSET"),    QByteArrayLiteral("VALUE"),
-      QByteArrayLiteral("X-TELVARIN-PLACE"), QByteArrayLiteral("X-TELVARIN-ENTRY"),
-      QByteArrayLiteral("X-TELVARIN-COLOR"), QByteArrayLiteral("X-TELVARIN-NOTES")};
+      // The most frequent first.
+      QByteArrayLiteral("TEL"),        QByteArrayLiteral("X-ABLABEL"),  QByteArrayLiteral("X-TELVARIN-ENTRY"),
+      QByteArrayLiteral("EMAIL"),      QByteArrayLiteral("FN"),         QByteArrayLiteral("N"),
+      QByteArrayLiteral("UID"),        QByteArrayLiteral("VERSION"),    QByteArrayLiteral("BEGIN"),
+      QByteArrayLiteral("END"),        QByteArrayLiteral("TYPE"),       QByteArrayLiteral("PREF"),
+      QByteArrayLiteral("NOTE"),       QByteArrayLiteral("X-TELVARIN-PLACE"), QByteArrayLiteral("X-TELVARIN-COLOR"),
+      QByteArrayLiteral("X-TELVARIN-NOTES"), QByteArrayLiteral("ORG"),  QByteArrayLiteral("TITLE"),
+      QByteArrayLiteral("ADR"),        QByteArrayLiteral("CATEGORIES"), QByteArrayLiteral("PRODID"),
+      QByteArrayLiteral("REV"),        QByteArrayLiteral("ENCODING"),   QByteArrayLiteral("CHARSET"),
+      QByteArrayLiteral("VALUE")};
   for (const QByteArray &word : kWords)
     if (equalsUpper(text, word)) return word;
   return fallback;
@@ -139,6 +140,7 @@ bool isAscii(QByteArrayView bytes) {
 }
 
 QString decodeWithCharset(const QByteArray &bytes, const QByteArray &charset) {
+  if (charset.isEmpty() && isAscii(bytes)) return QString::fromLatin1(bytes); // most values, and the quickest to decode
   const QByteArray name = charset.toUpper();
   if (name == "WINDOWS-1252" || name == "CP1252" || name == "ISO-8859-1" || name == "US-ASCII" || name == "LATIN1")
     return ansi::decode(bytes);
@@ -149,7 +151,7 @@ QString decodeWithCharset(const QByteArray &bytes, const QByteArray &charset) {
       if (!decoder.hasError()) return text;
     }
   }
-  if (isAscii(bytes)) return QString::fromLatin1(bytes); // most values, and the quickest to decode
+  if (isAscii(bytes)) return QString::fromLatin1(bytes);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8(bytes);
   return utf8.hasError() ? ansi::decode(bytes) : text;
@@ -318,20 +320,17 @@ QString unescapeText(const QString &text) {
 
 QStringList splitUnescaped(const QString &text, QChar separator) {
   QStringList parts;
-  QString current;
+  qsizetype from = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c == QLatin1Char('\\') && i + 1 < text.size()) {
-      current += c;
-      current += text[++i];
+      ++i; // an escaped character never separates
     } else if (c == separator) {
-      parts.append(unescapeText(current));
-      current.clear();
-    } else {
-      current += c;
+      parts.append(unescapeText(text.sliced(from, i - from)));
+      from = i + 1;
     }
   }
-  parts.append(unescapeText(current));
+  parts.append(unescapeText(text.sliced(from)));
   return parts;
 }
 
