@@ -51,10 +51,11 @@ void fitWithOrganisation(const ExchangeContact &contact, FittedContact &out) {
 }
 
 // Reads the file's two halves side by side and hands every contact to
-// `take` in file order. False, with nothing handed over, when the file
-// cannot be cut there or the cut fell inside a card.
-template <typename Take>
-bool readInTwoHalves(const QByteArray &file, Take &take, std::vector<int> &brokenLines) {
+// `take` in file order, those of the first half as they are read. False
+// when the file cannot be cut there or the cut fell inside a card: then
+// `undo` has taken back what was handed over.
+template <typename Take, typename Undo>
+bool readInTwoHalves(const QByteArray &file, Take &take, const Undo &undo, std::vector<int> &brokenLines) {
   const qsizetype cut = vcardCutAfterMiddle(file);
   if (cut <= 0) return false;
   std::vector<ExchangeContact> second;
@@ -74,23 +75,21 @@ bool readInTwoHalves(const QByteArray &file, Take &take, std::vector<int> &broke
   } catch (const std::system_error &) {
     return false; // no thread to be had: read in one pass
   }
-  // The first half's contacts wait too, until it is known that the cut
-  // fell between cards.
-  std::vector<ExchangeContact> first;
   std::vector<int> firstBroken;
   VCardRange firstRead;
   try {
-    firstRead = readVCardRange(QByteArrayView(file).first(cut),
-                               [&first](ExchangeContact &&c) { first.push_back(std::move(c)); }, firstBroken);
+    firstRead = readVCardRange(QByteArrayView(file).first(cut), [&take](ExchangeContact &&c) { take(c); }, firstBroken);
   } catch (...) {
     reader.join();
     throw;
   }
   reader.join();
   if (failure) std::rethrow_exception(failure);
-  if (!firstRead.endsOutside) return false;
+  if (!firstRead.endsOutside) {
+    undo();
+    return false;
+  }
   const std::size_t brokenBefore = brokenLines.size();
-  for (const ExchangeContact &c : first) take(c);
   for (ExchangeContact &c : second) {
     c.line += firstRead.lines;
     take(c);
@@ -145,7 +144,12 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
     // read on the other core while the first is read and fitted here; a
     // larger file is read a card at a time, so that it never costs more
     // than its bytes and a data set's worth of contacts.
-    if (cards > 1 && cards <= 2 * most && readInTwoHalves(file.vcards, take, fitted.brokenLines)) return fitted;
+    const auto undo = [&] {
+      fitted.contacts.clear();
+      fitted.repeated = fitted.leftOver = 0;
+      kept.clear();
+    };
+    if (cards > 1 && cards <= 2 * most && readInTwoHalves(file.vcards, take, undo, fitted.brokenLines)) return fitted;
     readVCards(file.vcards, [&take](ExchangeContact &&c) { take(c); }, fitted.brokenLines);
   }
   return fitted;
