@@ -13,6 +13,7 @@
 #include "exchange/contacts_file.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
+#include "store/replace_batch.h"
 #include "store/settings.h"
 
 #include <QDir>
@@ -46,7 +47,7 @@ void safeWrite(const QString &path, const QByteArray &bytes) {
   ::rename(temporary.constData(), target.constData());
 }
 
-void syncFolder(const QString &folder) {
+void forceFolder(const QString &folder) {
   const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   ::fsync(fd);
   ::close(fd);
@@ -158,9 +159,12 @@ void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
 
 // Against abook converting the same file, pair by pair (goal: within 2x);
 // the plain safe write of the same files is reported beside it, and so are
-// the part of the subject spent reading and fitting the cards and the time
+// the part of the subject spent reading and fitting the cards, the time
 // the kernel takes to create as many empty files, which no import that
-// writes the data set's files can spend less than.
+// writes the data set's files can spend less than, and the same files
+// written as the import writes them (each forced beside the others, then
+// renamed, the folder forced once) from bytes made beforehand: the least a
+// sound import can take here.
 void BM_Import3000_vs_Abook(benchmark::State &state) {
   FullDataSet data;
   QTemporaryDir out;
@@ -172,7 +176,7 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
   std::vector<std::pair<QString, QByteArray>> files;
   for (const QString &name : QDir(data.folder()).entryList(QDir::Files))
     files.emplace_back(name, readAll(data.folder() + name));
-  paired::Pairs pairs, safeWrites, creates;
+  paired::Pairs pairs, safeWrites, creates, batches;
   std::vector<double> readAndFit;
   // Every run's files stay until the end: a file system that has just
   // freed hundreds of files makes the next ones slower to create.
@@ -181,6 +185,7 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
     QTemporaryDir &target = *made.emplace_back(std::make_unique<QTemporaryDir>());
     QTemporaryDir &floorTarget = *made.emplace_back(std::make_unique<QTemporaryDir>());
     QTemporaryDir &emptyTarget = *made.emplace_back(std::make_unique<QTemporaryDir>());
+    QTemporaryDir &batchTarget = *made.emplace_back(std::make_unique<QTemporaryDir>());
     const QString into = target.path() + "/";
     const double s = paired::seconds([&] {
       FittedFile fitted;
@@ -194,13 +199,18 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
     const double floor = paired::seconds([&] {
       benchmark::DoNotOptimize(readAll(vcf).size());
       for (const auto &[name, bytes] : files) safeWrite(floorTarget.path() + "/" + name, bytes);
-      syncFolder(floorTarget.path());
+      forceFolder(floorTarget.path());
     });
     const double empty = paired::seconds([&] {
       const int folder = ::open(QFile::encodeName(emptyTarget.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
       for (const auto &[name, bytes] : files)
         ::close(::openat(folder, QFile::encodeName(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
       ::close(folder);
+    });
+    const double batch = paired::seconds([&] {
+      ReplaceBatch written(batchTarget.path() + "/");
+      for (const auto &[name, bytes] : files) written.stage(name, bytes);
+      written.commit();
     });
     state.SetIterationTime(s);
     const double abook = abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook"));
@@ -211,11 +221,13 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
     pairs.add(s * 1e3, abook * 1e3);
     safeWrites.add(s * 1e3, floor * 1e3);
     creates.add(s * 1e3, empty * 1e3);
+    batches.add(s * 1e3, batch * 1e3);
   }
   pairs.report(state, "ms", 2.0);
   pairs.reportSpread(state);
   safeWrites.reportAs(state, "subject_again", "safe_write_floor");
   creates.reportAs(state, "subject_again", "empty_creates");
+  batches.reportAs(state, "subject_again", "sound_floor");
   state.counters["read_and_fit"] = paired::median(readAndFit);
 }
 

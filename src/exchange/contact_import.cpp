@@ -12,7 +12,9 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 #include <map>
 #include <set>
 
@@ -43,12 +45,14 @@ QByteArray groupFile(const QString &folder, int group) {
 // does not reach are blank.
 QByteArray withRecords(QByteArray file, const std::map<int, const FittedContact *> &records) {
   if (file.size() < kGroupFileSize) {
-    const QByteArray blank = BlankContactRecord().encode();
-    file.truncate(file.size() - file.size() % ContactRecord::kSize);
-    while (file.size() < kGroupFileSize) file += blank;
+    static const QByteArray blank = BlankContactRecord().encode();
+    const qsizetype whole = file.size() - file.size() % ContactRecord::kSize;
+    file.resize(kGroupFileSize);
+    for (qsizetype at = whole; at < kGroupFileSize; at += ContactRecord::kSize)
+      std::memcpy(file.data() + at, blank.constData(), ContactRecord::kSize);
   }
-  for (const auto &[slot, contact] : records)
-    file.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, contact->record.encode());
+  char *bytes = file.data();
+  for (const auto &[slot, contact] : records) contact->record.encodeInto(bytes + qsizetype(slot) * ContactRecord::kSize);
   return file;
 }
 
@@ -95,7 +99,8 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
   std::vector<const FittedContact *> fresh;
   for (const FittedContact &c : contacts) {
     const QString key = duplicateKey(c.record);
-    const QString place = c.group && c.slot ? QStringLiteral("%1.%2").arg(*c.group).arg(*c.slot) : QString();
+    const QString place =
+        c.group && c.slot ? QString::number(*c.group) + QLatin1Char('.') + QString::number(*c.slot) : QString();
     if (known.count(key) || !inFile.insert(key + QChar(0x1F) + place).second) ++report.duplicates;
     else fresh.push_back(&c);
   }

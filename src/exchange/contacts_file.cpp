@@ -9,6 +9,9 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <exception>
+#include <system_error>
+#include <thread>
 #include <set>
 
 std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
@@ -47,6 +50,56 @@ void fitWithOrganisation(const ExchangeContact &contact, FittedContact &out) {
   fitContact(withNotes, out);
 }
 
+// Reads the file's two halves side by side and hands every contact to
+// `take` in file order, those of the first half as they are read. False
+// when the file cannot be cut there or the cut fell inside a card: then
+// `undo` has taken back what was handed over.
+template <typename Take, typename Undo>
+bool readInTwoHalves(const QByteArray &file, Take &take, const Undo &undo, std::vector<int> &brokenLines) {
+  const qsizetype cut = vcardCutAfterMiddle(file);
+  if (cut <= 0) return false;
+  std::vector<ExchangeContact> second;
+  std::vector<int> secondBroken;
+  VCardRange secondRead;
+  std::exception_ptr failure;
+  std::thread reader;
+  try {
+    reader = std::thread([&] {
+      try {
+        secondRead = readVCardRange(QByteArrayView(file).sliced(cut),
+                                    [&second](ExchangeContact &&c) { second.push_back(std::move(c)); }, secondBroken);
+      } catch (...) {
+        failure = std::current_exception();
+      }
+    });
+  } catch (const std::system_error &) {
+    return false; // no thread to be had: read in one pass
+  }
+  std::vector<int> firstBroken;
+  VCardRange firstRead;
+  try {
+    firstRead = readVCardRange(QByteArrayView(file).first(cut), [&take](ExchangeContact &&c) { take(c); }, firstBroken);
+  } catch (...) {
+    reader.join();
+    throw;
+  }
+  reader.join();
+  if (failure) std::rethrow_exception(failure);
+  if (!firstRead.endsOutside) {
+    undo();
+    return false;
+  }
+  const std::size_t brokenBefore = brokenLines.size();
+  for (ExchangeContact &c : second) {
+    c.line += firstRead.lines;
+    take(c);
+  }
+  brokenLines.insert(brokenLines.end(), firstBroken.begin(), firstBroken.end());
+  for (const int line : secondBroken) brokenLines.push_back(line + firstRead.lines);
+  noteFileWithoutCards(file, firstRead.taken + secondRead.taken, brokenLines, brokenBefore);
+  return true;
+}
+
 } // namespace
 
 FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> &csvRoles) {
@@ -55,9 +108,10 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
   // and number from the same place (or from no place).
   std::set<QString> kept;
   const auto keyOf = [](const FittedContact &c) {
-    const QString place = c.group && c.slot ? QStringLiteral("%1.%2").arg(*c.group).arg(*c.slot) : QString();
-    return ansi::trimRight(c.record.main.name.toString()) + QChar(0x1F) +
-           ansi::trimRight(c.record.main.number.toString()) + QChar(0x1F) + place;
+    QString key = ansi::trimRight(c.record.main.name.view()) + QChar(0x1F) + ansi::trimRight(c.record.main.number.view()) +
+                  QChar(0x1F);
+    if (c.group && c.slot) key += QString::number(*c.group) + QLatin1Char('.') + QString::number(*c.slot);
+    return key;
   };
   const auto take = [&](const ExchangeContact &contact) {
     if (int(fitted.contacts.size()) >= kGroupCount * kSlotsPerGroup) {
@@ -86,6 +140,16 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
   } else {
     const qsizetype cards = vcard::beginCount(file.vcards);
     fitted.contacts.reserve(std::size_t(std::clamp<qsizetype>(cards, 1, most)));
+    // Up to twice what a data set holds, the second half of the file is
+    // read on the other core while the first is read and fitted here; a
+    // larger file is read a card at a time, so that it never costs more
+    // than its bytes and a data set's worth of contacts.
+    const auto undo = [&] {
+      fitted.contacts.clear();
+      fitted.repeated = fitted.leftOver = 0;
+      kept.clear();
+    };
+    if (cards > 1 && cards <= 2 * most && readInTwoHalves(file.vcards, take, undo, fitted.brokenLines)) return fitted;
     readVCards(file.vcards, [&take](ExchangeContact &&c) { take(c); }, fitted.brokenLines);
   }
   return fitted;

@@ -11,6 +11,10 @@
 #include <optional>
 
 struct FittedContact {
+  // Made member by member: a value-initialised one (emplace_back(), {})
+  // would first clear all 10 KB of the record, which every field then
+  // overwrites.
+  FittedContact() {} // NOLINT(modernize-use-equals-default)
   int line = 0;
   ContactRecord record;
   std::optional<QByteArray> notes;

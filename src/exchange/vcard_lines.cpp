@@ -37,6 +37,39 @@ QByteArray upperCopy(QByteArrayView text) {
   return out;
 }
 
+bool equalsUpper(QByteArrayView text, QByteArrayView upperWord) {
+  if (text.size() != upperWord.size()) return false;
+  for (qsizetype i = 0; i < text.size(); ++i)
+    if (upper(text[i]) != upperWord[i]) return false;
+  return true;
+}
+
+// The names and parameters nearly every card repeats, held once: a line
+// naming one shares it instead of allocating its own copy.
+const QByteArray &sharedWord(QByteArrayView text, const QByteArray &fallback) {
+  static const QByteArray kWords[] = {
+      // The most frequent first.
+      QByteArrayLiteral("TEL"),        QByteArrayLiteral("X-ABLABEL"),  QByteArrayLiteral("X-TELVARIN-ENTRY"),
+      QByteArrayLiteral("EMAIL"),      QByteArrayLiteral("FN"),         QByteArrayLiteral("N"),
+      QByteArrayLiteral("UID"),        QByteArrayLiteral("VERSION"),    QByteArrayLiteral("BEGIN"),
+      QByteArrayLiteral("END"),        QByteArrayLiteral("TYPE"),       QByteArrayLiteral("PREF"),
+      QByteArrayLiteral("NOTE"),       QByteArrayLiteral("X-TELVARIN-PLACE"), QByteArrayLiteral("X-TELVARIN-COLOR"),
+      QByteArrayLiteral("X-TELVARIN-NOTES"), QByteArrayLiteral("ORG"),  QByteArrayLiteral("TITLE"),
+      QByteArrayLiteral("ADR"),        QByteArrayLiteral("CATEGORIES"), QByteArrayLiteral("PRODID"),
+      QByteArrayLiteral("REV"),        QByteArrayLiteral("ENCODING"),   QByteArrayLiteral("CHARSET"),
+      QByteArrayLiteral("VALUE")};
+  for (const QByteArray &word : kWords)
+    if (equalsUpper(text, word)) return word;
+  return fallback;
+}
+
+// `text` in upper case, shared when it is one of the common words.
+QByteArray upperWord(QByteArrayView text) {
+  static const QByteArray none;
+  const QByteArray &shared = sharedWord(text, none);
+  return shared.isNull() ? upperCopy(text) : shared;
+}
+
 // Calls `take` with each piece of `text` between `separator`s outside double quotes.
 template <typename Take>
 void forEachOutsideQuotes(QByteArrayView text, char separator, Take take) {
@@ -76,12 +109,13 @@ PropertyLine parseLogical(QByteArrayView logical, int lineNumber) {
   forEachOutsideQuotes(logical.first(colon), ';', [&p, &first](QByteArrayView piece) {
     if (first) {
       first = false;
-      QByteArray name = upperCopy(piece.trimmed());
+      const QByteArrayView name = piece.trimmed();
       if (const qsizetype dot = name.lastIndexOf('.'); dot >= 0) {
-        p.group = name.left(dot);
-        name.remove(0, dot + 1);
+        p.group = upperCopy(name.first(dot));
+        p.name = upperWord(name.sliced(dot + 1));
+      } else {
+        p.name = upperWord(name);
       }
-      p.name = name;
       return;
     }
     const QByteArrayView param = piece.trimmed();
@@ -91,15 +125,22 @@ PropertyLine parseLogical(QByteArrayView logical, int lineNumber) {
       // 2.1 writes a parameter's value alone: TEL;CELL;PREF or NOTE;QUOTED-PRINTABLE.
       QByteArray bare = upperCopy(param);
       const bool encoding = bare == "QUOTED-PRINTABLE" || bare == "BASE64" || bare == "8BIT" || bare == "7BIT";
-      p.params.append({encoding ? QByteArray("ENCODING") : QByteArray("TYPE"), std::move(bare)});
+      p.params.append({upperWord(encoding ? "ENCODING" : "TYPE"), std::move(bare)});
     } else {
-      p.params.append({upperCopy(param.first(eq).trimmed()), unquoted(param.sliced(eq + 1).trimmed()).toByteArray()});
+      p.params.append({upperWord(param.first(eq).trimmed()), unquoted(param.sliced(eq + 1).trimmed()).toByteArray()});
     }
   });
   return p;
 }
 
+bool isAscii(QByteArrayView bytes) {
+  for (const char c : bytes)
+    if (uchar(c) >= 0x80) return false;
+  return true;
+}
+
 QString decodeWithCharset(const QByteArray &bytes, const QByteArray &charset) {
+  if (charset.isEmpty() && isAscii(bytes)) return QString::fromLatin1(bytes); // most values, and the quickest to decode
   const QByteArray name = charset.toUpper();
   if (name == "WINDOWS-1252" || name == "CP1252" || name == "ISO-8859-1" || name == "US-ASCII" || name == "LATIN1")
     return ansi::decode(bytes);
@@ -110,6 +151,7 @@ QString decodeWithCharset(const QByteArray &bytes, const QByteArray &charset) {
       if (!decoder.hasError()) return text;
     }
   }
+  if (isAscii(bytes)) return QString::fromLatin1(bytes);
   QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
   QString text = utf8(bytes);
   return utf8.hasError() ? ansi::decode(bytes) : text;
@@ -132,14 +174,19 @@ QByteArrayList PropertyLine::paramValues(const QByteArray &paramName) const {
   return values;
 }
 
-bool PropertyLine::hasType(const QByteArray &type) const { return paramValues("TYPE").contains(type); }
-
-bool PropertyLine::isQuotedPrintable() const { return paramValues("ENCODING").contains("QUOTED-PRINTABLE"); }
-
-bool PropertyLine::isBase64() const {
-  const QByteArrayList encodings = paramValues("ENCODING");
-  return encodings.contains("B") || encodings.contains("BASE64");
+bool PropertyLine::hasParamValue(QByteArrayView paramName, QByteArrayView upperValue) const {
+  bool found = false;
+  for (const auto &[n, v] : params)
+    if (n == paramName)
+      forEachOutsideQuotes(v, ',', [&](QByteArrayView part) { found = found || equalsUpper(unquoted(part.trimmed()), upperValue); });
+  return found;
 }
+
+bool PropertyLine::hasType(QByteArrayView type) const { return hasParamValue("TYPE", type); }
+
+bool PropertyLine::isQuotedPrintable() const { return hasParamValue("ENCODING", "QUOTED-PRINTABLE"); }
+
+bool PropertyLine::isBase64() const { return hasParamValue("ENCODING", "B") || hasParamValue("ENCODING", "BASE64"); }
 
 QList<PropertyLine> splitLines(QByteArrayView file) {
   QList<PropertyLine> lines;
@@ -273,20 +320,17 @@ QString unescapeText(const QString &text) {
 
 QStringList splitUnescaped(const QString &text, QChar separator) {
   QStringList parts;
-  QString current;
+  qsizetype from = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
     const QChar c = text[i];
     if (c == QLatin1Char('\\') && i + 1 < text.size()) {
-      current += c;
-      current += text[++i];
+      ++i; // an escaped character never separates
     } else if (c == separator) {
-      parts.append(unescapeText(current));
-      current.clear();
-    } else {
-      current += c;
+      parts.append(unescapeText(text.sliced(from, i - from)));
+      from = i + 1;
     }
   }
-  parts.append(unescapeText(current));
+  parts.append(unescapeText(text.sliced(from)));
   return parts;
 }
 

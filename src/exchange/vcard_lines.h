@@ -22,7 +22,9 @@ struct PropertyLine {
 
   // All values of a parameter, split at commas, upper case.
   QByteArrayList paramValues(const QByteArray &paramName) const;
-  bool hasType(const QByteArray &type) const;
+  // Whether one of them is `upperValue`, asked without making the list.
+  bool hasParamValue(QByteArrayView paramName, QByteArrayView upperValue) const;
+  bool hasType(QByteArrayView type) const;
   bool isQuotedPrintable() const;
   bool isBase64() const;
 };

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cctype>
 #include <climits>
+#include <cstring>
 #include <map>
 
 namespace {
@@ -54,7 +55,8 @@ QString emailValue(const PropertyLine &line) {
 
 // Lower is preferred: PREF=1 of 4.0 first, a 3.0 or 2.1 PREF type next, then the rest.
 int preference(const PropertyLine &line) {
-  const QByteArrayList pref = line.paramValues("PREF");
+  const bool hasPref = std::any_of(line.params.begin(), line.params.end(), [](const auto &p) { return p.first == "PREF"; });
+  const QByteArrayList pref = hasPref ? line.paramValues("PREF") : QByteArrayList();
   if (!pref.isEmpty()) {
     bool ok = false;
     const int rank = pref.front().toInt(&ok);
@@ -71,10 +73,22 @@ QString labelOfTypes(const PropertyLine &line, const QString &fallback) {
   return fallback;
 }
 
-std::optional<Colour> colourValue(const QString &text) {
+std::optional<Colour> colourValue(QStringView text) {
   bool ok = false;
   const uint value = text.trimmed().toUInt(&ok, 16);
   return ok ? std::optional<Colour>(Colour(value)) : std::nullopt;
+}
+
+// The `index`th part of a value of parts between semicolons; empty past
+// the last.
+QStringView partOf(QStringView text, int index) {
+  for (; index > 0; --index) {
+    const qsizetype at = text.indexOf(u';');
+    if (at < 0) return {};
+    text = text.sliced(at + 1);
+  }
+  const qsizetype end = text.indexOf(u';');
+  return end < 0 ? text : text.first(end);
 }
 
 QString nameFromN(const QString &value) {
@@ -85,6 +99,13 @@ QString nameFromN(const QString &value) {
   for (const int i : order)
     if (i < parts.size() && !parts[i].trimmed().isEmpty()) shown.append(parts[i].trimmed());
   return shown.join(QLatin1Char(' '));
+}
+
+// Whether a property's name is `word`: asked of every line for each name
+// the reader knows, so compared at the word's known length.
+template <std::size_t N>
+bool is(const QByteArray &name, const char (&word)[N]) {
+  return name.size() == qsizetype(N - 1) && std::memcmp(name.constData(), word, N - 1) == 0;
 }
 
 struct Candidate {
@@ -136,11 +157,11 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
   emails.reserve(lines.size());
   for (const PropertyLine &line : lines) {
     const QByteArray &n = line.name;
-    if (n == "FN") {
+    if (is(n, "FN")) {
       if (fullName.isEmpty()) fullName = textValue(line);
-    } else if (n == "N") {
+    } else if (is(n, "N")) {
       if (structuredName.isEmpty()) structuredName = nameFromN(vcard::decodedValue(line));
-    } else if (n == "ORG") {
+    } else if (is(n, "ORG")) {
       if (organisation.isEmpty()) {
         const QStringList parts = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(';'));
         organisation = parts.value(0).trimmed();
@@ -149,45 +170,45 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
           if (!part.trimmed().isEmpty()) named << part.trimmed();
         contact.organisation = named.join(QStringLiteral(", "));
       }
-    } else if (n == "TITLE") {
+    } else if (is(n, "TITLE")) {
       if (contact.title.isEmpty()) contact.title = textValue(line).trimmed();
-    } else if (n == "TEL") {
+    } else if (is(n, "TEL")) {
       if (QString v = numberValue(line); !v.isEmpty()) tels.push_back({&line, v});
-    } else if (n == "EMAIL") {
+    } else if (is(n, "EMAIL")) {
       if (QString v = emailValue(line); !v.isEmpty()) emails.push_back({&line, v});
-    } else if (n == "NOTE") {
+    } else if (is(n, "NOTE")) {
       const QString text = textValue(line);
       note = note ? *note + QLatin1Char('\n') + text : text;
-    } else if (n == "UID") {
+    } else if (is(n, "UID")) {
       if (contact.uid.isEmpty()) contact.uid = textValue(line).trimmed();
-    } else if (n == "CATEGORIES") {
+    } else if (is(n, "CATEGORIES")) {
       const QStringList categories = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(','));
       if (contact.groupName.isEmpty()) contact.groupName = categories.value(0);
       if (categories.size() > 1 && !contact.notKept.contains(QCoreApplication::translate("VcardReader", "other categories")))
         contact.notKept << QCoreApplication::translate("VcardReader", "other categories");
-    } else if (n == vcard::kLabelProperty) {
+    } else if (is(n, vcard::kLabelProperty)) {
       if (!line.group.isEmpty()) groupOf(line.group).label = textValue(line);
-    } else if (n == vcard::kColourProperty) {
+    } else if (is(n, vcard::kColourProperty)) {
       if (auto colour = colourValue(textValue(line))) contact.colour = *colour;
-    } else if (n == vcard::kPlaceProperty) {
-      const QStringList parts = textValue(line).split(QLatin1Char(';'));
+    } else if (is(n, vcard::kPlaceProperty)) {
+      const QString value = textValue(line);
       bool okGroup = false, okSlot = false;
-      const int group = parts.value(0).toInt(&okGroup);
-      const int slot = parts.value(1).toInt(&okSlot);
+      const int group = partOf(value, 0).toInt(&okGroup);
+      const int slot = partOf(value, 1).toInt(&okSlot);
       if (okGroup && okSlot && group >= 0 && group < kGroupCount && slot >= 0 && slot < kSlotsPerGroup) {
         contact.group = group;
         contact.slot = slot;
         ours = true;
       }
-    } else if (n == vcard::kEntryProperty) {
+    } else if (is(n, vcard::kEntryProperty)) {
       if (line.group.isEmpty()) continue;
-      const QStringList parts = textValue(line).split(QLatin1Char(';'));
+      const QString value = textValue(line);
       bool ok = false;
-      const int index = parts.value(0).toInt(&ok);
+      const int index = partOf(value, 0).toInt(&ok);
       ItemGroup &g = groupOf(line.group);
       if (ok && index >= 0 && index < ContactRecord::kExtraCount) g.index = index;
-      if (auto colour = colourValue(parts.value(1))) g.colour = *colour;
-    } else if (n == vcard::kNotesProperty) {
+      if (auto colour = colourValue(partOf(value, 1))) g.colour = *colour;
+    } else if (is(n, vcard::kNotesProperty)) {
       exactNotes = QByteArray::fromBase64(line.value.trimmed());
     } else if (const auto word = fieldNotKept(n); word && !contact.notKept.contains(*word)) {
       contact.notKept << *word;
@@ -202,7 +223,7 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
   if (fullName.trimmed().isEmpty() && structuredName.isEmpty()) contact.organisation.clear(); // it is the name
   if (!fullName.trimmed().isEmpty())
     for (const QString &part : structuredName.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      if (!fullName.contains(part, Qt::CaseInsensitive)) {
+      if (!fullName.contains(part) && !fullName.contains(part, Qt::CaseInsensitive)) {
         contact.notKept << QCoreApplication::translate("VcardReader", "parts of the name");
         break;
       }
@@ -331,6 +352,7 @@ public:
     if (inCard_) broken_.push_back(start_);
   }
   int taken() const { return taken_; }
+  bool inCard() const { return inCard_; }
 
 private:
   const VCardTaker &take_;
@@ -344,11 +366,10 @@ private:
 
 } // namespace
 
-void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int> &brokenLines) {
-  const std::size_t brokenBefore = brokenLines.size();
+VCardRange readVCardRange(QByteArrayView bytes, const VCardTaker &take, std::vector<int> &brokenLines) {
   CardWalker walker(take, brokenLines);
-  const char *data = file.constData();
-  const qsizetype size = file.size();
+  const char *data = bytes.data();
+  const qsizetype size = bytes.size();
   qsizetype stretchStart = 0;
   int stretchFirstLine = 0; // lines before the stretch
   int lines = 0;
@@ -369,10 +390,43 @@ void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int>
       stretchFirstLine = lines;
     }
   }
+  const bool outside = !walker.inCard();
   walker.finish();
+  return {walker.taken(), lines, outside};
+}
+
+qsizetype vcardCutAfterMiddle(QByteArrayView file) {
+  const char *data = file.data();
+  const qsizetype size = file.size();
+  // The line that holds the middle byte is passed over whole, so that the
+  // cut always falls between two lines.
+  qsizetype at = size / 2;
+  while (at < size && data[at] != '\n' && data[at] != '\r') ++at;
+  while (at < size) {
+    if (data[at] == '\r' && at + 1 < size && data[at + 1] == '\n') ++at;
+    const qsizetype start = ++at;
+    if (start >= size) break;
+    qsizetype end = start;
+    while (end < size && data[end] != '\n' && data[end] != '\r') ++end;
+    if (isEndLine(data + start, data + end)) {
+      qsizetype after = end + 1;
+      if (end + 1 < size && data[end] == '\r' && data[end + 1] == '\n') ++after;
+      return after < size ? after : 0;
+    }
+    at = end;
+  }
+  return 0;
+}
+
+void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int> &brokenLines) {
+  const std::size_t brokenBefore = brokenLines.size();
+  const VCardRange read = readVCardRange(file, take, brokenLines);
+  noteFileWithoutCards(file, read.taken, brokenLines, brokenBefore);
+}
+
+void noteFileWithoutCards(QByteArrayView file, int taken, std::vector<int> &brokenLines, std::size_t brokenBefore) {
   // A file that names cards and gave none is never read as empty.
-  if (walker.taken() == 0 && brokenLines.size() == brokenBefore && file.toUpper().contains("BEGIN:VCARD"))
-    brokenLines.push_back(1);
+  if (taken == 0 && brokenLines.size() == brokenBefore && vcard::beginCount(file) > 0) brokenLines.push_back(1);
 }
 
 ReadContacts readVCards(const QByteArray &file) {

@@ -11,6 +11,8 @@ namespace {
 class Writer {
 public:
   explicit Writer(int size) : bytes_(size, Qt::Uninitialized), to_(bytes_.data()) {}
+  // Writes into room the caller holds; take() then has nothing to give.
+  explicit Writer(char *to) : to_(to) {}
   void i16(std::int16_t v) { put(qToLittleEndian(v)); }
   void i32(std::int32_t v) { put(qToLittleEndian(v)); }
   void text(QStringView s) {
@@ -109,7 +111,13 @@ GroupNameRecord GroupNameRecord::decode(const QByteArray &bytes) {
 // On disk the main entry comes first, then the 25 extra entries as four
 // parallel arrays: colours, names, numbers, emails.
 QByteArray ContactRecord::encode() const {
-  Writer w(kSize);
+  QByteArray bytes(kSize, Qt::Uninitialized);
+  encodeInto(bytes.data());
+  return bytes;
+}
+
+void ContactRecord::encodeInto(char *to) const {
+  Writer w(to);
   w.i32(main.colour);
   w.text(main.name.view());
   w.text(main.number.view());
@@ -118,7 +126,6 @@ QByteArray ContactRecord::encode() const {
   for (const auto &e : extra) w.text(e.name.view());
   for (const auto &e : extra) w.text(e.number.view());
   for (const auto &e : extra) w.text(e.email.view());
-  return w.take();
 }
 
 ContactRecord ContactRecord::decode(const QByteArray &bytes) {

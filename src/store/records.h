@@ -86,6 +86,9 @@ struct ContactRecord {
   std::array<ContactEntry, kExtraCount> extra;
 
   QByteArray encode() const;
+  // The same written at `to`, which has room for kSize bytes: a whole file
+  // of records is made without a copy of each.
+  void encodeInto(char *to) const;
   static ContactRecord decode(const QByteArray &bytes);
   bool operator==(const ContactRecord &) const = default;
 };
