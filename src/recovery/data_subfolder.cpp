@@ -258,7 +258,7 @@ std::optional<QByteArray> DataSubfolder::readFile(const QString &name, qint64 li
   return bytes;
 }
 
-void DataSubfolder::writeNewFile(const QString &name, const QByteArray &bytes) const {
+void DataSubfolder::writeNewFile(const QString &name, const QByteArray &bytes, bool forced) const {
   const QString path = path_ + name;
   const int fd = ::openat(fd_, native(name).constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                           dataFileMode(sharing_));
@@ -268,6 +268,7 @@ void DataSubfolder::writeNewFile(const QString &name, const QByteArray &bytes) c
   if (sharing_ == FileSharing::Shared) giveGroup(fd, group_);
   try {
     writeWhole(fd, bytes, path);
+    if (forced && ::fdatasync(fd) != 0) throw DataFileError(path, errno);
   } catch (const DataFileError &) {
     ::close(fd);
     throw;

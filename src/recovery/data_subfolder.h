@@ -66,8 +66,9 @@ public:
   // a device throws DataFileError (ELOOP, EINVAL, EISDIR) without being
   // followed or waited on. With `limit`, only the first bytes up to it.
   std::optional<QByteArray> readFile(const QString &name, qint64 limit = -1) const;
-  // A new file, never over one that is there.
-  void writeNewFile(const QString &name, const QByteArray &bytes) const;
+  // A new file, never over one that is there; with `forced`, its bytes are
+  // on the disk when this returns.
+  void writeNewFile(const QString &name, const QByteArray &bytes, bool forced = false) const;
   // Replaces `name` whole through a temporary file in this folder and a
   // rename; `between` runs before each step. Not forced to the disk unless
   // `forced` (the new bytes before the rename): else the caller syncs in

@@ -265,14 +265,7 @@ KeptGroupFile keepGroupFile(const DataSubfolder &data, const DataSubfolder &step
     linked = made && S_ISREG(made->st_mode) && made->st_nlink == 2 && sameFileUnwritten(*made, file.seen);
     if (!linked) step.removeFile(QFile::decodeName(name));
   }
-  if (!linked) {
-    step.writeNewFile(QFile::decodeName(name), file.bytes);
-    const int fd = ::openat(step.fd(), name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) throw DataFileError(step.path() + QFile::decodeName(name), errno);
-    const int error = ::fdatasync(fd) == 0 ? 0 : errno;
-    ::close(fd);
-    if (error) throw DataFileError(step.path() + QFile::decodeName(name), error);
-  }
+  if (!linked) step.writeNewFile(QFile::decodeName(name), file.bytes, true);
   return {file.group, qint64(file.bytes.size()), 0};
 }
 
