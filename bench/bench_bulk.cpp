@@ -114,7 +114,7 @@ void BM_SearchPass_vs_RawRead(benchmark::State &state) {
       [&] {
         SearchState search;
         startSearch(search, 2);
-        benchmark::DoNotOptimize(FindNext(search, data.folder(), QStringLiteral("nobody here"), host));
+        benchmark::DoNotOptimize(findNext(search, data.folder(), QStringLiteral("nobody here"), host));
       },
       [&] { rawReadAll(data.folder()); }, 2.0);
 }

@@ -11,9 +11,9 @@
 
 #include "support/fake_window_system.h"
 
-#include "editor/addno.h"
+#include "editor/contact_editor.h"
 #include "ui/notes_box.h"
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "ui/modal_registry.h"
 
 #include <QApplication>
@@ -75,8 +75,8 @@ public:
     session_.folders.common = folder + "Data/";
     session_.folders.program = folder;
     session_.settings.DataLocation = 0;
-    edit_ = std::make_unique<Edit>(session_, windows_, pointing_, modals_);
-    edit_->SelectDataSet();
+    edit_ = std::make_unique<MainWindow>(session_, windows_, pointing_, modals_);
+    edit_->selectDataSet();
     edit_->show();
     QApplication::processEvents();
   }
@@ -97,7 +97,7 @@ public:
     QElapsedTimer t;
     t.start();
     const double cpuBefore = threadCpuMs();
-    auto editor = std::make_unique<AddNo>(session_, *edit_, pointing_, modals_);
+    auto editor = std::make_unique<ContactEditor>(session_, *edit_, pointing_, modals_);
     editor->show();
     QApplication::processEvents();
     while (editor->notesBox()->isLoading() && t.elapsed() < kLongestLoadMs)
@@ -125,7 +125,7 @@ public:
     pointing_.setEditorSlot(SlotRef{1, std::int16_t(slot)});
     QElapsedTimer t;
     t.start();
-    auto editor = std::make_unique<AddNo>(session_, *edit_, pointing_, modals_);
+    auto editor = std::make_unique<ContactEditor>(session_, *edit_, pointing_, modals_);
     editor->show();
     QApplication::processEvents();
     while (editor->notesBox()->isLoading() && t.elapsed() < kLongestLoadMs)
@@ -151,7 +151,7 @@ private:
     pointing_.setEditorSlot(SlotRef{1, std::int16_t(slot)});
     QElapsedTimer t;
     t.start();
-    auto editor = std::make_unique<AddNo>(session_, *edit_, pointing_, modals_);
+    auto editor = std::make_unique<ContactEditor>(session_, *edit_, pointing_, modals_);
     editor->show();
     QApplication::processEvents();
     o.openMs = double(t.nsecsElapsed()) / 1e6;
@@ -189,7 +189,7 @@ private:
   FakeWindowSystem windows_;
   PointingState pointing_;
   ModalRegistry modals_;
-  std::unique_ptr<Edit> edit_;
+  std::unique_ptr<MainWindow> edit_;
 };
 
 // One figure measured pair by pair: where it is in what a measuring

@@ -60,7 +60,7 @@ public:
       QByteArray bytes;
       for (int s = 0; s < kSlotsPerGroup; ++s) {
         const int n = g * kSlotsPerGroup + s;
-        ContactRecord r = BlankContactRecord();
+        ContactRecord r = blankContactRecord();
         r.main = {kHighlightPalette[n % 15], QStringLiteral("Contact %1 M\u00FCller").arg(n),
                   QStringLiteral("+49 30 %1").arg(n), QStringLiteral("c%1@example.org").arg(n)};
         for (int k = 0; k < n % 4; ++k)
@@ -241,7 +241,7 @@ public:
     QDir().mkpath(dataFolder());
     SettingsRecord settings;
     settings.DataLocation = 0;
-    SaveSettings(dataFolder(), settings);
+    writeSettings(dataFolder(), settings);
   }
   QString dataFolder() const { return dir_.path() + "/.local/share/Orvane Software/Telvarin_Data/"; }
   QProcessEnvironment environment() const {

@@ -8,7 +8,7 @@
 
 #include "support/x_session.h"
 
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "ui/modal_registry.h"
 #include "platform/twips.h"
 #include "platform/window_system.h"
@@ -35,9 +35,9 @@ void BM_HousekeepingTick_300_vs_30Windows(benchmark::State &state) {
   windows->watchOtherWindows({});
   PointingState pointing;
   ModalRegistry modals;
-  Edit edit(session, *windows, pointing, modals);
+  MainWindow edit(session, *windows, pointing, modals);
   edit.setWindowTitle(QStringLiteral(" Telvarin          Monday  1st Jan 24   1:00"));
-  edit.SelectDataSet();
+  edit.selectDataSet();
   edit.show();
   QApplication::processEvents();
 

@@ -7,7 +7,7 @@
 
 #include "support/fake_window_system.h"
 
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "ui/modal_registry.h"
 #include "ui/slot_label.h"
 
@@ -34,8 +34,8 @@ public:
     session_.folders.privateData = folder;
     session_.folders.common = folder + "Data/";
     session_.settings.DataLocation = 0;
-    edit_ = std::make_unique<Edit>(session_, windows_, pointing_, modals_);
-    edit_->SelectDataSet();
+    edit_ = std::make_unique<MainWindow>(session_, windows_, pointing_, modals_);
+    edit_->selectDataSet();
     edit_->show();
     QApplication::processEvents();
   }
@@ -60,7 +60,7 @@ private:
   FakeWindowSystem windows_;
   PointingState pointing_;
   ModalRegistry modals_;
-  std::unique_ptr<Edit> edit_;
+  std::unique_ptr<MainWindow> edit_;
 };
 
 void hoverOver(benchmark::State &state, const QByteArray &notes, double goal, const QByteArray &floorNotes = {}) {

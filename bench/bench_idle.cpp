@@ -133,7 +133,7 @@ private:
   bool setUpSync() {
     server_ = std::make_unique<synctest::CardDavServer>();
     secrets_ = std::make_unique<synctest::SecretService>(home());
-    ContactRecord contact = BlankContactRecord();
+    ContactRecord contact = blankContactRecord();
     contact.main.name = ansi::padded(QStringLiteral("Sent up"));
     writeContact(dataFolder(), 0, 0, contact);
     auto setup = start(root_.path() + "/prog/telvarin", {"--sync-setup", server_->bookUrl(), "--user", "alice"});

@@ -41,7 +41,7 @@ public:
   explicit DataSet(int notesBytes) {
     for (int i = 0; notes_.size() < notesBytes; ++i) notes_ += "a line of notes " + QByteArray::number(i) + "\r\n";
     QByteArray blank;
-    for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+    for (int s = 0; s < kSlotsPerGroup; ++s) blank += blankContactRecord().encode();
     replaceFileAtomically(groupFilePath(folder(), 0), blank);
     contact_.main.name = ansi::padded("Ada Lovelace");
     contact_.main.number = ansi::padded("555 0101");
@@ -59,7 +59,7 @@ public:
 private:
   QTemporaryDir dir_;
   QByteArray notes_;
-  ContactRecord contact_ = BlankContactRecord();
+  ContactRecord contact_ = blankContactRecord();
 };
 
 void deleteWithKeeping_vs_plainDelete(benchmark::State &state, int notesBytes) {
@@ -95,7 +95,7 @@ void BM_TrashWithKeeping1MBNotes_vs_PlainDelete(benchmark::State &state) {
 class FullDataSet {
 public:
   FullDataSet() {
-    ContactRecord contact = BlankContactRecord();
+    ContactRecord contact = blankContactRecord();
     const QByteArray notes = QByteArray("a line of notes\r\n").repeated(60);
     for (int g = 0; g < kGroupCount; ++g) {
       QByteArray bytes;

@@ -36,7 +36,7 @@ void fillBook(const synctest::CardDavServer &server) {
     slot.slot = n % kSlotsPerGroup;
     slot.uid = QStringLiteral("card-%1").arg(n);
     slot.groupName = QStringLiteral("Group %1").arg(slot.group);
-    slot.record = BlankContactRecord();
+    slot.record = blankContactRecord();
     slot.record.main.name = ansi::padded(QStringLiteral("Contact %1 M\u00FCller").arg(n));
     slot.record.main.number = ansi::padded(QStringLiteral("+49 30 %1").arg(n));
     if (n % 7 == 0) slot.notes = QByteArray("Notes of this contact\r\nsecond line");

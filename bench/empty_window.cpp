@@ -4,7 +4,7 @@
 // font: the first text a window lays out loads the fonts, a cost any window
 // that shows text pays before it is mapped.
 
-#include "mainwindow/edit_layout.h"
+#include "mainwindow/main_window_layout.h"
 #include "platform/twips.h"
 #include "ui/fonts.h"
 
@@ -18,7 +18,7 @@ int main(int argc, char **argv) {
   QWidget window(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                               Qt::WindowCloseButtonHint);
   window.setWindowTitle(QStringLiteral(" Empty window"));
-  window.setFixedSize(Twips::toPixels(editlayout::kClientSize));
+  window.setFixedSize(Twips::toPixels(mainwindowlayout::kClientSize));
   if (qEnvironmentVariableIsSet("WITH_ONE_TEXT_FIELD")) {
     auto *field = new QLineEdit(QStringLiteral("Find"), &window);
     field->setFont(dialogFont());

@@ -26,7 +26,7 @@ int refuse(const QString &why) {
 int main(int argc, char *argv[]) {
   QCoreApplication app(argc, argv);
   // The launcher creates nothing, not even the run-time folder.
-  const QString path = LaunchFilePath(false);
+  const QString path = launchFilePath(false);
   if (path.isEmpty()) return refuse(QStringLiteral("no link to open"));
   const HandOver handOver = readHandOverFile(path);
   if (!handOver.refusal.isEmpty()) return refuse(handOver.refusal);

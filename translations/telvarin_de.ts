@@ -161,9 +161,9 @@ Von Orvane Software, %1</translation>
     </message>
 </context>
 <context>
-    <name>AddExtra</name>
+    <name>EntryEditor</name>
     <message>
-        <location filename="../src/editor/addextra.cpp" line="+60"/>
+        <location filename="../src/editor/entry_editor.cpp" line="+60"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -189,9 +189,9 @@ Von Orvane Software, %1</translation>
     </message>
 </context>
 <context>
-    <name>AddNo</name>
+    <name>ContactEditor</name>
     <message>
-        <location filename="../src/editor/addno.cpp" line="+77"/>
+        <location filename="../src/editor/contact_editor.cpp" line="+77"/>
         <source> Contact</source>
         <translation> Kontakt</translation>
     </message>
@@ -1151,9 +1151,9 @@ Bitte starten Sie den Computer neu.    </translation>
     </message>
 </context>
 <context>
-    <name>Edit</name>
+    <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="+80"/>
+        <location filename="../src/mainwindow/main_window_header_keys.cpp" line="+80"/>
         <source>Rename…</source>
         <translation>Umbenennen…</translation>
     </message>
@@ -1168,7 +1168,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit.cpp" line="+61"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="+61"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -1178,7 +1178,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Eine Gruppe konnte nicht zur Anzeige vorbereitet werden; am Gespeicherten wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_build.cpp" line="+115"/>
+        <location filename="../src/mainwindow/main_window_build.cpp" line="+115"/>
         <source>Trash</source>
         <translation>Papierkorb</translation>
     </message>
@@ -1193,7 +1193,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_housekeeping.cpp" line="+72"/>
+        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+72"/>
         <source>The contact could not be saved, so its text was kept in %1.
 
 It is shown again when the program next starts.</source>
@@ -1203,9 +1203,9 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     </message>
 </context>
 <context>
-    <name>EditButtons</name>
+    <name>MainWindowButtons</name>
     <message>
-        <location filename="../src/mainwindow/edit_button_keys.cpp" line="+20"/>
+        <location filename="../src/mainwindow/main_window_button_keys.cpp" line="+20"/>
         <source>&amp;Minimize</source>
         <translation>&amp;Minimieren</translation>
     </message>
@@ -1236,9 +1236,9 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     </message>
 </context>
 <context>
-    <name>EditHeaders</name>
+    <name>MainWindowHeaders</name>
     <message>
-        <location filename="../src/mainwindow/edit_headers.cpp" line="+77"/>
+        <location filename="../src/mainwindow/main_window_headers.cpp" line="+77"/>
         <location line="+4"/>
         <source>The group&apos;s name was not changed.</source>
         <translation>Der Gruppenname wurde nicht geändert.</translation>
@@ -1251,9 +1251,9 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     </message>
 </context>
 <context>
-    <name>EditPointer</name>
+    <name>MainWindowPointer</name>
     <message>
-        <location filename="../src/mainwindow/edit_pointer.cpp" line="+145"/>
+        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+145"/>
         <location line="+5"/>
         <source>The contact was not copied.</source>
         <translation>Der Kontakt wurde nicht kopiert.</translation>
@@ -1285,9 +1285,9 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     </message>
 </context>
 <context>
-    <name>EditSearch</name>
+    <name>MainWindowSearch</name>
     <message>
-        <location filename="../src/mainwindow/edit_search.cpp" line="+77"/>
+        <location filename="../src/mainwindow/main_window_search.cpp" line="+77"/>
         <source>Find what:</source>
         <translation>Suchen nach:</translation>
     </message>
@@ -1318,9 +1318,9 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     </message>
 </context>
 <context>
-    <name>EditUndo</name>
+    <name>MainWindowUndo</name>
     <message>
-        <location filename="../src/mainwindow/edit_undo.cpp" line="+38"/>
+        <location filename="../src/mainwindow/main_window_undo.cpp" line="+38"/>
         <source>Not every contact was put back; what was not is still in &quot;Recently deleted…&quot;.</source>
         <translation>Nicht jeder Kontakt wurde zurückgelegt; was fehlt, steht weiter unter „Kürzlich gelöscht…“.</translation>
     </message>
@@ -1663,9 +1663,9 @@ Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbew
     </message>
 </context>
 <context>
-    <name>Hook</name>
+    <name>ActivationKey</name>
     <message>
-        <location filename="../src/activation/hook.cpp" line="+31"/>
+        <location filename="../src/activation/activation_key.cpp" line="+31"/>
         <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
         <translation>Die Aufruftaste %1 wird von einem anderen Programm belegt und kann die Wählhilfe daher nicht aufrufen. Schließen Sie dieses Programm oder wählen Sie unter Optionen eine andere Taste.</translation>
     </message>
@@ -1800,9 +1800,9 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     </message>
 </context>
 <context>
-    <name>PhoneForm</name>
+    <name>DialingWindow</name>
     <message>
-        <location filename="../src/dialing/phone_form.cpp" line="+46"/>
+        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
         <source>Dialing.....%1</source>
         <translation>Wähle.....%1</translation>
     </message>
@@ -2095,9 +2095,9 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     </message>
 </context>
 <context>
-    <name>PickGroup</name>
+    <name>GroupPicker</name>
     <message>
-        <location filename="../src/groups/pick_group.cpp" line="+57"/>
+        <location filename="../src/groups/group_picker.cpp" line="+57"/>
         <source>%1 - Choose group for column %2</source>
         <translation>%1 - Gruppe für Spalte %2 wählen</translation>
     </message>

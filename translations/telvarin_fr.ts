@@ -161,9 +161,9 @@ Par Orvane Software, %1</translation>
     </message>
 </context>
 <context>
-    <name>AddExtra</name>
+    <name>EntryEditor</name>
     <message>
-        <location filename="../src/editor/addextra.cpp" line="+60"/>
+        <location filename="../src/editor/entry_editor.cpp" line="+60"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -189,9 +189,9 @@ Par Orvane Software, %1</translation>
     </message>
 </context>
 <context>
-    <name>AddNo</name>
+    <name>ContactEditor</name>
     <message>
-        <location filename="../src/editor/addno.cpp" line="+77"/>
+        <location filename="../src/editor/contact_editor.cpp" line="+77"/>
         <source> Contact</source>
         <translation> Contact</translation>
     </message>
@@ -1152,9 +1152,9 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
     </message>
 </context>
 <context>
-    <name>Edit</name>
+    <name>MainWindow</name>
     <message>
-        <location filename="../src/mainwindow/edit_header_keys.cpp" line="+80"/>
+        <location filename="../src/mainwindow/main_window_header_keys.cpp" line="+80"/>
         <source>Rename…</source>
         <translation>Renommer…</translation>
     </message>
@@ -1169,7 +1169,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Vider</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit.cpp" line="+61"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="+61"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -1179,7 +1179,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Un groupe n&apos;a pas pu être préparé pour l&apos;affichage&#xa0;; rien de ce qui est enregistré n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_build.cpp" line="+115"/>
+        <location filename="../src/mainwindow/main_window_build.cpp" line="+115"/>
         <source>Trash</source>
         <translation>Corbeille</translation>
     </message>
@@ -1194,7 +1194,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_housekeeping.cpp" line="+72"/>
+        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+72"/>
         <source>The contact could not be saved, so its text was kept in %1.
 
 It is shown again when the program next starts.</source>
@@ -1204,9 +1204,9 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
-    <name>EditButtons</name>
+    <name>MainWindowButtons</name>
     <message>
-        <location filename="../src/mainwindow/edit_button_keys.cpp" line="+20"/>
+        <location filename="../src/mainwindow/main_window_button_keys.cpp" line="+20"/>
         <source>&amp;Minimize</source>
         <translation>Ré&amp;duire</translation>
     </message>
@@ -1237,9 +1237,9 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
-    <name>EditHeaders</name>
+    <name>MainWindowHeaders</name>
     <message>
-        <location filename="../src/mainwindow/edit_headers.cpp" line="+77"/>
+        <location filename="../src/mainwindow/main_window_headers.cpp" line="+77"/>
         <location line="+4"/>
         <source>The group&apos;s name was not changed.</source>
         <translation>Le nom du groupe n&apos;a pas été modifié.</translation>
@@ -1252,9 +1252,9 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
-    <name>EditPointer</name>
+    <name>MainWindowPointer</name>
     <message>
-        <location filename="../src/mainwindow/edit_pointer.cpp" line="+145"/>
+        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+145"/>
         <location line="+5"/>
         <source>The contact was not copied.</source>
         <translation>Le contact n&apos;a pas été copié.</translation>
@@ -1286,9 +1286,9 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
-    <name>EditSearch</name>
+    <name>MainWindowSearch</name>
     <message>
-        <location filename="../src/mainwindow/edit_search.cpp" line="+77"/>
+        <location filename="../src/mainwindow/main_window_search.cpp" line="+77"/>
         <source>Find what:</source>
         <translation>Rechercher&#xa0;:</translation>
     </message>
@@ -1319,9 +1319,9 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
-    <name>EditUndo</name>
+    <name>MainWindowUndo</name>
     <message>
-        <location filename="../src/mainwindow/edit_undo.cpp" line="+38"/>
+        <location filename="../src/mainwindow/main_window_undo.cpp" line="+38"/>
         <source>Not every contact was put back; what was not is still in &quot;Recently deleted…&quot;.</source>
         <translation>Tous les contacts n&apos;ont pas été remis&#xa0;; les autres restent dans «&#xa0;Supprimés récemment…&#xa0;».</translation>
     </message>
@@ -1664,9 +1664,9 @@ Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous 
     </message>
 </context>
 <context>
-    <name>Hook</name>
+    <name>ActivationKey</name>
     <message>
-        <location filename="../src/activation/hook.cpp" line="+31"/>
+        <location filename="../src/activation/activation_key.cpp" line="+31"/>
         <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
         <translation>La touche d&apos;appel %1 est prise par un autre programme et ne peut donc pas afficher le numéroteur. Fermez ce programme ou choisissez une autre touche dans les Options.</translation>
     </message>
@@ -1801,9 +1801,9 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     </message>
 </context>
 <context>
-    <name>PhoneForm</name>
+    <name>DialingWindow</name>
     <message>
-        <location filename="../src/dialing/phone_form.cpp" line="+46"/>
+        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
         <source>Dialing.....%1</source>
         <translation>Numérotation.....%1</translation>
     </message>
@@ -2096,9 +2096,9 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     </message>
 </context>
 <context>
-    <name>PickGroup</name>
+    <name>GroupPicker</name>
     <message>
-        <location filename="../src/groups/pick_group.cpp" line="+57"/>
+        <location filename="../src/groups/group_picker.cpp" line="+57"/>
         <source>%1 - Choose group for column %2</source>
         <translation>%1 - Groupe de la colonne %2</translation>
     </message>

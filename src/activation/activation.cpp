@@ -1,6 +1,6 @@
 #include "activation/activation.h"
 
-#include "mainwindow/main_window.h"
+#include "ui/main_window_interface.h"
 #include "platform/program_windows.h"
 #include "store/session.h"
 #include "ui/caption_clock.h"
@@ -11,7 +11,7 @@
 #include <QTimer>
 #include <QWidget>
 
-Activation::Activation(MainWindow &mainWindow, Session &session, platform::WindowSystem &windows,
+Activation::Activation(MainWindowInterface &mainWindow, Session &session, platform::WindowSystem &windows,
                        platform::KeyGrab &keys)
     : mainWindow_(mainWindow), session_(session), windows_(windows), hook_(keys) {
   timerHook_ = new QTimer(this);
@@ -50,9 +50,9 @@ Activation::Activation(MainWindow &mainWindow, Session &session, platform::Windo
 
 Activation::~Activation() { mainWindow_.setActivation(nullptr); }
 
-bool Activation::ArmHook() {
+bool Activation::armKey() {
   const std::int16_t hotKey = session_.settings.HotKey;
-  if (hook_.ArmHook(hotKey)) return true;
+  if (hook_.armKey(hotKey)) return true;
   auto *box = new QMessageBox(QMessageBox::Warning, ProgramTitle, keyInUseMessage(hotKey), QMessageBox::Ok);
   box->setObjectName(QStringLiteral("KeyInUseMessage"));
   box->setAttribute(Qt::WA_DeleteOnClose);

@@ -2,32 +2,32 @@
 // The ways back to the hidden main window from whatever the user is doing:
 // the activation key, the tray icon (with the timer that runs the
 // activation routine for both) and the screen-edge button. The main window
-// calls ArmHook when the key choice changes, and lets the edge button watch
+// calls armKey when the key choice changes, and lets the edge button watch
 // the pointer when its housekeeping allows.
 
 #include "activation/activation_routine.h"
 #include "activation/edge_button.h"
-#include "activation/hook.h"
+#include "activation/activation_key.h"
 #include "activation/tray_icon.h"
 #include "platform/key_grab.h"
 #include "platform/window_system.h"
 
 #include <QObject>
 
-class MainWindow;
+class MainWindowInterface;
 class QTimer;
 struct Session;
 
 class Activation : public QObject, private ActivationHost {
   Q_OBJECT
 public:
-  Activation(MainWindow &mainWindow, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys);
+  Activation(MainWindowInterface &mainWindow, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys);
   ~Activation() override;
 
   // Watches the key the settings' HotKey chooses, and only that one (none
   // for "None"). When another program holds it, the user is told, without
   // waiting for an answer, and no key is watched. False then.
-  bool ArmHook();
+  bool armKey();
 
   // Runs the activation routine 100 ms from now (TimerHook): after a release
   // of the activation key or a left click on the tray icon.
@@ -38,7 +38,7 @@ public:
   void setEdgeWatching(bool on) { edge_->setWatching(on); }
 
   ActivationRoutine &routine() { return routine_; }
-  const Hook &hook() const { return hook_; }
+  const ActivationKey &hook() const { return hook_; }
   TrayIcon &trayIcon() { return *tray_; }
 
 private:
@@ -57,10 +57,10 @@ private:
   void setLastForegroundWindow(platform::WindowId window) override;
   void pressActivationKey(std::int16_t hotKey) override;
 
-  MainWindow &mainWindow_;
+  MainWindowInterface &mainWindow_;
   Session &session_;
   platform::WindowSystem &windows_;
-  Hook hook_;
+  ActivationKey hook_;
   ActivationRoutine routine_{*this};
   QTimer *timerHook_ = nullptr;
   TrayIcon *tray_ = nullptr;

@@ -30,7 +30,7 @@
 
 namespace {
 
-// The characters Strip keeps, as a table over the bytes of a stored field.
+// The characters strip keeps, as a table over the bytes of a stored field.
 constexpr std::array<bool, 256> kStripTable = [] {
   std::array<bool, 256> table{};
   for (unsigned char c : std::string_view("1234567890,#*")) table[c] = true;
@@ -163,7 +163,7 @@ int spaceRefusal(const QString &folder, qint64 bytes) {
 
 } // namespace
 
-QString Strip(const QString &text) {
+QString strip(const QString &text) {
   QString out;
   for (QChar c : text)
     if (c.unicode() < 0x80 && isStripCharacter(char(c.unicode()))) out.append(c);
@@ -177,7 +177,7 @@ bool ChangeRule::matches(const QString &storedField) const {
 ChangeRule ChangeRule::number(const QString &oldNumber, const QString &newNumber) {
   ChangeRule r;
   r.number_ = true;
-  r.key_ = Strip(oldNumber);
+  r.key_ = strip(oldNumber);
   r.keyBytes_ = r.key_.toLatin1();
   const QString typed = trimSpaces(newNumber, true, false);
   r.replacement_ = ansi::padded(typed);
@@ -196,7 +196,7 @@ ChangeRule ChangeRule::address(const QString &oldAddress, const QString &newAddr
 }
 
 // The same rules as numberMatches and addressMatches, on the stored bytes:
-// the characters Strip keeps are plain ASCII, and an address can only match
+// the characters strip keeps are plain ASCII, and an address can only match
 // an old address of its own length, so most fields are never decoded.
 // Most fields differ at their first dialled character or in their length,
 // so those are looked at before the trailing spaces are counted.

@@ -16,12 +16,12 @@
 #include <optional>
 
 // The characters of `text` that a modem dials ("1234567890,#*"), in order.
-QString Strip(const QString &text);
+QString strip(const QString &text);
 
 // One change as the user typed it.
 class ChangeRule {
 public:
-  // Old: compared after Strip. New: stored as typed, leading spaces removed.
+  // Old: compared after strip. New: stored as typed, leading spaces removed.
   static ChangeRule number(const QString &oldNumber, const QString &newNumber);
   // Old: compared trimmed and lower-cased. New: stored trimmed.
   static ChangeRule address(const QString &oldAddress, const QString &newAddress);

@@ -4,7 +4,7 @@
 #include "bulk/global_form_layout.h"
 #include "platform/alert_sound.h"
 #include "dialing/number_filter.h"
-#include "mainwindow/main_window.h"
+#include "ui/main_window_interface.h"
 #include "platform/twips.h"
 #include "ui/caption_clock.h"
 #include "store/ansi_text.h"
@@ -44,7 +44,7 @@ EntryField *field(QWidget *parent, const QString &name, const QRect &twips) {
 
 } // namespace
 
-GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
+GlobalForm::GlobalForm(Session &session, MainWindowInterface &mainWindow)
     : QDialog(&mainWindow.widget(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowCloseButtonHint),
@@ -108,8 +108,8 @@ void GlobalForm::changeAddress() {
 
 void GlobalForm::run(const ChangeRule &rule) {
   const ChangeOutcome outcome = runGlobalChange(session_.currentDataFolder, rule);
-  mainWindow_.LoadColumns();
-  PlayAsteriskSound();
+  mainWindow_.loadColumns();
+  playAsteriskSound();
   QMessageBox box(QMessageBox::NoIcon, ProgramTitle, changeReport(outcome), QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("ChangesMadeBox"));
   box.exec();

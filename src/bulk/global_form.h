@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-class MainWindow;
+class MainWindowInterface;
 class EntryField;
 class QFrame;
 class QPushButton;
@@ -16,7 +16,7 @@ struct Session;
 class GlobalForm : public QDialog {
   Q_OBJECT
 public:
-  GlobalForm(Session &session, MainWindow &mainWindow);
+  GlobalForm(Session &session, MainWindowInterface &mainWindow);
 
   // OKN: the number change; OKE: the address change.
   void changeNumber();
@@ -29,7 +29,7 @@ private:
   void run(const ChangeRule &rule);
 
   Session &session_;
-  MainWindow &mainWindow_;
+  MainWindowInterface &mainWindow_;
   EntryField *oldN_ = nullptr, *newN_ = nullptr, *oldA_ = nullptr, *newA_ = nullptr;
   QPushButton *okE_ = nullptr;
   QFrame *holdFocus_ = nullptr;

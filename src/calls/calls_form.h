@@ -21,7 +21,7 @@ class CallsForm : public QWidget {
   Q_OBJECT
 public:
   struct Actions {
-    std::function<void(const CallRecord &call)> redial;      // dials through DialNumber
+    std::function<void(const CallRecord &call)> redial;      // dials through dialNumber
     std::function<void(const CallRecord &call)> showContact; // the main window shows the contact
   };
   CallsForm(CallLog &log, Actions actions, QWidget *parent = nullptr);

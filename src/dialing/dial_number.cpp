@@ -5,7 +5,7 @@
 #include "dialing/dial_sequence.h"
 #include "dialing/international_prefix.h"
 #include "dialing/number_to_dial.h"
-#include "dialing/phone_form.h"
+#include "dialing/dialing_window.h"
 #include "phone/phone_road.h"
 #include "phone/phone_settings.h"
 #include "platform/com_ports.h"
@@ -29,7 +29,7 @@ public:
   WidgetDialUser(DialClock &clock, int captionHeight, QWidget *mainWindow, std::optional<BusyInputBlock> &busy)
       : clock_(clock), captionHeight_(captionHeight), mainWindow_(mainWindow), busy_(busy) {}
 
-  void alert() override { PlayAsteriskSound(); }
+  void alert() override { playAsteriskSound(); }
 
   // The message ends the dial, and the user must be able to answer it.
   void message(const QString &text) override {
@@ -42,7 +42,7 @@ public:
     QElapsedTimer standing;
     standing.start();
     {
-      PhoneForm form(number, clock_, captionHeight_, mainWindow_);
+      DialingWindow form(number, clock_, captionHeight_, mainWindow_);
       form.run();
       closedByUser = form.userClosed();
     }
@@ -72,10 +72,10 @@ CallOutcome callOutcome(DialOutcome outcome) {
 
 } // namespace
 
-bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin) {
+bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin) {
   if (dialUnderWay()) return false;
   const QString dialled =
-      numberToDial(number, QString::fromStdString(InternationalPrefix(session.folders.privateData)));
+      numberToDial(number, QString::fromStdString(internationalPrefix(session.folders.privateData)));
   CallRecord record;
   record.started = QDateTime::currentDateTime();
   record.number = dialled;

@@ -21,4 +21,4 @@ struct Session;
 // nothing of the dial.
 // With the phone system chosen in Options, the dial goes through it instead
 // (phone/phone_road.h), with the same window, messages and log.
-bool DialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin = {});
+bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin = {});

@@ -40,7 +40,7 @@ std::string internationalPrefixFrom(std::string_view fileText) {
   return std::string(kDefaultInternationalPrefix);
 }
 
-std::string InternationalPrefix(const QString &privateDataFolder) {
+std::string internationalPrefix(const QString &privateDataFolder) {
   const QString path = privateDataFolder + kPhoneLinksFileName;
   QByteArray text;
   try {

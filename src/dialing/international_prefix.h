@@ -16,4 +16,4 @@ inline constexpr std::string_view kDefaultInternationalPrefix = "00";
 std::string internationalPrefixFrom(std::string_view fileText);
 
 // The prefix of the key file in `privateDataFolder`.
-std::string InternationalPrefix(const QString &privateDataFolder);
+std::string internationalPrefix(const QString &privateDataFolder);

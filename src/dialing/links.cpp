@@ -12,7 +12,7 @@
 namespace {
 
 void handToLauncher(const Session &session, const QString &link) {
-  const QString path = LaunchFilePath();
+  const QString path = launchFilePath();
   if (path.isEmpty()) return; // no private run-time folder: nowhere to hand it over
   try {
     // Replaced whole rather than written in place: the launcher reads the
@@ -25,7 +25,7 @@ void handToLauncher(const Session &session, const QString &link) {
   platform::removeAtEnd(path);
   // The launcher reports nothing back; a missing or unstartable one simply
   // opens nothing.
-  QProcess::startDetached(LauncherPath(session.folders), {});
+  QProcess::startDetached(launcherPath(session.folders), {});
 }
 
 // The characters that would end the address part of a mailto link or change
@@ -47,27 +47,27 @@ QString percentEncodedAddress(const QString &address) {
 
 } // namespace
 
-QString LaunchFilePath(bool create) { return platform::runTimeFilePath(QStringLiteral("lnch.dat"), create); }
+QString launchFilePath(bool create) { return platform::runTimeFilePath(QStringLiteral("lnch.dat"), create); }
 
-QString LauncherPath(const Folders &folders) {
+QString launcherPath(const Folders &folders) {
   // Beside the program in a build or a user's own folder; in libexec once installed.
   const QString beside = folders.program + QStringLiteral("lnch2");
   const QString installed = QDir::cleanPath(folders.program + QStringLiteral(TELVARIN_LAUNCHER_FROM_BIN "lnch2"));
-  return ShortPath(QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed);
+  return shortPath(QFileInfo::exists(beside) || !QFileInfo::exists(installed) ? beside : installed);
 }
 
-QString EmailLink(const QString &address) {
+QString emailLink(const QString &address) {
   static const QString kPrefix = QStringLiteral("mailto:");
   if (address.left(kPrefix.size()).toLower() == kPrefix) return address;
   return kPrefix + percentEncodedAddress(address);
 }
 
-QString MakerHomePage() { return QStringLiteral("https://") + kMakerHost + QLatin1Char('/'); }
+QString makerHomePage() { return QStringLiteral("https://") + kMakerHost + QLatin1Char('/'); }
 
-QString MakerUpgradesPage() { return QStringLiteral("https://") + kMakerHost + QStringLiteral("/upgrades.htm"); }
+QString makerUpgradesPage() { return QStringLiteral("https://") + kMakerHost + QStringLiteral("/upgrades.htm"); }
 
-void StartEmail(const Session &session, const QString &address) { handToLauncher(session, EmailLink(address)); }
+void startEmail(const Session &session, const QString &address) { handToLauncher(session, emailLink(address)); }
 
-void OpenWebLink(const Session &session, const QString &link) { handToLauncher(session, link); }
+void openWebLink(const Session &session, const QString &link) { handToLauncher(session, link); }
 
-QString ShortPath(const QString &path) { return path; }
+QString shortPath(const QString &path) { return path; }

@@ -14,25 +14,25 @@
 // The maker's web site; the home page is its root.
 inline const QString kMakerHost = QStringLiteral("www.orvane.com");
 
-QString MakerHomePage();     // https://<kMakerHost>/
-QString MakerUpgradesPage(); // https://<kMakerHost>/upgrades.htm
+QString makerHomePage();     // https://<kMakerHost>/
+QString makerUpgradesPage(); // https://<kMakerHost>/upgrades.htm
 
 // "mailto:" + address, unless the address already starts with "mailto:" in
 // any mix of capitals; then the address unchanged. The address added is
 // percent-encoded where it holds "%", "?", "&" or "#", so that those stay
 // part of the address instead of adding headers (an attachment) to the
 // message; a whole link written by the user is checked by the launcher.
-QString EmailLink(const QString &address);
+QString emailLink(const QString &address);
 
 // Starts a new message to `address` in the user's mail program.
-void StartEmail(const Session &session, const QString &address);
+void startEmail(const Session &session, const QString &address);
 // Opens `link` unchanged (the launcher refuses anything but mailto/http/https).
-void OpenWebLink(const Session &session, const QString &link);
+void openWebLink(const Session &session, const QString &link);
 // Linux has no short names: the path comes back unchanged.
-QString ShortPath(const QString &path);
+QString shortPath(const QString &path);
 
 // Where the hand-over happens; the launcher computes the same file (and
 // makes no folder for it). Empty when there is no run-time folder.
-QString LaunchFilePath(bool create = true);
+QString launchFilePath(bool create = true);
 // lnch2 beside the program, else where an installation puts it.
-QString LauncherPath(const Folders &folders);
+QString launcherPath(const Folders &folders);

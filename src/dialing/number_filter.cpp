@@ -25,7 +25,7 @@ public:
     if (text.isEmpty()) return false;
     for (QChar c : text) {
       std::int16_t code = std::int16_t(c.unicode());
-      FilterNumberKey(code);
+      filterNumberKey(code);
       if (code == 0) return true;
     }
     return false;
@@ -58,7 +58,7 @@ public:
     const QHash<QChar, int> has = refusedCharacters(input);
     for (auto it = has.cbegin(); it != has.cend(); ++it) {
       if (it.value() > had.value(it.key())) {
-        PlayAsteriskSound();
+        playAsteriskSound();
         return Invalid;
       }
     }
@@ -72,11 +72,11 @@ private:
 
 } // namespace
 
-void FilterNumberKey(std::int16_t &code) {
+void filterNumberKey(std::int16_t &code) {
   if (code == 8 || code == 13) return;
   if (code > 0 && kNumberFieldCharacters.contains(QChar(char16_t(code)))) return;
   code = 0;
-  PlayAsteriskSound();
+  playAsteriskSound();
 }
 
 QString dialableCharacters(const QString &number) {

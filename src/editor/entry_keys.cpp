@@ -56,7 +56,7 @@ bool EntryList::keyPressed(int k, int key, Qt::KeyboardModifiers modifiers) {
     }
     if (key == Qt::Key_Delete) {
       // As the entry dragged to the Trash; an empty entry is not dragged.
-      if (isEmpty(k)) PlayAsteriskSound();
+      if (isEmpty(k)) playAsteriskSound();
       else trashDropped(labels_[k]);
       keyboardOn(k);
       return true;
@@ -83,7 +83,7 @@ bool EntryList::keyPressed(int k, int key, Qt::KeyboardModifiers modifiers) {
     const ContactEntry &entry = record_.extra[k];
     const bool dial = key == Qt::Key_D;
     if (entryrules::shownDetail(dial ? entry.number : entry.email).isEmpty()) {
-      PlayAsteriskSound();
+      playAsteriskSound();
       return true;
     }
     pointAt(k);
@@ -113,7 +113,7 @@ void EntryList::keyboardMove(int k, int key) {
   // onto an empty one.
   const int to = *gridStep(kEntries, k, key);
   if (isEmpty(k) || !entryrules::dropMoves(k, to, isEmpty(to))) {
-    PlayAsteriskSound();
+    playAsteriskSound();
     return;
   }
   entryDropped(to, labels_[k]);
@@ -124,7 +124,7 @@ void EntryList::menuKey(int k, int key) {
   const entryrules::MenuStates states = entryrules::menuStates(isEmpty(k), session_.entryClipboard);
   const bool on = key == Qt::Key_X ? states.cut : key == Qt::Key_C ? states.copy : states.paste;
   if (!on) {
-    PlayAsteriskSound();
+    playAsteriskSound();
     return;
   }
   pointAt(k);

@@ -2,8 +2,8 @@
 
 #include "dialing/links.h"
 #include "dialing/number_filter.h"
-#include "editor/addextra.h"
-#include "editor/addno_layout.h"
+#include "editor/entry_editor.h"
+#include "editor/contact_editor_layout.h"
 #include "editor/contact_fields.h"
 #include "editor/entry_rules.h"
 #include "ui/form_controls.h"
@@ -22,7 +22,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 
-using namespace addnolayout;
+using namespace contacteditorlayout;
 
 namespace {
 
@@ -165,7 +165,7 @@ bool EntryList::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void EntryList::entryMoved(int k, int buttons, QPointF twips) {
-  if (DragStarts(pointing_.drag(), buttons, twips) && !isEmpty(k)) {
+  if (dragStarts(pointing_.drag(), buttons, twips) && !isEmpty(k)) {
     beginDrag(k, buttons);
     return;
   }
@@ -226,7 +226,7 @@ void EntryList::popMenu(int k, QPoint at) {
 
 void EntryList::openEntryEditor(int k) {
   entryIndex_ = k;
-  AddExtra entryEditor(record_.extra[k], *labels_[k], editor_, mainWindow_);
+  EntryEditor entryEditor(record_.extra[k], *labels_[k], editor_, mainWindow_);
   entryEditor.exec();
   entryIndex_ = 0;
   tagEntry(k);
@@ -252,7 +252,7 @@ void EntryList::trashDropped(QWidget *source) {
 }
 
 void EntryList::floatingMoved(MouseUpButton *button, int buttons, QPointF twips) {
-  if (!DragStarts(pointing_.drag(), buttons, twips)) {
+  if (!dragStarts(pointing_.drag(), buttons, twips)) {
     if (hooks_.help) hooks_.help(button == dialButton_ ? QStringLiteral("dial") : QStringLiteral("email"));
     return;
   }
@@ -279,7 +279,7 @@ void EntryList::dialEntry() {
 
 void EntryList::emailEntry() {
   hooks_.focusNotes();
-  StartEmail(session_, contactfields::trimBlanks(ansi::shownText(record_.extra[hovered()].email)));
+  startEmail(session_, contactfields::trimBlanks(ansi::shownText(record_.extra[hovered()].email)));
   hooks_.focusNotes();
 }
 

@@ -47,7 +47,7 @@ public:
 
   // Shows the record's entries in their labels.
   void load();
-  // The list's share of ClearHighlight: the entry highlighted until now
+  // The list's share of clearHighlight: the entry highlighted until now
   // (`was`) shows its own colour again, the floating buttons and the
   // details go away.
   void clearHighlight(const HighlightState &was);

@@ -6,7 +6,7 @@ int orientationFor(double releaseX, double buttonWidth) {
   return releaseX < buttonWidth / 2 ? kPortrait : kLandscape;
 }
 
-Outcome PrintNotes(platform::NotesPrinter &printer, const QString &notes, int orientation) {
+Outcome printNotes(platform::NotesPrinter &printer, const QString &notes, int orientation) {
   if (notes.isEmpty()) return Outcome::NothingToPrint;
   printer.setFontName(QStringLiteral("MS Sans Serif"));
   printer.setFontSize(12);

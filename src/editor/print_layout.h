@@ -20,6 +20,6 @@ int orientationFor(double releaseX, double buttonWidth);
 enum class Outcome { Printed, NothingToPrint, NoPrinter, NotHandedOver };
 
 // Prints `notes` (line breaks as CR LF) in the given orientation.
-Outcome PrintNotes(platform::NotesPrinter &printer, const QString &notes, int orientation);
+Outcome printNotes(platform::NotesPrinter &printer, const QString &notes, int orientation);
 
 } // namespace printlayout

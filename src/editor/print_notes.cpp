@@ -76,7 +76,7 @@ void printNotes(QWidget *window, platform::NotesPrinter &printer, const QString 
     name = QStringLiteral("NoPrintSupportMessage");
   } else {
     const printlayout::Outcome outcome =
-        printlayout::PrintNotes(printer, notesWithCrLf(notesBoxText), orientation);
+        printlayout::printNotes(printer, notesWithCrLf(notesBoxText), orientation);
     if (outcome == printlayout::Outcome::NoPrinter) {
       // Saying nothing would look as if the notes had been printed.
       message = noPrinterMessage();
@@ -88,7 +88,7 @@ void printNotes(QWidget *window, platform::NotesPrinter &printer, const QString 
       return;
     }
   }
-  PlayAsteriskSound();
+  playAsteriskSound();
   QMessageBox box(QMessageBox::Information, ProgramTitle, message, QMessageBox::Ok, window);
   box.setObjectName(name);
   box.exec();

@@ -45,7 +45,7 @@ QByteArray groupFile(const QString &folder, int group) {
 // does not reach are blank.
 QByteArray withRecords(QByteArray file, const std::map<int, const FittedContact *> &records) {
   if (file.size() < kGroupFileSize) {
-    static const QByteArray blank = BlankContactRecord().encode();
+    static const QByteArray blank = blankContactRecord().encode();
     const qsizetype whole = file.size() - file.size() % ContactRecord::kSize;
     file.resize(kGroupFileSize);
     for (qsizetype at = whole; at < kGroupFileSize; at += ContactRecord::kSize)
@@ -62,7 +62,7 @@ void nameGroups(const QString &folder, const std::map<int, QString> &names) {
   if (names.empty()) return;
   const QString path = groupNamesPath(folder);
   QByteArray file = readDataFileIfPresent(path).value_or(QByteArray());
-  const QByteArray blank = BlankGroupNameRecord().encode();
+  const QByteArray blank = blankGroupNameRecord().encode();
   file.truncate(file.size() - file.size() % GroupNameRecord::kSize);
   while (file.size() < kGroupNamesFileSize) file += blank;
   bool changed = false;

@@ -40,7 +40,7 @@ private:
 
 FittedContact fitContact(const ExchangeContact &contact) {
   FittedContact out;
-  out.record = BlankContactRecord();
+  out.record = blankContactRecord();
   fitContact(contact, out);
   return out;
 }

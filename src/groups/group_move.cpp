@@ -140,7 +140,7 @@ void carryOut(Session &session, const Journal &j, const std::function<void()> &s
   step();
   writeGroupName(folder, j.t, j.record);
   step();
-  writeGroupName(folder, j.s, BlankGroupNameRecord());
+  writeGroupName(folder, j.s, blankGroupNameRecord());
   renameRemainingFiles(folder, j.s, j.t, step);
   syncToDisk(groupNamesPath(folder));
   syncToDisk(folder, O_DIRECTORY);
@@ -167,7 +167,7 @@ bool groupFileOnDiskHoldsContacts(const QString &folder, int group) {
 // target's number (they would be the target's own, and the move would give
 // their slots the source's notes).
 bool journalFits(const QString &folder, const Journal &j) {
-  const GroupNameRecord blank = BlankGroupNameRecord();
+  const GroupNameRecord blank = blankGroupNameRecord();
   for (const int g : {j.s, j.t}) {
     const GroupNameRecord name = readGroupName(folder, g);
     if (name != j.record && name != blank) return false;

@@ -36,6 +36,6 @@ void clearGroup(const QString &folder, int group) {
   std::vector<recovery::SlotToKeep> places;
   for (int slot = 0; slot < kSlotsPerGroup; ++slot) places.push_back({group, slot, std::nullopt});
   recovery::keepContacts(folder, recovery::KeptWhy::GroupCleared, places);
-  writeGroupName(folder, group, BlankGroupNameRecord());
+  writeGroupName(folder, group, blankGroupNameRecord());
   deleteGroupFiles(folder, group);
 }

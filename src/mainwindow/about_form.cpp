@@ -103,6 +103,6 @@ bool AboutForm::eventFilter(QObject *watched, QEvent *event) {
 }
 
 void AboutForm::openUpgradesPage() {
-  OpenWebLink(session_, MakerUpgradesPage());
+  openWebLink(session_, makerUpgradesPage());
   accept();
 }

@@ -51,9 +51,9 @@ namespace {
 void fillIfEmpty(const QString &folder, const QString &path, const QByteArray &blank,
                  std::optional<DataFileError> &failure) {
   try {
-    if (OpenDataFile(path).length() != 0) return;
+    if (openDataFile(path).length() != 0) return;
     DataSetLock lock(folder, LockMode::Exclusive);
-    if (OpenDataFile(path).length() != 0) return;
+    if (openDataFile(path).length() != 0) return;
     replaceFileAtomically(path, blank);
   } catch (const DataFileError &e) {
     if (!failure) failure = e;
@@ -64,7 +64,7 @@ void fillIfEmpty(const QString &folder, const QString &path, const QByteArray &b
 const QByteArray &blankGroupNames() {
   static const QByteArray blank = [] {
     QByteArray b;
-    for (int g = 0; g < kGroupCount; ++g) b.append(BlankGroupNameRecord().encode());
+    for (int g = 0; g < kGroupCount; ++g) b.append(blankGroupNameRecord().encode());
     return b;
   }();
   return blank;
@@ -73,7 +73,7 @@ const QByteArray &blankGroupNames() {
 const QByteArray &blankGroup() {
   static const QByteArray blank = [] {
     QByteArray b;
-    for (int i = 0; i < kSlotsPerGroup; ++i) b.append(BlankContactRecord().encode());
+    for (int i = 0; i < kSlotsPerGroup; ++i) b.append(blankContactRecord().encode());
     return b;
   }();
   return blank;
@@ -82,18 +82,18 @@ const QByteArray &blankGroup() {
 // What an empty or missing group shows in every slot, made once: a new data
 // set is shown before its files are made.
 const SlotView &blankSlot() {
-  static const SlotView blank = slotViewOf(BlankContactRecord());
+  static const SlotView blank = slotViewOf(blankContactRecord());
   return blank;
 }
 
 // Nothing when the file is missing and left so. A file that cannot be read
 // is opened as for a write, which tells the user what is wrong as ever.
 std::optional<DataFile> openForShowing(const QString &path, ColumnFill fill, FileSharing sharing) {
-  if (fill == ColumnFill::Now) return OpenDataFile(path, sharing);
+  if (fill == ColumnFill::Now) return openDataFile(path, sharing);
   try {
     return openDataFileForReading(path);
   } catch (const DataFileError &) {
-    return OpenDataFile(path, sharing);
+    return openDataFile(path, sharing);
   }
 }
 
@@ -107,7 +107,7 @@ qint64 readFilled(const QString &folder, const QString &path, const QByteArray &
   if (fill == ColumnFill::Later || read != 0) return read;
   file.reset();
   fillIfEmpty(folder, path, blank, failure);
-  return OpenDataFile(path, sharing).readInto(0, to, size);
+  return openDataFile(path, sharing).readInto(0, to, size);
 }
 
 } // namespace
@@ -142,7 +142,7 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
     };
     for (int c = 0; c < 3; ++c)
       columns[c].header =
-          headerViewOf(read == 0 ? BlankGroupNameRecord() : GroupNameRecord::decode(stored(groups[c])));
+          headerViewOf(read == 0 ? blankGroupNameRecord() : GroupNameRecord::decode(stored(groups[c])));
   }
   QByteArray all(kGroupFileSize, Qt::Uninitialized);
   for (int c = 0; c < 3; ++c) {

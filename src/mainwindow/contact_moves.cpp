@@ -36,7 +36,7 @@ void moveContact(const QString &folder, SlotAddress from, SlotAddress to, const 
 }
 
 void deleteContact(const QString &folder, SlotAddress at, const BetweenSteps &between) {
-  writeContact(folder, at.group, at.slot, BlankContactRecord());
+  writeContact(folder, at.group, at.slot, blankContactRecord());
   step(between);
   deleteDataFile(notesFilePath(folder, at.group, at.slot));
   step(between);

@@ -83,10 +83,10 @@ SearchKey searchKeyUp(SearchState &state, int key) {
     state.skipEnter = 0;
     return SearchKey::Skipped;
   }
-  return SearchKey::FindNext;
+  return SearchKey::findNext;
 }
 
-FindOutcome FindNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host) {
+FindOutcome findNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host) {
   if (isBlankSearchText(text)) return FindOutcome::Ignored;
   const QString lowered = text.toLower();
 

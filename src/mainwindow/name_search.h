@@ -59,9 +59,9 @@ void startSearch(SearchState &state, int column3Group);
 // What a key released over the main window asks for.
 // Skipped: the Enter the search lets pass once after its end; it belongs
 // to no slot either.
-enum class SearchKey { None, Help, Open, Cancel, FindNext, Skipped };
+enum class SearchKey { None, Help, Open, Cancel, findNext, Skipped };
 SearchKey searchKeyUp(SearchState &state, int key);
 
 enum class FindOutcome { Ignored, Found, Complete };
 // One Enter's step of the walk.
-FindOutcome FindNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host);
+FindOutcome findNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host);

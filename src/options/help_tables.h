@@ -3,7 +3,7 @@
 
 #include "ui/quick_help.h"
 
-const HelpTable &mainWindowHelp(); // Edit
-const HelpTable &editorHelp();     // AddNo
+const HelpTable &mainWindowHelp(); // MainWindow
+const HelpTable &editorHelp();     // ContactEditor
 // SettingsForm's, which names the data folders where they are.
 HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder);

@@ -1,6 +1,6 @@
 #include "options/settings_form.h"
 
-#include "mainwindow/main_window.h"
+#include "ui/main_window_interface.h"
 #include "options/help_tables.h"
 #include "options/settings_layout.h"
 #include "phone/phone_settings.h"
@@ -49,7 +49,7 @@ std::vector<OptionButtons::Option> fourToARowOptions(const QStringList &captions
 
 } // namespace
 
-SettingsForm::SettingsForm(Session &session, MainWindow &mainWindow)
+SettingsForm::SettingsForm(Session &session, MainWindowInterface &mainWindow)
     : QDialog(&mainWindow.widget(),
               Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                   Qt::WindowCloseButtonHint),
@@ -207,7 +207,7 @@ void SettingsForm::buildHelpPanel() {
   help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, helpTable_, kHelpLabel0, kHelpLabel1);
 }
 
-void SettingsForm::OQHelp(const QString &key) { help_->QHelp(key); }
+void SettingsForm::showHelp(const QString &key) { help_->showHelp(key); }
 
 void SettingsForm::hookHelp() {
   // Frame2 and "Close" have no item.
@@ -234,11 +234,11 @@ void SettingsForm::load() {
   // Rights may have changed since the last opening: a user who may no
   // longer write the common data set is moved back to the private one here.
   const std::int16_t shownSet = session_.settings.DataLocation;
-  ProbeAdministrator(session_);
+  probeAdministrator(session_);
   // The main window must not stay on a set the user may no longer write.
   if (session_.settings.DataLocation != shownSet) {
     mainWindow_.blankSlots();
-    mainWindow_.SelectDataSet();
+    mainWindow_.selectDataSet();
   }
   const SettingsRecord &s = session_.settings;
   dataOption_->select(s.DataLocation);
@@ -288,7 +288,7 @@ void SettingsForm::functionReleased(int index) {
   holdFocus_->setFocus();
   session_.settings.HotKey = std::int16_t(index);
   saveSettings();
-  mainWindow_.ArmHook();
+  mainWindow_.armKey();
 }
 
 void SettingsForm::edgeReleased(std::int16_t SettingsRecord::*field, bool checked) {
@@ -323,7 +323,7 @@ void SettingsForm::dataReleased(int index) {
   session_.settings.DataLocation = std::int16_t(index);
   saveSettings();
   mainWindow_.blankSlots();
-  mainWindow_.SelectDataSet();
+  mainWindow_.selectDataSet();
 }
 
 bool SettingsForm::eventFilter(QObject *watched, QEvent *event) {

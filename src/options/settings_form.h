@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-class MainWindow;
+class MainWindowInterface;
 class MouseUpButton;
 class HelpPanel;
 class OptionButtons;
@@ -20,12 +20,12 @@ struct SettingsRecord;
 class SettingsForm : public QDialog {
   Q_OBJECT
 public:
-  SettingsForm(Session &session, MainWindow &mainWindow);
+  SettingsForm(Session &session, MainWindowInterface &mainWindow);
   ~SettingsForm() override;
 
   OptionButtons &dataOption() const { return *dataOption_; }
   // The quick-help routine of this window.
-  void OQHelp(const QString &key);
+  void showHelp(const QString &key);
 
 protected:
   bool eventFilter(QObject *watched, QEvent *event) override;
@@ -54,7 +54,7 @@ private:
   bool editPhoneSystem();
 
   Session &session_;
-  MainWindow &mainWindow_;
+  MainWindowInterface &mainWindow_;
   OptionButtons *helpOnOff_ = nullptr, *autoMinimize_ = nullptr, *function_ = nullptr;
   OptionButtons *dataOption_ = nullptr, *modem_ = nullptr, *dialRoad_ = nullptr;
   MouseUpButton *top_ = nullptr, *left_ = nullptr, *right_ = nullptr, *bottom_ = nullptr;

@@ -1,7 +1,7 @@
 #include "phone/phone_road.h"
 
 #include "dialing/dial_sequence.h"
-#include "dialing/phone_form.h"
+#include "dialing/dialing_window.h"
 #include "phone/phone_module.h"
 #include "phone/phone_target.h"
 #include "phone/phone_texts.h"
@@ -34,7 +34,7 @@ constexpr int kWindowSlackMs = 45000;
 constexpr int kWindowAfterMs = 100;
 
 void tell(QWidget *mainWindow, const QString &text) {
-  PlayAsteriskSound();
+  playAsteriskSound();
   QMessageBox box(QMessageBox::NoIcon, ProgramTitle, text, QMessageBox::Ok, mainWindow);
   box.setObjectName(QStringLiteral("PhoneSystemMessage"));
   // The phone system's own words are in the text: shown as they are, never
@@ -168,7 +168,7 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   if (!result) clock.wait(kWindowAfterMs);
   if (!result) {
     windowShown = true;
-    PhoneForm form(dialled, clock, session.captionHeight, mainWindow);
+    DialingWindow form(dialled, clock, session.captionHeight, mainWindow);
     form.runFor(account.ringSeconds * 1000 + kWindowSlackMs);
     record.closedByUser = form.userClosed();
     if (!result) phone->cancel(); // the user closed the window, or the stack never answered

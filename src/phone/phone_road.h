@@ -1,5 +1,5 @@
 #pragma once
-// The Dial buttons' second road: through the office phone system. DialNumber
+// The Dial buttons' second road: through the office phone system. dialNumber
 // takes it when the settings choose it; the number is already what the
 // modem road would dial.
 

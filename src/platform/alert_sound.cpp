@@ -124,7 +124,7 @@ bool playThemeSound() { return false; }
 
 } // namespace
 
-void PlayAsteriskSound() {
+void playAsteriskSound() {
   ++played;
   if (playThemeSound()) return;
   if (qobject_cast<QApplication *>(QCoreApplication::instance())) QApplication::beep(); // the X bell

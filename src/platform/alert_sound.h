@@ -2,7 +2,7 @@
 
 // Starts the program's short alert sound and returns at once; it never
 // fails in a way the caller sees.
-void PlayAsteriskSound();
+void playAsteriskSound();
 
 // For tests: how many times the alert has been asked for in this process.
 int alertSoundCount();

@@ -160,7 +160,7 @@ KeptAction gatherContacts(const QString &dataFolder, KeptWhy why, const std::vec
   action.why = why;
   action.when = QDateTime::currentDateTimeUtc();
   action.user = userName();
-  const QByteArray blank = BlankContactRecord().encode();
+  const QByteArray blank = blankContactRecord().encode();
   std::map<int, QByteArray> groupNames;
   for (const SlotToKeep &s : places) {
     const auto found = records.find({s.group, s.slot});
@@ -177,7 +177,7 @@ KeptAction gatherContacts(const QString &dataFolder, KeptWhy why, const std::vec
     if (name == groupNames.end())
       name = groupNames
                  .emplace(s.group, names ? names->read(qint64(s.group) * GroupNameRecord::kSize, GroupNameRecord::kSize)
-                                         : BlankGroupNameRecord().encode())
+                                         : blankGroupNameRecord().encode())
                  .first;
     KeptContact c;
     c.number = int(action.contacts.size());

@@ -101,7 +101,7 @@ QByteArray encodeIndex(const KeptAction &action) {
     out << qint32(action.groupFiles.size());
     for (const KeptGroupFile &f : action.groupFiles) out << qint32(f.group) << qint64(f.size) << quint32(f.checksum);
   }
-  const QByteArray blank = BlankContactRecord().encode();
+  const QByteArray blank = blankContactRecord().encode();
   for (const KeptContact &c : action.contacts) {
     const bool leftBlank = c.left == blank;
     const bool inFile = groupFiles && c.recordInGroupFile;
@@ -178,7 +178,7 @@ std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id
       action.groupFiles.push_back(f);
     }
   }
-  const QByteArray blank = BlankContactRecord().encode();
+  const QByteArray blank = blankContactRecord().encode();
   for (qint32 i = 0; i < count; ++i) {
     KeptContact c;
     bool passedOver = false;

@@ -14,7 +14,7 @@ OwnFiles programsOwnFiles(const Folders &folders) {
   own.folders << folders.privateData << folders.common;
   const QString runTime = platform::runTimeFolder(false);
   if (!runTime.isEmpty()) own.folders << runTime;
-  own.files << QCoreApplication::applicationFilePath() << LauncherPath(folders);
+  own.files << QCoreApplication::applicationFilePath() << launcherPath(folders);
   for (const QString &module : {platform::printModuleName(), callsModuleName(), syncModuleName()})
     own.files << platform::programModulePlaces(folders.program, module);
   return own;

@@ -3,11 +3,11 @@
 #include "activation/activation.h"
 #include "calls/call_recorder.h"
 #include "calls/calls_form.h"
-#include "editor/addno.h"
+#include "editor/contact_editor.h"
 #include "dialing/dial_number.h"
 #include "dialing/international_prefix.h"
 #include "dialing/phone_link.h"
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "options/settings_form.h"
 #include "platform/dial_channel.h"
 #include "platform/reload_channel.h"
@@ -103,7 +103,7 @@ QString shownRefusal(const std::string &refusal) {
 }
 
 std::variant<QString, QString> numberToDial(const CommandLine &command, const QString &privateDataFolder) {
-  const std::string prefix = InternationalPrefix(privateDataFolder);
+  const std::string prefix = internationalPrefix(privateDataFolder);
   const PhoneParse parse = command.dialIsLink ? parsePhoneLink(command.dialArgument, prefix)
                                               : parsePhoneNumber(command.dialArgument, prefix);
   if (parse.ok()) return std::variant<QString, QString>(std::in_place_index<0>, QString::fromStdString(parse.dial));
@@ -138,13 +138,13 @@ void showNotice(const QString &text, const QString &name) {
 
 // The Calls window over the user's own log, dialling through the Dial
 // button's routine and showing contacts in the main window.
-CallsForm *openCallsForm(Session &session, Edit &edit) {
+CallsForm *openCallsForm(Session &session, MainWindow &edit) {
   CallsForm::Actions actions;
   auto form = std::make_shared<QPointer<CallsForm>>();
   actions.redial = [&session, form](const CallRecord &call) {
     CallOrigin origin = call.origin;
     origin.source = kSourceRedial;
-    DialNumber(session, call.number, form->data(), origin);
+    dialNumber(session, call.number, form->data(), origin);
   };
   actions.showContact = [&session, &edit, form](const CallRecord &call) {
     const QString inUse = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
@@ -182,7 +182,7 @@ QMargins frameAnsweredFor(platform::WindowSystem &windows, platform::WindowId wi
 int runProgram(QApplication &app, const CommandLine &command) {
   // Copies of one user meet through their run-time files; nothing in the
   // data folders is created before this start knows it is the only one.
-  const QString privateFolder = PrivateDataFolder(
+  const QString privateFolder = privateDataFolder(
       withTrailingSlash(QCoreApplication::applicationDirPath()), platform::loginName(), false);
   std::optional<QString> toDial;
   if (command.action == CommandLine::Action::Dial) {
@@ -213,7 +213,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     }
   }
   auto windows = platform::createX11WindowSystem();
-  const std::optional<QString> startCaption = CheckSingleInstance(*windows, QDateTime::currentDateTime());
+  const std::optional<QString> startCaption = checkSingleInstance(*windows, QDateTime::currentDateTime());
   if (!startCaption) {
     if (toDial) return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the running copy did not answer."));
     return 0;
@@ -225,7 +225,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   setAccessErrorHandler(showAccessErrorAndEnd);
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
   setOwnFiles(programsOwnFiles(session.folders)); // no export goes over them
-  const LoadedSettings loaded = LoadSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);
+  const LoadedSettings loaded = readSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);
   // What the start leaves until the window is up (its first frame shown):
   // the user sees the window before files are written and folders swept.
   std::vector<std::function<void()>> onceUp;
@@ -240,7 +240,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // with the private one, and is told why.
   // It is said once the window is up: a start that waits on this one's
   // message would otherwise find no running copy to hand over to.
-  const ProbeResult probe = ProbeAdministrator(session);
+  const ProbeResult probe = probeAdministrator(session);
   const bool tellMovedToPrivate = probe == ProbeResult::MovedToPrivate && !session.firstRun;
   // A full disk is said as what it is, and changes nothing of the choice.
   const bool tellCommonFull = probe == ProbeResult::CommonFull && session.settings.DataLocation == 1;
@@ -263,16 +263,16 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // over the main one.
   PointingState pointing;
   ModalRegistry modals;
-  Edit edit(session, *windows, pointing, modals);
+  MainWindow edit(session, *windows, pointing, modals);
   // The window asked for its frame as it was made; the answer comes while
   // the controls are built and the data set loads.
   const auto editId = platform::WindowId(edit.winId());
   edit.setWindowTitle(*startCaption);
-  edit.SelectDataSetAtStart();
+  edit.selectDataSetAtStart();
   edit.setEditorOpener([&] {
-    AddNo editor(session, edit, pointing, modals);
+    ContactEditor editor(session, edit, pointing, modals);
     editor.setDialer(
-        [&](const QString &number, const CallOrigin &origin) { DialNumber(session, number, &editor, origin); });
+        [&](const QString &number, const CallOrigin &origin) { dialNumber(session, number, &editor, origin); });
     editor.exec();
   });
   edit.setOptionsOpener([&] {
@@ -322,9 +322,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // line's rule for a number and dialled only as that rule reduces it.
   platform::DialListener dialListener(platform::dialSocketPath(), [&edit, &session](const QString &line) {
     const PhoneParse parse =
-        parsePhoneNumber(line.toStdString(), InternationalPrefix(session.folders.privateData));
+        parsePhoneNumber(line.toStdString(), internationalPrefix(session.folders.privateData));
     if (line == platform::reloadRequestLine()) {
-      edit.LoadColumns(); // an import from the command line changed the files
+      edit.loadColumns(); // an import from the command line changed the files
       return platform::DialAnswer::Taken;
     }
     if (!parse.ok()) return platform::DialAnswer::Refused;
@@ -334,7 +334,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   for (int column = 1; column <= 3; ++column)
     new HeaderFileDrop(edit.headerLabel(column), [&edit, &session, column](const QString &path) {
       importContactsInteractively(&edit, session.currentDataFolder, path, session.columnGroups[column - 1],
-                                  [&edit] { edit.LoadColumns(); });
+                                  [&edit] { edit.loadColumns(); });
     });
   std::array<HeaderExportMenu *, 3> exportMenus{};
   for (int column = 1; column <= 3; ++column)
@@ -349,12 +349,12 @@ int runProgram(QApplication &app, const CommandLine &command) {
   auto keys = platform::createX11KeyGrab();
   Activation activation(edit, session, *windows, *keys);
   addExchangeItems(activation.trayIcon().menu(), &edit, [&session] { return session.currentDataFolder; },
-                   [&edit] { edit.LoadColumns(); });
+                   [&edit] { edit.loadColumns(); });
   QPointer<RecentlyDeletedForm> recentlyDeleted;
   addRecentlyDeletedItem(activation.trayIcon().menu(), [&] {
     if (!recentlyDeleted) {
       recentlyDeleted =
-          new RecentlyDeletedForm([&session] { return session.currentDataFolder; }, [&edit] { edit.LoadColumns(); });
+          new RecentlyDeletedForm([&session] { return session.currentDataFolder; }, [&edit] { edit.loadColumns(); });
       recentlyDeleted->setAttribute(Qt::WA_DeleteOnClose);
     }
     recentlyDeleted->show();
@@ -365,7 +365,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // The address-book sync: each pass in a child process, the state in the tray tip.
   const auto secrets = platform::desktopSecretStore();
   SyncScheduler sync(session.folders, std::make_unique<ChildSyncPass>());
-  QObject::connect(&sync, &SyncScheduler::dataSetChanged, &edit, [&edit] { edit.LoadColumns(); });
+  QObject::connect(&sync, &SyncScheduler::dataSetChanged, &edit, [&edit] { edit.loadColumns(); });
   QObject::connect(&sync, &SyncScheduler::statusChanged, &edit,
                    [&activation](const SyncStatus &status) { activation.trayIcon().setTipDetail(syncTipLine(status)); });
   QObject::connect(&sync, &SyncScheduler::notice, &edit,
@@ -410,7 +410,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // A logout or shutdown ends the program as the tray menu's Close does:
   // an open contact editor saves (or keeps its text aside), then the program ends.
   platform::EndSignals endSignals([&edit] { edit.endSession(); });
-  edit.ArmHook();
+  edit.armKey();
   if (tellMovedToPrivate) onceUp.push_back([&session] {
       QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common, session.commonDataSetBlocker));
     });

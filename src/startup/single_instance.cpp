@@ -2,8 +2,8 @@
 
 #include "ui/caption_clock.h"
 
-std::optional<QString> CheckSingleInstance(platform::WindowSystem &windows, const QDateTime &now) {
-  const QString current = mainWindowCaption(CaptionClockText(now));
+std::optional<QString> checkSingleInstance(platform::WindowSystem &windows, const QDateTime &now) {
+  const QString current = mainWindowCaption(captionClockText(now));
   const platform::WindowId other = windows.findOtherWindow({current, previousMinuteCaption(now)});
   if (other != 0) {
     windows.askToRestore(other);

@@ -11,4 +11,4 @@
 // minute's if it has not refreshed yet). When one is found it is asked to
 // come forward and nothing is returned: this copy must end. Otherwise the
 // caption this copy's main window starts with is returned.
-std::optional<QString> CheckSingleInstance(platform::WindowSystem &windows, const QDateTime &now);
+std::optional<QString> checkSingleInstance(platform::WindowSystem &windows, const QDateTime &now);

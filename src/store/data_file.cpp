@@ -95,11 +95,11 @@ int openNoFollow(const QByteArray &native, int flags, mode_t mode = 0) {
 
 } // namespace
 
-DataFile OpenDataFile(const QString &path) {
-  return OpenDataFile(path, sharingOfFolder(QFileInfo(path).absolutePath()));
+DataFile openDataFile(const QString &path) {
+  return openDataFile(path, sharingOfFolder(QFileInfo(path).absolutePath()));
 }
 
-DataFile OpenDataFile(const QString &path, FileSharing sharing) {
+DataFile openDataFile(const QString &path, FileSharing sharing) {
   const QByteArray native = QFile::encodeName(path);
 
   // Most opens find the file there and writable: one open does. O_NONBLOCK
@@ -161,7 +161,7 @@ std::optional<DataFile> openDataFileForReading(const QString &path) {
     if (errno == ENOENT) return std::nullopt;
     throw DataFileError(path, errno);
   }
-  requireRegularFile(fd, path); // O_NONBLOCK stays, as in OpenDataFile
+  requireRegularFile(fd, path); // O_NONBLOCK stays, as in openDataFile
   return DataFile(fd, path);
 }
 

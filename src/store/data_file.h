@@ -45,7 +45,7 @@ public:
   void truncate(qint64 size = 0);
 
 private:
-  friend DataFile OpenDataFile(const QString &path, FileSharing folderSharing);
+  friend DataFile openDataFile(const QString &path, FileSharing folderSharing);
   friend std::optional<DataFile> openDataFileForReading(const QString &path);
   friend void closeWhenDone(DataFile file);
   DataFile(int fd, QString path) : fd_(fd), path_(std::move(path)) {}
@@ -59,10 +59,10 @@ private:
 // followed: it throws DataFileError (ELOOP, EISDIR, EINVAL). When access is
 // refused the access handler is called; it tells the user and ends the
 // program. Other failures throw DataFileError.
-DataFile OpenDataFile(const QString &path);
+DataFile openDataFile(const QString &path);
 // The same for a caller that has looked at how the file's folder is shared
 // (sharingOfFolder) once for several files of that folder.
-DataFile OpenDataFile(const QString &path, FileSharing folderSharing);
+DataFile openDataFile(const QString &path, FileSharing folderSharing);
 
 // Reads a whole data file without creating it, changing it or following a
 // link: nothing when it does not exist; other failures, a link or anything
@@ -87,7 +87,7 @@ void closeWhenDone(DataFile file);
 QString dataFileRefusalText(int error);
 
 // True when the existing file at `path` can be opened for writing (an own
-// file is mended first, as OpenDataFile would); nothing is created or written.
+// file is mended first, as openDataFile would); nothing is created or written.
 bool canWriteDataFile(const QString &path);
 
 // Gives every file of a shared folder that the user owns the group's read
@@ -95,7 +95,7 @@ bool canWriteDataFile(const QString &path);
 // other users' files are left alone.
 void mendSharedFileModes(const QString &folder);
 
-// True when a failure is the refusal of access that OpenDataFile reports.
+// True when a failure is the refusal of access that openDataFile reports.
 bool isAccessRefusal(const DataFileError &error);
 
 // The handler for refused access. The window layer installs one that shows

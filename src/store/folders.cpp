@@ -9,14 +9,14 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-void MakeFolder(const QString &path) {
+void makeFolder(const QString &path) {
   QString folder = path;
   if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   if (!folder.isEmpty()) QDir().mkdir(folder);
 }
 
 void prepareSharedFolder(const QString &path) {
-  MakeFolder(path);
+  makeFolder(path);
   const QByteArray native = QFile::encodeName(path);
   struct stat st{};
   if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return;
@@ -24,7 +24,7 @@ void prepareSharedFolder(const QString &path) {
   if (wanted != (st.st_mode & 07777)) (void)::chmod(native.constData(), wanted);
 }
 
-void MakePrivateFolder(const QString &path) {
+void makePrivateFolder(const QString &path) {
   QString folder = path;
   if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   const QByteArray native = QFile::encodeName(folder);
@@ -39,16 +39,16 @@ QString withTrailingSlash(const QString &folder) {
   return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
 }
 
-QString SpecialFolderPath() {
+QString specialFolderPath() {
   const QString home = platform::userDataHome();
   return home.isEmpty() ? QStringLiteral("<bad>") : home;
 }
 
-QString PrivateDataFolder(const QString &programFolder, const QString &userName, bool create) {
+QString privateDataFolder(const QString &programFolder, const QString &userName, bool create) {
   auto make = [create](const QString &folder) {
-    if (create) MakeFolder(folder);
+    if (create) makeFolder(folder);
   };
-  QString p = SpecialFolderPath();
+  QString p = specialFolderPath();
   if (p != QLatin1String("<bad>")) {
     if (create) QDir().mkpath(p); // a fresh home has no ~/.local/share yet
     p += QLatin1Char('/');
@@ -63,7 +63,7 @@ QString PrivateDataFolder(const QString &programFolder, const QString &userName,
   p += QStringLiteral("Orvane Software/");
   make(p);
   p += QStringLiteral("Telvarin_Data/");
-  if (create) MakePrivateFolder(p);
+  if (create) makePrivateFolder(p);
   return p;
 }
 
@@ -76,9 +76,9 @@ Folders resolveFolders(const QString &executableFolder) {
   const std::optional<QString> state = installedStateFolder(f.program);
   f.windows = state ? *state : f.program;
   f.common = state ? *state : f.program + QStringLiteral("Data/");
-  MakeFolder(f.common);
+  makeFolder(f.common);
   f.userName = platform::loginName();
 
-  f.privateData = PrivateDataFolder(f.program, f.userName, true);
+  f.privateData = privateDataFolder(f.program, f.userName, true);
   return f;
 }

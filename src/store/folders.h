@@ -8,12 +8,12 @@ struct Folders {
   QString windows;     // WindowsFolder: where the administrator probe writes
   QString common;      // CommonDataFolder: the data set shared by administrators
   QString userName;    // UserName
-  QString privateData; // PrivateDataFolder: Dial.ini and the private data set
+  QString privateData; // privateDataFolder: Dial.ini and the private data set
 };
 
 // Creates the folder `path` names (its trailing "/" dropped); failures,
 // including an existing folder, are ignored.
-void MakeFolder(const QString &path);
+void makeFolder(const QString &path);
 
 QString withTrailingSlash(const QString &folder);
 
@@ -23,14 +23,14 @@ QString withTrailingSlash(const QString &folder);
 void prepareSharedFolder(const QString &path);
 
 // The private data set's folder is its user's alone (0700).
-void MakePrivateFolder(const QString &path);
+void makePrivateFolder(const QString &path);
 
 // The per-user application-data folder without a trailing "/", or "<bad>".
-QString SpecialFolderPath();
+QString specialFolderPath();
 
 // The per-user data folder for a program in `programFolder`; with `create`
 // each missing level is made on the way.
-QString PrivateDataFolder(const QString &programFolder, const QString &userName, bool create);
+QString privateDataFolder(const QString &programFolder, const QString &userName, bool create);
 
 // Resolves and creates the folders for an executable in `executableFolder`.
 Folders resolveFolders(const QString &executableFolder);

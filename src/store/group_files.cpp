@@ -34,7 +34,7 @@ QStringList groupFileNames(const QString &folder, int group) {
 }
 
 ContactRecord readContact(const QString &folder, int group, int slot) {
-  DataFile file = OpenDataFile(groupFilePath(folder, group));
+  DataFile file = openDataFile(groupFilePath(folder, group));
   return ContactRecord::decode(file.read(qint64(slot) * ContactRecord::kSize, ContactRecord::kSize));
 }
 
@@ -42,7 +42,7 @@ void writeContact(const QString &folder, int group, int slot, const ContactRecor
   const QString path = groupFilePath(folder, group);
   {
     DataSetLock lock(folder, LockMode::Shared);
-    DataFile file = OpenDataFile(path);
+    DataFile file = openDataFile(path);
     if (file.length() != 0) {
       file.write(qint64(slot) * ContactRecord::kSize, record.encode());
       return;
@@ -52,28 +52,28 @@ void writeContact(const QString &folder, int group, int slot, const ContactRecor
   // with zeros for the records before it: the file is made whole, with its
   // 30 records, in one step that no kill can cut short.
   DataSetLock lock(folder, LockMode::Exclusive);
-  if (OpenDataFile(path).length() != 0) {
-    OpenDataFile(path).write(qint64(slot) * ContactRecord::kSize, record.encode());
+  if (openDataFile(path).length() != 0) {
+    openDataFile(path).write(qint64(slot) * ContactRecord::kSize, record.encode());
     return;
   }
   QByteArray whole;
-  for (int i = 0; i < kSlotsPerGroup; ++i) whole.append(i == slot ? record.encode() : BlankContactRecord().encode());
+  for (int i = 0; i < kSlotsPerGroup; ++i) whole.append(i == slot ? record.encode() : blankContactRecord().encode());
   replaceFileAtomically(path, whole);
 }
 
 GroupNameRecord readGroupName(const QString &folder, int group) {
-  DataFile file = OpenDataFile(groupNamesPath(folder));
+  DataFile file = openDataFile(groupNamesPath(folder));
   return GroupNameRecord::decode(file.read(qint64(group) * GroupNameRecord::kSize, GroupNameRecord::kSize));
 }
 
 void writeGroupName(const QString &folder, int group, const GroupNameRecord &record) {
   DataSetLock lock(folder, LockMode::Shared);
-  DataFile file = OpenDataFile(groupNamesPath(folder));
+  DataFile file = openDataFile(groupNamesPath(folder));
   file.write(qint64(group) * GroupNameRecord::kSize, record.encode());
 }
 
 std::optional<int> nextEmptySlot(const QString &folder, int group, int slot) {
-  DataFile file = OpenDataFile(groupFilePath(folder, group));
+  DataFile file = openDataFile(groupFilePath(folder, group));
   for (int step = 1; step < kSlotsPerGroup; ++step) {
     const int candidate = (slot + step) % kSlotsPerGroup;
     const ContactRecord r =
@@ -84,7 +84,7 @@ std::optional<int> nextEmptySlot(const QString &folder, int group, int slot) {
 }
 
 QString readNotes(const QString &path) {
-  DataFile file = OpenDataFile(path);
+  DataFile file = openDataFile(path);
   return ansi::decode(file.readAll());
 }
 

@@ -53,14 +53,14 @@ private:
 
 } // namespace
 
-std::int16_t IsPaletteColour(Colour colour) {
+std::int16_t isPaletteColour(Colour colour) {
   for (Colour c : kHighlightPalette)
     if (c == colour) return 1;
   return 0;
 }
 
-Colour shownContactColour(Colour stored) { return IsPaletteColour(stored) ? stored : kWhite; }
-Colour shownHeaderColour(Colour stored) { return IsPaletteColour(stored) ? stored : kMagenta; }
+Colour shownContactColour(Colour stored) { return isPaletteColour(stored) ? stored : kWhite; }
+Colour shownHeaderColour(Colour stored) { return isPaletteColour(stored) ? stored : kMagenta; }
 
 QByteArray SettingsRecord::encode() const {
   Writer w(kSize);
@@ -161,8 +161,8 @@ QString mainNameAt(const QByteArray &bytes, qsizetype offset) {
   return ansi::decode(field);
 }
 
-ContactRecord BlankContactRecord() { return ContactRecord{}; }
-GroupNameRecord BlankGroupNameRecord() { return GroupNameRecord{}; }
+ContactRecord blankContactRecord() { return ContactRecord{}; }
+GroupNameRecord blankGroupNameRecord() { return GroupNameRecord{}; }
 
 bool isEmptySlot(const ContactRecord &record) { return ansi::trimRight(record.main.name).isEmpty(); }
 

@@ -23,7 +23,7 @@ constexpr std::array<Colour, 15> kHighlightPalette = {
     0x008080FF, 0x0080FFFF, 0x0080FF80, 0x00808080, 0x000000FF,
     0x0000FFFF, 0x0000FF00, 0x00FFFFC0, 0x00FF8080, 0x00FF0000};
 
-std::int16_t IsPaletteColour(Colour colour);
+std::int16_t isPaletteColour(Colour colour);
 // The colour a stored value is shown in: itself when on the palette.
 Colour shownContactColour(Colour stored);
 Colour shownHeaderColour(Colour stored);
@@ -122,8 +122,8 @@ constexpr int kEntries = 1 + ContactRecord::kExtraCount;
 // beyond the end read as zero, as they do for a whole record.
 QString mainNameAt(const QByteArray &bytes, qsizetype offset);
 
-ContactRecord BlankContactRecord();
-GroupNameRecord BlankGroupNameRecord();
+ContactRecord blankContactRecord();
+GroupNameRecord blankGroupNameRecord();
 
 // A slot is empty when its main name holds nothing but spaces.
 bool isEmptySlot(const ContactRecord &record);

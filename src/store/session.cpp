@@ -31,7 +31,7 @@ bool Session::saveSettings() const {
 
 std::optional<DataFileError> Session::saveSettingsOrFailure() const {
   try {
-    SaveSettings(folders.privateData, settings);
+    writeSettings(folders.privateData, settings);
     return std::nullopt;
   } catch (const DataFileError &e) {
     return e;
@@ -101,7 +101,7 @@ FolderProbe probeCommonFolder(const QString &folder) {
 }
 
 // Whether this user may read and write the record file `name` of the
-// folder open as `folderFd`, as OpenDataFile opens it: a file of the user's
+// folder open as `folderFd`, as openDataFile opens it: a file of the user's
 // own counts as writable, since the open mends its mode. A missing file is
 // made when it is needed. Looked at, never opened.
 bool recordFileWritable(int folderFd, const char *name) {
@@ -138,7 +138,7 @@ QString commonDataSetBlocker(const QString &folder) { return probeCommonDataSetF
 
 bool probeCommonDataSet(const QString &folder) { return commonDataSetBlocker(folder).isEmpty(); }
 
-ProbeResult ProbeAdministrator(Session &session) {
+ProbeResult probeAdministrator(Session &session) {
   prepareSharedFolder(session.folders.common);
   const FolderProbe probe = probeCommonDataSetFiles(session.folders.common);
   session.commonDataSetBlocker = probe.blocker;

@@ -70,7 +70,7 @@ enum class ProbeResult { CommonUsable, CommonFull, PrivateOnly, MovedToPrivate }
 // (commonDataSetFullMessage) when the common data set is in use.
 // MovedToPrivate: the common data set was in use and is not any more, which
 // the user is told (movedToPrivateMessage) instead of the program ending.
-ProbeResult ProbeAdministrator(Session &session);
+ProbeResult probeAdministrator(Session &session);
 QString commonDataSetFullMessage(const QString &commonFolder);
 // `blocker` as the probe found it (Session::commonDataSetBlocker).
 QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker);

@@ -84,7 +84,7 @@ bool correctWindowPosition(SettingsRecord &s, QSize screenTwips) {
   return save;
 }
 
-LoadedSettings LoadSettings(const QString &folder, QSize screenTwips, SettingsSave when) {
+LoadedSettings readSettings(const QString &folder, QSize screenTwips, SettingsSave when) {
   LoadedSettings loaded;
   std::optional<QByteArray> stored;
   try {
@@ -118,21 +118,21 @@ LoadedSettings LoadSettings(const QString &folder, QSize screenTwips, SettingsSa
     // A disk too full for the file leaves none (never an empty one): the
     // program runs on the values in memory and saves them when it can.
     try {
-      SaveSettings(folder, loaded.record);
+      writeSettings(folder, loaded.record);
     } catch (const DataFileError &) {
     }
   }
   validateSettings(loaded.record);
   if (correctWindowPosition(loaded.record, screenTwips)) {
     try {
-      SaveSettings(folder, loaded.record);
+      writeSettings(folder, loaded.record);
     } catch (const DataFileError &) {
     }
   }
   return loaded;
 }
 
-void SaveSettings(const QString &folder, const SettingsRecord &settings) {
+void writeSettings(const QString &folder, const SettingsRecord &settings) {
   // Replaced whole like every other file: a kill or a full disk leaves the
   // old settings or the new ones. Longer files keep their tail, as a write
   // in place would have left it.

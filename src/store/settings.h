@@ -19,7 +19,7 @@ void validateSettings(SettingsRecord &settings);
 // correction of a negative top or left alone is kept in memory only.
 bool correctWindowPosition(SettingsRecord &settings, QSize screenTwips);
 
-// When LoadSettings writes what it made or mended: at once, or by the caller
+// When readSettings writes what it made or mended: at once, or by the caller
 // (the start, whose window need not wait for the disk).
 enum class SettingsSave { Now, Later };
 
@@ -37,7 +37,7 @@ struct LoadedSettings {
 // Reads Dial.ini, creating it with the defaults when it is missing or
 // empty (or not a regular file: see LoadedSettings::setAsideText), then validates it against a screen of the given size in twips. A
 // file that cannot be written (a full disk) is left as it was, never empty.
-LoadedSettings LoadSettings(const QString &privateDataFolder, QSize screenTwips,
+LoadedSettings readSettings(const QString &privateDataFolder, QSize screenTwips,
                             SettingsSave when = SettingsSave::Now);
 // Replaces Dial.ini whole (atomic replace). Failures throw DataFileError.
-void SaveSettings(const QString &privateDataFolder, const SettingsRecord &settings);
+void writeSettings(const QString &privateDataFolder, const SettingsRecord &settings);

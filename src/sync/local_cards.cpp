@@ -53,7 +53,7 @@ LocalDataSet readLocalDataSet(const QString &folder) {
 }
 
 QByteArray slotHashOnDisk(const QString &folder, SlotPlace place) {
-  const QByteArray bytes = OpenDataFile(groupFilePath(folder, place.first))
+  const QByteArray bytes = openDataFile(groupFilePath(folder, place.first))
                                .read(qint64(place.second) * ContactRecord::kSize, ContactRecord::kSize);
   if (shownName(mainNameAt(bytes, 0)).isEmpty()) return {};
   return cardHash(bytes, readDataFileIfPresent(notesFilePath(folder, place.first, place.second)));
@@ -68,6 +68,6 @@ void writeSlot(const QString &folder, SlotPlace place, const ContactRecord &reco
 }
 
 void clearSlot(const QString &folder, SlotPlace place) {
-  writeContact(folder, place.first, place.second, BlankContactRecord());
+  writeContact(folder, place.first, place.second, blankContactRecord());
   deleteDataFile(notesFilePath(folder, place.first, place.second));
 }

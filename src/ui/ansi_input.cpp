@@ -7,7 +7,7 @@
 
 QValidator::State AnsiValidator::validate(QString &input, int &) const {
   if (ansi::canEncode(input)) return Acceptable;
-  PlayAsteriskSound();
+  playAsteriskSound();
   return Invalid;
 }
 

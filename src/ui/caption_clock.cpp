@@ -33,7 +33,7 @@ QString twoDigits(int n) { return QStringLiteral("%1").arg(n, 2, 10, QLatin1Char
 
 } // namespace
 
-QString CaptionClockText(const QDateTime &now) {
+QString captionClockText(const QDateTime &now) {
   const QDate d = now.date();
   const QTime t = now.time();
   int h = t.hour();
@@ -51,10 +51,10 @@ QString CaptionClockText(const QDateTime &now) {
          twoDigits(d.year() % 100) + QStringLiteral("   ") + time;
 }
 
-QString CaptionClockText() { return CaptionClockText(QDateTime::currentDateTime()); }
+QString captionClockText() { return captionClockText(QDateTime::currentDateTime()); }
 
 QString mainWindowCaption(const QString &clockText) { return ProgramTitle + QString(10, QLatin1Char(' ')) + clockText; }
 
-QString previousMinuteCaption(const QDateTime &now) { return mainWindowCaption(CaptionClockText(now.addSecs(-60))); }
+QString previousMinuteCaption(const QDateTime &now) { return mainWindowCaption(captionClockText(now.addSecs(-60))); }
 
 int msUntilNextMinute(const QTime &now) { return 60000 - (now.second() * 1000 + now.msec()); }

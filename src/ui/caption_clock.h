@@ -9,8 +9,8 @@ inline const QString ProgramTitle = QStringLiteral(" Telvarin");
 
 // "Friday  5th Mar 04   2:07": weekday, day with suffix, month, two-digit
 // year, three spaces, the hour on a 12-hour dial (hour 0 as "00") and minutes.
-QString CaptionClockText(const QDateTime &now);
-QString CaptionClockText();
+QString captionClockText(const QDateTime &now);
+QString captionClockText();
 
 // ProgramTitle, ten spaces, then the clock text.
 QString mainWindowCaption(const QString &clockText);

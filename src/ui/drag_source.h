@@ -24,7 +24,7 @@ struct DragSource {
 
 // A press-and-move becomes a drag once a button is held and the pointer has
 // gone 50 twips or more from the press point along either axis.
-inline bool DragStarts(const DragSource &source, int buttons, QPointF twips) {
+inline bool dragStarts(const DragSource &source, int buttons, QPointF twips) {
   if (buttons == 0) return false;
   return !(std::abs(source.downX - twips.x()) < 50 && std::abs(source.downY - twips.y()) < 50);
 }

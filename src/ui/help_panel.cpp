@@ -27,7 +27,7 @@ HelpPanel::HelpPanel(QWidget *parent, const QString &name, const QRect &twips, c
   }
 }
 
-void HelpPanel::QHelp(const QString &key) {
+void HelpPanel::showHelp(const QString &key) {
   const HelpItem *item = help_.show(key);
   if (!item) return;
   heading_->setText(item->heading);
@@ -44,7 +44,7 @@ void HelpPanel::hook(QWidget *control, const QString &key) {
 bool HelpPanel::eventFilter(QObject *watched, QEvent *event) {
   if (event->type() == QEvent::MouseMove) {
     const QString key = keys_.value(watched);
-    if (!key.isEmpty()) QHelp(key);
+    if (!key.isEmpty()) showHelp(key);
   }
   return false;
 }

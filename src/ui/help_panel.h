@@ -18,9 +18,9 @@ public:
   HelpPanel(QWidget *parent, const QString &name, const QRect &twips, const HelpTable &table,
             const QRect &headingTwips, const QRect &bodyTwips);
 
-  // The window's help routine (QHelp, OQHelp).
-  void QHelp(const QString &key);
-  const QString &LastHelpKey() const { return help_.LastHelpKey(); }
+  // The window's help routine (showHelp).
+  void showHelp(const QString &key);
+  const QString &lastHelpKey() const { return help_.lastHelpKey(); }
 
   // A pointer move over `control` passes `key`. Controls whose moves may
   // start a drag pass their key from their own move handler instead.

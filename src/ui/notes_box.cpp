@@ -361,7 +361,7 @@ void NotesBox::keyPressEvent(QKeyEvent *event) {
     return;
   }
   if (!ansi::canEncode(event->text())) {
-    PlayAsteriskSound();
+    playAsteriskSound();
     return;
   }
   if (!isReadOnly()) {
@@ -403,7 +403,7 @@ void NotesBox::keyPressEvent(QKeyEvent *event) {
 void NotesBox::inputMethodEvent(QInputMethodEvent *event) {
   const QString commit = event->commitString();
   if (!ansi::canEncode(commit)) {
-    PlayAsteriskSound();
+    playAsteriskSound();
     event->setCommitString(QString());
   } else if (!isReadOnly() && holdsLineBreak(commit)) {
     event->setCommitString(QString());
@@ -418,7 +418,7 @@ void NotesBox::insertFromMimeData(const QMimeData *source) {
   if (!source->hasText()) return;
   const QString text = source->text();
   if (!ansi::canEncode(text)) {
-    PlayAsteriskSound();
+    playAsteriskSound();
     return;
   }
   insertTyped(text);

@@ -20,7 +20,7 @@ public:
 
   // The item the panel must now show, or null when it stays as it is.
   const HelpItem *show(const QString &key);
-  const QString &LastHelpKey() const { return lastHelpKey_; }
+  const QString &lastHelpKey() const { return lastHelpKey_; }
   const HelpTable &table() const { return table_; }
 
 private:

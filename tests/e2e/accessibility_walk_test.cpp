@@ -8,12 +8,12 @@
 
 #include "bulk/global_form.h"
 #include "dialing/pause.h"
-#include "dialing/phone_form.h"
-#include "editor/addextra.h"
-#include "editor/addno.h"
+#include "dialing/dialing_window.h"
+#include "editor/entry_editor.h"
+#include "editor/contact_editor.h"
 #include "ui/notes_box.h"
 #include "groups/group_name_form.h"
-#include "groups/pick_group.h"
+#include "groups/group_picker.h"
 #include "options/settings_form.h"
 #include "platform/twips.h"
 #include "recovery/keeping.h"
@@ -127,7 +127,7 @@ TEST_F(AccessibilityWalk, TheMainWindowIsAFrameAndItsSlotsReadNameNumberAndEmail
 
 TEST_F(AccessibilityWalk, TheContactEditorNamesItsFieldsColoursAndPrintButton) {
   pointing.setEditorSlot(SlotRef{1, 0});
-  AddNo editor(session, *edit, pointing, modals);
+  ContactEditor editor(session, *edit, pointing, modals);
   const QString listed = walkWith(editor);
   EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("^dialog \\| +Contact"),
                                                  QRegularExpression::MultilineOption)));
@@ -144,12 +144,12 @@ TEST_F(AccessibilityWalk, TheContactEditorNamesItsFieldsColoursAndPrintButton) {
 
 TEST_F(AccessibilityWalk, TheEntryEditorNamesItsFields) {
   pointing.setEditorSlot(SlotRef{1, 0});
-  AddNo editor(session, *edit, pointing, modals);
+  ContactEditor editor(session, *edit, pointing, modals);
   editor.show();
   ContactEntry entry;
   auto *label = editor.findChild<SlotLabel *>(QStringLiteral("ShowName_0"));
   ASSERT_NE(label, nullptr);
-  AddExtra entryEditor(entry, *label, editor, *edit);
+  EntryEditor entryEditor(entry, *label, editor, *edit);
   const QString listed = walkWith(entryEditor);
   for (const char *field : {"Name", "Phone Number", "Email"})
     EXPECT_TRUE(lists(listed, QStringLiteral("text"), QString::fromLatin1(field))) << field;
@@ -164,7 +164,7 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   EXPECT_TRUE(lists(walkWith(names), QStringLiteral("text"), QStringLiteral("Group name")));
   names.close();
 
-  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
+  GroupPicker picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
   EXPECT_TRUE(lists(walkWith(picker), QStringLiteral("list item"), QStringLiteral("Group 4, free")));
   picker.close();
 
@@ -184,7 +184,7 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   change.close();
 
   QtDialClock clock;
-  PhoneForm dialing(QStringLiteral("5550101"), clock, 300, edit.get());
+  DialingWindow dialing(QStringLiteral("5550101"), clock, 300, edit.get());
   dialing.setObjectName(QStringLiteral("PhoneForm"));
   EXPECT_TRUE(lists(walkWith(dialing), QStringLiteral("filler"), QStringLiteral("Dialing 5550101")));
   dialing.hide();
@@ -220,7 +220,7 @@ TEST_F(AccessibilityWalk, TheSearchBoxAndTheGroupPickersListAreNamed) {
   QTest::keyClick(edit->windowHandle(), Qt::Key_Escape);
   edit->hide();
 
-  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
+  GroupPicker picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
   picker.show();
   picker.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&picker));
@@ -294,7 +294,7 @@ TEST_F(AccessibilityWalk, AnEntryIsReachedOpenedChangedAndSavedByKeysAndEachStep
   ada.extra[0] = {kWhite, ansi::padded("Ada at work"), ansi::padded("555 0199"), ansi::padded("")};
   writeContact(folder(), 0, 0, ada);
   pointing.setEditorSlot(SlotRef{1, 0});
-  AddNo editor(session, *edit, pointing, modals);
+  ContactEditor editor(session, *edit, pointing, modals);
   editor.show();
   editor.activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(&editor));

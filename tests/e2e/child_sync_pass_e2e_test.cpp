@@ -26,7 +26,7 @@ using namespace synctest;
 namespace {
 
 ContactRecord contact(const QString &name) {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded(name);
   return r;
 }

@@ -61,7 +61,7 @@ TEST_F(Contacts, DragsMoveCopyAndDeleteOnDisk) {
 
   drag(slotPoint(1, 1), kTrash, 1);
   EXPECT_TRUE(waitUntil([&] { return nameIn(0, 1).isEmpty(); })) << "the Trash did not delete";
-  EXPECT_EQ(readContact(folder(), 0, 1), BlankContactRecord());
+  EXPECT_EQ(readContact(folder(), 0, 1), blankContactRecord());
   EXPECT_FALSE(hasNotes(0, 1));
   EXPECT_EQ(nameIn(2, 5), "Bob Baker");
 

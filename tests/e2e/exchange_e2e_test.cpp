@@ -53,7 +53,7 @@ TEST(ExchangeCommandLine, ImportWhileACopyRunsShowsTheContactsAtOnce) {
   Program program{x};
   const QString folder = program.privateDataFolder();
   savePrivateSettings(folder);
-  ContactRecord ann = BlankContactRecord();
+  ContactRecord ann = blankContactRecord();
   ann.main.name = ansi::padded("Ann Archer");
   writeContact(folder, 0, 0, ann);
   program.start();
@@ -99,7 +99,7 @@ TEST(ExchangeCommandLine, AnExportMeetingSomethingOtherThanANotesFileSaysWhatItI
   Program program{x};
   const QString folder = program.privateDataFolder();
   savePrivateSettings(folder);
-  ContactRecord ann = BlankContactRecord();
+  ContactRecord ann = blankContactRecord();
   ann.main.name = ansi::padded("Ann Archer");
   writeContact(folder, 0, 0, ann);
   const QString notes = notesFilePath(folder, 0, 0);
@@ -141,7 +141,7 @@ TEST(ExchangeCommandLine, AnExportOntoTheProgramsFilesOrALinkIsRefusedAndWritesN
   Program program{x};
   const QString folder = program.privateDataFolder();
   savePrivateSettings(folder);
-  ContactRecord ann = BlankContactRecord();
+  ContactRecord ann = blankContactRecord();
   ann.main.name = ansi::padded("Ann Archer");
   writeContact(folder, 0, 0, ann);
   const QString common = program.commonDataFolder();
@@ -250,7 +250,7 @@ TEST(ExchangeCommandLine, AnImportTakesTheDaysSnapshotReadsCrOnlyCardsAndNamesTh
   Program program{x};
   const QString folder = program.privateDataFolder();
   savePrivateSettings(folder);
-  ContactRecord ann = BlankContactRecord();
+  ContactRecord ann = blankContactRecord();
   ann.main.name = ansi::padded("Ann Archer");
   writeContact(folder, 0, 0, ann);
 
@@ -414,7 +414,7 @@ TEST_F(ExchangeWindows, TheTrayMenusImportTakesAFileFromTheFileDialogAndShowsPro
 TEST_F(ExchangeWindows, ShiftAndARightClickOnAHeaderExportTheColumnsGroup) {
   savePrivateSettings(folder());
   for (const auto &[group, slot, name] : {std::tuple{0, 0, "Ann Archer"}, {1, 0, "Wes Worker"}, {1, 4, "Wanda Work"}}) {
-    ContactRecord r = BlankContactRecord();
+    ContactRecord r = blankContactRecord();
     r.main.name = ansi::padded(QString::fromLatin1(name));
     writeContact(folder(), group, slot, r);
   }

@@ -41,7 +41,7 @@ class Groups : public ProgramFixture {
 protected:
   void SetUp() override {
     e2e::savePrivateSettings(folder());
-    for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, BlankGroupNameRecord());
+    for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, blankGroupNameRecord());
     writeGroupName(folder(), 0, named("Family", kRed));
     writeGroupName(folder(), 1, named("Work", kGreen));
     writeGroupName(folder(), 2, named("Club", kBlue));
@@ -61,12 +61,12 @@ protected:
   }
 
   void putContact(int group, int slot, const char *name) {
-    ContactRecord r = BlankContactRecord();
+    ContactRecord r = blankContactRecord();
     r.main.name = ansi::padded(QString::fromLatin1(name));
     r.main.colour = 0x00C0FFC0;
     writeContact(folder(), group, slot, r);
   }
-  ColumnGroups savedColumns() const { return LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups; }
+  ColumnGroups savedColumns() const { return readSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups; }
   // The colour on the screen at `p` of `w`, as ImageMagick writes it.
   QString pixel(const QString &w, QPoint p) const {
     return x.run("import", {"-window", w, "-crop", QStringLiteral("1x1+%1+%2").arg(p.x()).arg(p.y()), "txt:-"});
@@ -122,9 +122,9 @@ TEST_F(Groups, HeaderOneDroppedOnHeaderThreeStaysExchangedAfterARestart) {
 
 TEST_F(Groups, AHeaderDroppedOnTheTrashClearsItsGroup) {
   x.drag(window, headerPoint(2), kTrash, 1);
-  EXPECT_TRUE(waitUntil([&] { return readGroupName(folder(), 1) == BlankGroupNameRecord(); }));
+  EXPECT_TRUE(waitUntil([&] { return readGroupName(folder(), 1) == blankGroupNameRecord(); }));
   EXPECT_TRUE(waitUntil([&] { return !QFile::exists(notesFilePath(folder(), 1, 0)); }));
-  EXPECT_TRUE(waitUntil([&] { return readContact(folder(), 1, 0) == BlankContactRecord(); }));
+  EXPECT_TRUE(waitUntil([&] { return readContact(folder(), 1, 0) == blankContactRecord(); }));
   EXPECT_TRUE(headerShows(2, 255, 255, 255));
   EXPECT_EQ(readContact(folder(), 10, 0).main.name, ansi::padded("Ten Tenner"));
   EXPECT_EQ(program.readFile(notesFilePath(folder(), 10, 0)), "ten's notes");
@@ -160,7 +160,7 @@ TEST_F(Groups, AGroupMovedInThePickerIsFoundUnderItsNewNumber) {
   x.moveTo(pick, itemPoint(70));
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/pick_group_moved.png"));
   EXPECT_EQ(readGroupName(folder(), 59), named("Neighbours", kYellow));
-  EXPECT_EQ(readGroupName(folder(), 4), BlankGroupNameRecord());
+  EXPECT_EQ(readGroupName(folder(), 4), blankGroupNameRecord());
   EXPECT_EQ(readContact(folder(), 59, 2).main.name, ansi::padded("Nel Nash"));
   EXPECT_EQ(program.readFile(notesFilePath(folder(), 59, 2)), "Nel's notes");
   EXPECT_FALSE(QFile::exists(groupFilePath(folder(), 4)));

@@ -92,13 +92,13 @@ protected:
     SettingsRecord s;
     s.DataLocation = 1; // the common data set
     s.CommonColumnGroups = {0, 1, 2};
-    SaveSettings(folder(), s);
+    writeSettings(folder(), s);
 
     QByteArray names;
-    for (int g = 0; g < kGroupCount; ++g) names.append(BlankGroupNameRecord().encode());
+    for (int g = 0; g < kGroupCount; ++g) names.append(blankGroupNameRecord().encode());
     writeWhole(groupNamesPath(common()), names);
     for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
-      ContactRecord r = BlankContactRecord();
+      ContactRecord r = blankContactRecord();
       r.main.name = ansi::padded(QStringLiteral("Member %1").arg(slot));
       writeContact(common(), 0, slot, r);
       writeWhole(notesFilePath(common(), 0, slot), "notes of " + QByteArray::number(slot));

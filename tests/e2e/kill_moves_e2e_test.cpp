@@ -74,7 +74,7 @@ TEST(KillDuringMoves, TheContactIsAlwaysWholeInOneOfItsSlots) {
     }
     // A whole duplicate is allowed; the next round starts from one copy.
     if (holds(from) && holds(to)) {
-      writeContact(folder, to.group, to.row, BlankContactRecord());
+      writeContact(folder, to.group, to.row, blankContactRecord());
       QFile::remove(notesFilePath(folder, to.group, to.row));
     }
   }

@@ -114,7 +114,7 @@ TEST_P(InTheDesktopsLanguage, TheWindowsTheBoxesAndTheTrayMenuSpeakIt) {
   EXPECT_TRUE(waitUntil([&] {
     return x.windowName(window).contains(locale.dayName(QDate::currentDate().dayOfWeek()));
   })) << qPrintable(x.windowName(window));
-  walkLists(QStringLiteral("push button"), shown("EditButtons", "&Options").remove(QLatin1Char('&')));
+  walkLists(QStringLiteral("push button"), shown("MainWindowButtons", "&Options").remove(QLatin1Char('&')));
 
   keys({"ctrl+o"});
   const QString options = viewable(shown("SettingsForm", " Options"));
@@ -130,7 +130,7 @@ TEST_P(InTheDesktopsLanguage, TheWindowsTheBoxesAndTheTrayMenuSpeakIt) {
   keys({"space"});
   x.run("xdotool", {"type", "--delay", "60", "zzz"});
   keys({"Return"});
-  walkLists(QStringLiteral("label"), shown("EditSearch", "Search complete !"));
+  walkLists(QStringLiteral("label"), shown("MainWindowSearch", "Search complete !"));
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/language_box_%1.png").arg(GetParam().code));
   keys({"Return"});
 
@@ -141,7 +141,7 @@ TEST_P(InTheDesktopsLanguage, TheWindowsTheBoxesAndTheTrayMenuSpeakIt) {
   keys({"Return", "F2"});
   const QString editor = viewable(shown("ContactFields", "Contact - %1").arg(QStringLiteral("Ann Archer")));
   ASSERT_FALSE(editor.isEmpty()) << "no editor under its translated caption";
-  walkLists(QStringLiteral("push button"), shown("AddNo", "Save and Exit"));
+  walkLists(QStringLiteral("push button"), shown("ContactEditor", "Save and Exit"));
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/language_editor_%1.png").arg(GetParam().code));
   keys({"Escape"});
   ASSERT_TRUE(waitUntil([&] { return !x.isViewable(editor); }));

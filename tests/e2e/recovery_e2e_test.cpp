@@ -34,7 +34,7 @@ protected:
     put(0, 0, "Ann Archer", "(234) 234-2345", "Ann's notes\r\nline two");
     put(0, 1, "Bob Baker", "555 0101", "Bob's notes");
     put(1, 4, "Cy Cole", "234 234 2345", "");
-    GroupNameRecord work = BlankGroupNameRecord();
+    GroupNameRecord work = blankGroupNameRecord();
     work.name = ansi::padded("Work");
     writeGroupName(folder(), 1, work);
   }

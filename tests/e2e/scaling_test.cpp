@@ -6,8 +6,8 @@
 #include "support/main_window_fixture.h"
 #include "support/x_session.h"
 
-#include "editor/addno.h"
-#include "editor/addno_layout.h"
+#include "editor/contact_editor.h"
+#include "editor/contact_editor_layout.h"
 #include "platform/twips.h"
 
 #include <QAbstractButton>
@@ -102,7 +102,7 @@ TEST_P(Scaling, TheMainWindowGrowsAsAWholeAndCutsNoCaption) {
   // Qt turns the font resolution into a scale of the whole window, its own
   // scale factor likewise: twips stay 15 to the (scaled) pixel.
   EXPECT_NEAR(edit->devicePixelRatioF(), s.fontDpi / 96.0 * s.scaleFactor, 0.01);
-  expectSizeNear(edit->size(), Twips::toPixels(editlayout::kClientSize));
+  expectSizeNear(edit->size(), Twips::toPixels(mainwindowlayout::kClientSize));
   const QStringList cut = cutCaptions(*edit);
   EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
   save(*edit, "main");
@@ -110,10 +110,10 @@ TEST_P(Scaling, TheMainWindowGrowsAsAWholeAndCutsNoCaption) {
 
 TEST_P(Scaling, TheContactEditorGrowsAsAWholeAndCutsNoCaption) {
   pointing.setEditorSlot(SlotRef{1, 0});
-  AddNo editor(session, *edit, pointing, modals);
+  ContactEditor editor(session, *edit, pointing, modals);
   editor.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&editor));
-  expectSizeNear(editor.size(), Twips::toPixels(addnolayout::kClientSize));
+  expectSizeNear(editor.size(), Twips::toPixels(contacteditorlayout::kClientSize));
   const QStringList cut = cutCaptions(editor);
   EXPECT_TRUE(cut.isEmpty()) << qPrintable(cut.join('\n'));
   save(editor, "editor");

@@ -36,7 +36,7 @@ using namespace synctest;
 namespace {
 
 ContactRecord contact(const QString &name, const QString &number = {}) {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded(name);
   r.main.number = ansi::padded(number);
   return r;
@@ -141,7 +141,7 @@ TEST_F(Sync, EditsAndDeletesOnEachSideReachTheOther) {
   syncA();
   writeContact(folder(), 0, 1, contact("Friend 1 edited here", "555"));
   editOnServer(cardOf(server, "Friend 2"), "FN:Friend 2", "FN:Friend 2 edited there");
-  writeContact(folder(), 0, 3, BlankContactRecord()); // deleted here
+  writeContact(folder(), 0, 3, blankContactRecord()); // deleted here
   const QString deletedThere = cardOf(server, "Friend 4");
   ASSERT_EQ(server.curl("DELETE", deletedThere).status / 100, 2);
   syncA();

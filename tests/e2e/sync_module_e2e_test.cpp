@@ -38,7 +38,7 @@ TEST(SyncModule, TheRunningProgramMapsNeitherTheNetworkNorTheSecretStoreBeforeOr
   const qint64 pid = program.processes().front()->processId();
   ASSERT_TRUE(mapsLibrary(pid, QStringLiteral("libQt6Widgets.so"))) << "the program's maps cannot be read";
   for (const char *library : kSyncLibraries) EXPECT_FALSE(mapsLibrary(pid, library)) << library << " at start";
-  ContactRecord sent = BlankContactRecord();
+  ContactRecord sent = blankContactRecord();
   sent.main.name = ansi::padded(QStringLiteral("Sent up"));
   writeContact(program.privateDataFolder(), 0, 0, sent); // the set --sync-setup follows
 
@@ -74,7 +74,7 @@ TEST(SyncModule, WithoutASoundModuleTheSyncSaysWhyAndWritesNothing) {
     ASSERT_TRUE(QFile::remove(module));
     ASSERT_TRUE(plantBrokenModule(module, c, QStringLiteral(NOT_A_MODULE)));
     const QString folder = copy.privateDataFolder();
-    ContactRecord kept = BlankContactRecord();
+    ContactRecord kept = blankContactRecord();
     kept.main.name = ansi::padded(QStringLiteral("Kept"));
     writeContact(folder, 0, 0, kept);
     const QByteArray group = *readDataFileIfPresent(groupFilePath(folder, 0));

@@ -42,13 +42,13 @@ QPoint itemPoint(int g) {
 const QPoint kPickerClose((8928 + 1446) / 15, (7620 + 204) / 15);
 
 ContactRecord contact(const char *name, const char *number = "") {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main = {0x00C0FFC0, ansi::padded(QString::fromLatin1(name)), ansi::padded(QString::fromLatin1(number)),
             ansi::blank()};
   return r;
 }
 GroupNameRecord named(const char *name) {
-  GroupNameRecord r = BlankGroupNameRecord();
+  GroupNameRecord r = blankGroupNameRecord();
   r.name = ansi::padded(QString::fromLatin1(name));
   r.colour = 0x0000FFFF;
   return r;
@@ -205,13 +205,13 @@ protected:
       s.WindowLeft = 100 * 15;
       s.WindowTop = 80 * 15;
       s.CommonColumnGroups = {0, 1, 2};
-      SaveSettings(d->privateFolder(), s);
+      writeSettings(d->privateFolder(), s);
     }
     chownTree(b.home);
     ::chown(QFile::encodeName(b.runTime).constData(), kSecondUser, kAdminGroup);
 
     QByteArray names;
-    for (int g = 0; g < kGroupCount; ++g) names.append(BlankGroupNameRecord().encode());
+    for (int g = 0; g < kGroupCount; ++g) names.append(blankGroupNameRecord().encode());
     writeWhole(groupNamesPath(common()), names);
     writeGroupName(common(), 0, named("Family"));
     writeGroupName(common(), 1, named("Work"));
@@ -230,7 +230,7 @@ protected:
   }
   void putGroup(int group, std::initializer_list<std::pair<int, ContactRecord>> contacts) {
     QByteArray bytes;
-    for (int i = 0; i < kSlotsPerGroup; ++i) bytes.append(BlankContactRecord().encode());
+    for (int i = 0; i < kSlotsPerGroup; ++i) bytes.append(blankContactRecord().encode());
     for (const auto &[slot, r] : contacts)
       bytes.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, r.encode());
     writeWhole(groupFilePath(common(), group), bytes);
@@ -441,8 +441,8 @@ TEST_F(TwoUsers, TwoMovesOfOneGroupAtOnceMoveItOnceAndTellTheOther) {
   const QString box = b.newBox(before);
   EXPECT_FALSE(box.isEmpty()) << "the second user was not told that the move was refused";
   screenshot(b, "two_users_move_refused.png");
-  EXPECT_EQ(readGroupName(common(), 0), BlankGroupNameRecord());
-  EXPECT_EQ(readGroupName(common(), 60), BlankGroupNameRecord());
+  EXPECT_EQ(readGroupName(common(), 0), blankGroupNameRecord());
+  EXPECT_EQ(readGroupName(common(), 60), blankGroupNameRecord());
   EXPECT_FALSE(QFile::exists(groupFilePath(common(), 60)));
   EXPECT_FALSE(QFile::exists(groupFilePath(common(), 0)));
   EXPECT_EQ(nameOf(stored(42, 0)), "Ann");
@@ -481,7 +481,7 @@ TEST_F(TwoUsers, AContactSavedAfterItsGroupMovedAwayGoesWhereTheGroupWent) {
   // group has one.
   if (QFile::exists(groupFilePath(common(), 2))) {
     EXPECT_EQ(QFileInfo(groupFilePath(common(), 2)).size(), qint64(kGroupFileSize));
-    for (int slot = 0; slot < kSlotsPerGroup; ++slot) EXPECT_EQ(stored(2, slot), BlankContactRecord()) << slot;
+    for (int slot = 0; slot < kSlotsPerGroup; ++slot) EXPECT_EQ(stored(2, slot), blankContactRecord()) << slot;
   }
   EXPECT_EQ(QFileInfo(groupFilePath(common(), 50)).size(), qint64(kGroupFileSize));
   EXPECT_EQ(slotsNamed(50, "Cora Lane"), std::vector<int>{4});
@@ -662,7 +662,7 @@ TEST_F(TwoUsers, AnUndoKeepsWhatTheOtherUserChangedSinceAndSaysSo) {
 }
 
 TEST_F(TwoUsers, TwoMovesOfOneUnnamedGroupAtOnceMoveItOnceAndTellTheOther) {
-  writeGroupName(common(), 2, BlankGroupNameRecord()); // column 3 shows a group without a name
+  writeGroupName(common(), 2, blankGroupNameRecord()); // column 3 shows a group without a name
   putGroup(2, {{0, contact("Una")}, {5, contact("Uwe")}});
   putNotes(2, 5, "Uwe's notes");
   startBoth(pausingPasses(2500));
@@ -684,7 +684,7 @@ TEST_F(TwoUsers, TwoMovesOfOneUnnamedGroupAtOnceMoveItOnceAndTellTheOther) {
   EXPECT_EQ(nameOf(stored(42, 5)), "Uwe");
   EXPECT_EQ(bytesOf(notesFilePath(common(), 42, 5)), "Uwe's notes");
   EXPECT_FALSE(QFile::exists(groupFilePath(common(), 60))) << "the second move went through onto 61";
-  EXPECT_EQ(readGroupName(common(), 60), BlankGroupNameRecord());
+  EXPECT_EQ(readGroupName(common(), 60), blankGroupNameRecord());
   EXPECT_FALSE(QFile::exists(common() + "Groupmove.dat"));
 }
 

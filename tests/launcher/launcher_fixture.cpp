@@ -89,7 +89,7 @@ std::optional<QStringList> LauncherFixture::waitForOpened(int timeoutMs) const {
 void LauncherFixture::forgetOpened() const { QFile::remove(path(QStringLiteral("opened"))); }
 
 std::optional<QByteArray> LauncherFixture::launchFileBytes() const {
-  QFile f(LaunchFilePath());
+  QFile f(launchFilePath());
   if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
   return f.readAll();
 }

@@ -32,8 +32,8 @@ const LinkCase kCases[] = {
     {"Windows-1252 letters survive the file", HandOver::Email, QString::fromUtf8("jos\u00e9@x\u20ac.org"),
      QString::fromUtf8("mailto:jos\u00e9@x\u20ac.org")},
     {"a blank is part of the one argument", HandOver::Email, "a b@c; rm -rf ~", "mailto:a b@c; rm -rf ~"},
-    {"upgrades page", HandOver::WebLink, MakerUpgradesPage(), MakerUpgradesPage()},
-    {"home page", HandOver::WebLink, MakerHomePage(), MakerHomePage()},
+    {"upgrades page", HandOver::WebLink, makerUpgradesPage(), makerUpgradesPage()},
+    {"home page", HandOver::WebLink, makerHomePage(), makerHomePage()},
     {"scheme in capitals", HandOver::WebLink, "HTTP://example.org/a?b=c&d", "HTTP://example.org/a?b=c&d"},
     {"file URL refused", HandOver::WebLink, "file:///etc/passwd", std::nullopt},
     {"command refused", HandOver::WebLink, "; rm -rf ~", std::nullopt},
@@ -60,9 +60,9 @@ class LinkHandOver : public LauncherFixture {
 protected:
   void handOver(HandOver via, const QString &input) {
     if (via == HandOver::Email)
-      StartEmail(session, input);
+      startEmail(session, input);
     else
-      OpenWebLink(session, input);
+      openWebLink(session, input);
   }
 };
 
@@ -73,7 +73,7 @@ TEST_F(LinkHandOver, OpensOnlyMailAndWebLinksExactlyAsWritten) {
     SCOPED_TRACE(c.what);
     forgetOpened();
     handOver(c.via, c.input);
-    const QString written = c.via == HandOver::Email ? EmailLink(c.input) : c.input;
+    const QString written = c.via == HandOver::Email ? emailLink(c.input) : c.input;
     EXPECT_EQ(launchFileBytes(), ansi::encode(written));
     EXPECT_FALSE(opened()) << "a missing launcher opened something";
 
@@ -90,11 +90,11 @@ TEST_F(LinkHandOver, OpensOnlyMailAndWebLinksExactlyAsWritten) {
 }
 
 TEST_F(LinkHandOver, ShortLinkAfterLongOneOpensExactlyTheShortOne) {
-  OpenWebLink(session, QStringLiteral("https://example.org/a/very/long/page/address.htm?with=a&query=string"));
+  openWebLink(session, QStringLiteral("https://example.org/a/very/long/page/address.htm?with=a&query=string"));
   ASSERT_EQ(runLauncher().exitCode, 0);
   forgetOpened();
 
-  StartEmail(session, QStringLiteral("a@b"));
+  startEmail(session, QStringLiteral("a@b"));
   EXPECT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
   EXPECT_EQ(runLauncher().exitCode, 0);
   EXPECT_EQ(opened(), QStringList{QStringLiteral("mailto:a@b")});
@@ -104,12 +104,12 @@ TEST_F(LinkHandOver, MissingLaunchFileOpensNothingAndIsNotCreated) {
   const LauncherRun run = runLauncher();
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
-  EXPECT_FALSE(QFileInfo::exists(LaunchFilePath()));
+  EXPECT_FALSE(QFileInfo::exists(launchFilePath()));
 }
 
 TEST_F(LinkHandOver, TheLaunchFileLiesOutsideTheDataFoldersAndGoesWhenTheProgramEnds) {
-  StartEmail(session, QStringLiteral("a@b"));
-  const QString file = LaunchFilePath();
+  startEmail(session, QStringLiteral("a@b"));
+  const QString file = launchFilePath();
   ASSERT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
   EXPECT_FALSE(file.startsWith(session.folders.privateData)) << file.toStdString();
   EXPECT_FALSE(file.startsWith(session.folders.common)) << file.toStdString();
@@ -124,7 +124,7 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
   v.write("https://example.org/victim");
   v.close();
   QDir().mkpath(session.folders.privateData);
-  ASSERT_TRUE(QFile::link(victim, LaunchFilePath()));
+  ASSERT_TRUE(QFile::link(victim, launchFilePath()));
 
   // The launcher does not read through it either.
   LauncherRun run = runLauncher();
@@ -132,9 +132,9 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
   EXPECT_TRUE(run.errors.startsWith(QStringLiteral("lnch2: "))) << run.errors.toStdString();
   EXPECT_FALSE(opened());
 
-  StartEmail(session, QStringLiteral("a@b"));
+  startEmail(session, QStringLiteral("a@b"));
   EXPECT_EQ(fileBytes(victim), QByteArray("https://example.org/victim"));
-  EXPECT_FALSE(QFileInfo(LaunchFilePath()).isSymLink());
+  EXPECT_FALSE(QFileInfo(launchFilePath()).isSymLink());
   EXPECT_EQ(launchFileBytes(), QByteArray("mailto:a@b"));
   run = runLauncher();
   EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
@@ -142,30 +142,30 @@ TEST_F(LinkHandOver, ALinkPlantedAtTheLaunchFileIsReplacedNotWrittenThrough) {
 }
 
 TEST_F(LinkHandOver, ALaunchFileOfAnotherUserOrNotAFileIsRefused) {
-  OpenWebLink(session, QStringLiteral("https://example.org/"));
-  const QByteArray file = QFile::encodeName(LaunchFilePath());
+  openWebLink(session, QStringLiteral("https://example.org/"));
+  const QByteArray file = QFile::encodeName(launchFilePath());
   const uid_t other = ::geteuid() == 0 ? 65534 : 0;
   if (::chown(file.constData(), other, gid_t(-1)) != 0) GTEST_SKIP() << "only root can give a file away";
   LauncherRun run = runLauncher();
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
 
-  ASSERT_TRUE(QFile::remove(LaunchFilePath()));
+  ASSERT_TRUE(QFile::remove(launchFilePath()));
   ASSERT_EQ(::mkfifo(file.constData(), 0600), 0);
   run = runLauncher(); // must not wait for a writer
   EXPECT_NE(run.exitCode, 0);
   EXPECT_FALSE(opened());
 }
 
-// The whole road: StartEmail starts the launcher lying in the program folder,
+// The whole road: startEmail starts the launcher lying in the program folder,
 // here one whose path holds blanks, and does not wait for it.
 TEST_F(LinkHandOver, StartsLauncherFromProgramFolderWithBlanks) {
   const QString program = path(QStringLiteral("Program Files/Orvane Software/Tel varin"));
   installLauncher(program);
   session.folders = foldersFor(program);
-  EXPECT_EQ(LauncherPath(session.folders), program + QStringLiteral("/lnch2"));
+  EXPECT_EQ(launcherPath(session.folders), program + QStringLiteral("/lnch2"));
 
-  StartEmail(session, QStringLiteral("someone@example.org"));
+  startEmail(session, QStringLiteral("someone@example.org"));
   EXPECT_EQ(waitForOpened(), QStringList{QStringLiteral("mailto:someone@example.org")});
 }
 
@@ -175,14 +175,14 @@ TEST_F(LinkHandOver, AnInstalledProgramFindsTheLauncherInLibexec) {
   QDir().mkpath(bin);
   installLauncher(path(QStringLiteral("prefix/libexec/telvarin")));
   session.folders = foldersFor(bin);
-  EXPECT_EQ(LauncherPath(session.folders), path(QStringLiteral("prefix/libexec/telvarin/lnch2")));
+  EXPECT_EQ(launcherPath(session.folders), path(QStringLiteral("prefix/libexec/telvarin/lnch2")));
   installLauncher(bin);
-  EXPECT_EQ(LauncherPath(session.folders), bin + QStringLiteral("/lnch2"));
+  EXPECT_EQ(launcherPath(session.folders), bin + QStringLiteral("/lnch2"));
 }
 
-TEST(ShortPath, ComesBackUnchanged) {
+TEST(shortPath, ComesBackUnchanged) {
   for (const QString &p : {QStringLiteral("/opt/Tel varin/lnch2"), QStringLiteral("/no/such/file"), QString()})
-    EXPECT_EQ(ShortPath(p), p);
+    EXPECT_EQ(shortPath(p), p);
 }
 
 } // namespace

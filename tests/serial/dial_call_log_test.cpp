@@ -1,9 +1,9 @@
-// Every dial through DialNumber lands in the call log, and a log that is
+// Every dial through dialNumber lands in the call log, and a log that is
 // damaged or held by another copy never stops the dial.
 
 #include "calls/call_recorder.h"
 #include "dialing/dial_number.h"
-#include "dialing/phone_form.h"
+#include "dialing/dialing_window.h"
 #include "modem_rig.h"
 #include "store/session.h"
 
@@ -39,7 +39,7 @@ protected:
   bool dialOnCom2(const QString &number) {
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [] {
-      if (auto *form = qobject_cast<PhoneForm *>(QApplication::activeModalWidget())) form->close();
+      if (auto *form = qobject_cast<DialingWindow *>(QApplication::activeModalWidget())) form->close();
     });
     closer.start(20);
     CallOrigin origin;
@@ -47,7 +47,7 @@ protected:
     origin.group = 2;
     origin.slot = 9;
     origin.name = "Ann Archer";
-    return DialNumber(session, number, &mainWindow, origin);
+    return dialNumber(session, number, &mainWindow, origin);
   }
   QString logPath() const { return privateData() + "/Calls.sqlite"; }
 
@@ -82,7 +82,7 @@ TEST_F(DialCallLog, NoModemIsWrittenAsSuchAfterTheMessage) {
     if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
   });
   answer.start(20);
-  EXPECT_FALSE(DialNumber(session, "1", &mainWindow));
+  EXPECT_FALSE(dialNumber(session, "1", &mainWindow));
   const std::vector<CallRecord> calls = callLogIn(session.folders.privateData).all();
   ASSERT_EQ(calls.size(), 1u);
   EXPECT_EQ(calls[0].outcome, CallOutcome::NoModem);

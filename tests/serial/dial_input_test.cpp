@@ -2,8 +2,8 @@
 // during it opens nothing, then or later, and a second Dial changes nothing.
 
 #include "dialing/dial_number.h"
-#include "dialing/phone_form.h"
-#include "mainwindow/edit.h"
+#include "dialing/dialing_window.h"
+#include "mainwindow/main_window.h"
 #include "ui/modal_registry.h"
 #include "modem_rig.h"
 #include "store/group_files.h"
@@ -30,8 +30,8 @@ protected:
     ContactRecord ann;
     ann.main = {0x00FFFFFF, ansi::padded("Ann"), ansi::padded("123"), ansi::padded("")};
     writeContact(session.folders.privateData, 0, 0, ann);
-    edit = std::make_unique<Edit>(session, windows, pointing, modals);
-    edit->SelectDataSet();
+    edit = std::make_unique<MainWindow>(session, windows, pointing, modals);
+    edit->selectDataSet();
     edit->setEditorOpener([this] { ++editorsOpened; });
     edit->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
@@ -42,7 +42,7 @@ protected:
   FakeWindowSystem windows;
   PointingState pointing;
   ModalRegistry modals;
-  std::unique_ptr<Edit> edit;
+  std::unique_ptr<MainWindow> edit;
   int editorsOpened = 0;
 };
 
@@ -68,7 +68,7 @@ TEST_F(DialFromTheWindows, ClicksDuringADialOpenNothingAndASecondDialChangesNoth
   QTimer closer;
   QElapsedTimer sinceClosed;
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto *form = qobject_cast<PhoneForm *>(QApplication::activeModalWidget())) {
+    if (auto *form = qobject_cast<DialingWindow *>(QApplication::activeModalWidget())) {
       formSeen = true;
       clickSlot();
       form->close();
@@ -76,7 +76,7 @@ TEST_F(DialFromTheWindows, ClicksDuringADialOpenNothingAndASecondDialChangesNoth
     }
   });
   closer.start(20);
-  EXPECT_TRUE(DialNumber(session, "123", edit.get()));
+  EXPECT_TRUE(dialNumber(session, "123", edit.get()));
   closer.stop();
   // Closing the window ends its wait (of 15 s otherwise).
   EXPECT_LT(sinceClosed.elapsed(), 10000);

@@ -2,7 +2,7 @@
 
 #include "platform/alert_sound.h"
 #include "dialing/dial_number.h"
-#include "dialing/phone_form.h"
+#include "dialing/dialing_window.h"
 #include "modem_rig.h"
 #include "ui/caption_clock.h"
 #include "store/session.h"
@@ -34,7 +34,7 @@ TEST_F(DialNumberEntry, NoModemIsToldInAMessageBoxAndASecondDialIsRefused) {
     title = box->windowTitle();
     text = box->text();
     buttons = int(box->buttons().size());
-    secondDial = DialNumber(session, "1", &mainWindow);
+    secondDial = dialNumber(session, "1", &mainWindow);
     // The message ends the dial: the user's click reaches it.
     QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
     if (box->isVisible()) {
@@ -43,7 +43,7 @@ TEST_F(DialNumberEntry, NoModemIsToldInAMessageBoxAndASecondDialIsRefused) {
     }
   });
   const int alertsBefore = alertSoundCount();
-  EXPECT_FALSE(DialNumber(session, "(234) 234 2345", &mainWindow));
+  EXPECT_FALSE(dialNumber(session, "(234) 234 2345", &mainWindow));
   EXPECT_EQ(title, ProgramTitle);
   EXPECT_EQ(text, " Can't find a modem! ");
   EXPECT_EQ(buttons, 1);
@@ -62,13 +62,13 @@ TEST_F(DialNumberEntry, DialsShowsTheDialingWindowAndHangsUpWhenTheUserClosesIt)
   QString shown;
   QTimer closer;
   QObject::connect(&closer, &QTimer::timeout, [&] {
-    if (auto *form = qobject_cast<PhoneForm *>(QApplication::activeModalWidget())) {
+    if (auto *form = qobject_cast<DialingWindow *>(QApplication::activeModalWidget())) {
       shown = form->findChild<QLabel *>("Label1")->text();
       form->close();
     }
   });
   closer.start(20);
-  EXPECT_TRUE(DialNumber(session, "(234) 234-2345", &mainWindow));
+  EXPECT_TRUE(dialNumber(session, "(234) 234-2345", &mainWindow));
   EXPECT_EQ(shown, "Dialing.....2342342345");
   EXPECT_EQ(received(2), "ATV1Q0Z0\r\nATDT2342342345;\r\nATDT2342342345;\r\nATH\r");
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);

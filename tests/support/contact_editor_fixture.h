@@ -5,7 +5,7 @@
 #include "support/main_window_fixture.h"
 
 #include "calls/call_record.h"
-#include "editor/addno.h"
+#include "editor/contact_editor.h"
 
 #include <QStringList>
 
@@ -13,7 +13,7 @@
 
 class ContactEditorFixture : public MainWindowFixture {
 protected:
-  std::unique_ptr<AddNo> editor;
+  std::unique_ptr<ContactEditor> editor;
   QStringList dialled;
   std::vector<CallOrigin> dialledFrom; // what the call log is told of each dial
 
@@ -24,7 +24,7 @@ protected:
 
   void openEditorOn(int column, int index) {
     pointing.setEditorSlot(SlotRef{std::int16_t(column), std::int16_t(index)});
-    editor = std::make_unique<AddNo>(session, *edit, pointing, modals, [this](const QString &n, const CallOrigin &from) {
+    editor = std::make_unique<ContactEditor>(session, *edit, pointing, modals, [this](const QString &n, const CallOrigin &from) {
       dialled << n;
       dialledFrom.push_back(from);
     });

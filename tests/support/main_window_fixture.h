@@ -2,7 +2,7 @@
 // The real main window over a data set in a temporary folder, driven with
 // mouse events on the offscreen platform.
 
-#include "mainwindow/edit.h"
+#include "mainwindow/main_window.h"
 #include "ui/modal_registry.h"
 #include "ui/slot_label.h"
 #include "store/group_files.h"
@@ -25,7 +25,7 @@ protected:
   FakeWindowSystem windows;
   PointingState pointing; // shared by the main window and the editors opened over it
   ModalRegistry modals;
-  std::unique_ptr<Edit> edit;
+  std::unique_ptr<MainWindow> edit;
 
   QString folder() const { return dir.path() + "/"; }
 
@@ -51,8 +51,8 @@ protected:
     session.folders.common = folder() + "Data/";
     session.settings.DataLocation = 0;
     session.settings.PrivateColumnGroups = {0, 1, 2};
-    edit = std::make_unique<Edit>(session, windows, pointing, modals);
-    edit->SelectDataSet();
+    edit = std::make_unique<MainWindow>(session, windows, pointing, modals);
+    edit->selectDataSet();
     edit->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(edit.get()));
   }

@@ -21,7 +21,7 @@ inline void savePrivateSettings(const QString &folder, SettingsRecord settings =
   settings.DataLocation = 0;
   settings.WindowLeft = kMainWindowLeft * 15;
   settings.WindowTop = kMainWindowTop * 15;
-  SaveSettings(folder, settings);
+  writeSettings(folder, settings);
 }
 
 } // namespace e2e

@@ -26,7 +26,7 @@ bool soundLibraryLoaded() {
 int main(int argc, char **argv) {
   const int times = argc > 1 ? std::atoi(argv[1]) : 3;
   const bool before = soundLibraryLoaded();
-  for (int i = 0; i < times; ++i) PlayAsteriskSound();
+  for (int i = 0; i < times; ++i) playAsteriskSound();
   std::printf("loaded before: %d after: %d\n", int(before), int(soundLibraryLoaded()));
   ::usleep(300000);
   return 0;

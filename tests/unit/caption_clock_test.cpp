@@ -16,7 +16,7 @@ TEST(CaptionClock, FormatsDayMonthYearAndTwelveHourTime) {
       {QDateTime(QDate(2004, 5, 31), QTime(23, 9)), "Monday  31st May 04   11:09"},
       {QDateTime(QDate(2010, 12, 13), QTime(9, 0)), "Monday  13th Dec 10   9:00"},
   };
-  for (const Case &c : cases) EXPECT_EQ(CaptionClockText(c.at), QString::fromLatin1(c.text)) << c.text;
+  for (const Case &c : cases) EXPECT_EQ(captionClockText(c.at), QString::fromLatin1(c.text)) << c.text;
 }
 
 TEST(CaptionClock, MainCaptionIsTitleTenSpacesAndClock) {
@@ -46,7 +46,7 @@ TEST(CaptionClock, PreviousMinuteIsWhatTheClockShowedAMinuteEarlier) {
     const QString expected = mainWindowCaption(QString::fromLatin1(c.before));
     EXPECT_EQ(previousMinuteCaption(c.now), expected) << c.before;
     // What a copy started a minute earlier really put into its caption.
-    EXPECT_EQ(mainWindowCaption(CaptionClockText(c.now.addSecs(-60))), expected) << c.before;
+    EXPECT_EQ(mainWindowCaption(captionClockText(c.now.addSecs(-60))), expected) << c.before;
   }
 }
 
@@ -87,13 +87,13 @@ TEST(SingleInstance, FindsARunningCopyByThisOrThePreviousMinute) {
     SCOPED_TRACE(c.current);
     const QString current = mainWindowCaption(QString::fromLatin1(c.current));
     FakeWindows none;
-    EXPECT_EQ(CheckSingleInstance(none, c.now), current);
+    EXPECT_EQ(checkSingleInstance(none, c.now), current);
     EXPECT_EQ(none.restored, 0u);
 
     for (const char *shown : {c.current, c.previous}) {
       FakeWindows running;
       running.windows[mainWindowCaption(QString::fromLatin1(shown))] = 42;
-      EXPECT_FALSE(CheckSingleInstance(running, c.now).has_value()) << shown;
+      EXPECT_FALSE(checkSingleInstance(running, c.now).has_value()) << shown;
       EXPECT_EQ(running.restored, 42u) << shown;
       EXPECT_EQ(running.lookups, 1) << "both captions in one look";
     }
@@ -102,7 +102,7 @@ TEST(SingleInstance, FindsARunningCopyByThisOrThePreviousMinute) {
     FakeWindows both;
     both.windows[mainWindowCaption(QString::fromLatin1(c.previous))] = 41;
     both.windows[current] = 42;
-    EXPECT_FALSE(CheckSingleInstance(both, c.now).has_value());
+    EXPECT_FALSE(checkSingleInstance(both, c.now).has_value());
     EXPECT_EQ(both.restored, 42u);
   }
 }

@@ -30,7 +30,7 @@ TEST(ColumnLoader, NewDataSetIsCreatedBlank) {
 TEST(ColumnLoader, FillingLaterShowsTheSameColumnsAndMakesTheFilesOnlyWhenAsked) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
-  ContactRecord ann = BlankContactRecord();
+  ContactRecord ann = blankContactRecord();
   ann.main.name = ansi::padded("Ann");
   writeContact(folder, 7, 3, ann); // a group with a contact beside two that are new
 
@@ -60,7 +60,7 @@ TEST(ColumnLoader, FillingLaterShowsTheSameColumnsAndMakesTheFilesOnlyWhenAsked)
 TEST(ColumnLoader, FilesThatAreNotEmptyAreNeverExtended) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
-  writeGroupName(folder, 0, BlankGroupNameRecord()); // a one-record names file
+  writeGroupName(folder, 0, blankGroupNameRecord()); // a one-record names file
   const auto columns = readColumns(folder, {0, 5, 2});
   EXPECT_EQ(QFile(folder + "Groupnames.dat").size(), 68);
   EXPECT_EQ(columns[1].header.caption, "Untitled Group"); // read as zeros
@@ -171,7 +171,7 @@ TEST(ColumnLoader, SlotFromStoredBytesMatchesTheWholeRecordDecode) {
   for (const QByteArray &name : fields)
     for (const QByteArray &number : fields)
       for (const QByteArray &email : {fields[1], fields[2], fields[3]}) {
-        QByteArray stored = BlankContactRecord().encode();
+        QByteArray stored = blankContactRecord().encode();
         const Colour colour = colours[n++ % 4];
         stored.replace(ContactRecord::kMainColourAt, 4, QByteArray(reinterpret_cast<const char *>(&colour), 4));
         stored.replace(ContactRecord::kMainNameAt, 60, name);

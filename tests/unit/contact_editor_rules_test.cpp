@@ -2,7 +2,7 @@
 
 #include "editor/notes_text.h"
 #include "editor/notes_file_feed.h"
-#include "editor/addno_layout.h"
+#include "editor/contact_editor_layout.h"
 #include "editor/contact_fields.h"
 #include "store/ansi_text.h"
 
@@ -43,8 +43,8 @@ TEST(ContactEditorRules, EntryRowsCloseUpOnlyOnNinetySixDpiScreens) {
                         {13, -15}, {17, -15}, {18, 0}, {22, 0}, {23, 15}, {24, 15}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.k);
-    EXPECT_EQ(addnolayout::showNameTop(c.k, 15.0), 900 + 252 * c.k + c.shift);
-    EXPECT_EQ(addnolayout::showNameTop(c.k, 12.0), 900 + 252 * c.k);
+    EXPECT_EQ(contacteditorlayout::showNameTop(c.k, 15.0), 900 + 252 * c.k + c.shift);
+    EXPECT_EQ(contacteditorlayout::showNameTop(c.k, 12.0), 900 + 252 * c.k);
   }
 }
 

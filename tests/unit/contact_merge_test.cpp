@@ -10,7 +10,7 @@
 namespace {
 
 ContactRecord contact(const char *name, const char *number, const char *email = "", Colour colour = 0x00C0FFC0) {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main = {colour, ansi::padded(QString::fromLatin1(name)), ansi::padded(QString::fromLatin1(number)),
             ansi::padded(QString::fromLatin1(email))};
   return r;

@@ -21,7 +21,7 @@ const SlotAddress kSource{1, 4};
 const SlotAddress kTarget{2, 9};
 
 ContactRecord sampleContact() {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded("Ada Lovelace");
   r.main.number = ansi::padded("555 0101");
   r.extra[2].name = ansi::padded("Office");
@@ -44,8 +44,8 @@ protected:
   void prepare() {
     for (const QString &name : QDir(folder()).entryList(QDir::Files)) QFile::remove(folder() + name);
     for (int g : {kSource.group, kTarget.group}) {
-      DataFile f = OpenDataFile(groupFilePath(folder(), g));
-      for (int s = 0; s < kSlotsPerGroup; ++s) f.write(qint64(s) * ContactRecord::kSize, BlankContactRecord().encode());
+      DataFile f = openDataFile(groupFilePath(folder(), g));
+      for (int s = 0; s < kSlotsPerGroup; ++s) f.write(qint64(s) * ContactRecord::kSize, blankContactRecord().encode());
     }
     writeContact(folder(), kSource.group, kSource.slot, contact);
     replaceFileAtomically(notesFilePath(folder(), kSource.group, kSource.slot), notes);

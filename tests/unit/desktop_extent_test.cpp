@@ -39,8 +39,8 @@ TEST(DesktopExtent, AWindowSavedOnASecondMonitorKeepsItsPlace) {
     SettingsRecord saved;
     saved.WindowLeft = c.left;
     saved.WindowTop = c.top;
-    SaveSettings(folder, saved);
-    const SettingsRecord loaded = LoadSettings(folder, QSize(desktop.x(), desktop.y())).record;
+    writeSettings(folder, saved);
+    const SettingsRecord loaded = readSettings(folder, QSize(desktop.x(), desktop.y())).record;
     EXPECT_EQ(loaded.WindowLeft, c.kept ? c.left : 0) << c.left << "," << c.top;
     EXPECT_EQ(loaded.WindowTop, c.kept ? c.top : 0) << c.left << "," << c.top;
   }

@@ -172,14 +172,14 @@ protected:
   }
   void fill(int group, std::initializer_list<int> filledSlots, const char *prefix = "Old") {
     for (const int s : filledSlots) {
-      ContactRecord r = BlankContactRecord();
+      ContactRecord r = blankContactRecord();
       r.main.name = QStringLiteral("%1 %2").arg(QLatin1String(prefix)).arg(s);
       writeContact(folder(), group, s, r);
     }
     // The file is whole, as the program keeps it.
     for (int s = 0; s < kSlotsPerGroup; ++s)
       if (readContact(folder(), group, s).main.name.toString().startsWith(QChar(0)))
-        writeContact(folder(), group, s, BlankContactRecord());
+        writeContact(folder(), group, s, blankContactRecord());
   }
   QString nameAt(int group, int slot) { return readContact(folder(), group, slot).main.name.trimmed(); }
 };
@@ -203,7 +203,7 @@ TEST_F(ImportPlacement, FillsEmptySlotsInFileOrderThenTheNextGroupsNeverOverAFil
 }
 
 TEST_F(ImportPlacement, SkipsDuplicatesOfTheDataSetAndOfTheFile) {
-  ContactRecord old = BlankContactRecord();
+  ContactRecord old = blankContactRecord();
   old.main.name = QStringLiteral("Ann");
   old.main.number = QStringLiteral("123");
   writeContact(folder(), 0, 0, old);

@@ -99,7 +99,7 @@ protected:
   QTemporaryDir dir;
   QString folder() const { return dir.path() + "/"; }
   QByteArray exported(VCardVersion version) {
-    ContactRecord r = BlankContactRecord();
+    ContactRecord r = blankContactRecord();
     r.main.name = QStringLiteral("Jürgen Müller");
     r.main.number = QStringLiteral("+49 170 1234567");
     r.main.email = QStringLiteral("j@example.org");
@@ -149,7 +149,7 @@ TEST_F(ExportToPeers, AbookReadsTheSameFields) {
 TEST_F(ExportToPeers, KhardListsEveryCardWithItsUidAndTheNamesParts) {
   const QStringList names{"J\u00FCrgen M\u00FCller", "Okafor, Grace", "Mum"};
   for (int i = 0; i < names.size(); ++i) {
-    ContactRecord r = BlankContactRecord();
+    ContactRecord r = blankContactRecord();
     r.main.name = names[i];
     writeContact(folder(), 3, i, r);
   }

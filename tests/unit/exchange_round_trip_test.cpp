@@ -32,7 +32,7 @@ const Colour kOffPalette[] = {0x00123456, Colour(0xFF000000), 0, 0x7FFFFFFF};
 
 ContactRecord makeRecord(int g, int s) {
   const int n = g * kSlotsPerGroup + s;
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.colour = n % 19 < 15 ? kHighlightPalette[n % 19] : kOffPalette[n % 19 - 15];
   const QString names[] = {
       QStringLiteral("Name %1-%2").arg(g).arg(s),
@@ -87,7 +87,7 @@ protected:
   void makeDataSet() {
     QByteArray names;
     for (int g = 0; g < kGroupCount; ++g) {
-      GroupNameRecord name = BlankGroupNameRecord();
+      GroupNameRecord name = blankGroupNameRecord();
       if (g % 3 != 0) name.name = ansi::padded(QStringLiteral("Group, %1; \u00C6").arg(g));
       names += name.encode();
       QByteArray file;
@@ -95,7 +95,7 @@ protected:
         const bool filled = g == 0 || (s + g) % 4 == 0;
         // Group 2 holds a copy of group 0's first contact, as a right-button drag makes one.
         const ContactRecord record = g == 2 && s == 2 ? makeRecord(0, 0) : makeRecord(g, s);
-        file += (filled ? record : BlankContactRecord()).encode();
+        file += (filled ? record : blankContactRecord()).encode();
         if (!filled) continue;
         if (auto notes = makeNotes(g * kSlotsPerGroup + s)) write(notesFilePath(from(), g, s), *notes);
       }
@@ -157,7 +157,7 @@ TEST(VCardWriter, WritesWhatOtherProgramsRead) {
   slot.group = 3;
   slot.slot = 17;
   slot.groupName = QStringLiteral("Friends, old");
-  slot.record = BlankContactRecord();
+  slot.record = blankContactRecord();
   slot.record.main.name = QStringLiteral("Ann, Example");
   slot.record.main.number = QStringLiteral("555 0100");
   slot.record.main.email = QStringLiteral("ann@example.org");
@@ -200,7 +200,7 @@ TEST(ContactExport, TakesEachSlotsOwnNotesFileAndNoLookAlike) {
   const auto groupFile = [](std::initializer_list<int> filled) {
     QByteArray file;
     for (int s = 0; s < kSlotsPerGroup; ++s) {
-      ContactRecord r = BlankContactRecord();
+      ContactRecord r = blankContactRecord();
       if (std::find(filled.begin(), filled.end(), s) != filled.end()) r.main.name = QStringLiteral("Slot %1").arg(s);
       file += r.encode();
     }

@@ -33,7 +33,7 @@ protected:
 TEST_F(FullDisk, AFirstStartRunsOnDefaultsAndLeavesNoEmptySettingsFile) {
   disk.fill();
   LoadedSettings loaded;
-  ASSERT_NO_THROW(loaded = LoadSettings(disk.folder(), QSize(20000, 20000)));
+  ASSERT_NO_THROW(loaded = readSettings(disk.folder(), QSize(20000, 20000)));
   EXPECT_TRUE(loaded.firstRun);
   EXPECT_EQ(loaded.record.DataLocation, 1);
   EXPECT_FALSE(QFileInfo::exists(settingsPath(disk.folder())));
@@ -43,31 +43,31 @@ TEST_F(FullDisk, AFirstStartRunsOnDefaultsAndLeavesNoEmptySettingsFile) {
 
   // With room again the next start writes the file.
   disk.empty();
-  LoadSettings(disk.folder(), QSize(20000, 20000));
+  readSettings(disk.folder(), QSize(20000, 20000));
   EXPECT_EQ(QFileInfo(settingsPath(disk.folder())).size(), SettingsRecord::kSize);
 }
 
 TEST_F(FullDisk, SavedSettingsStayWholeWhenTheDiskIsFull) {
   SettingsRecord before;
   before.HotKey = 7;
-  SaveSettings(disk.folder(), before);
+  writeSettings(disk.folder(), before);
   disk.fill();
   SettingsRecord after = before;
   after.HotKey = 9;
-  EXPECT_THROW(SaveSettings(disk.folder(), after), DataFileError);
-  EXPECT_EQ(LoadSettings(disk.folder(), QSize(20000, 20000)).record.HotKey, 7);
+  EXPECT_THROW(writeSettings(disk.folder(), after), DataFileError);
+  EXPECT_EQ(readSettings(disk.folder(), QSize(20000, 20000)).record.HotKey, 7);
 }
 
 TEST_F(FullDisk, ANeverUsedGroupIsShownBlankAndLeftEmptyForLater) {
   writeContact(disk.folder(), 0, 3, [] {
-    ContactRecord r = BlankContactRecord();
+    ContactRecord r = blankContactRecord();
     r.main.name = ansi::padded("Ann");
     return r;
   }());
   {
     QByteArray blank;
-    for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
-    DataFile names = OpenDataFile(groupNamesPath(disk.folder()));
+    for (int g = 0; g < kGroupCount; ++g) blank.append(blankGroupNameRecord().encode());
+    DataFile names = openDataFile(groupNamesPath(disk.folder()));
     names.write(0, blank);
   }
   disk.fill();
@@ -112,14 +112,14 @@ TEST_F(FullDisk, UnsavedTextIsKeptAsideAndOfferedOnceAtTheNextStart) {
 TEST(SettingsSave, ReplacesTheFileWholeNeverWritesInPlace) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
-  SaveSettings(folder, SettingsRecord{});
+  writeSettings(folder, SettingsRecord{});
   // A second name for the file (a backup made with ln) keeps what it held.
   const QString backup = folder + "Dial.ini.bak";
   ASSERT_EQ(::link(QFile::encodeName(settingsPath(folder)).constData(), QFile::encodeName(backup).constData()), 0);
   SettingsRecord changed;
   changed.HotKey = 9;
-  SaveSettings(folder, changed);
-  EXPECT_EQ(LoadSettings(folder, QSize(20000, 20000)).record.HotKey, 9);
+  writeSettings(folder, changed);
+  EXPECT_EQ(readSettings(folder, QSize(20000, 20000)).record.HotKey, 9);
   QFile f(backup);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), SettingsRecord{}.encode());
@@ -131,19 +131,19 @@ TEST_F(FullDisk, AFullCommonDiskIsNoMissingRightAndKeepsTheSavedChoice) {
   session.folders.privateData = home.path() + "/";
   session.folders.common = disk.folder();
   session.settings.DataLocation = 1;
-  SaveSettings(session.folders.privateData, session.settings);
+  writeSettings(session.folders.privateData, session.settings);
   disk.fill();
 
-  EXPECT_EQ(ProbeAdministrator(session), ProbeResult::CommonFull);
+  EXPECT_EQ(probeAdministrator(session), ProbeResult::CommonFull);
   EXPECT_EQ(session.settings.DataLocation, 1);
   EXPECT_EQ(session.limitedUser, 0);
-  EXPECT_EQ(LoadSettings(session.folders.privateData, QSize(20000, 20000)).record.DataLocation, 1)
+  EXPECT_EQ(readSettings(session.folders.privateData, QSize(20000, 20000)).record.DataLocation, 1)
       << "the choice saved was changed for a disk that was full for a while";
   EXPECT_TRUE(commonDataSetFullMessage(session.folders.common).contains("is full"));
   EXPECT_TRUE(probeCommonDataSet(session.folders.common)) << "a command-line import would go to the private set";
 
   // Room again: nothing to tell.
   disk.empty();
-  EXPECT_EQ(ProbeAdministrator(session), ProbeResult::CommonUsable);
+  EXPECT_EQ(probeAdministrator(session), ProbeResult::CommonUsable);
   EXPECT_FALSE(session.commonDataSetFull);
 }

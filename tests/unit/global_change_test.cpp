@@ -1,4 +1,4 @@
-// The global number and address change: Strip, the match rules, and whole
+// The global number and address change: strip, the match rules, and whole
 // passes over group files in a temporary data set.
 
 #include "bulk/global_change.h"
@@ -23,7 +23,7 @@ namespace {
 TEST(GlobalChange, StripKeepsOnlyTheDialledCharactersInTheirOrder) {
   const std::pair<const char *, const char *> cases[] = {
       {"(1) 2-3 #4", "123#4"}, {"", ""}, {"abc - ()", ""}, {"1,2*3", "1,2*3"}, {" 0 9 ", "09"}, {"+44 x1", "441"}};
-  for (const auto &[text, stripped] : cases) EXPECT_EQ(Strip(QString::fromUtf8(text)), stripped) << text;
+  for (const auto &[text, stripped] : cases) EXPECT_EQ(strip(QString::fromUtf8(text)), stripped) << text;
 }
 
 TEST(GlobalChange, MatchRules) {
@@ -39,7 +39,7 @@ TEST(GlobalChange, MatchRules) {
       {true, "555-123 4", "(555) 123-4", true},
       {true, "555-123 4", "555 1234", true},
       {true, "12#,*", "1 2 # , *", true},
-      // Equal after Strip, not merely contained.
+      // Equal after strip, not merely contained.
       {true, "5551234", "15551234", false},
       {true, "15551234", "5551234", false},
       // An empty old number matches every filled number without digits.

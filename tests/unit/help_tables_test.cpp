@@ -92,12 +92,12 @@ TEST(HelpTables, TheOptionsWindowsTableHoldsEveryItem) {
 
 TEST(QuickHelpRule, TheSameKeyAgainLeavesThePanelAsItIs) {
   QuickHelp help(mainWindowHelp());
-  EXPECT_EQ(help.LastHelpKey(), QString());
+  EXPECT_EQ(help.lastHelpKey(), QString());
   const HelpItem *find = help.show(QStringLiteral("f"));
   ASSERT_NE(find, nullptr);
   EXPECT_EQ(find->heading, QStringLiteral("Name Search"));
   EXPECT_EQ(help.show(QStringLiteral("f")), nullptr);
-  EXPECT_EQ(help.LastHelpKey(), QStringLiteral("f"));
+  EXPECT_EQ(help.lastHelpKey(), QStringLiteral("f"));
   ASSERT_NE(help.show(QStringLiteral("o")), nullptr);
   EXPECT_EQ(help.show(QStringLiteral("o")), nullptr);
   ASSERT_NE(help.show(QStringLiteral("f")), nullptr) << "back to an item shown before";
@@ -107,7 +107,7 @@ TEST(QuickHelpRule, AnUnknownKeyChangesNothingButIsRemembered) {
   QuickHelp help(editorHelp());
   ASSERT_NE(help.show(QStringLiteral("pr")), nullptr);
   EXPECT_EQ(help.show(QStringLiteral("nosuchkey")), nullptr);
-  EXPECT_EQ(help.LastHelpKey(), QStringLiteral("nosuchkey"));
+  EXPECT_EQ(help.lastHelpKey(), QStringLiteral("nosuchkey"));
   EXPECT_NE(help.show(QStringLiteral("pr")), nullptr);
 }
 

@@ -34,7 +34,7 @@ namespace {
 constexpr int kGroups = 3;
 
 ContactRecord contact(int group, int slot, const char *number) {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded(QStringLiteral("Contact %1-%2").arg(group).arg(slot));
   r.main.number = ansi::padded(QString::fromLatin1(number));
   r.extra[2].number = ansi::padded(QStringLiteral("555 %1%2").arg(group).arg(slot));
@@ -60,7 +60,7 @@ protected:
     for (int g = 0; g < kGroups; ++g) {
       QByteArray bytes;
       for (int s = 0; s < kSlotsPerGroup; ++s) {
-        bytes += s % 2 ? BlankContactRecord().encode() : contact(g, s, "111").encode();
+        bytes += s % 2 ? blankContactRecord().encode() : contact(g, s, "111").encode();
         if (s % 2 == 0) replaceFileAtomically(notesFilePath(folder(), g, s), "notes " + QByteArray::number(s));
       }
       replaceFileAtomically(groupFilePath(folder(), g), bytes);

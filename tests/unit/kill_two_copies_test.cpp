@@ -38,14 +38,14 @@ QString nameOf(const ContactRecord &r) { return shownContactName(r); }
 QByteArray notesFor(const QString &name) { return "notes of " + name.toUtf8(); }
 
 ContactRecord contactNamed(const QString &name) {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded(name);
   r.main.number = ansi::padded("111");
   return r;
 }
 
 GroupNameRecord groupNamed(const QString &name) {
-  GroupNameRecord r = BlankGroupNameRecord();
+  GroupNameRecord r = blankGroupNameRecord();
   r.name = ansi::padded(name);
   return r;
 }
@@ -153,7 +153,7 @@ private:
     const auto at = findSlot(false);
     if (!at) return;
     const QString name = QStringLiteral("N%1_%2").arg(::getpid()).arg(step);
-    if (save(*at, BlankContactRecord(), {}, contactNamed(name))) logLine(log_, "saved " + name);
+    if (save(*at, blankContactRecord(), {}, contactNamed(name))) logLine(log_, "saved " + name);
   }
 
   void deleteOne() {
@@ -169,7 +169,7 @@ private:
     const int s = pick(kGroups), t = pick(kGroups);
     if (s == t) return;
     const GroupNameRecord shown = readGroupName(folder_, s);
-    if (shown == BlankGroupNameRecord()) return;
+    if (shown == blankGroupNameRecord()) return;
     moveGroup(session_, s, t, {}, shown);
   }
 
@@ -195,7 +195,7 @@ protected:
     { QFile(log()).open(QIODevice::WriteOnly); }
     ::chmod(QFile::encodeName(log()).constData(), 0666); // both copies write to it
     QByteArray names;
-    for (int g = 0; g < kGroupCount; ++g) names.append(BlankGroupNameRecord().encode());
+    for (int g = 0; g < kGroupCount; ++g) names.append(blankGroupNameRecord().encode());
     replaceFileAtomically(groupNamesPath(common()), names);
     // Groups 0-3 named, 60 contacts with their notes; 4 and 5 free.
     for (int g = 0; g < 4; ++g) {

@@ -1,7 +1,7 @@
 // The name search's match rule, its keys and the order of its walk over
 // group files in a temporary data set.
 
-#include "mainwindow/edit_layout.h"
+#include "mainwindow/main_window_layout.h"
 #include "mainwindow/name_search.h"
 #include "store/group_files.h"
 #include "support/child_process.h"
@@ -56,7 +56,7 @@ TEST(NameSearch, KeysOfTheWindowInTheirOrder) {
   const Case cases[] = {
       {0, 0, 112, SearchKey::Help, 0},    {1, 1, 112, SearchKey::Help, 1},  {0, 0, 32, SearchKey::Open, 0},
       {1, 0, 32, SearchKey::None, 0},     {0, 0, 13, SearchKey::None, 0},   {0, 0, 27, SearchKey::None, 0},
-      {1, 0, 27, SearchKey::Cancel, 0},   {1, 1, 27, SearchKey::Cancel, 1}, {1, 0, 13, SearchKey::FindNext, 0},
+      {1, 0, 27, SearchKey::Cancel, 0},   {1, 1, 27, SearchKey::Cancel, 1}, {1, 0, 13, SearchKey::findNext, 0},
       {1, 1, 13, SearchKey::Skipped, 0},     {1, 0, 65, SearchKey::None, 0},
   };
   for (const Case &c : cases) {
@@ -114,7 +114,7 @@ protected:
   // Enters `text` until the pass ends (or a guard runs out).
   std::vector<RecordingHost::Shown> wholePass(SearchState &state, RecordingHost &host, const QString &text) {
     for (int i = 0; i < 200; ++i)
-      if (FindNext(state, folder(), text, host) == FindOutcome::Complete) break;
+      if (findNext(state, folder(), text, host) == FindOutcome::Complete) break;
     return host.shown;
   }
 };
@@ -155,7 +155,7 @@ TEST_F(SearchWalk, MatchesComeInColumnOrderThenTheUnshownGroupsAscending) {
   EXPECT_EQ(host.loads, 4);
 
   host.shown.clear();
-  EXPECT_EQ(FindNext(state, folder(), "an", host), FindOutcome::Found);
+  EXPECT_EQ(findNext(state, folder(), "an", host), FindOutcome::Found);
   EXPECT_EQ(host.shown, std::vector<S>{S(1, 3, 0)});
 }
 
@@ -167,10 +167,10 @@ TEST_F(SearchWalk, AMatchInTheLastSlotOfColumn2GoesOnWithColumn3FromItsFirstSlot
   RecordingHost host;
   SearchState state;
   startSearch(state, 2);
-  ASSERT_EQ(FindNext(state, folder(), "ann", host), FindOutcome::Found);
+  ASSERT_EQ(findNext(state, folder(), "ann", host), FindOutcome::Found);
   EXPECT_EQ(state.phase, 3);
   EXPECT_EQ(state.nextSlot, 0);
-  ASSERT_EQ(FindNext(state, folder(), "ann", host), FindOutcome::Found);
+  ASSERT_EQ(findNext(state, folder(), "ann", host), FindOutcome::Found);
   using S = RecordingHost::Shown;
   EXPECT_EQ(host.shown, (std::vector<S>{{2, 29, 1}, {3, 0, 2}}));
 }
@@ -232,7 +232,7 @@ TEST_F(SearchWalk, ABlankTextChangesNothing) {
   SearchState state;
   startSearch(state, 2);
   state.nextSlot = 4;
-  EXPECT_EQ(FindNext(state, folder(), "   ", host), FindOutcome::Ignored);
+  EXPECT_EQ(findNext(state, folder(), "   ", host), FindOutcome::Ignored);
   EXPECT_EQ(state.nextSlot, 4);
   EXPECT_TRUE(host.shown.empty());
   EXPECT_EQ(host.loads + host.ends, 0);
@@ -243,7 +243,7 @@ TEST_F(SearchWalk, APassWithoutAnyMatchEndsAtOnce) {
   RecordingHost host;
   SearchState state;
   startSearch(state, 2);
-  EXPECT_EQ(FindNext(state, folder(), "zz", host), FindOutcome::Complete);
+  EXPECT_EQ(findNext(state, folder(), "zz", host), FindOutcome::Complete);
   EXPECT_EQ(host.ends, 1);
   EXPECT_EQ(host.groupsAtEnd[2], 2) << "column 3 is put back after the message, not before";
 }
@@ -254,16 +254,16 @@ namespace {
 
 TEST(SearchPointer, TheFoundSlotsPointerSpotLiesInsideItLeftOfTheQuickButtons) {
   for (double perPixel : {15.0, 12.0}) {
-    const editlayout::Adjusted layout = editlayout::adjustedFor(perPixel);
+    const mainwindowlayout::Adjusted layout = mainwindowlayout::adjustedFor(perPixel);
     for (int column = 1; column <= 3; ++column) {
       const QRect frame = layout.columnFrame[column - 1];
-      for (int row = 0; row < editlayout::kRows; ++row) {
-        QRect slot = editlayout::slotRect(row);
+      for (int row = 0; row < mainwindowlayout::kRows; ++row) {
+        QRect slot = mainwindowlayout::slotRect(row);
         slot.moveTop(layout.slotTop[row]);
         slot.translate(frame.topLeft());
-        const QPoint spot = editlayout::searchPointerSpot(layout, column, row);
+        const QPoint spot = mainwindowlayout::searchPointerSpot(layout, column, row);
         EXPECT_TRUE(slot.contains(spot)) << perPixel << " column " << column << " row " << row;
-        const int quickButtonsLeft = slot.right() + 1 - 2 * editlayout::kQuickButton.width();
+        const int quickButtonsLeft = slot.right() + 1 - 2 * mainwindowlayout::kQuickButton.width();
         EXPECT_LT(spot.x(), quickButtonsLeft);
       }
     }

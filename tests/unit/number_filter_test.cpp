@@ -36,18 +36,18 @@ TEST(NumberToDial, ALeadingPlusIsTheInternationalPrefixAndTheRestIsReducedToDial
     EXPECT_EQ(numberToDial(QString::fromLatin1(c.stored), QString::fromLatin1(c.prefix)), c.dialled) << c.stored;
 }
 
-TEST(FilterNumberKey, LetsNumberCharactersThroughAndRefusesTheRestWithTheAlert) {
+TEST(filterNumberKey, LetsNumberCharactersThroughAndRefusesTheRestWithTheAlert) {
   for (char16_t c : std::u16string_view(u",1234567890- )(#*\b\r")) {
     std::int16_t code = std::int16_t(c);
     const int alerts = alertSoundCount();
-    FilterNumberKey(code);
+    filterNumberKey(code);
     EXPECT_EQ(code, std::int16_t(c)) << int(c);
     EXPECT_EQ(alertSoundCount(), alerts);
   }
   for (char16_t c : std::u16string_view(u"+aZ.;/\x16\t\n\u00e9")) {
     std::int16_t code = std::int16_t(c);
     const int alerts = alertSoundCount();
-    FilterNumberKey(code);
+    filterNumberKey(code);
     EXPECT_EQ(code, 0) << int(c);
     EXPECT_EQ(alertSoundCount(), alerts + 1);
   }

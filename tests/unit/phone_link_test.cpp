@@ -110,7 +110,7 @@ TEST(PhoneLink, KnowsItsSchemes) {
   EXPECT_FALSE(isPhoneLink("mailto:a@b"));
 }
 
-TEST(InternationalPrefix, ComesFromTheKeyFileOrIsDoubleZero) {
+TEST(internationalPrefix, ComesFromTheKeyFileOrIsDoubleZero) {
   const struct {
     const char *text, *prefix;
   } cases[] = {
@@ -127,7 +127,7 @@ TEST(InternationalPrefix, ComesFromTheKeyFileOrIsDoubleZero) {
 
 // The key file is read as every data file is: what is not a regular file
 // (a FIFO would hold every --dial forever) gives the default, said on stderr.
-TEST(InternationalPrefix, OnlyARegularKeyFileIsReadAndAnythingElseGivesTheDefaultAtOnce) {
+TEST(internationalPrefix, OnlyARegularKeyFileIsReadAndAnythingElseGivesTheDefaultAtOnce) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
   const QString keyFile = folder + kPhoneLinksFileName;
@@ -158,7 +158,7 @@ TEST(InternationalPrefix, OnlyARegularKeyFileIsReadAndAnythingElseGivesTheDefaul
     const ChildEnd end = runInChildWithin(5, [&] {
       const int out = ::open(QFile::encodeName(said).constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
       ::dup2(out, STDERR_FILENO);
-      return InternationalPrefix(folder) == c.prefix ? 0 : 1;
+      return internationalPrefix(folder) == c.prefix ? 0 : 1;
     });
     EXPECT_EQ(end.exitCode, 0) << "waited, or read the wrong prefix";
     QFile stderrText(said);

@@ -21,20 +21,20 @@ struct LayoutCase {
 
 TEST(PrintLayout, OneCharacterPrintsOnOneLineAtTheMarginsAndEndsTheJob) {
   RecordingPrinter printer;
-  EXPECT_EQ(PrintNotes(printer, QStringLiteral("x"), kPortrait), Outcome::Printed);
+  EXPECT_EQ(printNotes(printer, QStringLiteral("x"), kPortrait), Outcome::Printed);
   EXPECT_EQ(printer.calls, (QStringList{"font MS Sans Serif", "size 12", "orientation 1", "1000,1000 [x]", "end"}));
 }
 
 TEST(PrintLayout, EmptyNotesPrintNothingAndStartNoJob) {
   RecordingPrinter printer;
-  EXPECT_EQ(PrintNotes(printer, QString(), kPortrait), Outcome::NothingToPrint);
+  EXPECT_EQ(printNotes(printer, QString(), kPortrait), Outcome::NothingToPrint);
   EXPECT_TRUE(printer.calls.isEmpty());
 }
 
 TEST(PrintLayout, WithoutAPrinterNothingIsPrintedOrSent) {
   RecordingPrinter printer;
   printer.installed = false;
-  EXPECT_EQ(PrintNotes(printer, QStringLiteral("some notes"), kLandscape), Outcome::NoPrinter);
+  EXPECT_EQ(printNotes(printer, QStringLiteral("some notes"), kLandscape), Outcome::NoPrinter);
   EXPECT_TRUE(printer.lines().isEmpty());
   EXPECT_FALSE(printer.calls.contains("end"));
   EXPECT_FALSE(printer.calls.contains("new page"));
@@ -66,7 +66,7 @@ TEST(PrintLayout, LinesBreakAtLineEndsAndWrapAtBlanks) {
     SCOPED_TRACE(c.what);
     RecordingPrinter printer;
     printer.width = c.pageWidth;
-    EXPECT_EQ(PrintNotes(printer, c.notes, kPortrait), Outcome::Printed);
+    EXPECT_EQ(printNotes(printer, c.notes, kPortrait), Outcome::Printed);
     EXPECT_EQ(printer.lines(), c.lines);
     EXPECT_EQ(printer.calls.last(), "end");
   }
@@ -75,7 +75,7 @@ TEST(PrintLayout, LinesBreakAtLineEndsAndWrapAtBlanks) {
 TEST(PrintLayout, EveryLineStartsAtTheLeftMarginAndANewPageStartsBelowTheBottomReserve) {
   RecordingPrinter printer;
   printer.height = 2800; // a line starting below 1600 goes to a new page
-  PrintNotes(printer, QStringLiteral("a\r\nb\r\nc\r\nd\r\ne"), kPortrait);
+  printNotes(printer, QStringLiteral("a\r\nb\r\nc\r\nd\r\ne"), kPortrait);
   EXPECT_EQ(printer.calls.mid(3), (QStringList{"1000,1000 [a\\r\\n]", "1000,1300 [b\\r\\n]", "1000,1600 [c\\r\\n]",
                                                "new page", "1000,1000 [d\\r\\n]", "1000,1300 [e]", "end"}));
 }
@@ -84,9 +84,9 @@ TEST(PrintLayout, LandscapeMeasuresTheLandscapePage) {
   // 100 characters fit portrait (12000 - 2000); landscape, 140 do.
   const QString words = QString(QStringLiteral("word ")).repeated(30).trimmed(); // 149 characters
   RecordingPrinter portrait;
-  PrintNotes(portrait, words, kPortrait);
+  printNotes(portrait, words, kPortrait);
   RecordingPrinter landscape;
-  PrintNotes(landscape, words, kLandscape);
+  printNotes(landscape, words, kLandscape);
   EXPECT_TRUE(landscape.calls.contains("orientation 2"));
   EXPECT_EQ(portrait.lines().size(), 2);
   EXPECT_EQ(landscape.lines().size(), 2);
@@ -109,7 +109,7 @@ TEST(PrintLayout, HugeNotesPrintEveryCharacterOnce) {
   notes += QStringLiteral("last");
   RecordingPrinter printer;
   printer.width = 4000;
-  ASSERT_EQ(PrintNotes(printer, notes, kPortrait), Outcome::Printed);
+  ASSERT_EQ(printNotes(printer, notes, kPortrait), Outcome::Printed);
   QString joined = printer.lines().join(QString());
   EXPECT_EQ(joined.remove(QStringLiteral("\\r\\n")).remove(' ').size(),
             QString(notes).remove(QStringLiteral("\r\n")).remove(' ').size());

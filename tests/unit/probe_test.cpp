@@ -35,8 +35,8 @@ protected:
     // The first administrator, umask 022, sets the data set up.
     prepareCommonFolder(dir.path(), common());
     const mode_t old = ::umask(022);
-    { DataFile f = OpenDataFile(groupNamesPath(common())); f.write(0, BlankGroupNameRecord().encode()); }
-    { DataFile f = OpenDataFile(groupFilePath(common(), 0)); f.write(0, BlankContactRecord().encode()); }
+    { DataFile f = openDataFile(groupNamesPath(common())); f.write(0, blankGroupNameRecord().encode()); }
+    { DataFile f = openDataFile(groupFilePath(common(), 0)); f.write(0, blankContactRecord().encode()); }
     writeNotesAtomically(notesFilePath(common(), 0, 0), "first notes");
     ::umask(old);
   }
@@ -54,7 +54,7 @@ TEST_F(CommonDataSet, ASecondAdministratorPassesTheProbeAndSavesWithoutLockingTh
   const ChildEnd end = asSecondAdministrator([&] {
     if (!probeCommonDataSet(common())) return 1;
     writeNotesAtomically(notesFilePath(common(), 0, 0), "second notes");
-    { DataFile f = OpenDataFile(groupFilePath(common(), 1)); }
+    { DataFile f = openDataFile(groupFilePath(common(), 1)); }
     return 0;
   });
   EXPECT_EQ(end.exitCode, 0);
@@ -76,7 +76,7 @@ TEST_F(CommonDataSet, AFileTheSecondAdministratorCannotWriteMovesThemToThePrivat
     session.folders.common = common();
     session.folders.privateData = home.path() + "/";
     session.settings.DataLocation = 1;
-    const ProbeResult result = ProbeAdministrator(session);
+    const ProbeResult result = probeAdministrator(session);
     if (result != ProbeResult::MovedToPrivate) return 1;
     if (session.settings.DataLocation != 0 || session.limitedUser != 1) return 2;
     // The user is told which file stands in the way and whose it is.
@@ -91,12 +91,12 @@ TEST(PrivateDataSet, TheFolderIsTheUsersAlone) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/Telvarin_Data/";
   const mode_t old = ::umask(022);
-  MakePrivateFolder(folder);
+  makePrivateFolder(folder);
   EXPECT_EQ(modeOf(folder), mode_t(0700));
   ::chmod(QFile::encodeName(folder).constData(), 0755); // as an earlier version made it
-  MakePrivateFolder(folder);
+  makePrivateFolder(folder);
   EXPECT_EQ(modeOf(folder), mode_t(0700));
-  { DataFile f = OpenDataFile(folder + "Dial.ini"); }
+  { DataFile f = openDataFile(folder + "Dial.ini"); }
   writeNotesAtomically(folder + "Group0.0", "x");
   ::umask(old);
   EXPECT_EQ(modeOf(folder + "Dial.ini"), mode_t(0600));

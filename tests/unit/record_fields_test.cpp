@@ -15,13 +15,13 @@ TEST(RecordFields, NumbersEmailsAndTheMainNameLieWhereTheCodecPutsThem) {
     EXPECT_EQ(b.mid(contactfield::number(entry), 60), ansi::field(QStringLiteral("N%1").arg(entry))) << entry;
     EXPECT_EQ(b.mid(contactfield::email(entry), 60), ansi::field(QStringLiteral("e%1").arg(entry))) << entry;
   }
-  QByteArray two = BlankContactRecord().encode() + b;
+  QByteArray two = blankContactRecord().encode() + b;
   EXPECT_EQ(mainNameAt(two, ContactRecord::kSize), ansi::padded("Main name"));
   EXPECT_EQ(mainNameAt(two, 0), ansi::blank());
 }
 
 TEST(RecordFields, AMainNameCutShortReadsItsMissingBytesAsZero) {
-  const QByteArray cut = BlankContactRecord().encode().left(10);
+  const QByteArray cut = blankContactRecord().encode().left(10);
   EXPECT_EQ(mainNameAt(cut, 0), QString(6, ' ') + QString(54, QChar(0)));
   EXPECT_EQ(mainNameAt(cut, ContactRecord::kSize), QString(60, QChar(0)));
 }

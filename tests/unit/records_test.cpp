@@ -20,7 +20,7 @@ QByteArray spaces(int n) { return QByteArray(n, ' '); }
 } // namespace
 
 TEST(Records, BlankContactRecordIsWhiteAndSpaces) {
-  const QByteArray b = BlankContactRecord().encode();
+  const QByteArray b = blankContactRecord().encode();
   ASSERT_EQ(b.size(), 4784);
   EXPECT_EQ(i32At(b, 0), 0x00FFFFFF);
   EXPECT_EQ(b.mid(4, 180), spaces(180));
@@ -28,8 +28,8 @@ TEST(Records, BlankContactRecordIsWhiteAndSpaces) {
   EXPECT_EQ(b.mid(284), spaces(4500));
 }
 
-TEST(Records, BlankGroupNameRecord) {
-  const QByteArray b = BlankGroupNameRecord().encode();
+TEST(Records, blankGroupNameRecord) {
+  const QByteArray b = blankGroupNameRecord().encode();
   QByteArray expected = spaces(60);
   expected.append(QByteArray("\0\0\0\0\xFF\xFF\xFF\0", 8));
   EXPECT_EQ(b, expected);
@@ -60,7 +60,7 @@ TEST(Records, AnyStoredContactIsWrittenBackByteForByte) {
   QByteArray random(ContactRecord::kSize, Qt::Uninitialized);
   quint32 seed = 12345;
   for (char &c : random) c = char((seed = seed * 1103515245u + 12345u) >> 16);
-  QByteArray blanks = BlankContactRecord().encode();
+  QByteArray blanks = blankContactRecord().encode();
   QByteArray almostBlank = blanks;
   almostBlank[contactfield::kMainName + 59] = 'x';           // spaces, then a last character
   almostBlank[contactfield::kExtraEmails + 60] = '\x80';     // the second extra email
@@ -96,7 +96,7 @@ TEST(Records, FieldsKeepTheirTextAndCutItAtTheStoredWidth) {
 }
 
 TEST(Records, ShortRecordReadsMissingBytesAsZero) {
-  const QByteArray half = BlankContactRecord().encode().left(100);
+  const QByteArray half = blankContactRecord().encode().left(100);
   const ContactRecord r = ContactRecord::decode(half);
   EXPECT_EQ(r.main.colour, 0x00FFFFFF);
   EXPECT_EQ(r.extra[0].colour, 0);                 // beyond the end
@@ -117,8 +117,8 @@ TEST(Records, ColoursOutsideThePaletteFallBack) {
     EXPECT_EQ(shownContactColour(c.stored), c.contact) << std::hex << c.stored;
     EXPECT_EQ(shownHeaderColour(c.stored), c.header) << std::hex << c.stored;
   }
-  EXPECT_EQ(IsPaletteColour(0x00C0E0FF), 1);
-  EXPECT_EQ(IsPaletteColour(0x00800080), 0);
+  EXPECT_EQ(isPaletteColour(0x00C0E0FF), 1);
+  EXPECT_EQ(isPaletteColour(0x00800080), 0);
 }
 
 TEST(GroupFiles, PatternMatchesOnlyTheGroupsOwnFiles) {
@@ -169,7 +169,7 @@ TEST(GroupFiles, RecordsAreWrittenAtTheirOffsets) {
   const QByteArray all = f.readAll();
   ASSERT_EQ(all.size(), 30 * 4784); // a new file gets its 30 records, never a hole of zeros
   EXPECT_EQ(all.mid(2 * 4784 + 4, 4), QByteArray("Zo\xEB "));
-  EXPECT_EQ(all.left(4784), BlankContactRecord().encode());
+  EXPECT_EQ(all.left(4784), blankContactRecord().encode());
   EXPECT_EQ(readContact(folder, 4, 2), r);
 }
 
@@ -178,7 +178,7 @@ TEST(DataFile, ReadOnlyFileIsMadeWritableBeforeOpening) {
   const QString path = dir.path() + "/Groupnames.dat";
   { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
-  { DataFile f = OpenDataFile(path); f.write(0, "x"); }
+  { DataFile f = openDataFile(path); f.write(0, "x"); }
   struct stat st{};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IWUSR);
@@ -187,14 +187,14 @@ TEST(DataFile, ReadOnlyFileIsMadeWritableBeforeOpening) {
 TEST(DataFile, MissingFileIsCreatedEmpty) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/Group5.dat";
-  DataFile f = OpenDataFile(path);
+  DataFile f = openDataFile(path);
   EXPECT_EQ(f.length(), 0);
   EXPECT_TRUE(QFile::exists(path));
 }
 
 TEST(DataFile, FolderThatDoesNotExistReachesTheCaller) {
   QTemporaryDir dir;
-  EXPECT_THROW(OpenDataFile(dir.path() + "/no/such/folder/Dial.ini"), DataFileError);
+  EXPECT_THROW(openDataFile(dir.path() + "/no/such/folder/Dial.ini"), DataFileError);
 }
 
 TEST(DataFile, DeleteFindsAFileEvenWhenThereWasNone) {
@@ -224,7 +224,7 @@ TEST(DataFile, ALinkWhereADataFileShouldBeIsReportedNotFollowed) {
     QFile::remove(path);
     ASSERT_TRUE(QFile::link(c.linkTo, path));
     try {
-      OpenDataFile(path);
+      openDataFile(path);
       ADD_FAILURE() << "the link was opened";
     } catch (const DataFileError &e) {
       EXPECT_EQ(e.error, ELOOP);
@@ -244,10 +244,10 @@ TEST(DataFile, AFolderOrAFifoWhereADataFileShouldBeIsReported) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/Group1.3";
   ASSERT_TRUE(QDir().mkdir(folder));
-  EXPECT_THROW(OpenDataFile(folder), DataFileError);
+  EXPECT_THROW(openDataFile(folder), DataFileError);
   const QString fifo = dir.path() + "/Group1.4";
   ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-  EXPECT_THROW(OpenDataFile(fifo), DataFileError) << "and the program is not held waiting on it";
+  EXPECT_THROW(openDataFile(fifo), DataFileError) << "and the program is not held waiting on it";
   EXPECT_THROW(readDataFileIfPresent(fifo), DataFileError);
   EXPECT_FALSE(readDataFileIfPresent(dir.path() + "/Group1.5")) << "a missing file is not created";
   EXPECT_FALSE(QFile::exists(dir.path() + "/Group1.5"));
@@ -261,15 +261,15 @@ TEST(DataFile, NewFilesTakeTheModeOfTheirDataSet) {
   ASSERT_TRUE(QDir().mkdir(shared) && QDir().mkdir(priv));
   ::chmod(QFile::encodeName(shared).constData(), 02775);
   ::chmod(QFile::encodeName(priv).constData(), 0700);
-  { DataFile f = OpenDataFile(shared + "Groupnames.dat"); }
-  { DataFile f = OpenDataFile(priv + "Groupnames.dat"); }
+  { DataFile f = openDataFile(shared + "Groupnames.dat"); }
+  { DataFile f = openDataFile(priv + "Groupnames.dat"); }
   // A shared file an earlier version made 0644 is made group-writable by its owner.
   {
     QFile old(shared + "Group0.dat");
     ASSERT_TRUE(old.open(QIODevice::WriteOnly));
   }
   ::chmod(QFile::encodeName(shared + "Group0.dat").constData(), 0644);
-  { DataFile f = OpenDataFile(shared + "Group0.dat"); }
+  { DataFile f = openDataFile(shared + "Group0.dat"); }
   ::umask(oldMask);
   auto modeOf = [](const QString &p) {
     struct stat st{};

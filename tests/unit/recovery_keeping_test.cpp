@@ -35,7 +35,7 @@ using namespace recovery;
 namespace {
 
 ContactRecord contactNamed(const QString &name, const QString &number = QStringLiteral("555 0101")) {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded(name);
   r.main.number = ansi::padded(number);
   r.extra[3].name = ansi::padded(QStringLiteral("Office"));
@@ -57,10 +57,10 @@ protected:
     forgetSteps();
     for (int g : {0, 1}) {
       QByteArray blank;
-      for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+      for (int s = 0; s < kSlotsPerGroup; ++s) blank += blankContactRecord().encode();
       replaceFileAtomically(groupFilePath(folder(), g), blank);
     }
-    GroupNameRecord name = BlankGroupNameRecord();
+    GroupNameRecord name = blankGroupNameRecord();
     QByteArray names;
     for (int g = 0; g < kGroupCount; ++g) names += name.encode();
     replaceFileAtomically(groupNamesPath(folder()), names);
@@ -74,7 +74,7 @@ protected:
   }
   QString nameAt(int group, int slot) const { return shownContactName(readContact(folder(), group, slot)); }
   void nameGroup(int group, const QString &name) {
-    GroupNameRecord r = BlankGroupNameRecord();
+    GroupNameRecord r = blankGroupNameRecord();
     r.name = ansi::padded(name);
     writeGroupName(folder(), group, r);
   }
@@ -373,7 +373,7 @@ TEST_F(Keeping, AKillAtAnyStepOfADeleteOrARestoreLeavesTheContactWholeSomewhere)
   ASSERT_GE(restoreSteps, 3);
   for (int killAt = 0; killAt <= restoreSteps; ++killAt) {
     SCOPED_TRACE(killAt);
-    writeContact(folder(), 0, 4, BlankContactRecord());
+    writeContact(folder(), 0, 4, blankContactRecord());
     deleteDataFile(notesFilePath(folder(), 0, 4));
     QDir(kept).removeRecursively();
     QDir().mkpath(kept);
@@ -425,7 +425,7 @@ TEST(EditorLosses, TellAnEmptiedContactAndAnEntryCutOrDeletedButNotOneChangedOrM
   } cases[] = {
       {"unchanged", loaded, loaded, false, nothing, std::nullopt},
       {"name taken away", loaded, loaded, true, nothing, KeptWhy::EditorEmptied},
-      {"new contact left unnamed", BlankContactRecord(), loaded, true, nothing, std::nullopt},
+      {"new contact left unnamed", blankContactRecord(), loaded, true, nothing, std::nullopt},
       {"entry cut, never pasted", loaded, cut, false, office, KeptWhy::EntryCut},
       {"entry cut and pasted into another row", loaded, pastedElsewhere, false, office, std::nullopt},
       {"entry copied, nothing removed", loaded, loaded, false, office, std::nullopt},
@@ -459,7 +459,7 @@ protected:
     if (::geteuid() != 0) GTEST_SKIP() << "acting as a second user needs root";
     prepareCommonFolder(dir.path(), common());
     QByteArray blank;
-    for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+    for (int s = 0; s < kSlotsPerGroup; ++s) blank += blankContactRecord().encode();
     replaceFileAtomically(groupFilePath(common(), 0), blank);
     writeContact(common(), 0, 0, contactNamed("Ada"));
     replaceFileAtomically(notesFilePath(common(), 0, 0), "ada's notes");
@@ -597,9 +597,9 @@ TEST_F(Keeping, AStepKeptByAnEarlierVersionIsListedRestoredAndPruned) {
     out << quint32(0x544C4B31) << quint32(1) << qint32(KeptWhy::Trash)
         << qint64(QDateTime::currentDateTimeUtc().addSecs(-60).toMSecsSinceEpoch()) << qint32(2) << QString("ann");
     out << qint32(0) << qint32(1) << qint32(7) << readGroupName(folder(), 1).encode()
-        << contactNamed("Ada").encode() << BlankContactRecord().encode() << true;
+        << contactNamed("Ada").encode() << blankContactRecord().encode() << true;
     out << qint32(1) << qint32(1) << qint32(8) << readGroupName(folder(), 1).encode()
-        << contactNamed("Bob").encode() << BlankContactRecord().encode() << false;
+        << contactNamed("Bob").encode() << blankContactRecord().encode() << false;
   }
   replaceFileAtomically(step + "0.notes", "ada's notes");
   replaceFileAtomically(step + "kept", index);

@@ -38,7 +38,7 @@ protected:
 } // namespace
 
 TEST_F(SettingsFile, FirstStartCreatesTheDefaults) {
-  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  const LoadedSettings loaded = readSettings(folder(), kScreen);
   EXPECT_TRUE(loaded.firstRun);
   QByteArray expected(42, '\0');
   qToLittleEndian<std::int16_t>(1, expected.data() + 12);  // common column 2
@@ -70,14 +70,14 @@ TEST_F(SettingsFile, TheSameSettingsAreNotWrittenAgainUnlessTheFileIsOpenToOther
     SCOPED_TRACE(c.what);
     SettingsRecord saved;
     saved.HotKey = 1;
-    SaveSettings(folder(), saved);
+    writeSettings(folder(), saved);
     const QByteArray path = QFile::encodeName(settingsPath(folder()));
     ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
     struct stat before{}, after{};
     ASSERT_EQ(::stat(path.constData(), &before), 0);
     SettingsRecord again = saved;
     again.HotKey = c.hotKey;
-    SaveSettings(folder(), again);
+    writeSettings(folder(), again);
     ASSERT_EQ(::stat(path.constData(), &after), 0);
     EXPECT_EQ(after.st_ino != before.st_ino, c.replaced);
     EXPECT_EQ(after.st_mode & 07777, mode_t(0600));
@@ -106,13 +106,13 @@ TEST_F(SettingsFile, ALoadThatLeavesTheSaveToTheCallerWritesNothingAndSaysWhethe
     SCOPED_TRACE(c.what);
     QFile::remove(settingsPath(folder()));
     if (c.file) write(*c.file);
-    const LoadedSettings later = LoadSettings(folder(), kScreen, SettingsSave::Later);
+    const LoadedSettings later = readSettings(folder(), kScreen, SettingsSave::Later);
     EXPECT_EQ(later.saveDue, c.saveDue);
     EXPECT_EQ(QFile::exists(settingsPath(folder())), c.file.has_value());
     if (c.file) {
       EXPECT_EQ(bytes(), *c.file) << "written by the load";
     }
-    const LoadedSettings now = LoadSettings(folder(), kScreen);
+    const LoadedSettings now = readSettings(folder(), kScreen);
     EXPECT_EQ(later.record.encode(), now.record.encode());
     EXPECT_EQ(later.firstRun, now.firstRun);
   }
@@ -130,7 +130,7 @@ TEST_F(SettingsFile, OutOfRangeValuesAreReplacedOnLoad) {
   s.AutoMinimize = 7;
   s.LargeNotesFont = 1;
   write(s.encode());
-  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  const LoadedSettings loaded = readSettings(folder(), kScreen);
   EXPECT_FALSE(loaded.firstRun);
   const SettingsRecord &r = loaded.record;
   EXPECT_EQ(r.ModemPort, 0);
@@ -150,7 +150,7 @@ TEST_F(SettingsFile, WindowPlaceOffTheScreenIsResetAndSaved) {
   s.WindowTop = 20000;
   s.WindowLeft = 700;
   write(s.encode());
-  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  const LoadedSettings loaded = readSettings(folder(), kScreen);
   EXPECT_EQ(loaded.record.WindowTop, 0);
   EXPECT_EQ(loaded.record.WindowLeft, 0);
   const SettingsRecord onDisk = SettingsRecord::decode(bytes());
@@ -163,7 +163,7 @@ TEST_F(SettingsFile, NegativeWindowPlaceIsCorrectedInMemoryOnly) {
   s.WindowTop = -200;
   s.WindowLeft = 500;
   write(s.encode());
-  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  const LoadedSettings loaded = readSettings(folder(), kScreen);
   EXPECT_EQ(loaded.record.WindowTop, 0);
   EXPECT_EQ(loaded.record.WindowLeft, 500);
   EXPECT_EQ(bytes(), s.encode());
@@ -215,7 +215,7 @@ TEST_F(SettingsFile, FailedProbeForcesThePrivateDataSetAndSaves) {
   session.folders.privateData = folder();
   session.folders.common = folder() + "missing/Data/";
   session.settings.DataLocation = 1;
-  EXPECT_EQ(ProbeAdministrator(session), ProbeResult::MovedToPrivate);
+  EXPECT_EQ(probeAdministrator(session), ProbeResult::MovedToPrivate);
   EXPECT_EQ(session.limitedUser, 1);
   EXPECT_EQ(SettingsRecord::decode(bytes()).DataLocation, 0);
 }
@@ -229,7 +229,7 @@ TEST_F(SettingsFile, SuccessfulProbeLeavesNoFileBehind) {
   ASSERT_TRUE(kept.open(QIODevice::WriteOnly));
   kept.write("mine");
   kept.close();
-  EXPECT_EQ(ProbeAdministrator(session), ProbeResult::CommonUsable);
+  EXPECT_EQ(probeAdministrator(session), ProbeResult::CommonUsable);
   EXPECT_EQ(session.limitedUser, 0);
   EXPECT_EQ(session.settings.DataLocation, 1);
   ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
@@ -254,7 +254,7 @@ TEST_F(SettingsFile, ColumnsThatRepeatAGroupGetTheLowestGroupNotShown) {
     s.CommonColumnGroups = c.stored;
     s.PrivateColumnGroups = c.stored;
     write(s.encode());
-    const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+    const LoadedSettings loaded = readSettings(folder(), kScreen);
     EXPECT_EQ(loaded.record.CommonColumnGroups, c.loaded);
     EXPECT_EQ(loaded.record.PrivateColumnGroups, c.loaded);
   }
@@ -268,7 +268,7 @@ TEST_F(SettingsFile, AShortFileKeepsItsFieldsAndTakesDefaultsForTheRestAndIsMade
   s.DataLocation = 1;
   s.PrivateColumnGroups = {8, 9, 10};
   write(s.encode().left(14)); // up to the common columns' second group
-  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
+  const LoadedSettings loaded = readSettings(folder(), kScreen);
   EXPECT_FALSE(loaded.firstRun);
   EXPECT_EQ(loaded.record.WindowTop, 300);
   EXPECT_EQ(loaded.record.CommonColumnGroups, (ColumnGroups{5, 6, 2}));
@@ -284,8 +284,8 @@ TEST_F(SettingsFile, TheReservedFieldIsWrittenAsZero) {
   QByteArray b = SettingsRecord{}.encode();
   qToLittleEndian<std::int16_t>(0x1234, b.data() + 8);
   write(b);
-  const LoadedSettings loaded = LoadSettings(folder(), kScreen);
-  SaveSettings(folder(), loaded.record);
+  const LoadedSettings loaded = readSettings(folder(), kScreen);
+  writeSettings(folder(), loaded.record);
   EXPECT_EQ(i16At(bytes(), 8), 0);
 }
 
@@ -309,7 +309,7 @@ TEST(SettingsPlanted, ALinkAFifoOrAFolderIsSetAsideAndTheDefaultsTaken) {
     if (std::string(kind) == "fifo") ASSERT_EQ(::mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
     if (std::string(kind) == "folder") ASSERT_TRUE(QDir().mkdir(ini));
 
-    const LoadedSettings loaded = LoadSettings(folder, QSize(19200, 14400));
+    const LoadedSettings loaded = readSettings(folder, QSize(19200, 14400));
     EXPECT_TRUE(loaded.firstRun);
     EXPECT_EQ(loaded.record.DataLocation, SettingsRecord{}.DataLocation);
     EXPECT_TRUE(loaded.setAsideText.contains(ini)) << loaded.setAsideText.toStdString();

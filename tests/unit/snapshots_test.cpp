@@ -78,7 +78,7 @@ private:
 };
 
 ContactRecord contactNamed(const QString &name) {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded(name);
   return r;
 }
@@ -91,7 +91,7 @@ protected:
 
   void SetUp() override {
     QByteArray blank;
-    for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+    for (int s = 0; s < kSlotsPerGroup; ++s) blank += blankContactRecord().encode();
     replaceFileAtomically(groupFilePath(folder(), 3), blank);
     writeContact(folder(), 3, 0, contactNamed("Ada"));
     replaceFileAtomically(notesFilePath(folder(), 3, 0), "ada's notes");
@@ -143,7 +143,7 @@ TEST_F(Snapshots, ASnapshotTakenAheadOrByTheSaveIsOfTheFilesBeforeTheSave) {
                         Case{"a save while the snapshot is being taken", Order::SaveWhileTaken}}) {
     SCOPED_TRACE(c.order);
     QDir(snapshotsFolder(folder())).removeRecursively();
-    writeContact(folder(), 3, 1, BlankContactRecord()); // no daily snapshots set yet
+    writeContact(folder(), 3, 1, blankContactRecord()); // no daily snapshots set yet
     SnapshotGate gate;
     takeDailySnapshots([&] { return gate.day(monday); }, {});
     if (c.when == Order::AheadThenSave) {
@@ -278,7 +278,7 @@ TEST_F(Snapshots, AFullDiskSkipsTheSnapshotWithOneMessageAndNeverStopsTheSave) {
     bool ahead;
   } cases[] = {{"the save", false}, {"the start, on a thread of its own", true}};
   QByteArray blank;
-  for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+  for (int s = 0; s < kSlotsPerGroup; ++s) blank += blankContactRecord().encode();
   for (const Case &c : cases) {
     const QString set = disk.folder() + (c.ahead ? "ahead/" : "by-save/");
     ASSERT_TRUE(QDir().mkpath(set));

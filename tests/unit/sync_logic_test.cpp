@@ -102,7 +102,7 @@ TEST(SyncServerCards, ReadBackWhatWasSavedAndNothingFromAFileCutShort) {
 }
 
 TEST(SyncLocalCards, AMissingNotesFileAndAnEmptyOneAreDifferentSlots) {
-  const ContactRecord r = BlankContactRecord();
+  const ContactRecord r = blankContactRecord();
   EXPECT_NE(cardHash(r, std::nullopt), cardHash(r, QByteArray()));
   EXPECT_NE(cardHash(r, QByteArray("a")), cardHash(r, QByteArray("b")));
   EXPECT_EQ(cardHash(r, QByteArray("a")), cardHash(r, QByteArray("a")));

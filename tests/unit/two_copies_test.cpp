@@ -29,7 +29,7 @@ using namespace std::chrono_literals;
 namespace {
 
 ContactRecord contact(const QString &name, const QString &number = {}, const QString &email = {}) {
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded(name);
   r.main.number = ansi::padded(number);
   r.main.email = ansi::padded(email);
@@ -37,7 +37,7 @@ ContactRecord contact(const QString &name, const QString &number = {}, const QSt
 }
 
 GroupNameRecord groupNamed(const QString &name) {
-  GroupNameRecord r = BlankGroupNameRecord();
+  GroupNameRecord r = blankGroupNameRecord();
   r.name = ansi::padded(name);
   return r;
 }
@@ -50,7 +50,7 @@ public: // the cases' own steps use the helpers too
   void SetUp() override {
     QDir().mkpath(folder());
     QByteArray names;
-    for (int g = 0; g < kGroupCount; ++g) names.append(BlankGroupNameRecord().encode());
+    for (int g = 0; g < kGroupCount; ++g) names.append(blankGroupNameRecord().encode());
     QFile f(groupNamesPath(folder()));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write(names);
@@ -58,7 +58,7 @@ public: // the cases' own steps use the helpers too
   // A whole group file of blank records with the given contacts in it.
   void putGroup(int group, std::initializer_list<std::pair<int, ContactRecord>> contacts) const {
     QByteArray bytes;
-    for (int i = 0; i < kSlotsPerGroup; ++i) bytes.append(BlankContactRecord().encode());
+    for (int i = 0; i < kSlotsPerGroup; ++i) bytes.append(blankContactRecord().encode());
     for (const auto &[slot, r] : contacts) bytes.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, r.encode());
     QFile f(groupFilePath(folder(), group));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
@@ -252,7 +252,7 @@ TEST_F(TwoCopies, TheTrashAndADragActOnlyOnWhatTheWindowStillShows) {
       if (c.acts) continue;
       EXPECT_EQ(stored(0, 5), onDisk) << c.what << ", " << step;
       EXPECT_EQ(notes(0, 5), notesOnDisk) << c.what << ", " << step;
-      EXPECT_EQ(stored(1, 0), BlankContactRecord()) << c.what << ", " << step;
+      EXPECT_EQ(stored(1, 0), blankContactRecord()) << c.what << ", " << step;
     }
   }
 }
@@ -281,7 +281,7 @@ TEST_F(CommonTwoCopies, TwoGroupMovesAtOnceNeverMixGroups) {
     SCOPED_TRACE(c.what);
     for (const int g : {5, 6, 17, 18}) {
       for (const QString &name : groupFileNames(folder(), g)) QFile::remove(folder() + name);
-      writeGroupName(folder(), g, BlankGroupNameRecord());
+      writeGroupName(folder(), g, blankGroupNameRecord());
     }
     writeGroupName(folder(), 5, groupNamed("Family"));
     writeGroupName(folder(), 6, groupNamed("Work"));
@@ -334,7 +334,7 @@ TEST_F(TwoCopies, AJournalThatDoesNotFitTheFilesIsSetAsideNotCarriedOut) {
     bool targetHasContacts;
   };
   const Case cases[] = {
-      {"the target holds contacts of its own", BlankGroupNameRecord(), true},
+      {"the target holds contacts of its own", blankGroupNameRecord(), true},
       {"the target has a name of its own", groupNamed("Friends"), false},
   };
   for (const Case &c : cases) {

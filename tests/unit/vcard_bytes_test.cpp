@@ -136,7 +136,7 @@ TEST(VCardBytes, AFieldLosesOnlyItsPaddingSpaces) {
 
 // A record filled only through the bytes that the writer reads.
 QByteArray recordWithName(const QByteArray &name) {
-  QByteArray record = BlankContactRecord().encode();
+  QByteArray record = blankContactRecord().encode();
   record.replace(ContactRecord::kMainNameAt, name.size(), name);
   return record;
 }

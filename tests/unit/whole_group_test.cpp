@@ -47,7 +47,7 @@ protected:
     session.columnGroups = {0, 1, 4};
     session.settings.PrivateColumnGroups = session.columnGroups;
     QByteArray blank;
-    for (int g = 0; g < kGroupCount; ++g) blank.append(BlankGroupNameRecord().encode());
+    for (int g = 0; g < kGroupCount; ++g) blank.append(blankGroupNameRecord().encode());
     write("Groupnames.dat", blank);
   }
 
@@ -61,7 +61,7 @@ protected:
   QByteArray groupFile(int slot, const char *name, bool extraOnly = false) const {
     QByteArray bytes;
     for (int i = 0; i < kSlotsPerGroup; ++i) {
-      ContactRecord r = BlankContactRecord();
+      ContactRecord r = blankContactRecord();
       if (i == slot && !extraOnly) r.main.name = ansi::padded(QString::fromLatin1(name));
       if (i == slot && extraOnly) r.extra[3].number = ansi::padded("555 0101");
       bytes.append(r.encode());
@@ -100,10 +100,10 @@ protected:
   void expectMovedToSeventeen(const std::map<QString, QByteArray> &before) {
     EXPECT_EQ(files(), movedToSeventeen(before));
     EXPECT_EQ(readGroupName(folder(), 17), named("Family", 1, 0, 0x00C0FFC0));
-    EXPECT_EQ(readGroupName(folder(), 4), BlankGroupNameRecord());
+    EXPECT_EQ(readGroupName(folder(), 4), blankGroupNameRecord());
     EXPECT_EQ(readGroupName(folder(), 40), named("Forty", 0, 1, 0x00FF0000));
     EXPECT_EQ(session.columnGroups, (ColumnGroups{0, 1, 17}));
-    EXPECT_EQ(LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{0, 1, 17}));
+    EXPECT_EQ(readSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{0, 1, 17}));
   }
 };
 
@@ -129,7 +129,7 @@ TEST(HeaderRecord, AfterTheEditorTheHeaderShowsTheRecordAsItIs) {
   EXPECT_EQ(h.colour, 0x00123456);
 }
 
-TEST(SwapColumns, ExchangesOnlyTheDraggedAndTheTargetColumn) {
+TEST(swapColumnGroups, ExchangesOnlyTheDraggedAndTheTargetColumn) {
   struct Case { int column, kind; bool swapped; ColumnGroups after; };
   const Case cases[] = {
       {3, 11, true, {9, 7, 4}}, {1, 12, true, {7, 4, 9}}, {2, 13, true, {4, 9, 7}},
@@ -162,7 +162,7 @@ TEST_F(WholeGroup, ClearingGroupOneLeavesGroupsTenToNineteen) {
   std::erase_if(expected, [](const auto &f) { return f.first.startsWith("Group1."); });
   EXPECT_EQ(expected.size(), 20u);
   EXPECT_EQ(files(), expected);
-  EXPECT_EQ(readGroupName(folder(), 1), BlankGroupNameRecord());
+  EXPECT_EQ(readGroupName(folder(), 1), blankGroupNameRecord());
   EXPECT_EQ(readGroupName(folder(), 10), named("Ten", 0, 0, kWhite));
 }
 
@@ -199,7 +199,7 @@ TEST_F(WholeGroup, MoveOntoANumberThatStillHoldsAnythingIsRefused) {
     EXPECT_TRUE(groupHoldsData(folder(), 17)) << c.why;
     EXPECT_EQ(moveGroup(session, 4, 17), MoveOutcome::TargetHoldsData) << c.why;
     EXPECT_EQ(files(), before) << c.why;
-    EXPECT_EQ(readGroupName(folder(), 17), BlankGroupNameRecord()) << c.why;
+    EXPECT_EQ(readGroupName(folder(), 17), blankGroupNameRecord()) << c.why;
     EXPECT_EQ(session.columnGroups, (ColumnGroups{0, 1, 4})) << c.why;
   }
 }
@@ -227,7 +227,7 @@ TEST_F(WholeGroup, AMoveKilledAtAnyStepIsFinishedWhenTheDataSetIsNextOpened) {
     SetUp();
     putGroupFour();
     write("Group17.3", "");
-    SaveSettings(folder(), session.settings);
+    writeSettings(folder(), session.settings);
 
     const ChildEnd end = runInChild([&] {
       int step = 0;
@@ -248,7 +248,7 @@ TEST_F(WholeGroup, AMoveKilledAtAnyStepIsFinishedWhenTheDataSetIsNextOpened) {
       EXPECT_FALSE(files().contains(other)) << name.toStdString() << " killed at " << killAt;
     }
     // The next start reads the settings afresh and opens the data set.
-    session.settings = LoadSettings(folder(), QSize(20000, 20000)).record;
+    session.settings = readSettings(folder(), QSize(20000, 20000)).record;
     session.selectDataSet();
     finishInterruptedMove(session);
     if (killAt <= 1 && !QFile::exists(folder() + "Group17.dat")) {
@@ -262,7 +262,7 @@ TEST_F(WholeGroup, AMoveKilledAtAnyStepIsFinishedWhenTheDataSetIsNextOpened) {
     auto expected = movedToSeventeen(original);
     EXPECT_EQ(files(), expected) << "killed at " << killAt;
     EXPECT_EQ(readGroupName(folder(), 17), named("Family", 1, 0, 0x00C0FFC0)) << killAt;
-    EXPECT_EQ(readGroupName(folder(), 4), BlankGroupNameRecord()) << killAt;
+    EXPECT_EQ(readGroupName(folder(), 4), blankGroupNameRecord()) << killAt;
     EXPECT_EQ(session.columnGroups, (ColumnGroups{0, 1, 17})) << killAt;
     EXPECT_FALSE(QFile::exists(moveJournalPath(folder()))) << killAt;
   }
@@ -270,7 +270,7 @@ TEST_F(WholeGroup, AMoveKilledAtAnyStepIsFinishedWhenTheDataSetIsNextOpened) {
 
 TEST_F(WholeGroup, AFileLeftUnderBothNamesByALinkIsKeptOnceUnderTheNewNumber) {
   putGroupFour();
-  SaveSettings(folder(), session.settings);
+  writeSettings(folder(), session.settings);
   const auto before = files();
   int step = 0;
   // Stop right after the journal and the name records are written.
@@ -291,7 +291,7 @@ TEST_F(WholeGroup, AFileLeftUnderBothNamesByALinkIsKeptOnceUnderTheNewNumber) {
 
 TEST_F(WholeGroup, ARenameNeverReplacesAFileThatAppearedMeanwhile) {
   putGroupFour();
-  SaveSettings(folder(), session.settings);
+  writeSettings(folder(), session.settings);
   int step = 0;
   const ChildEnd end = runInChild([&] {
     moveGroup(session, 4, 17, [&] {
@@ -312,7 +312,7 @@ TEST_F(WholeGroup, ARenameNeverReplacesAFileThatAppearedMeanwhile) {
 // set opens at once, nothing moves, and the entry is set aside with a word.
 TEST_F(WholeGroup, AJournalThatIsNoRegularFileIsSetAsideUnreadAndNothingMoves) {
   putGroupFour();
-  SaveSettings(folder(), session.settings);
+  writeSettings(folder(), session.settings);
   // A real journal of a move of 4 to 17, kept elsewhere for the link to name.
   int step = 0;
   ASSERT_TRUE(runInChild([&] {
@@ -383,7 +383,7 @@ TEST_F(WholeGroup, AMoveOfAGroupWithoutANameIsRefusedWhenItsFileChangedSinceItWa
   const FileVersion shown = fileVersionAt(folder() + "Group4.dat");
   Session other = session;
   ASSERT_EQ(moveGroup(other, 4, 17), MoveOutcome::Moved);
-  EXPECT_EQ(moveGroup(session, 4, 60, {}, BlankGroupNameRecord(), shown), MoveOutcome::SourceChanged);
+  EXPECT_EQ(moveGroup(session, 4, 60, {}, blankGroupNameRecord(), shown), MoveOutcome::SourceChanged);
   EXPECT_FALSE(QFile::exists(folder() + "Group60.dat"));
   EXPECT_EQ(readContact(folder(), 17, 2).main.name, ansi::padded("Una"));
 
@@ -391,11 +391,11 @@ TEST_F(WholeGroup, AMoveOfAGroupWithoutANameIsRefusedWhenItsFileChangedSinceItWa
   // what was shown either; unchanged, the move goes through.
   write("Group7.dat", groupFile(0, "Olga"));
   const FileVersion seven = fileVersionAt(folder() + "Group7.dat");
-  ContactRecord added = BlankContactRecord();
+  ContactRecord added = blankContactRecord();
   added.main.name = ansi::padded("Otto");
   writeContact(folder(), 7, 1, added);
-  EXPECT_EQ(moveGroup(session, 7, 61, {}, BlankGroupNameRecord(), seven), MoveOutcome::SourceChanged);
-  EXPECT_EQ(moveGroup(session, 7, 61, {}, BlankGroupNameRecord(), fileVersionAt(folder() + "Group7.dat")),
+  EXPECT_EQ(moveGroup(session, 7, 61, {}, blankGroupNameRecord(), seven), MoveOutcome::SourceChanged);
+  EXPECT_EQ(moveGroup(session, 7, 61, {}, blankGroupNameRecord(), fileVersionAt(folder() + "Group7.dat")),
             MoveOutcome::Moved);
   EXPECT_EQ(readContact(folder(), 61, 1).main.name, ansi::padded("Otto"));
 }

@@ -6,7 +6,7 @@
 
 #include "platform/alert_sound.h"
 #include "dialing/links.h"
-#include "editor/addno.h"
+#include "editor/contact_editor.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 #include "ui/colours.h"
@@ -24,7 +24,7 @@
 
 namespace {
 
-class ContactEditor : public ContactEditorFixture {
+class ContactEditorTest : public ContactEditorFixture {
 protected:
   // Opens the editor on a slot of the shown window, as a click on it does.
   void openEditor(int column, int index) { openEditorOn(column, index); }
@@ -62,7 +62,7 @@ protected:
 
 } // namespace
 
-TEST_F(ContactEditor, EveryWayOfClosingAnEmptySlotSavesAnUntitledWhiteContactWithEmptyNotes) {
+TEST_F(ContactEditorTest, EveryWayOfClosingAnEmptySlotSavesAnUntitledWhiteContactWithEmptyNotes) {
   struct Way {
     const char *name;
     std::function<void()> close;
@@ -108,7 +108,7 @@ TEST_F(ContactEditor, EveryWayOfClosingAnEmptySlotSavesAnUntitledWhiteContactWit
   }
 }
 
-TEST_F(ContactEditor, NamesAreSavedWithoutOuterBlanksAndNumberAndEmailAsTyped) {
+TEST_F(ContactEditorTest, NamesAreSavedWithoutOuterBlanksAndNumberAndEmailAsTyped) {
   struct Case {
     QString typedName, savedName, number, email, shownDetails;
   };
@@ -135,7 +135,7 @@ TEST_F(ContactEditor, NamesAreSavedWithoutOuterBlanksAndNumberAndEmailAsTyped) {
   }
 }
 
-TEST_F(ContactEditor, TheRecordIsWrittenWholeAtItsOffsetAndTheNotesWithCrLf) {
+TEST_F(ContactEditorTest, TheRecordIsWrittenWholeAtItsOffsetAndTheNotesWithCrLf) {
   put(2, 7, "Carol", "123", "c@x", 0x0080FF80);
   put(2, 8, "Next door", "9", "n@x", 0x000000FF);
   putNotes(2, 7, "line one\r\nline two");
@@ -170,7 +170,7 @@ TEST_F(ContactEditor, TheRecordIsWrittenWholeAtItsOffsetAndTheNotesWithCrLf) {
   EXPECT_EQ(slot(3, 7)->background(), 0x0080FF80);
 }
 
-TEST_F(ContactEditor, TheColourButtonFollowsTheSlotsOwnColour) {
+TEST_F(ContactEditorTest, TheColourButtonFollowsTheSlotsOwnColour) {
   put(0, 0, "Highlighted", "", "", 0x00FF8080); // button 13
   put(0, 1, "Off palette", "", "", 0x00123456);
   put(0, 2, "Plain", "", "", 0x0000FFFF); // button 10
@@ -201,7 +201,7 @@ TEST_F(ContactEditor, TheColourButtonFollowsTheSlotsOwnColour) {
   }
 }
 
-TEST_F(ContactEditor, AReleasedColourButtonIsChosenAndTheFocusGoesToTheFirstEmptyField) {
+TEST_F(ContactEditorTest, AReleasedColourButtonIsChosenAndTheFocusGoesToTheFirstEmptyField) {
   struct Case {
     const char *name, *number, *email;
     Qt::MouseButton button;
@@ -228,7 +228,7 @@ TEST_F(ContactEditor, AReleasedColourButtonIsChosenAndTheFocusGoesToTheFirstEmpt
   }
 }
 
-TEST_F(ContactEditor, EnterAndTheArrowKeysMoveBetweenTheFieldsWhichSelectTheirText) {
+TEST_F(ContactEditorTest, EnterAndTheArrowKeysMoveBetweenTheFieldsWhichSelectTheirText) {
   put(0, 0, "Ann", "555", "ann@x");
   open();
   openEditor(1, 0);
@@ -253,7 +253,7 @@ TEST_F(ContactEditor, EnterAndTheArrowKeysMoveBetweenTheFieldsWhichSelectTheirTe
   }
 }
 
-TEST_F(ContactEditor, NumberTakesOnlyNumberKeysAndNoFieldTakesWhatTheFilesCannotHold) {
+TEST_F(ContactEditorTest, NumberTakesOnlyNumberKeysAndNoFieldTakesWhatTheFilesCannotHold) {
   open();
   openEditor(1, 0);
   const int alerts = alertSoundCount();
@@ -281,7 +281,7 @@ TEST_F(ContactEditor, NumberTakesOnlyNumberKeysAndNoFieldTakesWhatTheFilesCannot
   EXPECT_EQ(notes(0, 0), QByteArray("\xE7" "a  va"));
 }
 
-TEST_F(ContactEditor, TabAndShiftTabLeaveEveryFieldNumberIncluded) {
+TEST_F(ContactEditorTest, TabAndShiftTabLeaveEveryFieldNumberIncluded) {
   put(0, 0, "Ann", "555", "ann@x");
   open();
   openEditor(1, 0);
@@ -302,7 +302,7 @@ TEST_F(ContactEditor, TabAndShiftTabLeaveEveryFieldNumberIncluded) {
   EXPECT_EQ(alertSoundCount(), alerts) << "Tab is no refused character";
 }
 
-TEST_F(ContactEditor, ALongerStoredNameIsNotCutWhenTheEditorOpens) {
+TEST_F(ContactEditorTest, ALongerStoredNameIsNotCutWhenTheEditorOpens) {
   const QString longName = QString(55, 'n');
   put(0, 0, longName);
   open();
@@ -312,7 +312,7 @@ TEST_F(ContactEditor, ALongerStoredNameIsNotCutWhenTheEditorOpens) {
   EXPECT_EQ(stored(0, 0).main.name, ansi::padded(longName));
 }
 
-TEST_F(ContactEditor, TheRefreshShowsTheNameInTheCaptionAndEnablesTheMainButtons) {
+TEST_F(ContactEditorTest, TheRefreshShowsTheNameInTheCaptionAndEnablesTheMainButtons) {
   open();
   openEditor(1, 0);
   EXPECT_EQ(editor->windowTitle(), " Contact");
@@ -338,7 +338,7 @@ TEST_F(ContactEditor, TheRefreshShowsTheNameInTheCaptionAndEnablesTheMainButtons
   }
 }
 
-TEST_F(ContactEditor, TheMainDialAndEmailButtonsDialTheTrimmedNumberAndMailTheUntrimmedAddress) {
+TEST_F(ContactEditorTest, TheMainDialAndEmailButtonsDialTheTrimmedNumberAndMailTheUntrimmedAddress) {
   open();
   openEditor(1, 0);
   field("Number")->setText(" (234) 555-12,34 #9* ");
@@ -361,12 +361,12 @@ TEST_F(ContactEditor, TheMainDialAndEmailButtonsDialTheTrimmedNumberAndMailTheUn
   EXPECT_EQ(dialled.value(1, "<none>"), "abc");
 
   release("EmailButtonM");
-  EXPECT_EQ(readFileBytes(LaunchFilePath()), QByteArray("mailto: ann@example.org "));
+  EXPECT_EQ(readFileBytes(launchFilePath()), QByteArray("mailto: ann@example.org "));
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
   EXPECT_TRUE(editor->isVisible());
 }
 
-TEST_F(ContactEditor, SaveAndContinueSavesAndStaysOpen) {
+TEST_F(ContactEditorTest, SaveAndContinueSavesAndStaysOpen) {
   open();
   openEditor(1, 5);
   release("ColorOption_3", Qt::RightButton);
@@ -387,7 +387,7 @@ TEST_F(ContactEditor, SaveAndContinueSavesAndStaysOpen) {
   EXPECT_EQ(notes(0, 5), "later");
 }
 
-TEST_F(ContactEditor, TheLargeFontSwitchKeepsTheNotesAndIsSavedAtOnce) {
+TEST_F(ContactEditorTest, TheLargeFontSwitchKeepsTheNotesAndIsSavedAtOnce) {
   put(0, 0, "Ann");
   putNotes(0, 0, "some notes");
   open();
@@ -416,7 +416,7 @@ TEST_F(ContactEditor, TheLargeFontSwitchKeepsTheNotesAndIsSavedAtOnce) {
   EXPECT_TRUE(part("Text1_0")->isVisible());
 }
 
-TEST_F(ContactEditor, EveryCaptionFitsItsControl) {
+TEST_F(ContactEditorTest, EveryCaptionFitsItsControl) {
   open();
   openEditor(1, 0);
   for (QAbstractButton *b : editor->findChildren<QAbstractButton *>()) {
@@ -434,12 +434,12 @@ TEST_F(ContactEditor, EveryCaptionFitsItsControl) {
     }
 }
 
-TEST_F(ContactEditor, AClickOnASlotOpensTheEditorOverTheHiddenMainWindow) {
+TEST_F(ContactEditorTest, AClickOnASlotOpensTheEditorOverTheHiddenMainWindow) {
   put(0, 2, "Eve", "77", "eve@x", 0x00C0C0FF);
   open();
   bool mainHidden = false;
   edit->setEditorOpener([&] {
-    AddNo opened(session, *edit, pointing, modals);
+    ContactEditor opened(session, *edit, pointing, modals);
     QTimer::singleShot(100, &opened, [&] {
       mainHidden = !edit->isVisible();
       EXPECT_EQ(QApplication::activeModalWidget(), &opened);

@@ -16,7 +16,7 @@ class DataSetWatching : public MainWindowFixture {
 protected:
   // As another copy of the program writes a record: in place.
   void otherWrites(int group, int slot, const QString &name, const QString &number, Colour colour = kWhite) {
-    ContactRecord r = BlankContactRecord();
+    ContactRecord r = blankContactRecord();
     r.main = {colour, ansi::padded(name), ansi::padded(number), ansi::blank()};
     writeContact(folder(), group, slot, r);
   }
@@ -47,7 +47,7 @@ TEST_F(DataSetWatching, AnotherWritersSaveShowsWithoutAnyActionAndKeepsTheHighli
   EXPECT_EQ(slot(1, 0)->text(), "Ann");
 
   // A group file replaced whole (a restore, an import) and a header renamed.
-  GroupNameRecord name = BlankGroupNameRecord();
+  GroupNameRecord name = blankGroupNameRecord();
   name.name = ansi::padded("Club");
   writeGroupName(folder(), 2, name);
   otherWrites(2, 0, "Dora", "44");

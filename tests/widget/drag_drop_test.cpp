@@ -30,7 +30,7 @@ TEST(DragRule, StartsAtFiftyTwipsAlongEitherAxisWithAButtonHeld) {
       {2, -50, 0, true},  {4, 0, -50.0, true},  {0, 500, 500, false}, {1, 49.9, 0, false},
   };
   for (const Case &c : cases)
-    EXPECT_EQ(DragStarts(s, c.buttons, QPointF(300 + c.dx, 100 + c.dy)), c.starts)
+    EXPECT_EQ(dragStarts(s, c.buttons, QPointF(300 + c.dx, 100 + c.dy)), c.starts)
         << c.buttons << " " << c.dx << "," << c.dy;
 }
 
@@ -87,7 +87,7 @@ TEST_F(DragDrop, LeftDragMovesWithinAColumn) {
   point(1, 0); // highlighted as the drag begins
   drag(slot(1, 0), slot(1, 7), Qt::LeftButton);
   EXPECT_EQ(readContact(folder(), 0, 7), ann);
-  EXPECT_EQ(record(0, 0), BlankContactRecord().encode());
+  EXPECT_EQ(record(0, 0), blankContactRecord().encode());
   EXPECT_EQ(notes(0, 7), "ann's notes");
   EXPECT_FALSE(hasNotes(0, 0));
   EXPECT_EQ(slot(1, 7)->text(), "Ann");
@@ -119,7 +119,7 @@ TEST_F(DragDrop, MovingAContactWithoutNotesRemovesAStaleTargetNotesFile) {
   EXPECT_EQ(readContact(folder(), 0, 4), bob);
   EXPECT_FALSE(hasNotes(0, 4));
   EXPECT_FALSE(hasNotes(1, 0));
-  EXPECT_EQ(record(1, 0), BlankContactRecord().encode());
+  EXPECT_EQ(record(1, 0), blankContactRecord().encode());
 }
 
 TEST_F(DragDrop, TheTrashDeletesWithEitherButton) {
@@ -130,7 +130,7 @@ TEST_F(DragDrop, TheTrashDeletesWithEitherButton) {
   drag(slot(1, 0), control("Trash"), Qt::LeftButton);
   drag(slot(1, 1), control("Trashlabel_0"), Qt::RightButton);
   for (int i : {0, 1}) {
-    EXPECT_EQ(record(0, i), BlankContactRecord().encode());
+    EXPECT_EQ(record(0, i), blankContactRecord().encode());
     EXPECT_FALSE(hasNotes(0, i));
     EXPECT_EQ(slot(1, i)->text(), "");
   }
@@ -141,7 +141,7 @@ TEST_F(DragDrop, TheTrashDeletesNothingWhenAnotherCopyChangedTheSlot) {
   putNotes(0, 6, "Ann's notes");
   open();
   // Another copy moves Ann away and Bob into row 7.
-  writeContact(folder(), 0, 6, BlankContactRecord());
+  writeContact(folder(), 0, 6, blankContactRecord());
   QFile::remove(notesFilePath(folder(), 0, 6));
   put(0, 6, "Bob");
   putNotes(0, 6, "Bob's notes");
@@ -254,7 +254,7 @@ TEST_F(DragDrop, ARightClickWithNoMoveBeforeItCopiesTheSlotItWasMadeOn) {
   EXPECT_EQ(control<QLabel>("CName")->text(), "Bob");
 
   // The editor closed over Ann, which cleared what was shown.
-  edit->ClearHighlight();
+  edit->clearHighlight();
   rightClick(0);
   copy();
   EXPECT_EQ(session.entryClipboard, ann.main);

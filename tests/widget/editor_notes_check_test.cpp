@@ -71,7 +71,7 @@ TEST_F(EditorNotesCheck, NotesLeftAloneAreComparedWithWhatAnotherCopyDidToTheFil
       putNotes(0, 0, shown);
       QFile::remove(notesPath(1));
       writeContact(folder(), 0, 1, ContactRecord{});
-      edit->LoadColumns();
+      edit->loadColumns();
       openEditorOn(1, 0);
       ASSERT_FALSE(editor->notesBox()->isLoading());
       if (typed) typeAtEnd("!");

@@ -5,7 +5,7 @@
 
 #include "support/editor_save_fixture.h"
 
-#include "editor/addno.h"
+#include "editor/contact_editor.h"
 #include "groups/group_move.h"
 #include "store/unsaved_contact.h"
 #include "platform/end_signals.h"
@@ -191,7 +191,7 @@ TEST_F(EditorSaves, AnEditorThatCannotSaveAtCloseKeepsItsTextAndCanKeepItAside) 
 
 TEST_F(EditorSaves, AGroupMovedAwayUnderTheEditorGetsTheSaveWhereItWent) {
   writeGroupName(folder(), 1, [] {
-    GroupNameRecord r = BlankGroupNameRecord();
+    GroupNameRecord r = blankGroupNameRecord();
     r.name = ansi::padded("Family");
     return r;
   }());
@@ -256,7 +256,7 @@ TEST_F(EditorSaves, TheEditorOpensWithWhatIsSavedNotWhatAStaleRowShows) {
   open();
   answerMessages();
   // Another member imports Carol into row 2, which this window shows empty.
-  ContactRecord carol = BlankContactRecord();
+  ContactRecord carol = blankContactRecord();
   carol.main = {0x00C0FFC0, ansi::padded("Carol"), ansi::padded("555 0199"), ansi::padded("carol@example.org")};
   carol.extra[0] = {kWhite, ansi::padded("Office"), ansi::padded("555 0200"), ansi::blank()};
   writeContact(folder(), 0, 1, carol);
@@ -289,14 +289,14 @@ TEST_F(EditorSaves, AChangeElsewhereToWhatTheUserLeftAloneIsKeptAndTheEditSavedI
   writeContact(folder(), 0, 0, changed);
 
   QTest::keyClicks(field("Email"), "bob@example.org");
-  editor->Savit(); // as Save and Continue: the editor stays open, its fields follow the disk
+  editor->save(); // as Save and Continue: the editor stays open, its fields follow the disk
   EXPECT_EQ(field("Number")->text(), "43");
   editor->closeEditor();
   EXPECT_EQ(stored(0, 0).main.name, ansi::padded("Bob"));
   EXPECT_EQ(stored(0, 0).main.number, ansi::padded("43"));
   EXPECT_EQ(stored(0, 0).main.email, ansi::padded("bob@example.org"));
   EXPECT_EQ(notes(0, 0), "Bob's notes, more");
-  EXPECT_EQ(stored(0, 1), BlankContactRecord()) << "no second Bob";
+  EXPECT_EQ(stored(0, 1), blankContactRecord()) << "no second Bob";
   EXPECT_EQ(slot(1, 0)->tag(), QString("43") + QChar(0) + "bob@example.org");
   EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();
 

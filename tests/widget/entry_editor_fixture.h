@@ -5,8 +5,8 @@
 
 #include "support/contact_editor_fixture.h"
 
-#include "editor/addextra.h"
-#include "editor/addno.h"
+#include "editor/entry_editor.h"
+#include "editor/contact_editor.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 #include "editor/entry_list.h"
@@ -80,12 +80,12 @@ protected:
   // Runs `action`, which may open the entry editor; while it is open
   // `inside` runs on it, and then it is closed with Escape unless `inside`
   // closed it. Returns whether the entry editor opened.
-  bool withEntryEditor(const std::function<void()> &action, const std::function<void(AddExtra &)> &inside = {}) {
+  bool withEntryEditor(const std::function<void()> &action, const std::function<void(EntryEditor &)> &inside = {}) {
     bool opened = false;
     QTimer watch;
     watch.setSingleShot(true);
     QObject::connect(&watch, &QTimer::timeout, [&] {
-      auto *dialog = qobject_cast<AddExtra *>(QApplication::activeModalWidget());
+      auto *dialog = qobject_cast<EntryEditor *>(QApplication::activeModalWidget());
       if (!dialog) return;
       opened = true;
       if (inside) inside(*dialog);
@@ -96,5 +96,5 @@ protected:
     QTest::qWait(100);
     return opened;
   }
-  static QLineEdit *fieldOf(AddExtra &dialog, const char *name) { return dialog.findChild<QLineEdit *>(name); }
+  static QLineEdit *fieldOf(EntryEditor &dialog, const char *name) { return dialog.findChild<QLineEdit *>(name); }
 };

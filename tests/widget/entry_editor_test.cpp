@@ -5,7 +5,7 @@
 #include "entry_editor_fixture.h"
 
 #include "platform/alert_sound.h"
-#include "editor/addno_layout.h"
+#include "editor/contact_editor_layout.h"
 #include "ui/colours.h"
 #include "platform/twips.h"
 
@@ -14,22 +14,22 @@
 
 namespace {
 
-class EntryEditor : public EntryEditorFixture {
+class EntryEditorTest : public EntryEditorFixture {
 protected:
-  static int checkedColour(AddExtra &d) {
+  static int checkedColour(EntryEditor &d) {
     for (int i = 0; i < 15; ++i)
       if (d.findChild<QAbstractButton *>(QStringLiteral("ColorOption_%1").arg(i))->isChecked()) return i;
     return -1;
   }
   // Clicks entry k and runs `inside` in the entry editor it opens.
-  void editEntry(int k, const std::function<void(AddExtra &)> &inside) {
+  void editEntry(int k, const std::function<void(EntryEditor &)> &inside) {
     ASSERT_TRUE(withEntryEditor([&] { click(entry(k)); }, inside));
   }
 };
 
 } // namespace
 
-TEST_F(EntryEditor, ItOpensLevelWithItsEntryAndNeverBelowTheMainWindow) {
+TEST_F(EntryEditorTest, ItOpensLevelWithItsEntryAndNeverBelowTheMainWindow) {
   open();
   edit->move(40, 30);
   openEditor(0);
@@ -39,7 +39,7 @@ TEST_F(EntryEditor, ItOpensLevelWithItsEntryAndNeverBelowTheMainWindow) {
   for (int k : {0, 12, 24}) {
     SCOPED_TRACE(k);
     QRect place;
-    editEntry(k, [&](AddExtra &d) { place = d.frameGeometry(); });
+    editEntry(k, [&](EntryEditor &d) { place = d.frameGeometry(); });
     EXPECT_LE(place.bottom(), mainOuter.bottom() + 1);
     EXPECT_NEAR(place.right(), editorOuter.right(), 1) << "right edges line up";
     EXPECT_GE(place.top(), mainOuter.top());
@@ -51,11 +51,11 @@ TEST_F(EntryEditor, ItOpensLevelWithItsEntryAndNeverBelowTheMainWindow) {
   }
   // Entry 24 is the lowest: it has no room and must be raised.
   QRect lowest;
-  editEntry(24, [&](AddExtra &d) { lowest = d.frameGeometry(); });
+  editEntry(24, [&](EntryEditor &d) { lowest = d.frameGeometry(); });
   EXPECT_LT(lowest.top(), editorOuter.top() + entry(24)->y());
 }
 
-TEST_F(EntryEditor, ItLoadsTheEntryAndItsColourFromTheLabel) {
+TEST_F(EntryEditorTest, ItLoadsTheEntryAndItsColourFromTheLabel) {
   putEntries(0, {{0, entryOf("Ann  ", "555 ", "a@x", 0x0000FF00)}, {2, entryOf("Odd", "", "", 0x00123456)}});
   open();
   openEditor(0);
@@ -75,7 +75,7 @@ TEST_F(EntryEditor, ItLoadsTheEntryAndItsColourFromTheLabel) {
   for (const Case &c : cases) {
     SCOPED_TRACE(c.k);
     c.before();
-    editEntry(c.k, [&](AddExtra &d) {
+    editEntry(c.k, [&](EntryEditor &d) {
       EXPECT_EQ(d.windowTitle(), " Telvarin");
       EXPECT_EQ(fieldOf(d, "Contact")->text(), c.name);
       EXPECT_EQ(fieldOf(d, "Number")->text(), c.number);
@@ -86,24 +86,24 @@ TEST_F(EntryEditor, ItLoadsTheEntryAndItsColourFromTheLabel) {
   }
 }
 
-TEST_F(EntryEditor, EscapeAndTheCloseBoxLeaveTheEntryAsItWas) {
+TEST_F(EntryEditorTest, EscapeAndTheCloseBoxLeaveTheEntryAsItWas) {
   putEntries(0, {{0, entryOf("Keep", "1", "k@x", 0x00C0C0FF)}});
   open();
   openEditor(0);
   const ContactRecord before = editor->workingRecord();
   struct Way {
     const char *name;
-    std::function<void(AddExtra &)> close;
+    std::function<void(EntryEditor &)> close;
   };
   const Way ways[] = {
-      {"Escape in the name", [](AddExtra &d) { QTest::keyClick(fieldOf(d, "Contact"), Qt::Key_Escape); }},
-      {"Escape in the email", [](AddExtra &d) { QTest::keyClick(fieldOf(d, "Email"), Qt::Key_Escape); }},
-      {"close box", [](AddExtra &d) { d.close(); }},
+      {"Escape in the name", [](EntryEditor &d) { QTest::keyClick(fieldOf(d, "Contact"), Qt::Key_Escape); }},
+      {"Escape in the email", [](EntryEditor &d) { QTest::keyClick(fieldOf(d, "Email"), Qt::Key_Escape); }},
+      {"close box", [](EntryEditor &d) { d.close(); }},
   };
   for (int k : {0, 1})
     for (const Way &way : ways) {
       SCOPED_TRACE(std::to_string(k) + way.name);
-      editEntry(k, [&](AddExtra &d) {
+      editEntry(k, [&](EntryEditor &d) {
         fieldOf(d, "Contact")->setText("Changed");
         fieldOf(d, "Number")->setText("999");
         QTest::mouseClick(d.findChild<QWidget *>("ColorOption_9"), Qt::LeftButton);
@@ -117,7 +117,7 @@ TEST_F(EntryEditor, EscapeAndTheCloseBoxLeaveTheEntryAsItWas) {
     }
 }
 
-TEST_F(EntryEditor, OKWritesTheEntryAndItsLabelAsTyped) {
+TEST_F(EntryEditorTest, OKWritesTheEntryAndItsLabelAsTyped) {
   putEntries(0, {{2, entryOf("Odd", "", "", 0x00123456)}});
   open();
   openEditor(0);
@@ -137,7 +137,7 @@ TEST_F(EntryEditor, OKWritesTheEntryAndItsLabelAsTyped) {
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.k);
-    editEntry(c.k, [&](AddExtra &d) {
+    editEntry(c.k, [&](EntryEditor &d) {
       if (c.button != -2 || !c.name.isEmpty()) {
         fieldOf(d, "Contact")->setText(c.name);
         fieldOf(d, "Number")->setText(c.number);
@@ -156,7 +156,7 @@ TEST_F(EntryEditor, OKWritesTheEntryAndItsLabelAsTyped) {
   EXPECT_EQ(stored(0).extra[1], entryOf(" Bo ", " 12 ", " b@x ", 0x00FF8080));
 }
 
-TEST_F(EntryEditor, EnterAndTheArrowsMoveBetweenTheFieldsAndEnterInEmailConfirms) {
+TEST_F(EntryEditorTest, EnterAndTheArrowsMoveBetweenTheFieldsAndEnterInEmailConfirms) {
   putEntries(0, {{0, entryOf("Ann", "555", "ann@x")}});
   open();
   openEditor(0);
@@ -171,7 +171,7 @@ TEST_F(EntryEditor, EnterAndTheArrowsMoveBetweenTheFieldsAndEnterInEmailConfirms
       {"Email", Qt::Key_Up, "Number"},       {"Number", Qt::Key_Down, "Email"},
       {"Contact", Qt::Key_Up, "Contact"},
   };
-  editEntry(0, [&](AddExtra &d) {
+  editEntry(0, [&](EntryEditor &d) {
     for (const Step &s : steps) {
       SCOPED_TRACE(std::string(s.from) + " -> " + s.to);
       fieldOf(d, s.from)->setFocus();
@@ -187,7 +187,7 @@ TEST_F(EntryEditor, EnterAndTheArrowsMoveBetweenTheFieldsAndEnterInEmailConfirms
   EXPECT_EQ(working(0).email, ansi::padded("new@x"));
 }
 
-TEST_F(EntryEditor, EnterOrSpaceOnOKConfirms) {
+TEST_F(EntryEditorTest, EnterOrSpaceOnOKConfirms) {
   putEntries(0, {{0, entryOf("Ann", "555", "")}, {1, entryOf("Bob", "666", "")}});
   open();
   openEditor(0);
@@ -197,7 +197,7 @@ TEST_F(EntryEditor, EnterOrSpaceOnOKConfirms) {
   } presses[] = {{0, Qt::Key_Return}, {1, Qt::Key_Space}};
   for (const auto &p : presses) {
     SCOPED_TRACE(p.k);
-    editEntry(p.k, [&](AddExtra &d) {
+    editEntry(p.k, [&](EntryEditor &d) {
       fieldOf(d, "Email")->setText("x@y");
       auto *ok = d.findChild<QPushButton *>("OKBtn");
       ok->setFocus();
@@ -208,7 +208,7 @@ TEST_F(EntryEditor, EnterOrSpaceOnOKConfirms) {
   }
 }
 
-TEST_F(EntryEditor, AColourButtonSendsTheFocusToTheFirstEmptyField) {
+TEST_F(EntryEditorTest, AColourButtonSendsTheFocusToTheFirstEmptyField) {
   open();
   openEditor(0);
   struct Case {
@@ -218,7 +218,7 @@ TEST_F(EntryEditor, AColourButtonSendsTheFocusToTheFirstEmptyField) {
       {"", "1", "e", "Contact"}, {"A", "", "e", "Number"}, {"A", "1", "", "Email"}, {"A", "1", "e", "Contact"}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.focus);
-    editEntry(0, [&](AddExtra &d) {
+    editEntry(0, [&](EntryEditor &d) {
       fieldOf(d, "Contact")->setText(c.name);
       fieldOf(d, "Number")->setText(c.number);
       fieldOf(d, "Email")->setText(c.email);
@@ -229,10 +229,10 @@ TEST_F(EntryEditor, AColourButtonSendsTheFocusToTheFirstEmptyField) {
   }
 }
 
-TEST_F(EntryEditor, TheFieldsTakeOnlyWhatTheFilesCanHold) {
+TEST_F(EntryEditorTest, TheFieldsTakeOnlyWhatTheFilesCanHold) {
   open();
   openEditor(0);
-  editEntry(0, [&](AddExtra &d) {
+  editEntry(0, [&](EntryEditor &d) {
     const int alerts = alertSoundCount();
     QTest::keyClicks(fieldOf(d, "Number"), "(12) a3-4#*,x");
     EXPECT_EQ(fieldOf(d, "Number")->text(), "(12) 3-4#*,");
@@ -253,11 +253,11 @@ TEST_F(EntryEditor, TheFieldsTakeOnlyWhatTheFilesCanHold) {
   EXPECT_EQ(group.mid(284, 6), QByteArray("Zo\xEB \x80x"));
 }
 
-TEST_F(EntryEditor, TabAndShiftTabMoveTheFocusOutOfNumber) {
+TEST_F(EntryEditorTest, TabAndShiftTabMoveTheFocusOutOfNumber) {
   putEntries(0, {{0, entryOf("Ann", "555", "ann@x")}});
   open();
   openEditor(0);
-  editEntry(0, [&](AddExtra &d) {
+  editEntry(0, [&](EntryEditor &d) {
     const int alerts = alertSoundCount();
     QLineEdit *number = fieldOf(d, "Number");
     number->setFocus();
@@ -273,10 +273,10 @@ TEST_F(EntryEditor, TabAndShiftTabMoveTheFocusOutOfNumber) {
   });
 }
 
-TEST_F(EntryEditor, EveryCaptionFitsItsControl) {
+TEST_F(EntryEditorTest, EveryCaptionFitsItsControl) {
   open();
   openEditor(0);
-  editEntry(0, [&](AddExtra &d) {
+  editEntry(0, [&](EntryEditor &d) {
     for (QLabel *l : d.findChildren<QLabel *>()) {
       SCOPED_TRACE(l->objectName().toStdString());
       EXPECT_LE(l->fontMetrics().horizontalAdvance(l->text()), l->width());

@@ -122,7 +122,7 @@ TEST_F(EntryKeys, EnterAndF2OpenTheEntryEditorAsAClickDoesAndTheKeyboardStaysOnT
     SCOPED_TRACE(opener);
     const QString name = opener == Qt::Key_Return ? "Dora" : "Dora Two";
     EXPECT_TRUE(withEntryEditor([&] { key(opener); },
-                                [&](AddExtra &d) {
+                                [&](EntryEditor &d) {
                                   fieldOf(d, "Contact")->setText(name);
                                   fieldOf(d, "Number")->setText("555 22");
                                   d.confirm();
@@ -228,7 +228,7 @@ TEST_F(EntryKeys, CtrlDAndCtrlEDialAndMailAsTheFloatingButtonsAndAreRefusedWitho
   EXPECT_EQ(dialledFrom[0].entry, 0);
   EXPECT_EQ(dialledFrom[0].name, "Zero");
   key(Qt::Key_E, Qt::ControlModifier);
-  EXPECT_EQ(readFileBytes(LaunchFilePath()), QByteArray("mailto:z@example.org"));
+  EXPECT_EQ(readFileBytes(launchFilePath()), QByteArray("mailto:z@example.org"));
   EXPECT_EQ(focusedEntry(), 0) << "the keyboard stays on the entry";
 
   key(Qt::Key_Down);

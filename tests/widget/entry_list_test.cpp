@@ -5,7 +5,7 @@
 #include "entry_editor_fixture.h"
 
 #include "dialing/links.h"
-#include "editor/addno_layout.h"
+#include "editor/contact_editor_layout.h"
 #include "editor/entry_list.h"
 #include "platform/twips.h"
 
@@ -20,7 +20,7 @@ protected:
   QWidget *emailButton() const { return part("EmailButton"); }
   // The pixel place of a floating button whose left is `left` twips, on entry k.
   static QPoint buttonAt(int left, int k) {
-    return Twips::toPixels(QPoint(left, addnolayout::showNameTop(k, Twips::perPixel())));
+    return Twips::toPixels(QPoint(left, contacteditorlayout::showNameTop(k, Twips::perPixel())));
   }
 };
 
@@ -77,7 +77,7 @@ TEST_F(EntryColumn, PointingHighlightsTheEntryAndFloatsItsButtonsAtItsRightEnd) 
 
   // Once the highlight is cleared, a move within the same entry shows it again.
   hover(0);
-  edit->ClearHighlight();
+  edit->clearHighlight();
   EXPECT_FALSE(highlighted(entry(0)));
   EXPECT_FALSE(dialButton()->isVisible());
   EXPECT_EQ(detail(0), "");
@@ -136,7 +136,7 @@ TEST_F(EntryColumn, ADragNeverOpensTheEntryEditorAndAClickDoes) {
   // An empty entry opens the entry editor too. It cannot be dragged: a
   // press and move on it stays a click.
   int openedFor = -1;
-  EXPECT_TRUE(withEntryEditor([&] { click(entry(1)); }, [&](AddExtra &) {
+  EXPECT_TRUE(withEntryEditor([&] { click(entry(1)); }, [&](EntryEditor &) {
     openedFor = editor->entryList().entryIndex();
   }));
   EXPECT_EQ(openedFor, 1);
@@ -336,7 +336,7 @@ TEST_F(EntryColumn, TheListsButtonsDialTheTrimmedNumberAndMailTheTrimmedAddress)
   EXPECT_EQ(dialled, QStringList{"(555) 12-34,#*"});
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
   click(part("EmailButton"));
-  EXPECT_EQ(readFileBytes(LaunchFilePath()), QByteArray("mailto:z@example.org"));
+  EXPECT_EQ(readFileBytes(launchFilePath()), QByteArray("mailto:z@example.org"));
   EXPECT_EQ(QApplication::focusWidget(), editor->notesBox());
   hover(1);
   click(part("DialButton"));
@@ -361,7 +361,7 @@ TEST_F(EntryColumn, ChangedMovedCutAndPastedEntriesReachTheGroupFileOnlyWhenTheE
   openEditor(3);
   const QByteArray opened = readFileBytes(file);
 
-  EXPECT_TRUE(withEntryEditor([&] { click(entry(0)); }, [](AddExtra &d) {
+  EXPECT_TRUE(withEntryEditor([&] { click(entry(0)); }, [](EntryEditor &d) {
     fieldOf(d, "Contact")->setText("Changed");
     d.findChild<QAbstractButton *>("ColorOption_10")->setChecked(true);
     d.confirm();

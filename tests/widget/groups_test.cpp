@@ -8,7 +8,7 @@
 #include "platform/alert_sound.h"
 #include "groups/group_move.h"
 #include "groups/group_name_form.h"
-#include "groups/pick_group.h"
+#include "groups/group_picker.h"
 #include "store/settings.h"
 #include "ui/colours.h"
 #include "ui/label_drag.h"
@@ -192,7 +192,7 @@ protected:
   QTemporaryDir dir;
   Session session;
   DragSource dragSource;
-  std::unique_ptr<PickGroup> picker;
+  std::unique_ptr<GroupPicker> picker;
 
   QString folder() const { return dir.path() + "/"; }
 
@@ -201,10 +201,10 @@ protected:
     session.settings.DataLocation = 0;
     session.currentDataFolder = folder();
     session.columnGroups = {0, 1, 2};
-    for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, BlankGroupNameRecord());
+    for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, blankGroupNameRecord());
     writeGroupName(folder(), 4, named("Family", 1, 1, 0x00123456));
     writeGroupName(folder(), 1, named("Work", 0, 0, kHighlightPalette[3]));
-    ContactRecord ann = BlankContactRecord();
+    ContactRecord ann = blankContactRecord();
     ann.main.name = ansi::padded("Ann");
     writeContact(folder(), 4, 0, ann);
     QFile notes(notesFilePath(folder(), 4, 0));
@@ -212,7 +212,7 @@ protected:
     notes.write("Ann's notes");
   }
   void open(int column) {
-    picker = std::make_unique<PickGroup>(session, dragSource, column, QPoint(0, 0));
+    picker = std::make_unique<GroupPicker>(session, dragSource, column, QPoint(0, 0));
     picker->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(picker.get()));
   }
@@ -312,7 +312,7 @@ TEST_F(Picker, DraggingANamedGroupOntoAFreeItemMovesItFilesAndAll) {
   EXPECT_TRUE(QFile::exists(notesFilePath(folder(), 17, 0)));
   EXPECT_FALSE(QFile::exists(groupFilePath(folder(), 4)));
   EXPECT_EQ(readGroupName(folder(), 17), named("Family", 1, 1, 0x00123456));
-  EXPECT_EQ(LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{0, 1, 17}));
+  EXPECT_EQ(readSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{0, 1, 17}));
   // Group 17 is now another column's: it is refused, the freed 4 is not.
   click(item(17));
   EXPECT_TRUE(picker->isVisible());
@@ -321,7 +321,7 @@ TEST_F(Picker, DraggingANamedGroupOntoAFreeItemMovesItFilesAndAll) {
   // Closing after a move gives no choice; the move stays done.
   picker->close();
   EXPECT_FALSE(picker->chosen());
-  EXPECT_EQ(readGroupName(folder(), 4), BlankGroupNameRecord());
+  EXPECT_EQ(readGroupName(folder(), 4), blankGroupNameRecord());
 }
 
 TEST_F(Picker, AMoveRefusesWhenAnotherCopyChangedTheGroupsMeanwhile) {
@@ -337,7 +337,7 @@ TEST_F(Picker, AMoveRefusesWhenAnotherCopyChangedTheGroupsMeanwhile) {
        [this] { writeGroupName(folder(), 17, named("Friends", 0, 0, kWhite)); }, "changed group 18"},
       {"a dead copy's move onto a group with contacts",
        [this] {
-         ContactRecord tom = BlankContactRecord();
+         ContactRecord tom = blankContactRecord();
          tom.main.name = ansi::padded("Tom");
          writeContact(folder(), 30, 0, tom);
          QByteArray journal("\x04\x00\x1E\x00", 4);
@@ -352,7 +352,7 @@ TEST_F(Picker, AMoveRefusesWhenAnotherCopyChangedTheGroupsMeanwhile) {
     SCOPED_TRACE(c.what);
     SetUp();
     writeGroupName(folder(), 4, named("Family", 1, 1, 0x00123456));
-    writeGroupName(folder(), 17, BlankGroupNameRecord());
+    writeGroupName(folder(), 17, blankGroupNameRecord());
     open(2);
     c.meanwhile();
     const QString text = answerMessageBox([&] { drag(item(4), item(17)); });
@@ -380,7 +380,7 @@ TEST_F(Picker, DropsOnNamedItemsAndDragsOfFreeItemsDoNothing) {
 }
 
 TEST_F(Picker, AFreeItemThatStillHoldsContactsRefusesTheMoveWithAMessage) {
-  ContactRecord old = BlankContactRecord();
+  ContactRecord old = blankContactRecord();
   old.main.name = ansi::padded("Left behind");
   writeContact(folder(), 30, 5, old);
   open(1);
@@ -411,7 +411,7 @@ protected:
 };
 
 TEST_F(Headers, ALeftClickOpensTheNameEditorOverTheColumnAndStoresItsResult) {
-  for (int g = 3; g < kGroupCount; ++g) writeGroupName(folder(), g, BlankGroupNameRecord());
+  for (int g = 3; g < kGroupCount; ++g) writeGroupName(folder(), g, blankGroupNameRecord());
   nameGroups();
   put(1, 0, "Bob");
   open();
@@ -432,14 +432,14 @@ TEST_F(Headers, ALeftClickOpensTheNameEditorOverTheColumnAndStoresItsResult) {
 }
 
 TEST_F(Headers, ClosingTheEditorUnchangedWritesNothing) {
-  for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, BlankGroupNameRecord());
+  for (int g = 0; g < kGroupCount; ++g) writeGroupName(folder(), g, blankGroupNameRecord());
   writeGroupName(folder(), 0, named("   Padded   ", 0, 0, 0x00123456));
   open();
   EXPECT_EQ(header(1)->palette().color(QPalette::Window), toQColor(kMagenta));
   EXPECT_TRUE(whileModal<GroupNameForm>([&] { click(header(1)); }, [](GroupNameForm &) {}));
   EXPECT_EQ(readGroupName(folder(), 0), named("   Padded   ", 0, 0, 0x00123456));
   EXPECT_TRUE(whileModal<GroupNameForm>([&] { click(header(3)); }, [](GroupNameForm &) {}));
-  EXPECT_EQ(readGroupName(folder(), 2), BlankGroupNameRecord());
+  EXPECT_EQ(readGroupName(folder(), 2), blankGroupNameRecord());
 }
 
 TEST_F(Headers, ANameAnotherCopyChangedMeanwhileIsNotWrittenOver) {
@@ -464,7 +464,7 @@ TEST_F(Headers, ARightClickShowsThePickerWithTheWindowHiddenAndShowsTheChosenGro
   writeGroupName(folder(), 7, named("Seven", 0, 0, kHighlightPalette[11]));
   put(7, 3, "Sue");
   open();
-  const bool opened = whileModal<PickGroup>([&] { click(header(1), Qt::RightButton); }, [&](PickGroup &picker) {
+  const bool opened = whileModal<GroupPicker>([&] { click(header(1), Qt::RightButton); }, [&](GroupPicker &picker) {
     EXPECT_FALSE(edit->isVisible());
     EXPECT_EQ(picker.windowTitle(), " Telvarin - Choose group for column 1");
     click(picker.item(7));
@@ -474,14 +474,14 @@ TEST_F(Headers, ARightClickShowsThePickerWithTheWindowHiddenAndShowsTheChosenGro
   EXPECT_EQ(session.columnGroups, (ColumnGroups{7, 1, 2}));
   EXPECT_EQ(header(1)->text(), "Seven");
   EXPECT_EQ(slot(1, 3)->text(), "Sue");
-  EXPECT_EQ(LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{7, 1, 2}));
+  EXPECT_EQ(readSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{7, 1, 2}));
 }
 
 TEST_F(Headers, OpeningThePickerWritesNoName) {
   nameGroups();
   open();
   writeGroupName(folder(), 0, named("Renamed by B", 0, 0, kWhite)); // another copy
-  EXPECT_TRUE(whileModal<PickGroup>([&] { click(header(1), Qt::MiddleButton); }, [](PickGroup &) {}));
+  EXPECT_TRUE(whileModal<GroupPicker>([&] { click(header(1), Qt::MiddleButton); }, [](GroupPicker &) {}));
   EXPECT_TRUE(edit->isVisible());
   EXPECT_EQ(session.columnGroups, (ColumnGroups{0, 1, 2}));
   EXPECT_EQ(readGroupName(folder(), 0), named("Renamed by B", 0, 0, kWhite));
@@ -498,7 +498,7 @@ TEST_F(Headers, AHeaderDroppedOnAnotherExchangesTheColumns) {
   EXPECT_EQ(header(3)->text(), "One");
   EXPECT_EQ(slot(1, 1)->text(), "Cid");
   EXPECT_EQ(slot(3, 0)->text(), "Ann");
-  EXPECT_EQ(LoadSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{2, 1, 0}));
+  EXPECT_EQ(readSettings(folder(), QSize(20000, 20000)).record.PrivateColumnGroups, (ColumnGroups{2, 1, 0}));
   // On itself, or a contact on a header: nothing.
   drag(header(2), header(2));
   drag(slot(1, 1), header(2));
@@ -518,10 +518,10 @@ TEST_F(Headers, AHeaderDroppedOnTheTrashClearsItsGroup) {
   EXPECT_EQ(header(2)->palette().color(QPalette::Window), QColor(Qt::white));
   EXPECT_FALSE(header(2)->font().bold());
   for (int i = 0; i < kSlotsPerGroup; ++i) EXPECT_EQ(slot(2, i)->text(), "") << i;
-  EXPECT_EQ(readGroupName(folder(), 1), BlankGroupNameRecord());
+  EXPECT_EQ(readGroupName(folder(), 1), blankGroupNameRecord());
   EXPECT_FALSE(hasNotes(1, 0));
   EXPECT_EQ(QFile(groupFilePath(folder(), 1)).size(), kGroupFileSize); // made again, blank
-  EXPECT_EQ(readContact(folder(), 1, 0), BlankContactRecord());
+  EXPECT_EQ(readContact(folder(), 1, 0), blankContactRecord());
   EXPECT_EQ(readContact(folder(), 10, 0).main.name, ansi::padded("Ten"));
   EXPECT_EQ(notes(10, 0), "ten's");
   EXPECT_EQ(session.columnGroups, (ColumnGroups{0, 1, 2}));

@@ -18,7 +18,7 @@ TEST_F(HousekeepingWake, TheRoundRunsAtStartAndThenWaitsForTheNextMinute) {
   ASSERT_NE(timer1, nullptr);
   edit->startHousekeeping();
   ASSERT_TRUE(QTest::qWaitFor([&] { return edit->windowTitle().startsWith(ProgramTitle + QString(10, ' ')); }, 2000));
-  EXPECT_TRUE(edit->windowTitle().endsWith(CaptionClockText().right(5).trimmed())) << edit->windowTitle().toStdString();
+  EXPECT_TRUE(edit->windowTitle().endsWith(captionClockText().right(5).trimmed())) << edit->windowTitle().toStdString();
   ASSERT_TRUE(timer1->isActive());
   EXPECT_GT(timer1->remainingTime(), 0);
   EXPECT_LE(timer1->remainingTime(), 60000 + 100);

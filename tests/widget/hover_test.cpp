@@ -111,7 +111,7 @@ TEST_F(Hover, ClearHighlightLetsTheSameSlotShowAgain) {
   put(0, 0, "Ann", "1", "");
   open();
   point(1, 0);
-  edit->ClearHighlight();
+  edit->clearHighlight();
   EXPECT_FALSE(highlighted(1, 0));
   EXPECT_EQ(text("CName"), "");
   EXPECT_FALSE(control("DialButton")->isVisible());

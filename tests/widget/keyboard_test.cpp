@@ -5,7 +5,7 @@
 #include "support/contact_editor_fixture.h"
 #include "support/mouse_events.h"
 
-#include "groups/pick_group.h"
+#include "groups/group_picker.h"
 #include "ui/help_panel.h"
 #include "ui/mouse_up_button.h"
 #include "ui/notes_box.h"
@@ -230,7 +230,7 @@ TEST_F(MainWindowKeys, CtrlCCopiesTheKeyboardsContactEvenAfterTheHighlightWasCle
   put(0, 0, "Ann", "555 1", "ann@x.org");
   open();
   key(Qt::Key_Down);
-  edit->ClearHighlight(); // as the editor does when it closes
+  edit->clearHighlight(); // as the editor does when it closes
   key(Qt::Key_C, Qt::ControlModifier);
   EXPECT_EQ(ansi::trimRight(ansi::shownText(session.entryClipboard.name)), "Ann");
   EXPECT_EQ(ansi::trimRight(ansi::shownText(session.entryClipboard.number)), "555 1");
@@ -345,7 +345,7 @@ class PickerKeys : public MainWindowFixture {};
 
 TEST_F(PickerKeys, ArrowsMoveOverTheGroupsAndEnterChoosesOne) {
   open();
-  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0));
+  GroupPicker picker(session, pointing.drag(), 1, QPoint(0, 0));
   picker.show();
   QTest::keyClick(&picker, Qt::Key_Down); // lands on the column's own group
   QTest::keyClick(&picker, Qt::Key_Down);
@@ -357,7 +357,7 @@ TEST_F(PickerKeys, ArrowsMoveOverTheGroupsAndEnterChoosesOne) {
 
 TEST_F(PickerKeys, AGroupAnotherColumnShowsIsRefused) {
   open();
-  PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0));
+  GroupPicker picker(session, pointing.drag(), 1, QPoint(0, 0));
   picker.show();
   QTest::keyClick(&picker, Qt::Key_Down); // group 1 (this column's)
   QTest::keyClick(&picker, Qt::Key_Down); // group 2, shown by column 2

@@ -258,7 +258,7 @@ TEST_F(LongNotes, NotesTooLongForOneGoLoadFromTheEventLoopAndAreSeenWhole) {
   // Still loading right after the editor is made: the box cannot be typed
   // into, yet everything that reads it sees all of the notes.
   pointing.setEditorSlot(SlotRef{1, 0});
-  editor = std::make_unique<AddNo>(session, *edit, pointing, modals);
+  editor = std::make_unique<ContactEditor>(session, *edit, pointing, modals);
   ASSERT_TRUE(box()->isLoading());
   EXPECT_TRUE(box()->isReadOnly());
   EXPECT_LT(doc()->characterCount(), whole.size());
@@ -276,7 +276,7 @@ TEST_F(LongNotes, NotesTooLongForOneGoLoadFromTheEventLoopAndAreSeenWhole) {
   EXPECT_EQ(printer.lines().last(), "end");
 
   // Saving while the notes load writes none of them.
-  editor->Savit();
+  editor->save();
   EXPECT_TRUE(stamp() == before);
   EXPECT_EQ(notes(0, 0), file);
 
@@ -303,7 +303,7 @@ TEST_F(LongNotes, ClosingWhileTheNotesLoadKeepsThemAsTheyWere) {
   open();
   const FileStamp before = stamp();
   pointing.setEditorSlot(SlotRef{1, 0});
-  editor = std::make_unique<AddNo>(session, *edit, pointing, modals);
+  editor = std::make_unique<ContactEditor>(session, *edit, pointing, modals);
   ASSERT_TRUE(box()->isLoading());
   editor->closeEditor();
   EXPECT_EQ(notes(0, 0), file);
@@ -318,7 +318,7 @@ TEST_F(LongNotes, ASelectionMadeWhileTheNotesLoadStaysAsMade) {
   putNotes(0, 0, file);
   open();
   pointing.setEditorSlot(SlotRef{1, 0});
-  editor = std::make_unique<AddNo>(session, *edit, pointing, modals);
+  editor = std::make_unique<ContactEditor>(session, *edit, pointing, modals);
   ASSERT_TRUE(box()->isLoading());
   // Up to the end of what is in so far: the notes going in after it must
   // not widen it, or typing over it would take them away.
@@ -477,7 +477,7 @@ TEST(NotesBoxUntouchedEnds, TheSaveFromTheUntouchedEndsWritesWhatTheWholeCompari
       {"a long line held in pieces", "first\r\n" + wordsLine(300000) + "\r\nlast line\r\n"},
       {"lines packed several to a paragraph", packed + wordsLine(9000) + "\r\nend"},
   };
-  using Edit = std::function<void(NotesBox &)>;
+  using MainWindow = std::function<void(NotesBox &)>;
   const auto at = [](NotesBox &box, int position) {
     QTextCursor c(box.document());
     c.setPosition(std::clamp(position, 0, box.document()->characterCount() - 1));
@@ -486,7 +486,7 @@ TEST(NotesBoxUntouchedEnds, TheSaveFromTheUntouchedEndsWritesWhatTheWholeCompari
   const auto middle = [](NotesBox &box) { return box.document()->characterCount() / 2; };
   struct Change {
     const char *what;
-    Edit edit;
+    MainWindow edit;
   };
   const Change changes[] = {
       {"typed at the start", [&](NotesBox &b) { at(b, 0).insertText("X"); }},

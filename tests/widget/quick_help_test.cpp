@@ -44,7 +44,7 @@ TEST_F(QuickHelpPanels, MovingFromFindToOptionsChangesTheMainPanelAndMovingInsid
   EXPECT_EQ(heading(panel), QStringLiteral("Options"));
   moveOver(control("CName"));
   EXPECT_EQ(heading(panel), QStringLiteral("Reminders"));
-  EXPECT_EQ(panel->LastHelpKey(), QStringLiteral("cc"));
+  EXPECT_EQ(panel->lastHelpKey(), QStringLiteral("cc"));
 
   // Within the details frame every control is one item: nothing is redrawn.
   panel->heading()->setText(QStringLiteral("not redrawn"));

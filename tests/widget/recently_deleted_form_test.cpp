@@ -30,11 +30,11 @@ protected:
   void SetUp() override {
     recovery::forgetSteps();
     QByteArray blank;
-    for (int s = 0; s < kSlotsPerGroup; ++s) blank += BlankContactRecord().encode();
+    for (int s = 0; s < kSlotsPerGroup; ++s) blank += blankContactRecord().encode();
     replaceFileAtomically(groupFilePath(folder(), 0), blank);
   }
   void put(int slot, const QString &name, const QString &number) {
-    ContactRecord r = BlankContactRecord();
+    ContactRecord r = blankContactRecord();
     r.main.name = ansi::padded(name);
     r.main.number = ansi::padded(number);
     writeContact(folder(), 0, slot, r);
@@ -43,7 +43,7 @@ protected:
     std::vector<recovery::SlotToKeep> places;
     for (int s : rows) places.push_back({0, s, std::nullopt});
     ASSERT_TRUE(recovery::keepContacts(folder(), why, places));
-    for (int s : rows) writeContact(folder(), 0, s, BlankContactRecord());
+    for (int s : rows) writeContact(folder(), 0, s, blankContactRecord());
   }
   void openForm() {
     form = std::make_unique<RecentlyDeletedForm>([this] { return folder(); }, [this] { ++restoredCalls; });

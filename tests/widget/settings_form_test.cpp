@@ -222,7 +222,7 @@ TEST_F(OptionsWindow, AUserWhoCannotWriteTheCommonFolderSeesItGreyedAndThePrivat
   open();
   // The main window showed the common set while the user still had rights.
   session.settings.DataLocation = 1;
-  edit->SelectDataSet();
+  edit->selectDataSet();
   ASSERT_EQ(slot(1, 0)->text(), QStringLiteral("Common Cam"));
   // By the time the options window opens nobody can write there (a file
   // stands where the folder was; even root cannot write into that).

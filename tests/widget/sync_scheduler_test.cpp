@@ -47,7 +47,7 @@ protected:
   }
 
   void write(int slot, const QString &name) {
-    ContactRecord r = BlankContactRecord();
+    ContactRecord r = blankContactRecord();
     r.main.name = ansi::padded(name);
     writeContact(folders.privateData, 0, slot, r);
   }
@@ -128,7 +128,7 @@ TEST(SyncFollow, NoTimerRunsWithoutSettingsAndThePassesFollowTheSettingsComingAn
   sync.start();
   EXPECT_FALSE(anyTimerRuns(sync)) << "at start without Sync.conf";
 
-  ContactRecord r = BlankContactRecord();
+  ContactRecord r = blankContactRecord();
   r.main.name = ansi::padded("Saved unsynced");
   writeContact(folders.privateData, 0, 0, r);
   QTest::qWait(200); // time for the file system to tell of the save, were anything listening

@@ -22,13 +22,13 @@
 #include "calls/call_log.h"
 #include "calls/calls_form.h"
 #include "dialing/pause.h"
-#include "dialing/phone_form.h"
-#include "editor/addextra.h"
-#include "editor/addno.h"
+#include "dialing/dialing_window.h"
+#include "editor/entry_editor.h"
+#include "editor/contact_editor.h"
 #include "exchange/csv_columns_form.h"
 #include "exchange/csv_contacts.h"
 #include "groups/group_name_form.h"
-#include "groups/pick_group.h"
+#include "groups/group_picker.h"
 #include "mainwindow/about_form.h"
 #include "options/help_tables.h"
 #include "options/settings_form.h"
@@ -164,12 +164,12 @@ protected:
 
     pointing.setEditorSlot(SlotRef{1, 0});
     {
-      AddNo editor(session, *edit, pointing, modals);
+      ContactEditor editor(session, *edit, pointing, modals);
       addShown(QStringLiteral("the contact editor"), editor);
       ContactEntry entry;
       auto *label = editor.findChild<SlotLabel *>(QStringLiteral("ShowName_0"));
       ASSERT_NE(label, nullptr);
-      AddExtra entryEditor(entry, *label, editor, *edit);
+      EntryEditor entryEditor(entry, *label, editor, *edit);
       addShown(QStringLiteral("the entry editor"), entryEditor);
       entryEditor.close();
       editor.closeEditor();
@@ -182,7 +182,7 @@ protected:
       names.close();
     }
     {
-      PickGroup picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
+      GroupPicker picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
       addShown(QStringLiteral("the group picker"), picker);
       picker.close();
     }
@@ -198,7 +198,7 @@ protected:
     }
     {
       QtDialClock clock;
-      PhoneForm dialing(QStringLiteral("5550101"), clock, 300, edit.get());
+      DialingWindow dialing(QStringLiteral("5550101"), clock, 300, edit.get());
       addShown(QStringLiteral("dialing"), dialing);
       dialing.hide();
     }
