@@ -3,7 +3,7 @@
 
 #include "paired.h"
 
-#include "mainwindow/column_loader.h"
+#include "store/column_loader.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
 #include "store/records.h"

@@ -3,7 +3,7 @@
 // floods the line should add no more than a few milliseconds to it.
 
 #include "dialing/dial_sequence.h"
-#include "platform/linux_serial_port.h"
+#include "platform/serial/linux_serial_port.h"
 #include "support/fake_serial_ports.h"
 
 #include <QCoreApplication>

@@ -10,8 +10,8 @@
 
 #include "mainwindow/main_window.h"
 #include "ui/modal_registry.h"
-#include "platform/twips.h"
-#include "platform/window_system.h"
+#include "platform/desktop/twips.h"
+#include "platform/x11/window_system.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -5,7 +5,7 @@
 // that shows text pays before it is mapped.
 
 #include "mainwindow/main_window_layout.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/fonts.h"
 
 #include <QApplication>

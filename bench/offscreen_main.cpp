@@ -1,7 +1,7 @@
 // The main of the benchmarks that run the program's windows on the offscreen
 // platform, at 96 dpi as the tests' screens are.
 
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QApplication>
 

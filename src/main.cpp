@@ -1,4 +1,4 @@
-#include "platform/x11_display.h"
+#include "platform/x11/x11_display.h"
 #include "ui/caption_clock.h"
 #include "startup/command_answers.h"
 #include "startup/command_line.h"

@@ -313,7 +313,7 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
 <context>
     <name>AlertSound</name>
     <message>
-        <location filename="../src/platform/alert_sound.cpp" line="+78"/>
+        <location filename="../src/platform/desktop/alert_sound.cpp" line="+78"/>
         <source>the alert sound cannot be played (%1); the display&apos;s bell rings instead</source>
         <translation>der Warnton kann nicht abgespielt werden (%1); stattdessen klingelt die Glocke der Anzeige</translation>
     </message>
@@ -321,7 +321,7 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
 <context>
     <name>Autostart</name>
     <message>
-        <location filename="../src/platform/autostart.cpp" line="+30"/>
+        <location filename="../src/platform/desktop/autostart.cpp" line="+30"/>
         <location line="+7"/>
         <source>cannot write %1: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
@@ -708,7 +708,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
 <context>
     <name>ColumnLoader</name>
     <message>
-        <location filename="../src/mainwindow/column_loader.cpp" line="+21"/>
+        <location filename="../src/store/column_loader.cpp" line="+21"/>
         <source>Untitled Group</source>
         <translation>Unbenannte Gruppe</translation>
     </message>
@@ -2195,7 +2195,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
 <context>
     <name>ProgramModule</name>
     <message>
-        <location filename="../src/platform/program_module.cpp" line="+25"/>
+        <location filename="../src/platform/modules/program_module.cpp" line="+25"/>
         <source>%1 is in neither %2</source>
         <translation>%1 ist in keinem von %2</translation>
     </message>
@@ -2946,7 +2946,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>SecretStore</name>
     <message>
-        <location filename="../src/platform/secret_store.h" line="+41"/>
+        <location filename="../src/platform/desktop/secret_store.h" line="+41"/>
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
         <translation>Es läuft kein Passwortspeicher: Installieren und starten Sie GNOME Keyring oder KWallet, oder melden Sie sich an einer Arbeitsumgebung an, die einen startet.</translation>
     </message>
@@ -3569,7 +3569,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>X11Display</name>
     <message>
-        <location filename="../src/platform/x11_display.cpp" line="+11"/>
+        <location filename="../src/platform/x11/x11_display.cpp" line="+11"/>
         <source>no X11 display is set (DISPLAY is empty)</source>
         <translation>es ist keine X11-Anzeige gesetzt (DISPLAY ist leer)</translation>
     </message>

@@ -313,7 +313,7 @@ Votre modification a été enregistrée dans %1.</translation>
 <context>
     <name>AlertSound</name>
     <message>
-        <location filename="../src/platform/alert_sound.cpp" line="+78"/>
+        <location filename="../src/platform/desktop/alert_sound.cpp" line="+78"/>
         <source>the alert sound cannot be played (%1); the display&apos;s bell rings instead</source>
         <translation>le son d&apos;alerte ne peut pas être joué (%1)&#xa0;; la sonnerie de l&apos;affichage retentit à la place</translation>
     </message>
@@ -321,7 +321,7 @@ Votre modification a été enregistrée dans %1.</translation>
 <context>
     <name>Autostart</name>
     <message>
-        <location filename="../src/platform/autostart.cpp" line="+30"/>
+        <location filename="../src/platform/desktop/autostart.cpp" line="+30"/>
         <location line="+7"/>
         <source>cannot write %1: %2</source>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
@@ -708,7 +708,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
 <context>
     <name>ColumnLoader</name>
     <message>
-        <location filename="../src/mainwindow/column_loader.cpp" line="+21"/>
+        <location filename="../src/store/column_loader.cpp" line="+21"/>
         <source>Untitled Group</source>
         <translation>Groupe sans nom</translation>
     </message>
@@ -2196,7 +2196,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
 <context>
     <name>ProgramModule</name>
     <message>
-        <location filename="../src/platform/program_module.cpp" line="+25"/>
+        <location filename="../src/platform/modules/program_module.cpp" line="+25"/>
         <source>%1 is in neither %2</source>
         <translation>%1 ne se trouve ni dans %2</translation>
     </message>
@@ -2947,7 +2947,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>SecretStore</name>
     <message>
-        <location filename="../src/platform/secret_store.h" line="+41"/>
+        <location filename="../src/platform/desktop/secret_store.h" line="+41"/>
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
         <translation>Aucun trousseau n&apos;est lancé&#xa0;: installez et lancez GNOME Keyring ou KWallet, ou ouvrez une session sur un bureau qui en lance un.</translation>
     </message>
@@ -3570,7 +3570,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>X11Display</name>
     <message>
-        <location filename="../src/platform/x11_display.cpp" line="+11"/>
+        <location filename="../src/platform/x11/x11_display.cpp" line="+11"/>
         <source>no X11 display is set (DISPLAY is empty)</source>
         <translation>aucun affichage X11 n&apos;est défini (DISPLAY est vide)</translation>
     </message>

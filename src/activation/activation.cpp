@@ -1,7 +1,7 @@
 #include "activation/activation.h"
 
 #include "ui/main_window_interface.h"
-#include "platform/program_windows.h"
+#include "platform/x11/program_windows.h"
 #include "store/session.h"
 #include "ui/caption_clock.h"
 #include "ui/program_icon.h"

@@ -9,8 +9,8 @@
 #include "activation/edge_button.h"
 #include "activation/activation_key.h"
 #include "activation/tray_icon.h"
-#include "platform/key_grab.h"
-#include "platform/window_system.h"
+#include "platform/x11/key_grab.h"
+#include "platform/x11/window_system.h"
 
 #include <QObject>
 

@@ -3,7 +3,7 @@
 // on the desktop. Its presses never reach the program in front; each release
 // asks for the activation routine.
 
-#include "platform/key_grab.h"
+#include "platform/x11/key_grab.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // clicked: the main window comes to the front, restored from the tray if
 // need be, or goes back to the tray when it was in front already.
 
-#include "platform/window_system.h"
+#include "platform/x11/window_system.h"
 
 #include <cstdint>
 

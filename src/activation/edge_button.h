@@ -4,7 +4,7 @@
 // brings the main window up, moving 100 twips away closes it.
 
 #include "activation/edge_geometry.h"
-#include "platform/window_system.h"
+#include "platform/x11/window_system.h"
 
 #include <QObject>
 #include <QPoint>

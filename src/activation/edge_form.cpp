@@ -1,7 +1,7 @@
 #include "activation/edge_form.h"
 
 #include <QCoreApplication>
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
 #include "ui/program_icon.h"

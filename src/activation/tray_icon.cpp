@@ -1,6 +1,6 @@
 #include "activation/tray_icon.h"
 
-#include "platform/blocked_clicks.h"
+#include "platform/x11/blocked_clicks.h"
 #include "ui/program_icon.h"
 
 #include <QCoreApplication>

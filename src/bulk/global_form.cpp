@@ -2,10 +2,10 @@
 
 #include "bulk/global_change.h"
 #include "bulk/global_form_layout.h"
-#include "platform/alert_sound.h"
-#include "dialing/number_filter.h"
+#include "platform/desktop/alert_sound.h"
+#include "ui/number_filter.h"
 #include "ui/main_window_interface.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/session.h"

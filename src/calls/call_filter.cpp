@@ -1,6 +1,6 @@
 #include "calls/call_filter.h"
 
-#include "dialing/number_filter.h"
+#include "ui/number_filter.h"
 
 CallFilter callFilterFor(const QString &searchText) {
   const QString text = searchText.trimmed();

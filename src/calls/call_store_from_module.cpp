@@ -4,7 +4,7 @@
 
 #include "calls/calls_module.h"
 
-#include "platform/program_module.h"
+#include "platform/modules/program_module.h"
 
 std::unique_ptr<CallStore> newCallStore(const QString &folder, int kept) {
   return callStoreFrom(platform::runningProgramFolder(), folder, kept);

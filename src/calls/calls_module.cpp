@@ -1,6 +1,6 @@
 #include "calls/calls_module.h"
 
-#include "platform/program_module.h"
+#include "platform/modules/program_module.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 #include "dialing/dial_sequence.h"
 
-#include "dialing/number_filter.h"
+#include "ui/number_filter.h"
 
 #include <QCoreApplication>
 

@@ -4,7 +4,7 @@
 // port, a clock and the user-facing parts, so it runs without a display.
 
 #include "dialing/pause.h"
-#include "platform/serial_port.h"
+#include "platform/serial/serial_port.h"
 
 #include <QByteArray>
 #include <QString>

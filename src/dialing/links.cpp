@@ -1,6 +1,6 @@
 #include "dialing/links.h"
 
-#include "platform/run_time_files.h"
+#include "platform/running_copy/run_time_files.h"
 #include "store/ansi_text.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"

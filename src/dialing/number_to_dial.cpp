@@ -1,6 +1,6 @@
 #include "dialing/number_to_dial.h"
 
-#include "dialing/number_filter.h"
+#include "ui/number_filter.h"
 
 QString numberToDial(const QString &number, const QString &internationalPrefix) {
   const QString text = number.trimmed();

@@ -5,7 +5,7 @@
 
 #include "calls/call_record.h"
 #include "dialing/links.h"
-#include "dialing/number_filter.h"
+#include "ui/number_filter.h"
 #include "editor/contact_editor_layout.h"
 #include "ui/accessible.h"
 #include "ui/ansi_input.h"
@@ -27,7 +27,7 @@
 #include "ui/mouse_up_button.h"
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
 #include "store/data_file.h"

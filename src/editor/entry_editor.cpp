@@ -1,6 +1,6 @@
 #include "editor/entry_editor.h"
 
-#include "dialing/number_filter.h"
+#include "ui/number_filter.h"
 #include "editor/entry_editor_layout.h"
 #include "ui/ansi_input.h"
 #include "ui/colour_options.h"

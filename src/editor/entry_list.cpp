@@ -1,7 +1,7 @@
 #include "editor/entry_list.h"
 
 #include "dialing/links.h"
-#include "dialing/number_filter.h"
+#include "ui/number_filter.h"
 #include "editor/entry_editor.h"
 #include "editor/contact_editor_layout.h"
 #include "editor/contact_fields.h"

@@ -3,7 +3,7 @@
 // notes have them, wrapping at the blank before the word that makes a line
 // too wide, and a new page before a line that would start too low.
 
-#include "platform/notes_printer.h"
+#include "platform/modules/notes_printer.h"
 #include "print/page_model.h"
 
 #include <QString>

@@ -1,9 +1,9 @@
 #include "editor/print_notes.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "editor/notes_text.h"
 #include "editor/print_layout.h"
-#include "platform/print_module.h"
+#include "platform/modules/print_module.h"
 #include "ui/caption_clock.h"
 
 #include <QCoreApplication>

@@ -2,7 +2,7 @@
 // PrintBtn's work: the notes box's text printed on the default printer, and
 // the user told when it cannot be.
 
-#include "platform/notes_printer.h"
+#include "platform/modules/notes_printer.h"
 
 #include <QString>
 

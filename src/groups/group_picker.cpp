@@ -1,10 +1,10 @@
 #include "groups/group_picker.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "groups/group_move.h"
 #include "groups/group_picker_layout.h"
 #include "groups/pointing_hand.h"
-#include "platform/x11_taskbar.h"
+#include "platform/x11/x11_taskbar.h"
 #include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"

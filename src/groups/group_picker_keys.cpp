@@ -1,6 +1,6 @@
 #include "groups/group_picker.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "groups/group_picker_layout.h"
 #include "ui/accessible.h"
 #include "ui/grid_keys.h"

@@ -2,7 +2,7 @@
 // A column header and the group name record behind it. A header keeps no
 // stored name, only what it shows; a click on it stores what it shows.
 
-#include "mainwindow/column_loader.h"
+#include "store/column_loader.h"
 #include "store/records.h"
 
 // The record a click on a header writes: the shown caption padded to a

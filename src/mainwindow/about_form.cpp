@@ -4,7 +4,7 @@
 #include "dialing/links.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/window_frame.h"
 #include "ui/caption_clock.h"
 

@@ -7,7 +7,7 @@
 // target's notes are replaced whole first, then the target record is
 // written, and only then is the source blanked and its notes removed.
 
-#include "mainwindow/column_loader.h"
+#include "store/column_loader.h"
 #include "store/records.h"
 
 #include <QString>

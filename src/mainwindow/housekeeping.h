@@ -4,7 +4,7 @@
 // screen-edge button should watch the pointer. Once a one-second tick; the
 // window now runs the same round on the events that change its answers.
 
-#include "platform/window_system.h"
+#include "platform/x11/window_system.h"
 
 #include <QPoint>
 #include <QString>

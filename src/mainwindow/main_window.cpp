@@ -16,7 +16,7 @@
 #include "mainwindow/main_window.h"
 #include "activation/activation.h"
 #include "groups/group_move.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "store/save_failure.h"
 #include "ui/accessible.h"
 #include "ui/caption_clock.h"

@@ -3,11 +3,11 @@
 // headers, the details panel and buttons on the right, the Trash.
 
 #include "calls/call_record.h"
-#include "mainwindow/column_loader.h"
+#include "store/column_loader.h"
 #include "mainwindow/main_window_layout.h"
 #include "ui/main_window_interface.h"
 #include "mainwindow/name_search.h"
-#include "platform/window_system.h"
+#include "platform/x11/window_system.h"
 #include "mainwindow/housekeeping.h"
 #include "mainwindow/housekeeping_schedule.h"
 #include "store/session.h"

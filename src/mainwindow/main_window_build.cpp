@@ -5,7 +5,7 @@
 #include "mainwindow/main_window.h"
 #include "mainwindow/header_label.h"
 #include "options/help_tables.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"

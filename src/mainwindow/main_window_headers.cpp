@@ -8,7 +8,7 @@
 #include "groups/group_picker.h"
 #include "groups/whole_group.h"
 #include "mainwindow/main_window.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/caption_clock.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"

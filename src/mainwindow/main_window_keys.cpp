@@ -2,7 +2,7 @@
 // the pointer does (the same details, quick buttons and highlight), and keys
 // do what the pointer's clicks, buttons and drags do to the slot they are on.
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "mainwindow/main_window.h"
 #include "ui/accessible.h"
 #include "ui/grid_keys.h"

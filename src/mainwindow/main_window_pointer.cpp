@@ -9,7 +9,7 @@
 #include "ui/mouse_up_button.h"
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"

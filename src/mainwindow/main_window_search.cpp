@@ -1,12 +1,12 @@
 // The main window's name search: the panel over the Trash, the keys that
 // drive it, and how a match and the end of a pass are shown.
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "mainwindow/main_window.h"
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
 #include "ui/slot_label.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/caption_clock.h"
 
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #include "mainwindow/main_window.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "recovery/restoring.h"
 #include "recovery/undo_list.h"
 #include "store/save_failure.h"

@@ -7,7 +7,7 @@
 
 #include "mainwindow/main_window.h"
 
-#include "platform/data_set_watch.h"
+#include "platform/files/data_set_watch.h"
 #include "store/group_files.h"
 #include "ui/label_drag.h"
 #include "ui/modal_registry.h"

@@ -3,7 +3,7 @@
 #include "phone/phone_module.h"
 #include "phone/phone_road.h"
 #include "phone/phone_texts.h"
-#include "platform/program_module.h"
+#include "platform/modules/program_module.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
 #include "sync/sync_module.h"

@@ -1,6 +1,6 @@
 #include "recovery/keeping.h"
 
-#include "platform/user_info.h"
+#include "platform/desktop/user_info.h"
 #include "recovery/background_sync.h"
 #include "recovery/data_subfolder.h"
 #include "recovery/undo_list.h"

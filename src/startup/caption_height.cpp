@@ -1,6 +1,6 @@
 #include "startup/caption_height.h"
 
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QApplication>
 #include <QStyle>

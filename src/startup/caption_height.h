@@ -5,8 +5,8 @@
 // and answers in its own time; nothing waits for it. Until it has answered,
 // or when it never does, the style's caption bar stands in.
 
-#include "platform/frame_extents_watch.h"
-#include "platform/window_system.h"
+#include "platform/x11/frame_extents_watch.h"
+#include "platform/x11/window_system.h"
 
 #include <QWidget>
 

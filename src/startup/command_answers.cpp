@@ -1,6 +1,6 @@
 #include "startup/command_answers.h"
 
-#include "platform/autostart.h"
+#include "platform/desktop/autostart.h"
 #include "startup/exchange_answers.h"
 #include "startup/snapshot_answer.h"
 #include "startup/phone_answers.h"

@@ -2,9 +2,9 @@
 
 #include "calls/calls_module.h"
 #include "dialing/links.h"
-#include "platform/print_module.h"
-#include "platform/program_module.h"
-#include "platform/run_time_files.h"
+#include "platform/modules/print_module.h"
+#include "platform/modules/program_module.h"
+#include "platform/running_copy/run_time_files.h"
 #include "sync/sync_module.h"
 
 #include <QCoreApplication>

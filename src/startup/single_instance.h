@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/window_system.h"
+#include "platform/x11/window_system.h"
 
 #include <QDateTime>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "startup/snapshot_answer.h"
 
-#include "platform/program_module.h"
-#include "platform/reload_channel.h"
+#include "platform/modules/program_module.h"
+#include "platform/running_copy/reload_channel.h"
 #include "recovery/snapshots.h"
 #include "startup/exchange_answers.h"
 #include "startup/terminal_refusal.h"

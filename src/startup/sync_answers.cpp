@@ -1,9 +1,9 @@
 #include "startup/sync_answers.h"
 #include "ui/program_language.h"
 
-#include "platform/program_module.h"
-#include "platform/reload_channel.h"
-#include "platform/secret_store.h"
+#include "platform/modules/program_module.h"
+#include "platform/running_copy/reload_channel.h"
+#include "platform/desktop/secret_store.h"
 #include "startup/exchange_answers.h"
 #include "startup/password_input.h"
 #include "startup/terminal_refusal.h"

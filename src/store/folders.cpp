@@ -1,6 +1,6 @@
 #include "store/folders.h"
 
-#include "platform/user_info.h"
+#include "platform/desktop/user_info.h"
 #include "store/install_layout.h"
 
 #include <QDir>

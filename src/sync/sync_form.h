@@ -5,7 +5,7 @@
 // this one alone, once its fingerprint was shown. "Save" keeps the address
 // and user in the private data folder and the password in the secret store.
 
-#include "platform/secret_store.h"
+#include "platform/desktop/secret_store.h"
 #include "sync/carddav_client.h"
 #include "sync/sync_settings.h"
 

@@ -5,7 +5,7 @@
 // that never syncs maps neither. It is found as every module of the
 // program is (platform/program_module.h).
 
-#include "platform/secret_store.h"
+#include "platform/desktop/secret_store.h"
 #include "sync/carddav_transport.h"
 
 #include <QString>

@@ -3,7 +3,7 @@
 // secret store, the client, the pass. Used by the command line and by the
 // passes the running program makes in a thread of its own.
 
-#include "platform/secret_store.h"
+#include "platform/desktop/secret_store.h"
 #include "store/folders.h"
 #include "sync/sync_pass.h"
 #include "sync/sync_settings.h"

@@ -4,7 +4,7 @@
 
 #include "sync/sync_module.h"
 
-#include "platform/program_module.h"
+#include "platform/modules/program_module.h"
 
 // The transport is made in a pass's own thread, where only the kernel's link
 // to the program is safe to ask for its folder.

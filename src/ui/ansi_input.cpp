@@ -1,6 +1,6 @@
 #include "ui/ansi_input.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "store/ansi_text.h"
 
 #include <QKeyEvent>

@@ -2,7 +2,7 @@
 // Building blocks shared by the program's dialogs: the bold captions over
 // fields and plain filled backgrounds.
 
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/placed.h"
 #include "store/records.h"
 

@@ -5,7 +5,7 @@
 // header: a window that takes it knows nothing of how the main window is
 // built.
 
-#include "platform/window_system.h"
+#include "platform/x11/window_system.h"
 
 class Activation;
 class QWidget;

@@ -1,6 +1,6 @@
 #include "ui/mouse_up_button.h"
 
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #include "ui/notes_box.h"
 #include "ui/accessible.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "store/ansi_text.h"
 #include "ui/line_pieces.h"
 

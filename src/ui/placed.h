@@ -1,7 +1,7 @@
 #pragma once
 // A control put at its place, given in twips, under its name.
 
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QRect>
 #include <QString>

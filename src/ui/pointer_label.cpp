@@ -1,6 +1,6 @@
 #include "ui/pointer_label.h"
 
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/modal_epoch.h"
 
 #include <QMouseEvent>

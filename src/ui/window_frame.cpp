@@ -1,7 +1,7 @@
 #include "ui/window_frame.h"
 
-#include "platform/window_system.h"
-#include "platform/x11_window_place.h"
+#include "platform/x11/window_system.h"
+#include "platform/x11/x11_window_place.h"
 
 #include <QGuiApplication>
 #include <QScreen>

@@ -15,7 +15,7 @@
 #include "groups/group_name_form.h"
 #include "groups/group_picker.h"
 #include "options/settings_form.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "recovery/keeping.h"
 #include "recovery/recently_deleted_form.h"
 #include "recovery/undo_list.h"

@@ -4,8 +4,8 @@
 
 #include "support/x_client_fixture.h"
 
-#include "platform/frame_extents_watch.h"
-#include "platform/twips.h"
+#include "platform/x11/frame_extents_watch.h"
+#include "platform/desktop/twips.h"
 #include "startup/caption_height.h"
 
 #include <QWidget>

@@ -3,7 +3,7 @@
 
 #include "support/x_client_fixture.h"
 
-#include "platform/key_grab.h"
+#include "platform/x11/key_grab.h"
 
 #include <QTest>
 

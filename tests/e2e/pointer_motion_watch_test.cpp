@@ -4,7 +4,7 @@
 
 #include "support/x_client_fixture.h"
 
-#include "platform/pointer_motion_watch.h"
+#include "platform/x11/pointer_motion_watch.h"
 
 #include <QTest>
 

@@ -8,7 +8,7 @@
 
 #include "editor/contact_editor.h"
 #include "editor/contact_editor_layout.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QAbstractButton>
 #include <QApplication>

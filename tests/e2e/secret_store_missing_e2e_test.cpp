@@ -6,7 +6,7 @@
 
 #include "support/sync_rig.h"
 
-#include "platform/secret_store.h"
+#include "platform/desktop/secret_store.h"
 #include "sync/sync_settings.h"
 
 #include <QFileInfo>

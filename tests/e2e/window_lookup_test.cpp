@@ -7,7 +7,7 @@
 #include "support/other_windows.h"
 #include "support/x_client_fixture.h"
 
-#include "platform/window_system.h"
+#include "platform/x11/window_system.h"
 
 #include <QWidget>
 

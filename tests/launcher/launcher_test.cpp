@@ -2,7 +2,7 @@
 #include "../support/file_bytes.h"
 
 #include "dialing/links.h"
-#include "platform/run_time_files.h"
+#include "platform/running_copy/run_time_files.h"
 #include "store/ansi_text.h"
 
 #include <QDir>

@@ -1,6 +1,6 @@
 // The entry the Dial buttons call, with its real message box.
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "dialing/dial_number.h"
 #include "dialing/dialing_window.h"
 #include "modem_rig.h"

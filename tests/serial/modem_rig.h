@@ -5,7 +5,7 @@
 // clock the test controls, and a port that timestamps what passes through.
 
 #include "dialing/dial_sequence.h"
-#include "platform/linux_serial_port.h"
+#include "platform/serial/linux_serial_port.h"
 #include "support/fake_serial_ports.h"
 
 #include <QProcess>

@@ -2,7 +2,7 @@
 // port against other programs, and letting it go.
 
 #include "modem_rig.h"
-#include "platform/com_ports.h"
+#include "platform/serial/com_ports.h"
 #include "support/child_process.h"
 
 #include <QDir>

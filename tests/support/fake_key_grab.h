@@ -2,7 +2,7 @@
 // A desktop's keyboard for tests: keys other programs hold, the keys we
 // took, and presses typed back into it.
 
-#include "platform/key_grab.h"
+#include "platform/x11/key_grab.h"
 
 #include <set>
 #include <vector>

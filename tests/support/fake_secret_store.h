@@ -1,7 +1,7 @@
 #pragma once
 // A secret store in memory, for tests of the windows that keep passwords.
 
-#include "platform/secret_store.h"
+#include "platform/desktop/secret_store.h"
 
 #include <QTimer>
 

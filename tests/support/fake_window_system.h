@@ -1,7 +1,7 @@
 #pragma once
 // A window system with no other programs, for tests on the offscreen platform.
 
-#include "platform/window_system.h"
+#include "platform/x11/window_system.h"
 
 #include <QWidget>
 

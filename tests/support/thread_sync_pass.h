@@ -3,7 +3,7 @@
 // the scheduler's timing, telling and asking, against a real server, without
 // a program to start as the child.
 
-#include "platform/secret_store.h"
+#include "platform/desktop/secret_store.h"
 #include "store/folders.h"
 #include "sync/sync_pass_launcher.h"
 

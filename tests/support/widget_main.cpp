@@ -1,5 +1,5 @@
 // gtest main for widget tests on Qt's offscreen platform.
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QApplication>
 #include <QFile>

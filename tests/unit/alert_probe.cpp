@@ -3,7 +3,7 @@
 // on stdout whether the sound library was loaded before the first alert and
 // after the last ("loaded before: 0 after: 1").
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 
 #include <cstdio>
 #include <cstdlib>

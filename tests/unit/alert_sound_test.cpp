@@ -1,4 +1,4 @@
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 
 #include <QByteArray>
 #include <QProcess>

@@ -1,4 +1,4 @@
-#include "mainwindow/column_loader.h"
+#include "store/column_loader.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
 

@@ -1,5 +1,5 @@
-#include "platform/com_ports.h"
-#include "platform/uucp_lock.h"
+#include "platform/serial/com_ports.h"
+#include "platform/serial/uucp_lock.h"
 #include "support/child_process.h"
 
 #include <QDir>

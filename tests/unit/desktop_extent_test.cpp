@@ -1,8 +1,8 @@
 // The desktop a saved window place is checked against: all screens, so a
 // window left on a second monitor is not sent back to the first.
 
-#include "platform/desktop_extent.h"
-#include "platform/twips.h"
+#include "platform/x11/desktop_extent.h"
+#include "platform/desktop/twips.h"
 #include "store/settings.h"
 
 #include <QTemporaryDir>

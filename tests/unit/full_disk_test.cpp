@@ -1,7 +1,7 @@
 // A disk that fills up: the program reports and goes on, leaves no empty or
 // cut-short file behind, and keeps what it cannot save where it can.
 
-#include "mainwindow/column_loader.h"
+#include "store/column_loader.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"

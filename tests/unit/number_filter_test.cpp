@@ -1,5 +1,5 @@
-#include "platform/alert_sound.h"
-#include "dialing/number_filter.h"
+#include "platform/desktop/alert_sound.h"
+#include "ui/number_filter.h"
 #include "dialing/number_to_dial.h"
 
 #include <gtest/gtest.h>

@@ -4,7 +4,7 @@
 // ("print libraries before: 0 after: 2"), or why the module could not be
 // loaded ("cannot load: ...").
 
-#include "platform/print_module.h"
+#include "platform/modules/print_module.h"
 
 #include <QGuiApplication>
 

@@ -4,7 +4,7 @@
 
 #include "../support/child_process.h"
 #include "../support/second_user.h"
-#include "platform/user_info.h"
+#include "platform/desktop/user_info.h"
 #include "bulk/global_change.h"
 #include "groups/whole_group.h"
 #include "mainwindow/contact_moves.h"

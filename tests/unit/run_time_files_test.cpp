@@ -1,7 +1,7 @@
 // Where the run-time files go: the user's runtime folder when it is sound,
 // else a private folder of the program's own; never a data folder.
 
-#include "platform/run_time_files.h"
+#include "platform/running_copy/run_time_files.h"
 
 #include <QDir>
 #include <QFile>

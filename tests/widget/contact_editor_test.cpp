@@ -4,7 +4,7 @@
 
 #include "support/contact_editor_fixture.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "dialing/links.h"
 #include "editor/contact_editor.h"
 #include "ui/ansi_input.h"

@@ -2,7 +2,7 @@
 // timer runs while no connection waits, a waiting one is dropped after its
 // few seconds, and a socket removed from under it is made again.
 
-#include "platform/dial_channel.h"
+#include "platform/running_copy/dial_channel.h"
 
 #include <QFileInfo>
 #include <QTemporaryDir>

@@ -8,7 +8,7 @@
 #include "editor/contact_editor.h"
 #include "groups/group_move.h"
 #include "store/unsaved_contact.h"
-#include "platform/end_signals.h"
+#include "platform/running_copy/end_signals.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 

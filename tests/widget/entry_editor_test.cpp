@@ -4,10 +4,10 @@
 
 #include "entry_editor_fixture.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "editor/contact_editor_layout.h"
 #include "ui/colours.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QAbstractButton>
 #include <QPushButton>

@@ -4,7 +4,7 @@
 
 #include "entry_editor_fixture.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "dialing/links.h"
 #include "ui/help_panel.h"
 

@@ -7,7 +7,7 @@
 #include "dialing/links.h"
 #include "editor/contact_editor_layout.h"
 #include "editor/entry_list.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QPushButton>
 #include <QtEndian>

@@ -4,7 +4,7 @@
 #include "support/main_window_fixture.h"
 
 #include "bulk/global_form.h"
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "ui/ansi_input.h"
 
 #include <QGroupBox>

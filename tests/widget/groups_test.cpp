@@ -5,7 +5,7 @@
 
 #include "support/main_window_fixture.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 #include "groups/group_move.h"
 #include "groups/group_name_form.h"
 #include "groups/group_picker.h"

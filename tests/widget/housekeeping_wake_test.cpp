@@ -5,7 +5,7 @@
 #include "support/child_process.h"
 #include "support/main_window_fixture.h"
 
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 #include "ui/caption_clock.h"
 
 #include <QTimer>

@@ -4,7 +4,7 @@
 #include "support/main_window_fixture.h"
 
 #include "ui/colours.h"
-#include "platform/twips.h"
+#include "platform/desktop/twips.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,7 +3,7 @@
 
 #include "support/main_window_fixture.h"
 
-#include "platform/alert_sound.h"
+#include "platform/desktop/alert_sound.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 // A number field of the editors takes phone-number characters however the
 // text comes in: typed, from an input method, pasted or dropped.
 
-#include "platform/alert_sound.h"
-#include "dialing/number_filter.h"
+#include "platform/desktop/alert_sound.h"
+#include "ui/number_filter.h"
 #include "ui/ansi_input.h"
 
 #include <QApplication>

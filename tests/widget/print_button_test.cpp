@@ -6,7 +6,7 @@
 #include "support/recording_printer.h"
 
 #include "editor/print_notes.h"
-#include "platform/qt_notes_printer.h"
+#include "platform/modules/qt_notes_printer.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 #include "ui/mouse_up_button.h"

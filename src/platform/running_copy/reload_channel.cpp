@@ -1,0 +1,14 @@
+#include "platform/running_copy/reload_channel.h"
+
+#include "platform/running_copy/dial_channel.h"
+
+namespace platform {
+
+QString reloadRequestLine() { return QStringLiteral("reload-columns"); }
+
+bool askRunningCopyToReload() {
+  const QString path = dialSocketPath();
+  return !path.isEmpty() && handToRunningCopy(path, reloadRequestLine()) == HandOver::Taken;
+}
+
+} // namespace platform
