@@ -6,8 +6,6 @@
 #include "dialing/international_prefix.h"
 #include "dialing/number_to_dial.h"
 #include "dialing/dialing_window.h"
-#include "phone/phone_road.h"
-#include "phone/phone_settings.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/linux_serial_port.h"
 #include "ui/caption_clock.h"
@@ -72,7 +70,8 @@ CallOutcome callOutcome(DialOutcome outcome) {
 
 } // namespace
 
-bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin) {
+bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin,
+                PhoneSystemRoad *phoneSystem) {
   if (dialUnderWay()) return false;
   const QString dialled =
       numberToDial(number, QString::fromStdString(internationalPrefix(session.folders.privateData)));
@@ -82,14 +81,15 @@ bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, co
   record.origin = origin;
   if (record.fromContact() && record.origin.dataSet.isEmpty())
     record.origin.dataSet = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
-  if (const PhoneSettings phone = loadPhoneSettings(session.folders.privateData); phone.throughPhoneSystem) {
+  const std::optional<QString> phone = phoneSystem ? phoneSystem->chosenPhone(session.folders.privateData) : std::nullopt;
+  if (phone) {
     // Written before anything goes to the phone system, so that a program
     // ended in the middle of the dial leaves a line saying so.
     CallRecord unfinished = record;
     unfinished.outcome = CallOutcome::PhoneUnfinished;
-    unfinished.device = phone.phone.trimmed();
+    unfinished.device = *phone;
     recordCall(session.folders.privateData, unfinished);
-    const bool through = dialThroughPhoneSystem(session, phone, dialled, mainWindow, record);
+    const bool through = phoneSystem->dial(session, dialled, mainWindow, record);
     settleCall(session.folders.privateData, record);
     return through;
   }

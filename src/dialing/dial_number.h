@@ -2,6 +2,7 @@
 // The one entry the Dial buttons call.
 
 #include "calls/call_record.h"
+#include "dialing/phone_system_road.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ struct Session;
 // Every attempt but a refused one is written to the call log once it is
 // over, as coming from `origin`; a log that cannot be written changes
 // nothing of the dial.
-// With the phone system chosen in Options, the dial goes through it instead
-// (phone/phone_road.h), with the same window, messages and log.
-bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin = {});
+// With the phone system chosen in Options, the dial goes through
+// `phoneSystem` instead, with the same window, messages and log; without
+// one, every dial takes the modem.
+bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, const CallOrigin &origin = {},
+                PhoneSystemRoad *phoneSystem = nullptr);

@@ -36,6 +36,8 @@ class QMenu;
 class QTimer;
 class SlotLabel;
 
+class PhoneSystemRoad;
+
 class MainWindow : public QWidget, public MainWindowInterface, private HousekeepingHost, private SearchHost {
   Q_OBJECT
 public:
@@ -125,6 +127,9 @@ public:
   void setOptionsOpener(std::function<void()> opener) { optionsOpener_ = std::move(opener); }
   // The Calls window, opened by the tray menu and by Ctrl+L over this one.
   void setCallsOpener(std::function<void()> opener) { callsOpener_ = std::move(opener); }
+  // The road a dial takes when the settings choose the phone system; without
+  // one every dial takes the modem.
+  void setPhoneSystemRoad(PhoneSystemRoad *road) { phoneSystem_ = road; }
   void openCalls() override;
   // Ctrl+Z: puts back the contacts of this run's latest delete, cut, group
   // clear or global change that is still kept, newest first.
@@ -258,6 +263,7 @@ private:
   void announceSkipped(const QString &path, const QString &why) override;
 
   Session &session_;
+  PhoneSystemRoad *phoneSystem_ = nullptr;
   platform::WindowSystem &windows_;
   PointingState &pointing_;
   DragSource &drag_; // the pointing state's

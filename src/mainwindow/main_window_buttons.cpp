@@ -54,7 +54,7 @@ void MainWindow::dialShownContact() {
 }
 
 void MainWindow::dialAsDialButton(const QString &shownNumber, const CallOrigin &origin) {
-  dialNumber(session_, shownNumber, this, origin);
+  dialNumber(session_, shownNumber, this, origin, phoneSystem_);
   if (session_.settings.AutoMinimize == 1) hideInTray();
 }
 

@@ -4,7 +4,8 @@
 
 #include "mainwindow/contact_moves.h"
 #include "mainwindow/main_window.h"
-#include "phone/phone_road.h"
+
+#include "dialing/phone_system_road.h"
 #include "ui/label_drag.h"
 #include "ui/mouse_up_button.h"
 #include "ui/pointer_label.h"
@@ -104,7 +105,7 @@ void MainWindow::placeQuickButtons(int column, int index) {
   dialButton_->move(Twips::toPixels(QPoint(dialLeft, top)));
   dialButton_->show();
   dialButton_->raise();
-  loadPhoneSystemAhead(session_.folders.privateData);
+  if (phoneSystem_) phoneSystem_->prepare(session_.folders.privateData);
 }
 
 void MainWindow::slotReleased(SlotLabel *slot, int button) {

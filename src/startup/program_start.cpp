@@ -9,6 +9,7 @@
 #include "dialing/phone_link.h"
 #include "mainwindow/main_window.h"
 #include "options/settings_form.h"
+#include "phone/phone_system_dial_road.h"
 #include "platform/running_copy/dial_channel.h"
 #include "platform/running_copy/reload_channel.h"
 #include "exchange/exchange_dialogs.h"
@@ -138,13 +139,13 @@ void showNotice(const QString &text, const QString &name) {
 
 // The Calls window over the user's own log, dialling through the Dial
 // button's routine and showing contacts in the main window.
-CallsForm *openCallsForm(Session &session, MainWindow &edit) {
+CallsForm *openCallsForm(Session &session, MainWindow &edit, PhoneSystemRoad &phoneSystem) {
   CallsForm::Actions actions;
   auto form = std::make_shared<QPointer<CallsForm>>();
-  actions.redial = [&session, form](const CallRecord &call) {
+  actions.redial = [&session, &phoneSystem, form](const CallRecord &call) {
     CallOrigin origin = call.origin;
     origin.source = kSourceRedial;
-    dialNumber(session, call.number, form->data(), origin);
+    dialNumber(session, call.number, form->data(), origin, &phoneSystem);
   };
   actions.showContact = [&session, &edit, form](const CallRecord &call) {
     const QString inUse = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
@@ -263,7 +264,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // over the main one.
   PointingState pointing;
   ModalRegistry modals;
+  PhoneSystemDialRoad phoneSystem;
   MainWindow edit(session, *windows, pointing, modals);
+  edit.setPhoneSystemRoad(&phoneSystem);
   // The window asked for its frame as it was made; the answer comes while
   // the controls are built and the data set loads.
   const auto editId = platform::WindowId(edit.winId());
@@ -272,7 +275,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.setEditorOpener([&] {
     ContactEditor editor(session, edit, pointing, modals);
     editor.setDialer(
-        [&](const QString &number, const CallOrigin &origin) { dialNumber(session, number, &editor, origin); });
+        [&](const QString &number, const CallOrigin &origin) {
+          dialNumber(session, number, &editor, origin, &phoneSystem);
+        });
     editor.exec();
   });
   edit.setOptionsOpener([&] {
@@ -285,7 +290,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     if (calls) calls->reload();
   });
   edit.setCallsOpener([&] {
-    if (!calls) calls = openCallsForm(session, edit);
+    if (!calls) calls = openCallsForm(session, edit, phoneSystem);
     calls->show();
     calls->raise();
     calls->activateWindow();
