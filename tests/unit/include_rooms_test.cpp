@@ -1,12 +1,14 @@
-// The include graph of src/, room by room: shared widgets know no feature,
-// the platform layer knows no window, and the start-up, which builds every
-// window, is included by the program's entry alone. Read from the sources
-// themselves, so that a new include pointing the wrong way fails here.
+// Which room of src/ may include which: the rooms are layered, from the
+// platform layer at the bottom to the start-up at the top, and an include
+// points down, never up or sideways outside the table. Read from the sources
+// themselves, so that a new include pointing the wrong way, or a new room
+// left out of the table, fails here.
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <regex>
 #include <set>
 #include <string>
@@ -38,48 +40,69 @@ std::vector<Include> includesOf(const fs::path &src) {
   return all;
 }
 
+// The room of a path relative to src/; "" for the program's entry beside the rooms.
 std::string roomOf(const std::string &path) {
   const auto slash = path.find('/');
   return slash == std::string::npos ? std::string() : path.substr(0, slash);
 }
 
-const std::set<std::string> featureRooms = {"activation", "bulk", "calls",    "dialing", "editor",
-                                            "exchange",   "groups", "mainwindow", "options", "phone",
-                                            "print",      "recovery", "startup", "sync"};
+// Each room with the rooms it may include. Listed bottom up: a room names
+// only rooms above it in this table, which keeps the graph free of circles.
+const std::vector<std::pair<std::string, std::set<std::string>>> &allowedIncludes() {
+  static const std::vector<std::pair<std::string, std::set<std::string>>> table = {
+      {"print", {}}, // the page model: plain logic the print module lays out
+      {"platform", {"print"}},
+      {"store", {"platform"}},
+      {"ui", {"platform", "store"}},
+      {"recovery", {"platform", "store", "ui"}},
+      {"exchange", {"platform", "store", "ui"}},
+      {"calls", {"platform", "store", "ui"}},
+      {"dialing", {"platform", "store", "ui", "calls"}},
+      {"phone", {"platform", "store", "ui", "calls", "dialing", "sync"}},
+      {"sync", {"platform", "store", "ui", "exchange", "recovery"}},
+      {"activation", {"platform", "store", "ui"}},
+      {"groups", {"platform", "store", "ui", "recovery"}},
+      {"bulk", {"platform", "store", "ui", "recovery", "dialing"}},
+      {"options", {"platform", "store", "ui", "phone"}},
+      {"editor", {"platform", "store", "ui", "print", "recovery", "calls", "dialing", "options"}},
+      {"mainwindow",
+       {"platform", "store", "ui", "recovery", "calls", "dialing", "phone", "activation", "groups", "bulk", "options"}},
+      {"startup",
+       {"platform", "store", "ui", "print", "recovery", "exchange", "calls", "dialing", "phone", "sync", "activation",
+        "groups", "bulk", "options", "editor", "mainwindow"}},
+      {"", {"platform", "store", "ui", "startup"}}, // main.cpp
+  };
+  return table;
+}
 
 } // namespace
 
-TEST(IncludeRooms, NoIncludePointsFromASharedRoomToAWindowOrTheStartUp) {
+TEST(IncludeRooms, EveryIncludeBetweenRoomsIsOneTheTableAllows) {
   const std::vector<Include> includes = includesOf(TELVARIN_SOURCE_DIR);
   ASSERT_GT(includes.size(), 100u) << "no sources read from " << TELVARIN_SOURCE_DIR;
 
-  std::set<std::string> windowRooms = featureRooms;
-  windowRooms.erase("print"); // the page model is plain logic the printer module lays out
-  windowRooms.insert("ui");
+  std::map<std::string, std::set<std::string>> allowed;
+  for (const auto &[room, may] : allowedIncludes()) allowed[room] = may;
 
-  struct Rule {
-    const char *name;
-    bool (*from)(const std::string &room, const std::string &file);
-    const std::set<std::string> &to;
-  };
-  static const std::set<std::string> startup = {"startup"};
-  const Rule rules[] = {
-      {"shared widgets include no feature room",
-       [](const std::string &room, const std::string &) { return room == "ui"; }, featureRooms},
-      {"the platform layer includes no window",
-       [](const std::string &room, const std::string &) { return room == "platform"; }, windowRooms},
-      {"only the program's entry includes the start-up",
-       [](const std::string &room, const std::string &file) {
-         return room != "startup" && file.rfind("main.cpp:", 0) != 0;
-       },
-       startup},
-  };
+  for (const auto &entry : fs::directory_iterator(TELVARIN_SOURCE_DIR))
+    if (entry.is_directory())
+      EXPECT_TRUE(allowed.count(entry.path().filename().string()))
+          << "the room src/" << entry.path().filename().string() << " is missing from the table";
 
   for (const Include &inc : includes) {
     const std::string from = roomOf(inc.file);
     const std::string to = roomOf(inc.target);
-    for (const Rule &rule : rules)
-      if (rule.from(from, inc.file) && rule.to.count(to))
-        ADD_FAILURE() << rule.name << ": src/" << inc.file << " includes \"" << inc.target << "\"";
+    if (to.empty() || from == to || !allowed.count(from)) continue;
+    EXPECT_TRUE(allowed.at(from).count(to)) << "src/" << inc.file << " includes \"" << inc.target << "\": room "
+                                            << (from.empty() ? "src" : from) << " may not include " << to;
+  }
+}
+
+TEST(IncludeRooms, TheTableIsLayeredSoThatNoCircleCanForm) {
+  std::set<std::string> below;
+  for (const auto &[room, may] : allowedIncludes()) {
+    for (const std::string &other : may)
+      EXPECT_TRUE(below.count(other)) << room << " may include " << other << ", which is not below it in the table";
+    below.insert(room);
   }
 }
