@@ -3118,7 +3118,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     <message>
         <location line="+6"/>
         <source>Actvation - By Screen Edge Button</source>
-        <extracomment>The English keeps the original program&apos;s spelling; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
+        <extracomment>The English caption is spelled so on purpose, as the program has always shown it; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
         <translation>Aufruf - per Bildschirmrand</translation>
     </message>
     <message>

@@ -3119,7 +3119,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     <message>
         <location line="+6"/>
         <source>Actvation - By Screen Edge Button</source>
-        <extracomment>The English keeps the original program&apos;s spelling; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
+        <extracomment>The English caption is spelled so on purpose, as the program has always shown it; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
         <translation>Appel - par bord d&apos;écran</translation>
     </message>
     <message>

@@ -1,7 +1,7 @@
 #pragma once
 // What a "+" in a phone link dials: the international access prefix, kept in
 // a small key file of our own in the private data folder, because Dial.ini
-// must stay the Windows program's 42 bytes. Without the file, or with a
+// is a fixed record of 42 bytes with no room for it. Without the file, or with a
 // value that is not 1 to 8 digits, the prefix is "00".
 
 #include <QString>

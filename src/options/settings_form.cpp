@@ -141,7 +141,7 @@ void SettingsForm::describeChoices() {
 
 void SettingsForm::buildEdges() {
   QGroupBox *edges =
-      //: The English keeps the original program's spelling; translate it as "Activation - By Screen Edge Button".
+      //: The English caption is spelled so on purpose, as the program has always shown it; translate it as "Activation - By Screen Edge Button".
       frame(this, QStringLiteral("Frame2"), QCoreApplication::translate("SettingsForm", "Actvation - By Screen Edge Button"), kEdgeFrame);
   auto edge = [this, edges](const char *name, const char *caption, int k, std::int16_t SettingsRecord::*field) {
     return pushCheckBox(edges, QString::fromLatin1(name), tr(caption), fourToARow(k),

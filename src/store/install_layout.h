@@ -1,6 +1,6 @@
 #pragma once
-// Where an installed program keeps what the Windows program kept beside
-// itself. Nobody writes beside an installed executable (/usr/bin), so the
+// Where an installed program keeps what a program run from a build keeps
+// beside itself. Nobody writes beside an installed executable (/usr/bin), so the
 // common data set lives in a state folder (/var/lib/telvarin), whose group
 // administers it. A program run from a build or from a user's own folder
 // keeps Data/ beside itself.
