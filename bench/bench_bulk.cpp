@@ -51,14 +51,16 @@ public:
 
 private:
   static QString text(const char *prefix, int g, int i, int k) {
-    return ansi::padded(QStringLiteral("%1 %2-%3-%4 M\u00FCller Caf\u00E9").arg(QLatin1String(prefix)).arg(g).arg(i).arg(k));
+    return ansi::padded(
+        QStringLiteral("%1 %2-%3-%4 M\u00FCller Caf\u00E9").arg(QLatin1String(prefix)).arg(g).arg(i).arg(k));
   }
   static ContactRecord record(int g, int i) {
     ContactRecord r;
     r.main = {kWhite, text("Contact", g, i, 0), i == 0 ? ansi::padded("111") : text("(01234) 567", g, i, 0),
               text("someone@example.org", g, i, 0)};
     for (int k = 0; k < ContactRecord::kExtraCount; ++k)
-      r.extra[k] = {kWhite, text("Entry", g, i, k + 1), text("555 0", g, i, k + 1), text("mail@example.org", g, i, k + 1)};
+      r.extra[k] = {kWhite, text("Entry", g, i, k + 1), text("555 0", g, i, k + 1),
+                    text("mail@example.org", g, i, k + 1)};
     return r;
   }
   QTemporaryDir dir_;
@@ -167,7 +169,7 @@ qint64 diskBytes(const QString &folder) {
   QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(QFile::encodeName(it.next()).constData(), &st) != 0) continue;
     if (seen.insert({st.st_dev, st.st_ino}).second) bytes += qint64(st.st_blocks) * 512;
   }
@@ -209,10 +211,16 @@ void BM_DeletedAfterElevenChanges_vs_Limit(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_ChangePassEveryContactKept_vs_RawReadAndSafeWrite)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangePassEveryContactKept_vs_RawReadAndSafeWrite)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeletedAfterElevenChanges_vs_Limit)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchPass_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangePassNothingToChange_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ChangePassEveryFile_vs_RawReadAndSafeWrite)->UseManualTime()->Iterations(11)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ChangePassEveryFile_vs_RawReadAndSafeWrite)
+    ->UseManualTime()
+    ->Iterations(11)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -29,8 +29,9 @@ public:
     QSqlDatabase db = file_.database();
     db.transaction();
     QSqlQuery insert(db);
-    insert.prepare("INSERT INTO calls (started, number, source, data_set, group_no, slot, entry, name, com, device,"
-                   " outcome, duration_ms) VALUES (?, ?, 'main window', 'private', ?, ?, -1, ?, 3, '/dev/ttyS2', ?, ?)");
+    insert.prepare(
+        "INSERT INTO calls (started, number, source, data_set, group_no, slot, entry, name, com, device,"
+        " outcome, duration_ms) VALUES (?, ?, 'main window', 'private', ?, ?, -1, ?, 3, '/dev/ttyS2', ?, ?)");
     const QDateTime start = QDateTime::currentDateTime().addDays(-60);
     for (int i = 0; i < kCallsKept; ++i) {
       insert.addBindValue(storedTime(start.addSecs(i * 500)));
@@ -84,7 +85,7 @@ void BM_CallsFilter_Keystroke_vs_Frame(benchmark::State &state) {
   form.show();
   QApplication::processEvents();
   // A user typing a name, then a number, one key at a time.
-  const QStringList typed{"c", "co", "con", "cont", "contact b", "contact b 1", "contact b 12", "", "5", "55",
+  const QStringList typed{"c",   "co",   "con",   "cont",   "contact b", "contact b 1", "contact b 12", "", "5", "55",
                           "555", "5551", "55512", "555123", ""};
   paired::Pairs pairs, plain;
   int k = 0;

@@ -3,8 +3,8 @@
 
 #include "paired.h"
 
-#include "store/column_loader.h"
 #include "store/ansi_text.h"
+#include "store/column_loader.h"
 #include "store/group_files.h"
 #include "store/records.h"
 
@@ -20,8 +20,8 @@ namespace {
 // accented letters, with one character of the Windows range (such as the
 // euro sign or a curly quote).
 QString fullText(int seed, int width = ansi::kFieldWidth) {
-  static const QByteArray words[] = {"Anna ", "M\xFCller ", "rue ", "de ", "l'\xC9glise ", "42 ", "Caf\xE9 ",
-                                     "Street ", "(01234) ", "567 ", "@example.org "};
+  static const QByteArray words[] = {"Anna ",    "M\xFCller ", "rue ",     "de ",  "l'\xC9glise ", "42 ",
+                                     "Caf\xE9 ", "Street ",    "(01234) ", "567 ", "@example.org "};
   QByteArray bytes;
   for (int k = seed; bytes.size() < width; ++k) bytes.append(words[k % 11]);
   bytes.truncate(width);
@@ -69,8 +69,8 @@ void BM_EncodeRecord_vs_Latin1(benchmark::State &state) {
   const ContactRecord record = fullRecord(2);
   const QString text = ansi::decode(record.encode());
   paired::timePairs(
-      state, 20, [&] { benchmark::DoNotOptimize(record.encode()); },
-      [&] { benchmark::DoNotOptimize(text.toLatin1()); }, 2.0, "us");
+      state, 20, [&] { benchmark::DoNotOptimize(record.encode()); }, [&] { benchmark::DoNotOptimize(text.toLatin1()); },
+      2.0, "us");
 }
 
 void rawRead(const QString &path, QByteArray &into) {

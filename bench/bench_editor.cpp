@@ -12,9 +12,9 @@
 #include "support/fake_window_system.h"
 
 #include "editor/contact_editor.h"
-#include "ui/notes_box.h"
 #include "mainwindow/main_window.h"
 #include "ui/modal_registry.h"
+#include "ui/notes_box.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -24,35 +24,35 @@
 #include <algorithm>
 #include <ctime>
 #include <fcntl.h>
-#include <unistd.h>
 #include <memory>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr int kEmptyNotesSlot = 0;
 constexpr int kLongNotesSlot = 1;
-constexpr int kSettleMs = 1500;     // how long the loop is watched after the notes are in
+constexpr int kSettleMs = 1500;        // how long the loop is watched after the notes are in
 constexpr int kLongestLoadMs = 120000; // a load not done by then is reported as this long
 
 struct Opening {
-  double openMs = 0;   // until the editor is shown and painted
-  double loadedMs = 0; // until all of the notes are in the box
-  double stallMs = 0;  // the longest time the event loop did not turn
-  double keyMs = 0;    // one key typed into the notes box
-  double peakMb = 0;   // the rise of the peak resident memory
+  double openMs = 0;     // until the editor is shown and painted
+  double loadedMs = 0;   // until all of the notes are in the box
+  double stallMs = 0;    // the longest time the event loop did not turn
+  double keyMs = 0;      // one key typed into the notes box
+  double peakMb = 0;     // the rise of the peak resident memory
   double loadPeakMb = 0; // the same until the notes are in, before a key is typed
   double closeMs = 0;    // the close after the key and Backspace: the notes compared, nothing written
   double closeCpuMs = 0; // the processor time this thread spent on that close
 };
 
 struct Holding {
-  double editableMs = 0;   // until the notes are in and can be edited
+  double editableMs = 0;    // until the notes are in and can be edited
   double editableCpuMs = 0; // the processor time this thread spent until then (a loaded machine inflates the other)
-  double openMb = 0;       // resident memory added while the editor is open
-  double closePeakMb = 0;  // the peak while it closes, above what was there before it opened
-  double closeStallMs = 0; // the close with the notes unchanged, saving included
+  double openMb = 0;        // resident memory added while the editor is open
+  double closePeakMb = 0;   // the peak while it closes, above what was there before it opened
+  double closeStallMs = 0;  // the close with the notes unchanged, saving included
 };
 
 constexpr int kHoldSettleMs = 300;
@@ -104,7 +104,11 @@ public:
       QApplication::processEvents(QEventLoop::AllEvents, 5);
     h.editableMs = double(t.nsecsElapsed()) / 1e6;
     h.editableCpuMs = threadCpuMs() - cpuBefore;
-    const QElapsedTimer settle = [] { QElapsedTimer s; s.start(); return s; }();
+    const QElapsedTimer settle = [] {
+      QElapsedTimer s;
+      s.start();
+      return s;
+    }();
     while (settle.elapsed() < kHoldSettleMs) QApplication::processEvents(QEventLoop::AllEvents, 5);
     h.openMb = double(memory::statusKb("VmRSS") - before) / 1024.0;
     memory::resetPeak();
@@ -195,8 +199,7 @@ private:
 // One figure measured pair by pair: where it is in what a measuring
 // returns, and the counters its medians go to (none: the benchmark's own
 // figure, reported as subject, floor and ratio).
-template <class Figures>
-struct Figure {
+template <class Figures> struct Figure {
   double Figures::*value;
   const char *subjectCounter = nullptr;
   const char *floorCounter = nullptr;
@@ -250,14 +253,13 @@ void BM_Editor_50MB_vs_EmptyNotes(benchmark::State &state) {
 void BM_EditorHold_50MB_vs_1KBNotes(benchmark::State &state) {
   const qint64 fileBytes = 50 << 20;
   Rig rig(notesdata::ordinaryNotes(fileBytes), notesdata::ordinaryNotes(1024));
-  const auto pairs =
-      measurePairs<Holding>(state, rig, &Rig::holdAndClose, &Holding::editableMs,
-                            {{&Holding::openMb},
-                             {&Holding::closePeakMb, "subject_close_peak_MB", "floor_close_peak_MB"},
-                             {&Holding::editableMs, "subject_loaded_ms", "floor_loaded_ms"},
-                             {&Holding::editableCpuMs, "subject_loaded_cpu_ms", "floor_loaded_cpu_ms"},
-                             {&Holding::closeStallMs, "subject_close_ms", "floor_close_ms"}},
-                            "MB open", 0);
+  const auto pairs = measurePairs<Holding>(state, rig, &Rig::holdAndClose, &Holding::editableMs,
+                                           {{&Holding::openMb},
+                                            {&Holding::closePeakMb, "subject_close_peak_MB", "floor_close_peak_MB"},
+                                            {&Holding::editableMs, "subject_loaded_ms", "floor_loaded_ms"},
+                                            {&Holding::editableCpuMs, "subject_loaded_cpu_ms", "floor_loaded_cpu_ms"},
+                                            {&Holding::closeStallMs, "subject_close_ms", "floor_close_ms"}},
+                                           "MB open", 0);
   pairs.front().reportSpread(state);
   state.counters["goal_subject"] = 3.0 * double(fileBytes) / (1 << 20);
 }

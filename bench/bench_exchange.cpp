@@ -23,8 +23,8 @@
 #include <QTemporaryDir>
 
 #include <cmath>
-#include <memory>
 #include <limits>
+#include <memory>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -111,8 +111,8 @@ double abookSeconds(const QString &in, const QString &inFormat, const QString &o
   int exitCode = -1;
   const double s = paired::seconds([&] {
     QProcess p;
-    p.start(QStringLiteral("abook"), {"--convert", "--informat", inFormat, "--infile", in, "--outformat", outFormat,
-                                      "--outfile", out});
+    p.start(QStringLiteral("abook"),
+            {"--convert", "--informat", inFormat, "--infile", in, "--outformat", outFormat, "--outfile", out});
     p.waitForFinished(60000);
     exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
   });
@@ -129,8 +129,8 @@ void BM_Export3000_vs_RawReadAndWrite(benchmark::State &state) {
     if (f.open(QIODevice::WriteOnly)) f.write(sample);
   }
   const QString book = out.filePath("addressbook");
-  QProcess::execute(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile", vcf, "--outformat",
-                                              "abook", "--outfile", book});
+  QProcess::execute(QStringLiteral("abook"),
+                    {"--convert", "--informat", "vcard", "--infile", vcf, "--outformat", "abook", "--outfile", book});
   paired::Pairs pairs;
   PeerPairs peers;
   for (auto _ : state) {
@@ -190,9 +190,10 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
     const double s = paired::seconds([&] {
       FittedFile fitted;
       readAndFit.push_back(paired::seconds([&] {
-        auto read = readContactsFile(vcf);
-        fitted = fitContactsFile(std::get<0>(read), {});
-      }) * 1e3);
+                             auto read = readContactsFile(vcf);
+                             fitted = fitContactsFile(std::get<0>(read), {});
+                           }) *
+                           1e3);
       const ImportReport report = importContacts(into, fitted.contacts, std::nullopt);
       if (report.imported != kGroupCount * kSlotsPerGroup) state.SkipWithError("not every contact was imported");
     });

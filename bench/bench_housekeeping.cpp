@@ -3,15 +3,15 @@
 // same tick with 30, the other windows followed as the running program
 // follows them once its housekeeping has started.
 
-#include "support/other_windows.h"
 #include "paired.h"
+#include "support/other_windows.h"
 
 #include "support/x_session.h"
 
 #include "mainwindow/main_window.h"
-#include "ui/modal_registry.h"
 #include "platform/desktop/twips.h"
 #include "platform/x11/window_system.h"
+#include "ui/modal_registry.h"
 
 #include <QApplication>
 #include <QTemporaryDir>

@@ -78,9 +78,7 @@ void hoverOver(benchmark::State &state, const QByteArray &notes, double goal, co
   peaks.reportAs(state, "subject_peak_MB", "floor_peak_MB");
 }
 
-void BM_Hover_50MB_vs_EmptyNotes(benchmark::State &state) {
-  hoverOver(state, notesdata::ordinaryNotes(50 << 20), 1.1);
-}
+void BM_Hover_50MB_vs_EmptyNotes(benchmark::State &state) { hoverOver(state, notesdata::ordinaryNotes(50 << 20), 1.1); }
 void BM_Hover_1MB_vs_EmptyNotes(benchmark::State &state) { hoverOver(state, notesdata::ordinaryNotes(1 << 20), 1.1); }
 // The floor shows as much text as the box holds: what is left is the file's size alone.
 void BM_Hover_50MB_vs_1KBNotes(benchmark::State &state) {

@@ -149,9 +149,9 @@ private:
   // Between passes: the card is on the server and nothing the program
   // started for the pass runs any more.
   void waitForTheFirstPass() {
-    const bool passed = e2e::waitUntil(
-        [&] { return !server_->cardFiles().isEmpty() && !hasChildren(subject_->processId()); },
-        std::chrono::seconds(120));
+    const bool passed =
+        e2e::waitUntil([&] { return !server_->cardFiles().isEmpty() && !hasChildren(subject_->processId()); },
+                       std::chrono::seconds(120));
     if (!passed) error_ = QStringLiteral("the first pass did not end");
   }
 

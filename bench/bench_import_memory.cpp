@@ -42,7 +42,8 @@ void BM_ImportPeakMemory(benchmark::State &state) {
     const QString small = warm.filePath("small.vcf");
     writeCards(small, 10);
     auto read = readContactsFile(small);
-    if (read.index() == 0) importContacts(warm.path() + "/", fitContactsFile(std::get<0>(read), {}).contacts, std::nullopt);
+    if (read.index() == 0)
+      importContacts(warm.path() + "/", fitContactsFile(std::get<0>(read), {}).contacts, std::nullopt);
   }
   for (auto _ : state) {
     QTemporaryDir data;
@@ -67,6 +68,12 @@ void BM_ImportPeakMemory(benchmark::State &state) {
 
 } // namespace
 
-BENCHMARK(BM_ImportPeakMemory)->Arg(3000)->Arg(100000)->Arg(500000)->UseManualTime()->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPeakMemory)
+    ->Arg(3000)
+    ->Arg(100000)
+    ->Arg(500000)
+    ->UseManualTime()
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

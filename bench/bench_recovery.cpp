@@ -45,7 +45,8 @@ public:
     replaceFileAtomically(groupFilePath(folder(), 0), blank);
     contact_.main.name = ansi::padded("Ada Lovelace");
     contact_.main.number = ansi::padded("555 0101");
-    for (int k = 0; k < ContactRecord::kExtraCount; ++k) contact_.extra[k].name = ansi::padded(QString("Entry %1").arg(k));
+    for (int k = 0; k < ContactRecord::kExtraCount; ++k)
+      contact_.extra[k].name = ansi::padded(QString("Entry %1").arg(k));
   }
   QString folder() const { return dir_.path() + "/"; }
   // The contact in row 5 again, and nothing kept (not timed).
@@ -120,7 +121,11 @@ public:
   // What killed saves leave: "<file>.new-<pid>-XXXXXX" of a process long gone.
   void leavePendingFiles(int count, qint64 deadPid) {
     for (int i = 0; i < count; ++i)
-      write(folder() + QStringLiteral("Group%1.%2.new-%3-abc%4").arg(i % kGroupCount).arg(i % kSlotsPerGroup).arg(deadPid).arg(i % 1000, 3, 10, QChar('0')),
+      write(folder() + QStringLiteral("Group%1.%2.new-%3-abc%4")
+                           .arg(i % kGroupCount)
+                           .arg(i % kSlotsPerGroup)
+                           .arg(deadPid)
+                           .arg(i % 1000, 3, 10, QChar('0')),
             "left");
   }
 

@@ -18,9 +18,9 @@
 //   phone module is mapped at all while nothing was dialled.
 
 #include "paired.h"
-#include "proc_usage.h"
 #include "phone/phone_settings.h"
 #include "phone/sofia_click_to_dial.h"
+#include "proc_usage.h"
 #include "support/phone_rig.h"
 #include "support/private_data_set.h"
 #include "support/program_copy.h"
@@ -230,8 +230,9 @@ void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State
       before = callsFrom200(mine);
       bool over = false;
       const double floor = paired::seconds([&] {
-        plain.dial(account, QStringLiteral("sip:300@%1").arg(system.domain()), [] {},
-                   [&](const PhoneResult &) { over = true; });
+        plain.dial(
+            account, QStringLiteral("sip:300@%1").arg(system.domain()), [] {},
+            [&](const PhoneResult &) { over = true; });
         rang = ringsOnceMore(before) && rang;
       });
       if (!rang) return state.SkipWithError("the user's phone did not ring within 30 seconds");

@@ -5,8 +5,8 @@
 // same for an empty Qt window of the same size. Each pair starts one after
 // the other.
 
-#include "support/other_windows.h"
 #include "paired.h"
+#include "support/other_windows.h"
 
 #include "support/program_copy.h"
 #include "support/x_session.h"
@@ -26,9 +26,9 @@
 #include <xcb/xcb.h>
 
 #include <chrono>
-#include <functional>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <poll.h>
 #include <signal.h>
 #include <spawn.h>
@@ -139,8 +139,8 @@ private:
     const bool wide = geometry && geometry->width >= kLeastMainWindowWidth;
     std::free(geometry);
     if (!wide) return false;
-    auto *prop = xcb_get_property_reply(conn_, xcb_get_property(conn_, false, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1),
-                                        nullptr);
+    auto *prop =
+        xcb_get_property_reply(conn_, xcb_get_property(conn_, false, w, pidAtom_, XCB_ATOM_CARDINAL, 0, 1), nullptr);
     const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
                       *static_cast<uint32_t *>(xcb_get_property_value(prop)) == uint32_t(pid);
     std::free(prop);
@@ -258,9 +258,10 @@ public:
   double firstRunOnData(ProcessCost *cost = nullptr, double *frameMs = nullptr, const std::function<bool()> &done = {},
                         double *doneMs = nullptr) {
     QTemporaryDir home;
-    return timeToMap({programPath(), {"DISPLAY=" + display(), "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(),
-                                      "QT_QPA_PLATFORM=xcb"}},
-                     cost, frameMs, done, doneMs);
+    return timeToMap(
+        {programPath(),
+         {"DISPLAY=" + display(), "HOME=" + home.path(), "XDG_RUNTIME_DIR=" + home.path(), "QT_QPA_PLATFORM=xcb"}},
+        cost, frameMs, done, doneMs);
   }
   double emptyWindow(bool withOneTextField = false, ProcessCost *cost = nullptr, double *frameMs = nullptr) {
     QStringList environment{"DISPLAY=" + display(), "QT_QPA_PLATFORM=xcb"};
@@ -408,9 +409,7 @@ void BM_StartupToMapped_300Windows_vs_WindowWithOneTextField(benchmark::State &s
 }
 
 void BM_StartupToMapped_300Contacts_vs_WindowWithOneTextField(benchmark::State &state) { startUpOnData(state, 300); }
-void BM_StartupToMapped_3000Contacts_vs_WindowWithOneTextField(benchmark::State &state) {
-  startUpOnData(state, 3000);
-}
+void BM_StartupToMapped_3000Contacts_vs_WindowWithOneTextField(benchmark::State &state) { startUpOnData(state, 3000); }
 void BM_StartupFirstOfDay_3000Contacts_vs_WindowWithOneTextField(benchmark::State &state) {
   startUpFirstOfDay(state, 3000);
 }

@@ -68,7 +68,8 @@ QByteArray plainRequest(QNetworkAccessManager &network, const QUrl &url, const Q
 }
 
 QByteArray syncReport(const QString &token) {
-  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" + token.toUtf8() +
+  return "<?xml version=\"1.0\" encoding=\"utf-8\"?><d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" +
+         token.toUtf8() +
          "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
 }
 
@@ -123,18 +124,21 @@ void BM_IdleSync3000_vs_PlainClient(benchmark::State &state) {
     const double s = paired::seconds([&] {
       CardDavClient client(account(server));
       const SyncReport report = runSyncPass(folder, client, server.bookUrl());
-      if (report.failure || report.downloaded || report.uploaded) state.SkipWithError("the idle pass changed something");
+      if (report.failure || report.downloaded || report.uploaded)
+        state.SkipWithError("the idle pass changed something");
       if (client.requests() != 1) state.SkipWithError("the idle pass made more than one request");
     });
-    const double floor = paired::seconds(
-        [&] { benchmark::DoNotOptimize(plainRequest(network, QUrl(server.bookUrl()), "REPORT", syncReport(token), "0").size()); });
+    const double floor = paired::seconds([&] {
+      benchmark::DoNotOptimize(plainRequest(network, QUrl(server.bookUrl()), "REPORT", syncReport(token), "0").size());
+    });
     state.SetIterationTime(s);
     pairs.add(s * 1e3, floor * 1e3);
   }
   pairs.report(state, "ms", 2.0);
   pairs.reportSpread(state);
   // The part of a pass that reads the data set, for where the time goes.
-  state.counters["local_read_ms"] = paired::seconds([&] { benchmark::DoNotOptimize(readLocalDataSet(folder).cards.size()); }) * 1e3;
+  state.counters["local_read_ms"] =
+      paired::seconds([&] { benchmark::DoNotOptimize(readLocalDataSet(folder).cards.size()); }) * 1e3;
 }
 
 } // namespace

@@ -25,8 +25,7 @@ std::optional<QString> refusedMailHeader(const QString &link) {
 std::optional<QString> refusalReason(const QString &link) {
   if (link.isEmpty()) return QStringLiteral("no link to open");
   for (QChar c : link)
-    if (c.category() == QChar::Other_Control)
-      return QStringLiteral("the link holds a control character");
+    if (c.category() == QChar::Other_Control) return QStringLiteral("the link holds a control character");
   if (link.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
     if (const auto header = refusedMailHeader(link))
       return QStringLiteral("a mailto link may set only subject, body, cc and bcc, not \"%1\"").arg(*header);

@@ -16,7 +16,7 @@ HandOver readHandOverFile(const QString &path) {
     return {{}, QStringLiteral("%1: %2").arg(path, QString::fromLocal8Bit(std::strerror(errno)))};
   }
   HandOver result;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     result.refusal = QStringLiteral("%1 is not a regular file").arg(path);
   } else if (st.st_uid != ::geteuid()) {

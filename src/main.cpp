@@ -1,9 +1,9 @@
 #include "platform/x11/x11_display.h"
-#include "ui/caption_clock.h"
 #include "startup/command_answers.h"
 #include "startup/command_line.h"
-#include "ui/program_language.h"
 #include "startup/program_start.h"
+#include "ui/caption_clock.h"
+#include "ui/program_language.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -55,8 +55,11 @@ int main(int argc, char *argv[]) {
   if (needsDisplay(command) && qgetenv("QT_QPA_PLATFORM") == "xcb") {
     display.emplace();
     if (const std::optional<QString> why = display->missing()) {
-      std::fprintf(stderr, "telvarin: %s\n",
-                   qPrintable(language::text("main", QT_TRANSLATE_NOOP("main", "Telvarin needs an X11 display (or XWayland), and %1.")).arg(*why)));
+      std::fprintf(
+          stderr, "telvarin: %s\n",
+          qPrintable(
+              language::text("main", QT_TRANSLATE_NOOP("main", "Telvarin needs an X11 display (or XWayland), and %1."))
+                  .arg(*why)));
       return 1;
     }
   }

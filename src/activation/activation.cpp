@@ -1,9 +1,9 @@
 #include "activation/activation.h"
 
-#include "ui/main_window_interface.h"
 #include "platform/x11/program_windows.h"
 #include "store/session.h"
 #include "ui/caption_clock.h"
+#include "ui/main_window_interface.h"
 #include "ui/program_icon.h"
 
 #include <QApplication>
@@ -27,9 +27,7 @@ Activation::Activation(MainWindowInterface &mainWindow, Session &session, platfo
   tray.leftClick = [this] { startTimerHook(); };
   // The housekeeping round ends the program, after the open contact editor
   // has saved.
-  tray.closeChosen = [this] {
-    mainWindow_.requestClose();
-  };
+  tray.closeChosen = [this] { mainWindow_.requestClose(); };
   tray.callsChosen = [this] { mainWindow_.openCalls(); };
   tray.showChosen = [this] { mainWindow_.restoreAndActivate(); };
   tray_ = new TrayIcon(std::move(tray), this);
@@ -102,8 +100,6 @@ void Activation::setForegroundWindow(platform::WindowId window) {
 
 platform::WindowId Activation::lastForegroundWindow() const { return mainWindow_.lastForegroundWindow(); }
 
-void Activation::setLastForegroundWindow(platform::WindowId window) {
-  mainWindow_.setLastForegroundWindow(window);
-}
+void Activation::setLastForegroundWindow(platform::WindowId window) { mainWindow_.setLastForegroundWindow(window); }
 
 void Activation::pressActivationKey(std::int16_t hotKey) { hook_.pressKey(hotKey); }

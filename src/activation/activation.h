@@ -5,9 +5,9 @@
 // calls armKey when the key choice changes, and lets the edge button watch
 // the pointer when its housekeeping allows.
 
+#include "activation/activation_key.h"
 #include "activation/activation_routine.h"
 #include "activation/edge_button.h"
-#include "activation/activation_key.h"
 #include "activation/tray_icon.h"
 #include "platform/x11/key_grab.h"
 #include "platform/x11/window_system.h"
@@ -21,7 +21,8 @@ struct Session;
 class Activation : public QObject, private ActivationHost {
   Q_OBJECT
 public:
-  Activation(MainWindowInterface &mainWindow, Session &session, platform::WindowSystem &windows, platform::KeyGrab &keys);
+  Activation(MainWindowInterface &mainWindow, Session &session, platform::WindowSystem &windows,
+             platform::KeyGrab &keys);
   ~Activation() override;
 
   // Watches the key the settings' HotKey chooses, and only that one (none

@@ -28,7 +28,8 @@ QString functionKeyName(std::int16_t hotKey) {
 }
 
 QString keyInUseMessage(std::int16_t hotKey) {
-  return QCoreApplication::translate("ActivationKey", "The activation key %1 is in use by another program, so it cannot bring up the "
-                        "Dialer. Close that program, or choose another key in Options.")
+  return QCoreApplication::translate("ActivationKey",
+                                     "The activation key %1 is in use by another program, so it cannot bring up the "
+                                     "Dialer. Close that program, or choose another key in Options.")
       .arg(functionKeyName(hotKey));
 }

@@ -1,8 +1,8 @@
 #include "activation/edge_button.h"
 
 #include "activation/edge_form.h"
-#include "platform/x11/pointer_motion_watch.h"
 #include "platform/desktop/twips.h"
+#include "platform/x11/pointer_motion_watch.h"
 #include "ui/mouse_up_button.h"
 
 #include <QCursor>

@@ -23,9 +23,9 @@ class EdgeButton : public QObject {
   Q_OBJECT
 public:
   struct Handlers {
-    std::function<EdgeChoice()> chosen;       // the edges the settings choose
-    std::function<bool()> modalOpen;         // a modal dialog holds the program
-    std::function<void()> bringMainUp;       // normal state, shown, in front
+    std::function<EdgeChoice()> chosen; // the edges the settings choose
+    std::function<bool()> modalOpen;    // a modal dialog holds the program
+    std::function<void()> bringMainUp;  // normal state, shown, in front
     std::function<void(platform::WindowId)> setTopmost;
   };
   explicit EdgeButton(Handlers handlers, QObject *parent = nullptr);
@@ -61,7 +61,7 @@ private:
   QTimer *resume_ = nullptr; // watching again a second after a touch
   bool gate_ = true;         // what the housekeeping last allowed
   EdgeForm *form_ = nullptr;
-  QPoint screenOrigin_;  // pixels: the corner of the screen the button is on
-  QRect placeTwips_;     // the button window, from that corner
+  QPoint screenOrigin_; // pixels: the corner of the screen the button is on
+  QRect placeTwips_;    // the button window, from that corner
   EdgeScreen screen_;
 };

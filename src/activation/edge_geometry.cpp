@@ -43,12 +43,10 @@ EdgeTouch edgeTest(QPoint pointer, const EdgeScreen &screen, const EdgeChoice &c
 
   // The ranges along the edges keep the corners free, so at most one edge
   // places the button; top, bottom, left, right is the order of looking.
-  if (chosen.top && top && alongTopOrBottom)
-    touch.place = QPoint(clampLeft(t.x() - halfWidth), 0);
+  if (chosen.top && top && alongTopOrBottom) touch.place = QPoint(clampLeft(t.x() - halfWidth), 0);
   else if (chosen.bottom && bottom && alongTopOrBottom)
     touch.place = QPoint(clampLeft(t.x() - halfWidth), height - window.height());
-  else if (chosen.left && left && alongLeftOrRight)
-    touch.place = QPoint(0, clampTop(t.y() - halfHeight));
+  else if (chosen.left && left && alongLeftOrRight) touch.place = QPoint(0, clampTop(t.y() - halfHeight));
   else if (chosen.right && right && alongLeftOrRight)
     touch.place = QPoint(width - window.width(), clampTop(t.y() - halfHeight));
   return touch;

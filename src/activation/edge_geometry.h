@@ -14,7 +14,7 @@ struct EdgeChoice {
 };
 
 struct EdgeScreen {
-  QSize pixels;              // the screen's size
+  QSize pixels;               // the screen's size
   double twipsPerPixelX = 15; // horizontal and vertical may differ
   double twipsPerPixelY = 15;
   // Edges with another screen beyond them: the pointer only passes there.

@@ -3,8 +3,8 @@
 #include "platform/x11/blocked_clicks.h"
 #include "ui/program_icon.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QMenu>
 #include <QSystemTrayIcon>
@@ -49,8 +49,7 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
   // menu's Close must still work then, so the clicks are fetched here.
   platform::BlockedClicks::Watch watch;
   watch.blocked = [] { return QApplication::activeModalWidget() != nullptr; };
-  watch.covers = [this](QPoint global) {
- return icon_->isVisible() && icon_->geometry().contains(global); };
+  watch.covers = [this](QPoint global) { return icon_->isVisible() && icon_->geometry().contains(global); };
   watch.released = [this](int button) {
     if (button != 1 && button != 3) return;
     // Out of the window system's event, as Qt would open it itself.
@@ -63,7 +62,8 @@ TrayIcon::TrayIcon(Handlers handlers, QObject *parent) : QObject(parent), handle
 }
 
 void TrayIcon::setTipDetail(const QString &detail) {
-  icon_->setToolTip(detail.isEmpty() ? QCoreApplication::translate("TrayIcon", "Dialer") : QCoreApplication::translate("TrayIcon", "Dialer") + QLatin1Char('\n') + detail);
+  icon_->setToolTip(detail.isEmpty() ? QCoreApplication::translate("TrayIcon", "Dialer")
+                                     : QCoreApplication::translate("TrayIcon", "Dialer") + QLatin1Char('\n') + detail);
 }
 
 QString TrayIcon::tip() const { return icon_->toolTip(); }

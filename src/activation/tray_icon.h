@@ -20,8 +20,8 @@ class TrayIcon : public QObject {
   Q_OBJECT
 public:
   struct Handlers {
-    std::function<void()> leftClick;  // the activation routine, 100 ms later
-    std::function<void()> anyClick;   // before either click acts: note the window in front
+    std::function<void()> leftClick;   // the activation routine, 100 ms later
+    std::function<void()> anyClick;    // before either click acts: note the window in front
     std::function<void()> closeChosen; // the menu's Close, after the icon is gone
     std::function<void()> callsChosen; // the menu's "Calls…"
     std::function<void()> showChosen;  // the menu's "Show"

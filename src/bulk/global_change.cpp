@@ -19,9 +19,9 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
-#include <string_view>
 #include <cstring>
 #include <fcntl.h>
+#include <string_view>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
 #include <unistd.h>
@@ -86,7 +86,7 @@ std::vector<recovery::SlotToKeep> changedSlots(const std::vector<PendingFile *> 
 // modification and change times, a replace the inode. The entry itself
 // is looked at: a link put in a file's place is a change too.
 struct stat stampOf(const QString &path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(QFile::encodeName(path).constData(), &st) != 0) st = {};
   return st;
 }
@@ -142,9 +142,9 @@ int writeRefusal(const QString &path) {
   const QString folder = QFileInfo(path).absolutePath();
   const QByteArray nativeFolder = QFile::encodeName(folder);
   if (::access(nativeFolder.constData(), W_OK | X_OK) != 0) return errno;
-  struct stat file{};
+  struct stat file {};
   if (::lstat(QFile::encodeName(path).constData(), &file) != 0) return errno;
-  struct stat dir{};
+  struct stat dir {};
   if (::stat(nativeFolder.constData(), &dir) != 0) return errno;
   const uid_t me = ::geteuid();
   if ((dir.st_mode & S_ISVTX) && file.st_uid != me && dir.st_uid != me && me != 0) return EPERM;
@@ -155,7 +155,7 @@ int writeRefusal(const QString &path) {
 
 // Room for every new file beside the old ones, which stay until renamed over.
 int spaceRefusal(const QString &folder, qint64 bytes) {
-  struct statvfs fs{};
+  struct statvfs fs {};
   if (::statvfs(QFile::encodeName(folder).constData(), &fs) != 0) return 0; // the writes will tell
   const qint64 free = qint64(fs.f_bavail) * qint64(fs.f_frsize);
   return free < bytes + 65536 ? ENOSPC : 0;
@@ -360,16 +360,19 @@ ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, con
 }
 
 QString changeReport(const ChangeOutcome &outcome) {
-  if (outcome.completed()) return QCoreApplication::translate("GlobalChange", " %n changes made.", nullptr, outcome.count);
+  if (outcome.completed())
+    return QCoreApplication::translate("GlobalChange", " %n changes made.", nullptr, outcome.count);
   const QString reason = dataFileRefusalText(outcome.error);
-  QString text = (outcome.failedReading
-                      ? QCoreApplication::translate("GlobalChange", "Error - The data file %1 cannot be read (%2) !   \r\n\r\n")
-                      : QCoreApplication::translate("GlobalChange", "Error - The data file %1 cannot be written (%2) !   \r\n\r\n"))
-                     .arg(QDir::toNativeSeparators(outcome.failedPath), reason);
-  if (outcome.filesWritten == 0)
-    text += QCoreApplication::translate("GlobalChange", "Nothing was changed.");
+  QString text =
+      (outcome.failedReading
+           ? QCoreApplication::translate("GlobalChange", "Error - The data file %1 cannot be read (%2) !   \r\n\r\n")
+           : QCoreApplication::translate("GlobalChange",
+                                         "Error - The data file %1 cannot be written (%2) !   \r\n\r\n"))
+          .arg(QDir::toNativeSeparators(outcome.failedPath), reason);
+  if (outcome.filesWritten == 0) text += QCoreApplication::translate("GlobalChange", "Nothing was changed.");
   else
-    text += QCoreApplication::translate("GlobalChange", "Only the first %n changed group files were saved; the others are unchanged.",
+    text += QCoreApplication::translate("GlobalChange",
+                                        "Only the first %n changed group files were saved; the others are unchanged.",
                                         nullptr, outcome.filesWritten);
   return text;
 }

@@ -40,18 +40,18 @@ public:
 private:
   bool matchesField(const char *field) const;
   bool number_ = true;
-  QString key_;          // the stripped old number or the lowered old address
-  QByteArray keyBytes_;  // the stripped old number as stored bytes
+  QString key_;         // the stripped old number or the lowered old address
+  QByteArray keyBytes_; // the stripped old number as stored bytes
   QString replacement_;
   QByteArray replacementField_;
 };
 
 struct ChangeOutcome {
-  int count = 0;           // entries replaced (0 when the pass was stopped)
+  int count = 0; // entries replaced (0 when the pass was stopped)
   int filesWritten = 0;
-  QString failedPath;      // the file that stopped the pass, if any
+  QString failedPath; // the file that stopped the pass, if any
   bool failedReading = false;
-  int error = 0;           // errno of the failure
+  int error = 0; // errno of the failure
   bool completed() const { return failedPath.isEmpty(); }
 };
 

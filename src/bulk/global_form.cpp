@@ -3,19 +3,19 @@
 #include "bulk/global_change.h"
 #include "bulk/global_form_layout.h"
 #include "platform/desktop/alert_sound.h"
-#include "ui/number_filter.h"
-#include "ui/main_window_interface.h"
 #include "platform/desktop/twips.h"
-#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/session.h"
-#include "ui/form_controls.h"
 #include "ui/ansi_input.h"
+#include "ui/caption_clock.h"
+#include "ui/escape_closes.h"
 #include "ui/fonts.h"
+#include "ui/form_controls.h"
+#include "ui/main_window_interface.h"
 #include "ui/mouse_up_button.h"
+#include "ui/number_filter.h"
 #include "ui/placed.h"
 #include "ui/program_icon.h"
-#include "ui/escape_closes.h"
 #include "ui/window_frame.h"
 
 #include <QCoreApplication>
@@ -45,9 +45,8 @@ EntryField *field(QWidget *parent, const QString &name, const QRect &twips) {
 } // namespace
 
 GlobalForm::GlobalForm(Session &session, MainWindowInterface &mainWindow)
-    : QDialog(&mainWindow.widget(),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowCloseButtonHint),
+    : QDialog(&mainWindow.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("GlobalForm"));
   setModal(true);
@@ -56,14 +55,18 @@ GlobalForm::GlobalForm(Session &session, MainWindowInterface &mainWindow)
   setWindowIcon(programIcon());
   resize(Twips::toPixels(kClientSize));
 
-  QGroupBox *numbers = frame(this, QStringLiteral("Frame1"), QCoreApplication::translate("GlobalForm", " Change Phone Number "), kFrame1);
-  QLabel *oldNLabel = caption(numbers, QStringLiteral("label1_0"), QCoreApplication::translate("GlobalForm", "Old Number"), kOldNumberLabel);
+  QGroupBox *numbers = frame(this, QStringLiteral("Frame1"),
+                             QCoreApplication::translate("GlobalForm", " Change Phone Number "), kFrame1);
+  QLabel *oldNLabel = caption(numbers, QStringLiteral("label1_0"),
+                              QCoreApplication::translate("GlobalForm", "Old Number"), kOldNumberLabel);
   oldN_ = field(numbers, QStringLiteral("OldN"), kOldN);
   oldNLabel->setBuddy(oldN_); // its name for a screen reader
-  QLabel *newNLabel = caption(numbers, QStringLiteral("label1_1"), QCoreApplication::translate("GlobalForm", "New Number"), kNewNumberLabel);
+  QLabel *newNLabel = caption(numbers, QStringLiteral("label1_1"),
+                              QCoreApplication::translate("GlobalForm", "New Number"), kNewNumberLabel);
   newN_ = field(numbers, QStringLiteral("NewN"), kNewN);
   newNLabel->setBuddy(newN_); // its name for a screen reader
-  auto *okN = placed(new MouseUpButton(QCoreApplication::translate("GlobalForm", "OK"), numbers), QStringLiteral("OKN"), kOKN);
+  auto *okN =
+      placed(new MouseUpButton(QCoreApplication::translate("GlobalForm", "OK"), numbers), QStringLiteral("OKN"), kOKN);
   okN->setAutoDefault(false);
   okN->setAccessibleDescription(QCoreApplication::translate("GlobalForm", "Change the phone number everywhere"));
   // Both buttons say "OK": each is read by what it changes.
@@ -71,16 +74,20 @@ GlobalForm::GlobalForm(Session &session, MainWindowInterface &mainWindow)
   connect(okN, &MouseUpButton::mouseUp, this, &GlobalForm::changeNumber);
   for (EntryField *f : {oldN_, newN_}) installNumberFilter(f);
 
-  QGroupBox *addresses = frame(this, QStringLiteral("Frame2"), QCoreApplication::translate("GlobalForm", " Change Email Address"), kFrame2);
-  QLabel *oldALabel = caption(addresses, QStringLiteral("label1_3"), QCoreApplication::translate("GlobalForm", "Old Address"), kOldAddressLabel);
+  QGroupBox *addresses = frame(this, QStringLiteral("Frame2"),
+                               QCoreApplication::translate("GlobalForm", " Change Email Address"), kFrame2);
+  QLabel *oldALabel = caption(addresses, QStringLiteral("label1_3"),
+                              QCoreApplication::translate("GlobalForm", "Old Address"), kOldAddressLabel);
   oldA_ = field(addresses, QStringLiteral("OldA"), kOldA);
   oldALabel->setBuddy(oldA_); // its name for a screen reader
-  QLabel *newALabel = caption(addresses, QStringLiteral("label1_2"), QCoreApplication::translate("GlobalForm", "New Address"), kNewAddressLabel);
+  QLabel *newALabel = caption(addresses, QStringLiteral("label1_2"),
+                              QCoreApplication::translate("GlobalForm", "New Address"), kNewAddressLabel);
   newA_ = field(addresses, QStringLiteral("NewA"), kNewA);
   newALabel->setBuddy(newA_); // its name for a screen reader
   // This OK also answers the keyboard: Space, or Enter while it has the
   // focus. Enter in a field is a focus move and clicks no button.
-  okE_ = placed(new QPushButton(QCoreApplication::translate("GlobalForm", "OK"), addresses), QStringLiteral("OKE"), kOKE);
+  okE_ =
+      placed(new QPushButton(QCoreApplication::translate("GlobalForm", "OK"), addresses), QStringLiteral("OKE"), kOKE);
   okE_->setAutoDefault(false);
   okE_->setAccessibleDescription(QCoreApplication::translate("GlobalForm", "Change the email address everywhere"));
   okE_->setAccessibleName(QCoreApplication::translate("GlobalForm", "OK, change the address"));

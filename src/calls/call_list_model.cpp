@@ -1,9 +1,9 @@
 #include "calls/call_list_model.h"
 
-#include <QCoreApplication>
 #include "calls/call_filter.h"
 #include "calls/call_labels.h"
 #include "calls/call_log.h"
+#include <QCoreApplication>
 
 CallListModel::CallListModel(QObject *parent) : QAbstractTableModel(parent) {}
 

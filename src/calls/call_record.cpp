@@ -16,8 +16,8 @@ QString outcomeCode(CallOutcome outcome) {
 }
 
 CallOutcome outcomeFromCode(const QString &code) {
-  for (CallOutcome o : {CallOutcome::Dialled, CallOutcome::NoModem, CallOutcome::ModemEngaged, CallOutcome::PhoneDialled,
-                        CallOutcome::PhoneFailed, CallOutcome::PhoneUnfinished})
+  for (CallOutcome o : {CallOutcome::Dialled, CallOutcome::NoModem, CallOutcome::ModemEngaged,
+                        CallOutcome::PhoneDialled, CallOutcome::PhoneFailed, CallOutcome::PhoneUnfinished})
     if (code == outcomeCode(o)) return o;
   return CallOutcome::ModemLost;
 }

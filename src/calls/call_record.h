@@ -7,12 +7,12 @@
 #include <cstdint>
 
 enum class CallOutcome {
-  Dialled,      // the number went out and the dialing window stood
-  NoModem,      // " Can't find a modem! "
-  ModemEngaged, // " The modem is engaged! "
-  ModemLost,    // the modem stopped answering during the dial
-  PhoneDialled, // the phone system put the user's phone through to the number
-  PhoneFailed,  // the phone system did not (the device column says which phone)
+  Dialled,         // the number went out and the dialing window stood
+  NoModem,         // " Can't find a modem! "
+  ModemEngaged,    // " The modem is engaged! "
+  ModemLost,       // the modem stopped answering during the dial
+  PhoneDialled,    // the phone system put the user's phone through to the number
+  PhoneFailed,     // the phone system did not (the device column says which phone)
   PhoneUnfinished, // written as a dial through the phone system starts and
                    // replaced by its outcome: left standing, the program ended
                    // during that dial
@@ -44,14 +44,14 @@ inline const QString kSourceHandedOver = QStringLiteral("handed over");
 inline const QString kSourceRedial = QStringLiteral("redial");
 
 struct CallRecord {
-  std::int64_t id = 0;  // given by the log
-  QDateTime started;    // local time with its offset from UTC
-  QString number;       // the dialable characters sent to the modem
+  std::int64_t id = 0; // given by the log
+  QDateTime started;   // local time with its offset from UTC
+  QString number;      // the dialable characters sent to the modem
   CallOrigin origin;
-  int com = 0;          // COMn used, or 0 when no port was chosen
-  QString device;       // the device behind it
+  int com = 0;    // COMn used, or 0 when no port was chosen
+  QString device; // the device behind it
   CallOutcome outcome = CallOutcome::Dialled;
-  int durationMs = 0;   // how long the dialing window stood
+  int durationMs = 0; // how long the dialing window stood
   bool closedByUser = false;
 
   bool fromContact() const { return origin.group >= 0 && origin.slot >= 0; }

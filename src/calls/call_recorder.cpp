@@ -49,22 +49,27 @@ CallLog &callLogIn(const QString &privateFolder) {
 
 QString callLogProblemText(const CallLog &log, CallLogProblem problem) {
   const QString file = QDir::toNativeSeparators(log.path());
-  const QString after = QCoreApplication::translate("CallRecorder", "\n\nDialing goes on as before; this is said once.");
+  const QString after =
+      QCoreApplication::translate("CallRecorder", "\n\nDialing goes on as before; this is said once.");
   switch (problem) {
   case CallLogProblem::None: return {};
   case CallLogProblem::Unavailable:
-    return QCoreApplication::translate("CallRecorder", "The call log %1 cannot be opened, so calls are not remembered.").arg(file) + after;
+    return QCoreApplication::translate("CallRecorder", "The call log %1 cannot be opened, so calls are not remembered.")
+               .arg(file) +
+           after;
   case CallLogProblem::Locked:
     return QCoreApplication::translate("CallRecorder", "The call log %1 is kept busy by another copy of the program; "
-                          "calls are remembered here and written later.")
+                                                       "calls are remembered here and written later.")
                .arg(file) +
            after;
   case CallLogProblem::Damaged:
-    return QCoreApplication::translate("CallRecorder", "The call log was damaged. It was kept as %1 and a new log was started.")
+    return QCoreApplication::translate("CallRecorder",
+                                       "The call log was damaged. It was kept as %1 and a new log was started.")
         .arg(QDir::toNativeSeparators(log.setAsidePath()));
   case CallLogProblem::DiskFull:
-    return QCoreApplication::translate("CallRecorder", "The disk holding the call log %1 is full; calls are remembered here and written "
-                          "when there is room.")
+    return QCoreApplication::translate(
+               "CallRecorder", "The disk holding the call log %1 is full; calls are remembered here and written "
+                               "when there is room.")
                .arg(file) +
            after;
   }
@@ -74,10 +79,8 @@ QString callLogProblemText(const CallLog &log, CallLogProblem problem) {
 void reportCallLogProblem(const CallLog &log, CallLogProblem problem) {
   if (problem == CallLogProblem::None || !told().insert(problem).second) return;
   const QString text = callLogProblemText(log, problem);
-  if (notice())
-    notice()(text);
-  else
-    std::fprintf(stderr, "telvarin: %s\n", qPrintable(text));
+  if (notice()) notice()(text);
+  else std::fprintf(stderr, "telvarin: %s\n", qPrintable(text));
 }
 
 void recordCall(const QString &privateFolder, const CallRecord &record) {

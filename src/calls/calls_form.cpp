@@ -7,8 +7,8 @@
 #include "calls/call_recorder.h"
 #include "calls/calls_help.h"
 #include "calls/one_line_delegate.h"
-#include "ui/caption_clock.h"
 #include "ui/accessible.h"
+#include "ui/caption_clock.h"
 #include "ui/escape_closes.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
@@ -16,9 +16,9 @@
 #include "ui/placed.h"
 #include "ui/program_icon.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
@@ -65,9 +65,11 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   setFixedSize(Twips::toPixels(kClientSize));
   // Opened in the middle of the screen, where the dialing window shows too.
   const QSize screen = Twips::screenSize();
-  move(Twips::toPixels(QPoint((screen.width() - kClientSize.width()) / 2, (screen.height() - kClientSize.height()) / 2)));
+  move(Twips::toPixels(
+      QPoint((screen.width() - kClientSize.width()) / 2, (screen.height() - kClientSize.height()) / 2)));
 
-  auto *findLabel = placed(new QLabel(QCoreApplication::translate("CallsForm", "Find:"), this), QStringLiteral("FindLabel"), kFindLabel);
+  auto *findLabel = placed(new QLabel(QCoreApplication::translate("CallsForm", "Find:"), this),
+                           QStringLiteral("FindLabel"), kFindLabel);
   search_ = placed(new QLineEdit(this), QStringLiteral("SearchText"), kSearchText);
   search_->setPlaceholderText(QCoreApplication::translate("CallsForm", "part of a name or number"));
   search_->setMaxLength(60);
@@ -96,11 +98,14 @@ CallsForm::CallsForm(CallLog &log, Actions actions, QWidget *parent)
   list_->horizontalHeader()->setHighlightSections(false);
   list_->installEventFilter(this);
 
-  auto *redial = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Redial"), this), QStringLiteral("RedialBtn"), kRedialBtn);
-  auto *exportBtn =
-      placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Export…"), this), QStringLiteral("ExportBtn"), kExportBtn);
-  auto *clear = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Clear log…"), this), QStringLiteral("ClearBtn"), kClearBtn);
-  auto *close = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Close"), this), QStringLiteral("CloseBtn"), kCloseBtn);
+  auto *redial = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Redial"), this),
+                        QStringLiteral("RedialBtn"), kRedialBtn);
+  auto *exportBtn = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Export…"), this),
+                           QStringLiteral("ExportBtn"), kExportBtn);
+  auto *clear = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Clear log…"), this),
+                       QStringLiteral("ClearBtn"), kClearBtn);
+  auto *close = placed(new MouseUpButton(QCoreApplication::translate("CallsForm", "Close"), this),
+                       QStringLiteral("CloseBtn"), kCloseBtn);
   connect(redial, &MouseUpButton::mouseUp, this, &CallsForm::redialCurrent);
   connect(exportBtn, &MouseUpButton::mouseUp, this, &CallsForm::exportShown);
   connect(clear, &MouseUpButton::mouseUp, this, &CallsForm::clearLog);
@@ -192,7 +197,8 @@ void CallsForm::deleteCurrent() {
 }
 
 void CallsForm::clearLog() {
-  QMessageBox ask(QMessageBox::Question, ProgramTitle, QCoreApplication::translate("CallsForm", "Remove every call from the log?"),
+  QMessageBox ask(QMessageBox::Question, ProgramTitle,
+                  QCoreApplication::translate("CallsForm", "Remove every call from the log?"),
                   QMessageBox::Yes | QMessageBox::No, this);
   ask.setObjectName(QStringLiteral("ClearLogBox"));
   ask.setDefaultButton(QMessageBox::No);
@@ -203,8 +209,7 @@ void CallsForm::clearLog() {
 
 void CallsForm::exportShown() {
   QString path;
-  if (chooseExportPath_)
-    path = chooseExportPath_();
+  if (chooseExportPath_) path = chooseExportPath_();
   else
     path = QFileDialog::getSaveFileName(this, ProgramTitle, QDir::homePath() + QStringLiteral("/Calls.csv"),
                                         QCoreApplication::translate("CallsForm", "CSV files (*.csv)"));
@@ -219,7 +224,8 @@ void CallsForm::exportShown() {
     if (last) break;
   }
   const QString error = writeCallsCsv(path, callsCsv(calls));
-  if (!error.isEmpty()) tell(QCoreApplication::translate("CallsForm", "The calls were not exported to %1: %2").arg(path, error));
+  if (!error.isEmpty())
+    tell(QCoreApplication::translate("CallsForm", "The calls were not exported to %1: %2").arg(path, error));
 }
 
 void CallsForm::tell(const QString &text) {

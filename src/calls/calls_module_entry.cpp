@@ -4,6 +4,6 @@
 #include "calls/calls_module.h"
 
 extern "C" __attribute__((visibility("default"))) CallStore *telvarin_new_call_store_v1(const QString &folder,
-                                                                                         int kept) {
+                                                                                        int kept) {
   return newCallStore(folder, kept).release();
 }

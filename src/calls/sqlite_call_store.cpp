@@ -28,7 +28,7 @@ bool preparePrivateFile(const QString &path) {
   const QByteArray name = QFile::encodeName(path);
   const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (fd < 0) return false;
-  struct stat st{};
+  struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   if (ok && (st.st_mode & 0777) != 0600) ok = ::fchmod(fd, 0600) == 0;
   ::close(fd);
@@ -128,8 +128,7 @@ CallLogProblem SqliteCallStore::openOnce() {
   // In WAL mode NORMAL keeps the database whole after a kill or a power
   // cut; at worst the last attempts are missing.
   if (!exec(q, QStringLiteral("PRAGMA synchronous=NORMAL"))) return failed();
-  if (!exec(q, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)")))
-    return failed();
+  if (!exec(q, QStringLiteral("CREATE TABLE IF NOT EXISTS schema_version (version INTEGER NOT NULL)"))) return failed();
   if (!exec(q, QStringLiteral("CREATE TABLE IF NOT EXISTS calls ("
                               " id INTEGER PRIMARY KEY AUTOINCREMENT,"
                               " started TEXT NOT NULL,"
@@ -246,7 +245,8 @@ CallLogProblem SqliteCallStore::flush() {
       }
     }
     QSqlQuery prune(db);
-    prune.prepare(QStringLiteral("DELETE FROM calls WHERE id <= (SELECT id FROM calls ORDER BY id DESC LIMIT 1 OFFSET ?)"));
+    prune.prepare(
+        QStringLiteral("DELETE FROM calls WHERE id <= (SELECT id FROM calls ORDER BY id DESC LIMIT 1 OFFSET ?)"));
     prune.addBindValue(kept_);
     if (!prune.exec()) {
       const CallLogProblem problem = problemOf(prune.lastError());
@@ -339,8 +339,7 @@ QString filteredCallsSql(const QString &columns, bool olderThanACall, bool searc
   QString sql = QStringLiteral("SELECT ") + columns + QStringLiteral(" FROM calls");
   QStringList conditions;
   if (olderThanACall) conditions << QStringLiteral("id < ?");
-  if (searching)
-    conditions << QStringLiteral("(name LIKE ? ESCAPE '\\' OR (? <> '' AND number LIKE ? ESCAPE '\\'))");
+  if (searching) conditions << QStringLiteral("(name LIKE ? ESCAPE '\\' OR (? <> '' AND number LIKE ? ESCAPE '\\'))");
   if (!conditions.isEmpty()) sql += QStringLiteral(" WHERE ") + conditions.join(QStringLiteral(" AND "));
   // Newest first by the key itself: a page starts where the last one ended
   // without counting the rows before it.

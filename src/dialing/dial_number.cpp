@@ -1,16 +1,16 @@
 #include "dialing/dial_number.h"
 
 #include "calls/call_recorder.h"
-#include "platform/desktop/alert_sound.h"
 #include "dialing/dial_sequence.h"
+#include "dialing/dialing_window.h"
 #include "dialing/international_prefix.h"
 #include "dialing/number_to_dial.h"
-#include "dialing/dialing_window.h"
+#include "platform/desktop/alert_sound.h"
 #include "platform/serial/com_ports.h"
 #include "platform/serial/linux_serial_port.h"
-#include "ui/caption_clock.h"
 #include "store/session.h"
 #include "ui/busy_input_block.h"
+#include "ui/caption_clock.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -81,7 +81,8 @@ bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, co
   record.origin = origin;
   if (record.fromContact() && record.origin.dataSet.isEmpty())
     record.origin.dataSet = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
-  const std::optional<QString> phone = phoneSystem ? phoneSystem->chosenPhone(session.folders.privateData) : std::nullopt;
+  const std::optional<QString> phone =
+      phoneSystem ? phoneSystem->chosenPhone(session.folders.privateData) : std::nullopt;
   if (phone) {
     // Written before anything goes to the phone system, so that a program
     // ended in the middle of the dial leaves a line saying so.

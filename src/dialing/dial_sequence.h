@@ -30,7 +30,8 @@ constexpr int kReplyReadLimit = 16384;
 inline const QString kModemEngagedText = QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " The modem is engaged! "));
 inline const QString kNoModemText = QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " Can't find a modem! "));
 // A port that fails once the modem has been chosen (a USB modem pulled out).
-inline const QString kModemLostWhileDiallingText = QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " The modem stopped answering while dialling! "));
+inline const QString kModemLostWhileDiallingText =
+    QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " The modem stopped answering while dialling! "));
 inline const QString kModemLostBeforeHangUpText =
     QStringLiteral(QT_TRANSLATE_NOOP("DialSequence", " The modem stopped answering before it could hang up! "));
 
@@ -63,12 +64,12 @@ public:
 };
 
 enum class DialOutcome {
-  Dialled,            // dial command sent, window shown, hung up
-  ModemEngaged,       // no modem answered and a tried port was in use
-  NoModem,            // no modem answered and no tried port was in use
-  LostWhileDialling,  // the chosen port failed while the dial command was written
-  LostBeforeHangUp,   // the chosen port failed at the hang-up
-  Refused,            // another dial was still under way
+  Dialled,           // dial command sent, window shown, hung up
+  ModemEngaged,      // no modem answered and a tried port was in use
+  NoModem,           // no modem answered and no tried port was in use
+  LostWhileDialling, // the chosen port failed while the dial command was written
+  LostBeforeHangUp,  // the chosen port failed at the hang-up
+  Refused,           // another dial was still under way
 };
 
 // COM ports tried for a ModemPort setting: 0 (or a value no port has) means
@@ -86,8 +87,8 @@ PortRange portsToTry(std::int16_t modemPort);
 // during its waits) returns Refused at once and touches nothing.
 // `modemCom`, when given, receives the COM number dialled on (or the fixed
 // port that failed; 0 when auto-find found none).
-DialOutcome runDialSequence(platform::SerialPort &port, DialClock &clock, DialUser &user,
-                            std::int16_t modemPort, const QString &number, int *modemCom = nullptr);
+DialOutcome runDialSequence(platform::SerialPort &port, DialClock &clock, DialUser &user, std::int16_t modemPort,
+                            const QString &number, int *modemCom = nullptr);
 
 bool dialUnderWay();
 

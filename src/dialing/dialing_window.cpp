@@ -1,14 +1,14 @@
 #include "dialing/dialing_window.h"
 
 #include "dialing/dial_sequence.h"
+#include "platform/desktop/twips.h"
+#include "ui/caption_clock.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
-#include "platform/desktop/twips.h"
 #include "ui/window_frame.h"
-#include "ui/caption_clock.h"
 
-#include <QCoreApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 

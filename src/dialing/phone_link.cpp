@@ -68,10 +68,8 @@ std::string_view trimmed(std::string_view s) {
 std::optional<std::string> extensionDigits(std::string_view s) {
   std::string digits;
   for (char c : s) {
-    if (isDigit(c))
-      digits += c;
-    else if (!isVisualSeparator(c))
-      return std::nullopt;
+    if (isDigit(c)) digits += c;
+    else if (!isVisualSeparator(c)) return std::nullopt;
   }
   if (digits.empty()) return std::nullopt;
   return digits;
@@ -89,13 +87,13 @@ std::vector<std::string_view> split(std::string_view s, char separator) {
 }
 
 bool isParameterName(std::string_view name) {
-  return !name.empty() && std::all_of(name.begin(), name.end(), [](unsigned char c) {
-    return std::isalnum(c) || c == '-';
-  });
+  return !name.empty() &&
+         std::all_of(name.begin(), name.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
 }
 
 PhoneParse checkedLength(PhoneParse parse) {
-  if (parse.ok() && parse.dial.size() > kLongestDialString) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the number is too long"));
+  if (parse.ok() && parse.dial.size() > kLongestDialString)
+    return refused(QT_TRANSLATE_NOOP("PhoneLink", "the number is too long"));
   return parse;
 }
 

@@ -5,52 +5,52 @@
 
 #include "calls/call_record.h"
 #include "dialing/links.h"
-#include "ui/number_filter.h"
 #include "editor/contact_editor_layout.h"
-#include "ui/accessible.h"
-#include "ui/ansi_input.h"
-#include "ui/notes_box.h"
-#include "editor/notes_file_feed.h"
-#include "editor/notes_save.h"
-#include "ui/colour_options.h"
 #include "editor/contact_fields.h"
 #include "editor/entry_list.h"
+#include "editor/notes_file_feed.h"
+#include "editor/notes_save.h"
 #include "editor/print_layout.h"
-#include "ui/form_controls.h"
-#include "ui/colours.h"
-#include "ui/main_window_interface.h"
+#include "editor/save_place.h"
 #include "options/help_tables.h"
-#include "ui/fonts.h"
-#include "ui/help_panel.h"
-#include "ui/modal_registry.h"
-#include "ui/pointing_state.h"
-#include "ui/mouse_up_button.h"
-#include "ui/program_icon.h"
-#include "ui/slot_label.h"
 #include "platform/desktop/twips.h"
 #include "store/ansi_text.h"
-#include "store/group_files.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
+#include "store/group_files.h"
 #include "store/notes_file.h"
 #include "store/save_failure.h"
-#include "store/data_set_lock.h"
-#include "editor/save_place.h"
 #include "store/unsaved_contact.h"
+#include "ui/accessible.h"
+#include "ui/ansi_input.h"
 #include "ui/caption_clock.h"
+#include "ui/colour_options.h"
+#include "ui/colours.h"
+#include "ui/fonts.h"
+#include "ui/form_controls.h"
+#include "ui/help_panel.h"
+#include "ui/main_window_interface.h"
+#include "ui/modal_registry.h"
+#include "ui/mouse_up_button.h"
+#include "ui/notes_box.h"
+#include "ui/number_filter.h"
+#include "ui/pointing_state.h"
+#include "ui/program_icon.h"
+#include "ui/slot_label.h"
 #include "ui/window_frame.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
-#include <QMessageBox>
 #include <QLabel>
+#include <QMessageBox>
 #include <QTimer>
 
 #include <tuple>
-#include <vector>
 #include <utility>
+#include <vector>
 
 using namespace contacteditorlayout;
 using namespace contactfields;
@@ -69,7 +69,8 @@ void fitCheckCaption(QCheckBox *box) {
 
 } // namespace
 
-ContactEditor::ContactEditor(Session &session, MainWindowInterface &mainWindow, PointingState &pointing, ModalRegistry &modals, Dialer dial)
+ContactEditor::ContactEditor(Session &session, MainWindowInterface &mainWindow, PointingState &pointing,
+                             ModalRegistry &modals, Dialer dial)
     : QDialog(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                            Qt::WindowCloseButtonHint),
       session_(session), mainWindow_(mainWindow), pointing_(pointing), modals_(modals), dial_(std::move(dial)) {
@@ -114,40 +115,49 @@ ContactEditor::~ContactEditor() {
 void ContactEditor::buildFields() {
   help_ = new HelpPanel(this, QStringLiteral("HelpFrame"), kHelpFrame, editorHelp(), kHelpLabel0, kHelpLabel1);
 
-  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"), QCoreApplication::translate("ContactEditor", "Name"), kContactLabel);
+  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"),
+                                    QCoreApplication::translate("ContactEditor", "Name"), kContactLabel);
   contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
   contactLabel->setBuddy(contact_); // the field's name for a screen reader
-  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"), QCoreApplication::translate("ContactEditor", "Phone Number"), kNumberLabel);
+  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"),
+                                   QCoreApplication::translate("ContactEditor", "Phone Number"), kNumberLabel);
   number_ = placed(new EntryField(QStringLiteral("Number"), kNumberLimit, this), QStringLiteral("Number"), kNumber);
   numberLabel->setBuddy(number_);
   installNumberFilter(number_);
-  dialButtonM_ = placed(new MouseUpButton(QCoreApplication::translate("ContactEditor", "Dial"), this), QStringLiteral("DialButtonM"), kDialButtonM);
+  dialButtonM_ = placed(new MouseUpButton(QCoreApplication::translate("ContactEditor", "Dial"), this),
+                        QStringLiteral("DialButtonM"), kDialButtonM);
   connect(dialButtonM_, &MouseUpButton::mouseUp, this, &ContactEditor::dialMainNumber);
   dialButtonM_->setAccessibleDescription(QCoreApplication::translate("ContactEditor", "Dial the phone number"));
-  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"), QCoreApplication::translate("ContactEditor", "Email"), kEmailLabel);
+  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"),
+                                  QCoreApplication::translate("ContactEditor", "Email"), kEmailLabel);
   email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
   emailLabel->setBuddy(email_);
   emailButtonM_ =
       //: The button beside the email field that starts an email to it.
-      placed(new MouseUpButton(QCoreApplication::translate("ContactEditor", "Email", "button"), this), QStringLiteral("EmailButtonM"), kEmailButtonM);
+      placed(new MouseUpButton(QCoreApplication::translate("ContactEditor", "Email", "button"), this),
+             QStringLiteral("EmailButtonM"), kEmailButtonM);
   connect(emailButtonM_, &MouseUpButton::mouseUp, this, &ContactEditor::emailMainAddress);
-  emailButtonM_->setAccessibleDescription(QCoreApplication::translate("ContactEditor", "Write an email to the address"));
+  emailButtonM_->setAccessibleDescription(
+      QCoreApplication::translate("ContactEditor", "Write an email to the address"));
 
-  fieldLabel(this, QStringLiteral("ColorLabel_0"), QCoreApplication::translate("ContactEditor", "Highlight Color"), kColorLabel);
+  fieldLabel(this, QStringLiteral("ColorLabel_0"), QCoreApplication::translate("ContactEditor", "Highlight Color"),
+             kColorLabel);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
 
-  auto *save = placed(new QPushButton(QCoreApplication::translate("ContactEditor", "Save and Exit"), this), QStringLiteral("SaveBtn"), kSaveBtn);
+  auto *save = placed(new QPushButton(QCoreApplication::translate("ContactEditor", "Save and Exit"), this),
+                      QStringLiteral("SaveBtn"), kSaveBtn);
   save->setFocusPolicy(Qt::TabFocus);
   connect(save, &QPushButton::clicked, this, &ContactEditor::closeEditor);
-  auto *saveC = placed(new MouseUpButton(QCoreApplication::translate("ContactEditor", "Save and Continue"), this), QStringLiteral("SaveCBtn"),
-                       kSaveCBtn);
+  auto *saveC = placed(new MouseUpButton(QCoreApplication::translate("ContactEditor", "Save and Continue"), this),
+                       QStringLiteral("SaveCBtn"), kSaveCBtn);
   connect(saveC, &MouseUpButton::mouseUp, this, &ContactEditor::saveAndContinue);
   //: One button: its left half prints the notes in portrait (P), its right half in landscape (L).
-  printBtn_ = placed(new MouseUpButton(QCoreApplication::translate("ContactEditor", "P     Print     L"), this), QStringLiteral("PrintBtn"),
-                     printBtnPlace(Twips::perPixel()));
+  printBtn_ = placed(new MouseUpButton(QCoreApplication::translate("ContactEditor", "P     Print     L"), this),
+                     QStringLiteral("PrintBtn"), printBtnPlace(Twips::perPixel()));
   connect(printBtn_, &MouseUpButton::mouseUpAt, this, [this](int, QPointF at) { printReleased(at); });
   // Its caption shows where to release it; said, it needs words.
-  accessible::describe(printBtn_, QCoreApplication::translate("ContactEditor", "Print the notes (P: portrait, L: landscape)"));
+  accessible::describe(printBtn_,
+                       QCoreApplication::translate("ContactEditor", "Print the notes (P: portrait, L: landscape)"));
   for (QPushButton *b : {static_cast<QPushButton *>(saveC), static_cast<QPushButton *>(dialButtonM_),
                          static_cast<QPushButton *>(emailButtonM_), static_cast<QPushButton *>(printBtn_)})
     fitCaption(b);
@@ -155,8 +165,9 @@ void ContactEditor::buildFields() {
 
 void ContactEditor::buildNotes() {
   auto *frame = placed(new QFrame(this), QStringLiteral("BoldFrame"), kBoldFrame);
-  boldCheck_ = placed(new QCheckBox(QCoreApplication::translate("ContactEditor", "Use large font in freehand notes area"), frame),
-                      QStringLiteral("BoldCheck"), kBoldCheck);
+  boldCheck_ = placed(
+      new QCheckBox(QCoreApplication::translate("ContactEditor", "Use large font in freehand notes area"), frame),
+      QStringLiteral("BoldCheck"), kBoldCheck);
   boldCheck_->setFocusPolicy(Qt::TabFocus);
   fitCheckCaption(boldCheck_);
   connect(boldCheck_, &QCheckBox::clicked, this, &ContactEditor::switchNotesBox);
@@ -236,9 +247,10 @@ void ContactEditor::load() {
         const QString why = saveFailureMessage(e, QString());
         QTimer::singleShot(0, this, [this, why] {
           QMessageBox::warning(this, ProgramTitle,
-                               QCoreApplication::translate("ContactEditor", "The notes of this contact cannot be opened.\n\n%1"
-                                              "The contact is shown without them; they are only replaced if you "
-                                              "type notes.")
+                               QCoreApplication::translate(
+                                   "ContactEditor", "The notes of this contact cannot be opened.\n\n%1"
+                                                    "The contact is shown without them; they are only replaced if you "
+                                                    "type notes.")
                                    .arg(why));
         });
       }
@@ -258,10 +270,8 @@ void ContactEditor::load() {
                   }});
   entriesHighlight_ = connect(&pointing_, &PointingState::highlightCleared, entries_, &EntryList::clearHighlight);
   // A new contact starts with its name; a known one with its notes.
-  if (caption.isEmpty())
-    contact_->setFocus();
-  else
-    notesBox()->setFocus();
+  if (caption.isEmpty()) contact_->setFocus();
+  else notesBox()->setFocus();
 }
 
 bool ContactEditor::unload() {
@@ -291,9 +301,10 @@ bool ContactEditor::saveChecked() {
     return save();
   } catch (const DataFileError &e) {
     if (modals_.unattended()) return false; // nobody to read it: the text is in the recovery file
-    QMessageBox::warning(this, ProgramTitle,
-                         saveFailureMessage(e, QCoreApplication::translate("ContactEditor", "The contact and its notes were not saved; "
-                                                              "the editor stays open with your text.")));
+    QMessageBox::warning(
+        this, ProgramTitle,
+        saveFailureMessage(e, QCoreApplication::translate("ContactEditor", "The contact and its notes were not saved; "
+                                                                           "the editor stays open with your text.")));
     return false;
   }
 }
@@ -384,9 +395,10 @@ bool ContactEditor::save() {
   if (!place) {
     if (modals_.unattended()) return false;
     QMessageBox::warning(this, ProgramTitle,
-                         QCoreApplication::translate("ContactEditor", "Another copy of the program changed this contact while you were "
-                                        "editing it, and its group has no empty slot left.\n\n"
-                                        "Your edit was not saved; the editor stays open with your text."));
+                         QCoreApplication::translate("ContactEditor",
+                                                     "Another copy of the program changed this contact while you were "
+                                                     "editing it, and its group has no empty slot left.\n\n"
+                                                     "Your edit was not saved; the editor stays open with your text."));
     return false;
   }
   if (place->why == SavePlace::Why::Merged) {
@@ -408,15 +420,17 @@ bool ContactEditor::save() {
     mainWindow_.loadColumns();
     QString text;
     if (place->why == SavePlace::Why::ChangedElsewhere)
-      text = QCoreApplication::translate("ContactEditor", "Another copy of the program changed \"%1\" (row %2) while you were "
-                            "editing it. Its change was kept.\n\n"
-                            "Your edit was saved as a new contact in %3.")
+      text = QCoreApplication::translate("ContactEditor",
+                                         "Another copy of the program changed \"%1\" (row %2) while you were "
+                                         "editing it. Its change was kept.\n\n"
+                                         "Your edit was saved as a new contact in %3.")
                  .arg(shownContactName(readContact(folder, fromGroup, from)))
                  .arg(from + 1)
                  .arg(describePlace(folder, *place));
     else
-      text = QCoreApplication::translate("ContactEditor", "Another copy of the program moved or cleared the group of this contact while "
-                            "you were editing it.\n\nYour edit was saved in %1.")
+      text = QCoreApplication::translate("ContactEditor",
+                                         "Another copy of the program moved or cleared the group of this contact while "
+                                         "you were editing it.\n\nYour edit was saved in %1.")
                  .arg(describePlace(folder, *place));
     if (!modals_.unattended()) QMessageBox::information(this, ProgramTitle, text);
     return true;
@@ -448,12 +462,12 @@ void ContactEditor::hookHelp() {
   // The entries, their floating buttons pass their keys from their own move
   // handlers, where a move that starts a drag passes none.
   const std::pair<const char *, const char *> hooks[] = {
-      {"HelpFrame", "help"},  {"HelpLabel_0", "help"}, {"HelpLabel_1", "help"},   {"Contact", "contact"},
-      {"ContactLabel", "contact"}, {"Number", "number"}, {"NumberLabel", "number"}, {"Email", "em"},
-      {"EmailLabel", "email"}, {"EmailButtonM", "e"},   {"DialButtonM", "d"},     {"ColorLabel_0", "color"},
-      {"Text1_0", "txt"},      {"Text1_1", "txt"},      {"ShowFrame", "sf"},      {"ShowLabel_0", "sf"},
-      {"ShowLabel_1", "sf"},   {"Trash", "trash"},      {"Trashlabel_0", "trash"}, {"SaveBtn", "s"},
-      {"PrintBtn", "pr"},      {"SaveCBtn", "bl"},      {"BoldFrame", "bl"},      {"BoldCheck", "bl"}};
+      {"HelpFrame", "help"},       {"HelpLabel_0", "help"}, {"HelpLabel_1", "help"},   {"Contact", "contact"},
+      {"ContactLabel", "contact"}, {"Number", "number"},    {"NumberLabel", "number"}, {"Email", "em"},
+      {"EmailLabel", "email"},     {"EmailButtonM", "e"},   {"DialButtonM", "d"},      {"ColorLabel_0", "color"},
+      {"Text1_0", "txt"},          {"Text1_1", "txt"},      {"ShowFrame", "sf"},       {"ShowLabel_0", "sf"},
+      {"ShowLabel_1", "sf"},       {"Trash", "trash"},      {"Trashlabel_0", "trash"}, {"SaveBtn", "s"},
+      {"PrintBtn", "pr"},          {"SaveCBtn", "bl"},      {"BoldFrame", "bl"},       {"BoldCheck", "bl"}};
   for (const auto &[name, key] : hooks)
     if (QWidget *control = findChild<QWidget *>(QString::fromLatin1(name)))
       help_->hook(control, QString::fromLatin1(key));

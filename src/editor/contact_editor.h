@@ -38,7 +38,8 @@ public:
 
   // Loads the contact of the pointing state's EditorSlot, shown in the main
   // window's slot; registers in `modals` while open.
-  ContactEditor(Session &session, MainWindowInterface &mainWindow, PointingState &pointing, ModalRegistry &modals, Dialer dial = {});
+  ContactEditor(Session &session, MainWindowInterface &mainWindow, PointingState &pointing, ModalRegistry &modals,
+                Dialer dial = {});
   ~ContactEditor() override;
 
   void setDialer(Dialer dial) { dial_ = std::move(dial); }

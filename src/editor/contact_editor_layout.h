@@ -42,7 +42,7 @@ constexpr QRect kBoldCheck(36, 36, 2964, 192); // relative to BoldFrame
 // the middle on landscape. 20 twips narrower on a 96-dpi screen.
 constexpr QRect kPrintBtn(7884, 7740, 1300, 300);
 QRect printBtnPlace(double twipsPerPixel);
-constexpr QRect kNotes(2736, 72, 6420, 7608);  // Text1(0) and Text1(1)
+constexpr QRect kNotes(2736, 72, 6420, 7608); // Text1(0) and Text1(1)
 constexpr QRect kHoldfocus(4968, 8784, 192, 120);
 
 // The additional entries' column and the panels around it.

@@ -48,8 +48,7 @@ Field focusAfterColour(const QString &contact, const QString &number, const QStr
 KeyMove fieldKeyReleased(Field from, int key) {
   const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
   switch (from) {
-  case Field::Contact:
-    return enter || key == Qt::Key_Down ? KeyMove::ToNumber : KeyMove::None;
+  case Field::Contact: return enter || key == Qt::Key_Down ? KeyMove::ToNumber : KeyMove::None;
   case Field::Number:
     if (enter || key == Qt::Key_Down) return KeyMove::ToEmail;
     return key == Qt::Key_Up ? KeyMove::ToContact : KeyMove::None;
@@ -61,7 +60,8 @@ KeyMove fieldKeyReleased(Field from, int key) {
 }
 
 QString editorCaption(const QString &contact) {
-  return contact.isEmpty() ? QCoreApplication::translate("ContactFields", "Contact") : QCoreApplication::translate("ContactFields", "Contact - %1").arg(contact);
+  return contact.isEmpty() ? QCoreApplication::translate("ContactFields", "Contact")
+                           : QCoreApplication::translate("ContactFields", "Contact - %1").arg(contact);
 }
 
 int maxLengthFor(int limit, const QString &loaded) { return std::max<int>(limit, loaded.size()); }

@@ -60,7 +60,6 @@ bool moveAmongFields(QWidget *target, int key, QWidget *contact, QWidget *number
 // The window's caption while the editor is open.
 QString editorCaption(const QString &contact);
 
-
 // A field's longest text: its limit, or the longer text it was opened with,
 // so that opening and saving never cuts a text short.
 int maxLengthFor(int limit, const QString &loaded);

@@ -1,6 +1,5 @@
 #include "editor/contact_merge.h"
 
-
 namespace {
 
 // One field of three versions: the user's change wins where the disk kept

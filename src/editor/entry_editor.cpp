@@ -1,22 +1,22 @@
 #include "editor/entry_editor.h"
 
-#include "ui/number_filter.h"
-#include "editor/entry_editor_layout.h"
-#include "ui/ansi_input.h"
-#include "ui/colour_options.h"
 #include "editor/contact_fields.h"
+#include "editor/entry_editor_layout.h"
 #include "editor/entry_rules.h"
-#include "ui/form_controls.h"
-#include "ui/fonts.h"
-#include "ui/mouse_up_button.h"
-#include "ui/program_icon.h"
-#include "ui/window_frame.h"
-#include "ui/slot_label.h"
-#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
+#include "ui/ansi_input.h"
+#include "ui/caption_clock.h"
+#include "ui/colour_options.h"
+#include "ui/fonts.h"
+#include "ui/form_controls.h"
+#include "ui/mouse_up_button.h"
+#include "ui/number_filter.h"
+#include "ui/program_icon.h"
+#include "ui/slot_label.h"
+#include "ui/window_frame.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -57,20 +57,25 @@ EntryEditor::EntryEditor(ContactEntry &entry, SlotLabel &label, QWidget &editor,
 EntryEditor::~EntryEditor() { qApp->removeEventFilter(this); }
 
 void EntryEditor::buildControls() {
-  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"), QCoreApplication::translate("EntryEditor", "Name"), kContactLabel);
+  QLabel *contactLabel = fieldLabel(this, QStringLiteral("ContactLabel"),
+                                    QCoreApplication::translate("EntryEditor", "Name"), kContactLabel);
   contact_ = placed(new EntryField(QStringLiteral("Contact"), kNameLimit, this), QStringLiteral("Contact"), kContact);
   contactLabel->setBuddy(contact_); // the field's name for a screen reader
-  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"), QCoreApplication::translate("EntryEditor", "Phone Number"), kNumberLabel);
+  QLabel *numberLabel = fieldLabel(this, QStringLiteral("NumberLabel"),
+                                   QCoreApplication::translate("EntryEditor", "Phone Number"), kNumberLabel);
   number_ = placed(new EntryField(QStringLiteral("Number"), kNumberLimit, this), QStringLiteral("Number"), kNumber);
   numberLabel->setBuddy(number_);
   installNumberFilter(number_);
-  QLabel *emailLabel = fieldLabel(this, QStringLiteral("EmailLabel"), QCoreApplication::translate("EntryEditor", "Email"), kEmailLabel);
+  QLabel *emailLabel =
+      fieldLabel(this, QStringLiteral("EmailLabel"), QCoreApplication::translate("EntryEditor", "Email"), kEmailLabel);
   email_ = placed(new EntryField(QStringLiteral("Email"), kEmailLimit, this), QStringLiteral("Email"), kEmail);
   emailLabel->setBuddy(email_);
-  fieldLabel(this, QStringLiteral("ColorLabel_0"), QCoreApplication::translate("EntryEditor", "Highlight Color"), kColorLabel);
+  fieldLabel(this, QStringLiteral("ColorLabel_0"), QCoreApplication::translate("EntryEditor", "Highlight Color"),
+             kColorLabel);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { colourReleased(); });
 
-  auto *ok = placed(new QPushButton(QCoreApplication::translate("EntryEditor", "OK"), this), QStringLiteral("OKBtn"), kOKBtn);
+  auto *ok =
+      placed(new QPushButton(QCoreApplication::translate("EntryEditor", "OK"), this), QStringLiteral("OKBtn"), kOKBtn);
   ok->setAutoDefault(false);
   ok->setFocusPolicy(Qt::TabFocus);
   connect(ok, &QPushButton::clicked, this, &EntryEditor::confirm);
@@ -82,9 +87,9 @@ void EntryEditor::load() {
   colours_->select(colourButtonFor(label_.background()));
   setWindowTitle(ProgramTitle);
   setWindowIcon(programIcon());
-  for (auto [field, limit, stored] : {std::tuple{contact_, kNameLimit, entry_.name},
-                                      std::tuple{number_, kNumberLimit, entry_.number},
-                                      std::tuple{email_, kEmailLimit, entry_.email}}) {
+  for (auto [field, limit, stored] :
+       {std::tuple{contact_, kNameLimit, entry_.name}, std::tuple{number_, kNumberLimit, entry_.number},
+        std::tuple{email_, kEmailLimit, entry_.email}}) {
     const QString text = entryrules::shownDetail(stored);
     field->setMaxLength(maxLengthFor(limit, text));
     field->setText(text);
@@ -105,8 +110,7 @@ void EntryEditor::place(QWidget &editor, const QWidget &mainWindow) {
 
 void EntryEditor::confirm() {
   const std::optional<int> button = colours_->selected();
-  const std::optional<Colour> colour =
-      button ? std::optional<Colour>(kHighlightPalette[*button]) : std::nullopt;
+  const std::optional<Colour> colour = button ? std::optional<Colour>(kHighlightPalette[*button]) : std::nullopt;
   entry_ = entryrules::confirmedEntry(entry_, contact_->text(), number_->text(), email_->text(), colour);
   if (colour) label_.setBackground(*colour);
   label_.setText(entryrules::confirmedCaption(contact_->text()));

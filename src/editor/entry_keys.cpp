@@ -3,9 +3,9 @@
 // details, highlight and floating buttons), and keys do what the pointer's
 // click, drags, menu and floating buttons do to the entry they are on.
 
-#include "platform/desktop/alert_sound.h"
 #include "editor/entry_list.h"
 #include "editor/entry_rules.h"
+#include "platform/desktop/alert_sound.h"
 #include "ui/grid_keys.h"
 #include "ui/slot_label.h"
 

@@ -1,19 +1,19 @@
 #include "editor/entry_list.h"
 
 #include "dialing/links.h"
-#include "ui/number_filter.h"
-#include "editor/entry_editor.h"
 #include "editor/contact_editor_layout.h"
 #include "editor/contact_fields.h"
+#include "editor/entry_editor.h"
 #include "editor/entry_rules.h"
-#include "ui/form_controls.h"
+#include "store/ansi_text.h"
 #include "ui/drag_source.h"
 #include "ui/fonts.h"
+#include "ui/form_controls.h"
 #include "ui/label_drag.h"
 #include "ui/mouse_up_button.h"
+#include "ui/number_filter.h"
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
-#include "store/ansi_text.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -34,7 +34,8 @@ bool smallFonts() { return Twips::perPixel() == 15.0; }
 
 EntryList::EntryList(QWidget &editor, const QWidget &mainWindow, PointingState &pointing, Session &session,
                      ContactRecord &record, Hooks hooks)
-    : QObject(&editor), editor_(editor), mainWindow_(mainWindow), pointing_(pointing), session_(session), record_(record), hooks_(std::move(hooks)) {
+    : QObject(&editor), editor_(editor), mainWindow_(mainWindow), pointing_(pointing), session_(session),
+      record_(record), hooks_(std::move(hooks)) {
   buildDetails();
   buildLabels();
   buildTrash();
@@ -47,8 +48,8 @@ void EntryList::buildDetails() {
   showFrame_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
   showFrame_->installEventFilter(this);
   for (int i = 0; i < 2; ++i) {
-    auto *label = placed(new PointerLabel(showFrame_), QStringLiteral("ShowLabel_%1").arg(i),
-                         i == 0 ? kShowLabel0 : kShowLabel1);
+    auto *label =
+        placed(new PointerLabel(showFrame_), QStringLiteral("ShowLabel_%1").arg(i), i == 0 ? kShowLabel0 : kShowLabel1);
     label->setTextFormat(Qt::PlainText);
     connect(label, &PointerLabel::released, this, [this] { hooks_.closeEditor(); });
     showLabels_[i] = label;
@@ -89,8 +90,8 @@ void EntryList::buildTrash() {
 void EntryList::buildFloatingButtons() {
   dialButton_ = new MouseUpButton(QCoreApplication::translate("EntryList", "Dial"), &editor_);
   emailButton_ = new MouseUpButton(QCoreApplication::translate("EntryList", "Email"), &editor_);
-  for (auto [button, name] : {std::pair{dialButton_, QStringLiteral("DialButton")},
-                              std::pair{emailButton_, QStringLiteral("EmailButton")}}) {
+  for (auto [button, name] :
+       {std::pair{dialButton_, QStringLiteral("DialButton")}, std::pair{emailButton_, QStringLiteral("EmailButton")}}) {
     placed(button, name, QRect(QPoint(0, 0), kFloatingButton));
     button->setAutoDefault(false);
     // They come and go with the pointer: the keyboard has Ctrl+D and Ctrl+E
@@ -100,8 +101,7 @@ void EntryList::buildFloatingButtons() {
     fitCaption(button);
     button->hide();
     connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { pointing_.drag().recordPress(t); });
-    connect(button, &MouseUpButton::moved, this,
-            [this, button](int b, QPointF t) { floatingMoved(button, b, t); });
+    connect(button, &MouseUpButton::moved, this, [this, button](int b, QPointF t) { floatingMoved(button, b, t); });
   }
   connect(dialButton_, &MouseUpButton::mouseUp, this, &EntryList::dialEntry);
   connect(emailButton_, &MouseUpButton::mouseUp, this, &EntryList::emailEntry);

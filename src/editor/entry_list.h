@@ -33,11 +33,11 @@ public:
   static constexpr std::int16_t kListNumber = 4;
 
   struct Hooks {
-    std::function<void()> closeEditor;                // closes the contact editor, which saves
-    std::function<void()> focusNotes;                 // the notes box takes the focus
+    std::function<void()> closeEditor; // closes the contact editor, which saves
+    std::function<void()> focusNotes;  // the notes box takes the focus
     // dials a number as stored: entry `entry`, named `name`
     std::function<void(const QString &number, int entry, const QString &name)> dial;
-    std::function<void(const QString &key)> help;     // the editor's quick help
+    std::function<void(const QString &key)> help; // the editor's quick help
   };
 
   // Builds the column's controls on `editor` over the entries of `record`;
@@ -111,8 +111,8 @@ private:
   ContactRecord &record_;
   Hooks hooks_;
   int entryIndex_ = 0;
-  int keyboardAt_ = 0;        // the entry the keyboard is on
-  int enterDownOn_ = -1;      // the entry Enter or F2 went down on
+  int keyboardAt_ = 0;   // the entry the keyboard is on
+  int enterDownOn_ = -1; // the entry Enter or F2 went down on
 
   std::array<SlotLabel *, ContactRecord::kExtraCount> labels_{};
   QFrame *showFrame_ = nullptr;

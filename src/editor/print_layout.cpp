@@ -2,9 +2,7 @@
 
 namespace printlayout {
 
-int orientationFor(double releaseX, double buttonWidth) {
-  return releaseX < buttonWidth / 2 ? kPortrait : kLandscape;
-}
+int orientationFor(double releaseX, double buttonWidth) { return releaseX < buttonWidth / 2 ? kPortrait : kLandscape; }
 
 Outcome printNotes(platform::NotesPrinter &printer, const QString &notes, int orientation) {
   if (notes.isEmpty()) return Outcome::NothingToPrint;

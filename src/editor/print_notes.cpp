@@ -1,8 +1,8 @@
 #include "editor/print_notes.h"
 
-#include "platform/desktop/alert_sound.h"
 #include "editor/notes_text.h"
 #include "editor/print_layout.h"
+#include "platform/desktop/alert_sound.h"
 #include "platform/modules/print_module.h"
 #include "ui/caption_clock.h"
 
@@ -43,8 +43,10 @@ NotesPrinterFactory notesPrinterFrom(const QString &programFolder) {
     // one installed meanwhile is found at the next print.
     const platform::PrintModule module = platform::loadPrintModule(programFolder);
     if (!module.newPrinter) {
-      std::fprintf(stderr, "telvarin: %s\n",
-                 qPrintable(QCoreApplication::translate("PrintNotes", "the print support cannot be loaded: %1").arg(module.error)));
+      std::fprintf(
+          stderr, "telvarin: %s\n",
+          qPrintable(
+              QCoreApplication::translate("PrintNotes", "the print support cannot be loaded: %1").arg(module.error)));
       return std::make_unique<NoPrintSupport>(module.error);
     }
     return std::unique_ptr<platform::NotesPrinter>(module.newPrinter());
@@ -54,8 +56,9 @@ NotesPrinterFactory notesPrinterFrom(const QString &programFolder) {
 NotesPrinterFactory defaultNotesPrinter() { return notesPrinterFrom(QCoreApplication::applicationDirPath()); }
 
 QString noPrinterMessage() {
-  return QCoreApplication::translate("PrintNotes", "No printer is set up, so the notes cannot be printed. Set up a default printer and "
-                        "try again.");
+  return QCoreApplication::translate(
+      "PrintNotes", "No printer is set up, so the notes cannot be printed. Set up a default printer and "
+                    "try again.");
 }
 
 QString printNotSentMessage() {
@@ -63,8 +66,9 @@ QString printNotSentMessage() {
 }
 
 QString noPrintSupportMessage() {
-  return QCoreApplication::translate("PrintNotes", "The notes cannot be printed: Telvarin's print support (%1) is missing or damaged. "
-                        "Install Telvarin again to print.")
+  return QCoreApplication::translate(
+             "PrintNotes", "The notes cannot be printed: Telvarin's print support (%1) is missing or damaged. "
+                           "Install Telvarin again to print.")
       .arg(platform::printModuleName());
 }
 
@@ -75,8 +79,7 @@ void printNotes(QWidget *window, platform::NotesPrinter &printer, const QString 
     message = noPrintSupportMessage();
     name = QStringLiteral("NoPrintSupportMessage");
   } else {
-    const printlayout::Outcome outcome =
-        printlayout::printNotes(printer, notesWithCrLf(notesBoxText), orientation);
+    const printlayout::Outcome outcome = printlayout::printNotes(printer, notesWithCrLf(notesBoxText), orientation);
     if (outcome == printlayout::Outcome::NoPrinter) {
       // Saying nothing would look as if the notes had been printed.
       message = noPrinterMessage();

@@ -1,7 +1,7 @@
 #include "editor/save_place.h"
 
-#include <QCoreApplication>
 #include "editor/contact_merge.h"
+#include <QCoreApplication>
 
 #include "store/data_file.h"
 #include "store/group_files.h"
@@ -94,7 +94,8 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
 
 QString describePlace(const QString &folder, const SavePlace &place) {
   const QString name = readGroupName(folder, place.group).name.trimmed();
-  const QString group = name.isEmpty() ? QCoreApplication::translate("SavePlace", "the unnamed group %1").arg(place.group + 1)
-                                       : QCoreApplication::translate("SavePlace", "the group \"%1\"").arg(name);
+  const QString group = name.isEmpty()
+                            ? QCoreApplication::translate("SavePlace", "the unnamed group %1").arg(place.group + 1)
+                            : QCoreApplication::translate("SavePlace", "the group \"%1\"").arg(name);
   return QCoreApplication::translate("SavePlace", "row %1 of %2").arg(place.slot + 1).arg(group);
 }

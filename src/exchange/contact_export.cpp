@@ -42,9 +42,9 @@ ExportResult exportContacts(const QString &folder, const std::vector<int> &group
       if (notesFiles.mayHave(g, s)) notes = readDataFileIfPresent(notesFilePath(folder, g, s));
       const char *name = record + ContactRecord::kMainNameAt;
       const auto kept = uids.find({g, s});
-      const QByteArray uid = (kept != uids.end() ? kept->second
-                                                 : madeUid(g, s, QByteArrayView(name, vcard::unpaddedFieldSize(name))))
-                                 .toUtf8();
+      const QByteArray uid =
+          (kept != uids.end() ? kept->second : madeUid(g, s, QByteArrayView(name, vcard::unpaddedFieldSize(name))))
+              .toUtf8();
       appendVCard(result.bytes, {g, s, record, notes ? &*notes : nullptr, groupName, uid}, version);
       ++result.contacts;
     }

@@ -52,7 +52,8 @@ QByteArray withRecords(QByteArray file, const std::map<int, const FittedContact 
       std::memcpy(file.data() + at, blank.constData(), ContactRecord::kSize);
   }
   char *bytes = file.data();
-  for (const auto &[slot, contact] : records) contact->record.encodeInto(bytes + qsizetype(slot) * ContactRecord::kSize);
+  for (const auto &[slot, contact] : records)
+    contact->record.encodeInto(bytes + qsizetype(slot) * ContactRecord::kSize);
   return file;
 }
 
@@ -89,7 +90,8 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
     filled[g] = filledSlots(file);
     for (int s = 0; s < kSlotsPerGroup; ++s)
       if (filled[g][s])
-        known.insert(duplicateKey(ContactRecord::decode(file.mid(qsizetype(s) * ContactRecord::kSize, ContactRecord::kSize))));
+        known.insert(
+            duplicateKey(ContactRecord::decode(file.mid(qsizetype(s) * ContactRecord::kSize, ContactRecord::kSize))));
   }
 
   // A card repeated in the file is a duplicate too, unless the two were
@@ -176,9 +178,11 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
     for (const auto &[g, writable] : written) {
       for (const auto &[s, c] : writable) {
         const QString name = ansi::trimRight(c->record.main.name.toString());
-        if (!c->changes.isEmpty()) report.changed.append(name + QStringLiteral(": ") + c->changes.join(QStringLiteral(", ")));
+        if (!c->changes.isEmpty())
+          report.changed.append(name + QStringLiteral(": ") + c->changes.join(QStringLiteral(", ")));
         if (!c->notKept.isEmpty())
-          report.notKept.append(QCoreApplication::translate("ContactImport", "%1: not kept: %2").arg(name, c->notKept.join(QStringLiteral(", "))));
+          report.notKept.append(QCoreApplication::translate("ContactImport", "%1: not kept: %2")
+                                    .arg(name, c->notKept.join(QStringLiteral(", "))));
       }
     }
   }

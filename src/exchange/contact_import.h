@@ -16,13 +16,13 @@
 
 struct ImportReport {
   int imported = 0;
-  int duplicates = 0;            // name and number already in the data set or the file
-  std::vector<int> brokenLines;  // cards or rows that could not be read
-  int noRoom = 0;                // no empty slot was left for them
-  int leftOver = 0;              // past the first 3,000 different contacts of the file
-  QStringList changed;           // "Name: what was changed to fit"
-  QStringList unusedColumns;     // a CSV file's columns no field was taken from
-  QStringList notKept;           // "Name: not kept: address, birthday"
+  int duplicates = 0;           // name and number already in the data set or the file
+  std::vector<int> brokenLines; // cards or rows that could not be read
+  int noRoom = 0;               // no empty slot was left for them
+  int leftOver = 0;             // past the first 3,000 different contacts of the file
+  QStringList changed;          // "Name: what was changed to fit"
+  QStringList unusedColumns;    // a CSV file's columns no field was taken from
+  QStringList notKept;          // "Name: not kept: address, birthday"
   bool cancelled = false;
 };
 

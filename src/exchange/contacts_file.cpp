@@ -10,26 +10,30 @@
 
 #include <algorithm>
 #include <exception>
+#include <set>
 #include <system_error>
 #include <thread>
-#include <set>
 
 std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
   const QFileInfo info(path);
   if (!info.exists()) return QCoreApplication::translate("ContactsFile", "%1 does not exist.").arg(path);
   if (!info.isFile()) return QCoreApplication::translate("ContactsFile", "%1 is not a file.").arg(path);
-  if (info.size() > kContactsFileLimit) return QCoreApplication::translate("ContactsFile", "%1 is too large for a file of contacts.").arg(path);
+  if (info.size() > kContactsFileLimit)
+    return QCoreApplication::translate("ContactsFile", "%1 is too large for a file of contacts.").arg(path);
   QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return QCoreApplication::translate("ContactsFile", "%1 cannot be read: %2.").arg(path, file.errorString());
+  if (!file.open(QIODevice::ReadOnly))
+    return QCoreApplication::translate("ContactsFile", "%1 cannot be read: %2.").arg(path, file.errorString());
   const QByteArray bytes = file.read(kContactsFileLimit + 1);
-  if (bytes.size() > kContactsFileLimit) return QCoreApplication::translate("ContactsFile", "%1 is too large for a file of contacts.").arg(path);
+  if (bytes.size() > kContactsFileLimit)
+    return QCoreApplication::translate("ContactsFile", "%1 is too large for a file of contacts.").arg(path);
   ContactsFile contacts;
   if (bytes.left(4096).toUpper().contains("BEGIN:VCARD")) {
     contacts.vcards = bytes;
   } else {
     contacts.isCsv = true;
     contacts.csv = readCsv(bytes);
-    if (contacts.csv.headers.isEmpty()) return QCoreApplication::translate("ContactsFile", "%1 holds no vCards and no CSV rows.").arg(path);
+    if (contacts.csv.headers.isEmpty())
+      return QCoreApplication::translate("ContactsFile", "%1 holds no vCards and no CSV rows.").arg(path);
   }
   return contacts;
 }
@@ -45,7 +49,8 @@ void fitWithOrganisation(const ExchangeContact &contact, FittedContact &out) {
   if (!contact.title.isEmpty()) lines << QStringLiteral("Title: ") + contact.title;
   ExchangeContact withNotes = contact;
   const QString added = lines.join(QStringLiteral("\r\n"));
-  withNotes.notes = contact.notes && !contact.notes->isEmpty() ? *contact.notes + QStringLiteral("\r\n") + added : added;
+  withNotes.notes =
+      contact.notes && !contact.notes->isEmpty() ? *contact.notes + QStringLiteral("\r\n") + added : added;
   withNotes.exactNotes.reset();
   fitContact(withNotes, out);
 }
@@ -66,8 +71,9 @@ bool readInTwoHalves(const QByteArray &file, Take &take, const Undo &undo, std::
   try {
     reader = std::thread([&] {
       try {
-        secondRead = readVCardRange(QByteArrayView(file).sliced(cut),
-                                    [&second](ExchangeContact &&c) { second.push_back(std::move(c)); }, secondBroken);
+        secondRead = readVCardRange(
+            QByteArrayView(file).sliced(cut), [&second](ExchangeContact &&c) { second.push_back(std::move(c)); },
+            secondBroken);
       } catch (...) {
         failure = std::current_exception();
       }
@@ -78,7 +84,8 @@ bool readInTwoHalves(const QByteArray &file, Take &take, const Undo &undo, std::
   std::vector<int> firstBroken;
   VCardRange firstRead;
   try {
-    firstRead = readVCardRange(QByteArrayView(file).first(cut), [&take](ExchangeContact &&c) { take(c); }, firstBroken);
+    firstRead = readVCardRange(
+        QByteArrayView(file).first(cut), [&take](ExchangeContact &&c) { take(c); }, firstBroken);
   } catch (...) {
     reader.join();
     throw;
@@ -108,8 +115,8 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
   // and number from the same place (or from no place).
   std::set<QString> kept;
   const auto keyOf = [](const FittedContact &c) {
-    QString key = ansi::trimRight(c.record.main.name.view()) + QChar(0x1F) + ansi::trimRight(c.record.main.number.view()) +
-                  QChar(0x1F);
+    QString key = ansi::trimRight(c.record.main.name.view()) + QChar(0x1F) +
+                  ansi::trimRight(c.record.main.number.view()) + QChar(0x1F);
     if (c.group && c.slot) key += QString::number(*c.group) + QLatin1Char('.') + QString::number(*c.slot);
     return key;
   };
@@ -150,7 +157,8 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
       kept.clear();
     };
     if (cards > 1 && cards <= 2 * most && readInTwoHalves(file.vcards, take, undo, fitted.brokenLines)) return fitted;
-    readVCards(file.vcards, [&take](ExchangeContact &&c) { take(c); }, fitted.brokenLines);
+    readVCards(
+        file.vcards, [&take](ExchangeContact &&c) { take(c); }, fitted.brokenLines);
   }
   return fitted;
 }
@@ -158,17 +166,24 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
 QString importReportText(const ImportReport &report) {
   QStringList lines;
   lines << QCoreApplication::translate("ContactsFile", "Imported: %1").arg(report.imported);
-  if (report.cancelled) lines << QCoreApplication::translate("ContactsFile", "Cancelled: the contacts not listed as imported were not written.");
+  if (report.cancelled)
+    lines << QCoreApplication::translate("ContactsFile",
+                                         "Cancelled: the contacts not listed as imported were not written.");
   lines << QCoreApplication::translate("ContactsFile", "Skipped as duplicates: %1").arg(report.duplicates);
   QStringList broken;
   for (const int line : report.brokenLines) broken << QString::number(line);
   lines << QCoreApplication::translate("ContactsFile", "Skipped as broken: %1").arg(report.brokenLines.size()) +
-               (broken.isEmpty() ? QString() : QCoreApplication::translate("ContactsFile", " (line %1)").arg(broken.join(QStringLiteral(", "))));
-  if (report.noRoom > 0) lines << QCoreApplication::translate("ContactsFile", "Not imported, no empty slot left: %1").arg(report.noRoom);
+               (broken.isEmpty()
+                    ? QString()
+                    : QCoreApplication::translate("ContactsFile", " (line %1)").arg(broken.join(QStringLiteral(", "))));
+  if (report.noRoom > 0)
+    lines << QCoreApplication::translate("ContactsFile", "Not imported, no empty slot left: %1").arg(report.noRoom);
   if (report.leftOver > 0)
-    lines << QCoreApplication::translate("ContactsFile", "Not read, more than a data set holds: %1").arg(report.leftOver);
+    lines
+        << QCoreApplication::translate("ContactsFile", "Not read, more than a data set holds: %1").arg(report.leftOver);
   if (!report.unusedColumns.isEmpty())
-    lines << QCoreApplication::translate("ContactsFile", "Columns not used: %1").arg(report.unusedColumns.join(QStringLiteral(", ")));
+    lines << QCoreApplication::translate("ContactsFile", "Columns not used: %1")
+                 .arg(report.unusedColumns.join(QStringLiteral(", ")));
   lines << QCoreApplication::translate("ContactsFile", "Changed to fit: %1").arg(report.changed.size());
   for (const QString &changed : report.changed) lines << QStringLiteral("  ") + changed;
   if (!report.notKept.isEmpty()) {

@@ -14,9 +14,9 @@
 #include <QVBoxLayout>
 
 namespace {
-constexpr CsvRole kRoles[] = {CsvRole::Ignore,   CsvRole::Name,  CsvRole::FirstName, CsvRole::MiddleName,
-                              CsvRole::LastName, CsvRole::Phone, CsvRole::Mobile,    CsvRole::Email,
-                              CsvRole::Notes};
+constexpr CsvRole kRoles[] = {CsvRole::Ignore,     CsvRole::Name,     CsvRole::FirstName,
+                              CsvRole::MiddleName, CsvRole::LastName, CsvRole::Phone,
+                              CsvRole::Mobile,     CsvRole::Email,    CsvRole::Notes};
 constexpr int kSampleRows = 2;
 } // namespace
 
@@ -24,7 +24,8 @@ CsvColumnsForm::CsvColumnsForm(const CsvFile &file, QWidget *parent) : QDialog(p
   setObjectName(QStringLiteral("CsvColumnsForm"));
   setWindowTitle(QCoreApplication::translate("CsvColumnsForm", "%1 - Columns of the CSV file").arg(ProgramTitle));
   auto *layout = new QVBoxLayout(this);
-  auto *intro = new QLabel(QCoreApplication::translate("CsvColumnsForm", "Check what each column holds. Columns marked \"(not used)\" are left out."));
+  auto *intro = new QLabel(QCoreApplication::translate(
+      "CsvColumnsForm", "Check what each column holds. Columns marked \"(not used)\" are left out."));
   intro->setWordWrap(true);
   layout->addWidget(intro);
 

@@ -1,22 +1,21 @@
 #include "exchange/exchange_dialogs.h"
 
 #include "exchange/contact_export.h"
-#include "store/export_file.h"
 #include "exchange/contact_import.h"
 #include "exchange/contacts_file.h"
 #include "exchange/csv_columns_form.h"
-#include "ui/caption_clock.h"
 #include "store/data_file.h"
+#include "store/export_file.h"
 #include "store/save_failure.h"
+#include "ui/caption_clock.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QProgressDialog>
-
 
 namespace {
 
@@ -31,11 +30,13 @@ void tell(QWidget *parent, const QString &text, bool failed) {
 
 } // namespace
 
-void importContactsInteractively(QWidget *parent, const QString &dataFolder, QString path,
-                                 std::optional<int> group, const std::function<void()> &shown) {
+void importContactsInteractively(QWidget *parent, const QString &dataFolder, QString path, std::optional<int> group,
+                                 const std::function<void()> &shown) {
   if (path.isEmpty())
-    path = QFileDialog::getOpenFileName(parent, QCoreApplication::translate("ExchangeDialogs", "%1 - Import contacts").arg(ProgramTitle), QDir::homePath(),
-                                        QCoreApplication::translate("ExchangeDialogs", "Contacts (*.vcf *.vcard *.csv);;All files (*)"));
+    path = QFileDialog::getOpenFileName(
+        parent, QCoreApplication::translate("ExchangeDialogs", "%1 - Import contacts").arg(ProgramTitle),
+        QDir::homePath(),
+        QCoreApplication::translate("ExchangeDialogs", "Contacts (*.vcf *.vcard *.csv);;All files (*)"));
   if (path.isEmpty()) return;
   auto read = readContactsFile(path);
   if (read.index() == 1) return tell(parent, std::get<1>(read), true);
@@ -48,16 +49,18 @@ void importContactsInteractively(QWidget *parent, const QString &dataFolder, QSt
   }
   if (!group) {
     bool ok = false;
-    const int shownNumber = QInputDialog::getInt(parent, ProgramTitle,
-                                                 QCoreApplication::translate("ExchangeDialogs", "Put the contacts into the empty places of group:"),
-                                                 1, 1, 100, 1, &ok);
+    const int shownNumber = QInputDialog::getInt(
+        parent, ProgramTitle,
+        QCoreApplication::translate("ExchangeDialogs", "Put the contacts into the empty places of group:"), 1, 1, 100,
+        1, &ok);
     if (!ok) return;
     group = shownNumber - 1;
   }
   const FittedFile fitted = fitContactsFile(file, roles);
 
-  QProgressDialog progress(QCoreApplication::translate("ExchangeDialogs", "Importing contacts…"), QCoreApplication::translate("ExchangeDialogs", "Cancel"), 0,
-                           int(fitted.contacts.size()), parent);
+  QProgressDialog progress(QCoreApplication::translate("ExchangeDialogs", "Importing contacts…"),
+                           QCoreApplication::translate("ExchangeDialogs", "Cancel"), 0, int(fitted.contacts.size()),
+                           parent);
   progress.setObjectName(QStringLiteral("ImportProgress"));
   progress.setWindowTitle(ProgramTitle);
   progress.setWindowModality(Qt::WindowModal);
@@ -84,9 +87,10 @@ void importContactsInteractively(QWidget *parent, const QString &dataFolder, QSt
 }
 
 void exportContactsInteractively(QWidget *parent, const QString &dataFolder, const std::vector<int> &groups) {
-  const QString path = QFileDialog::getSaveFileName(parent, QCoreApplication::translate("ExchangeDialogs", "%1 - Export contacts").arg(ProgramTitle),
-                                                    QDir::homePath() + QStringLiteral("/contacts.vcf"),
-                                                    QCoreApplication::translate("ExchangeDialogs", "vCard files (*.vcf)"));
+  const QString path = QFileDialog::getSaveFileName(
+      parent, QCoreApplication::translate("ExchangeDialogs", "%1 - Export contacts").arg(ProgramTitle),
+      QDir::homePath() + QStringLiteral("/contacts.vcf"),
+      QCoreApplication::translate("ExchangeDialogs", "vCard files (*.vcf)"));
   if (path.isEmpty()) return;
   if (const QString refused = exportTargetRefusal(path); !refused.isEmpty()) return tell(parent, refused, true);
   ExportResult result;

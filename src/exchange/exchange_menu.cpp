@@ -2,12 +2,11 @@
 
 #include "exchange/exchange_dialogs.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
-void addExchangeItems(QMenu *menu, QWidget *parent, std::function<QString()> dataFolder,
-                      std::function<void()> shown) {
+void addExchangeItems(QMenu *menu, QWidget *parent, std::function<QString()> dataFolder, std::function<void()> shown) {
   auto *importItem = new QAction(QCoreApplication::translate("ExchangeMenu", "Import contacts…"), menu);
   importItem->setObjectName(QStringLiteral("mnuImport"));
   auto *exportItem = new QAction(QCoreApplication::translate("ExchangeMenu", "Export contacts…"), menu);

@@ -9,5 +9,4 @@
 class QMenu;
 class QWidget;
 
-void addExchangeItems(QMenu *menu, QWidget *parent, std::function<QString()> dataFolder,
-                      std::function<void()> shown);
+void addExchangeItems(QMenu *menu, QWidget *parent, std::function<QString()> dataFolder, std::function<void()> shown);

@@ -1,8 +1,8 @@
 #include "exchange/fit_record.h"
 
-#include <QCoreApplication>
 #include "exchange/plain_text.h"
 #include "store/ansi_text.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -15,8 +15,7 @@ public:
   }
   // The field's word is made only when a change is noted: most fields fit
   // as they are, and a translated, numbered word costs more than fitting.
-  template <typename What>
-  FieldText field(const QString &text, const What &what) {
+  template <typename What> FieldText field(const QString &text, const What &what) {
     const FittedText f = fitText(text, ansi::kFieldWidth);
     if (f.replaced || f.cut) note(f, what());
     return FieldText(f.text);
@@ -31,7 +30,9 @@ public:
 private:
   void note(const FittedText &f, const QString &what) {
     if (f.replaced) out_.changes.append(QCoreApplication::translate("FitRecord", "%1: characters replaced").arg(what));
-    if (f.cut) out_.changes.append(QCoreApplication::translate("FitRecord", "%1: cut to %2 characters").arg(what).arg(ansi::kFieldWidth));
+    if (f.cut)
+      out_.changes.append(
+          QCoreApplication::translate("FitRecord", "%1: cut to %2 characters").arg(what).arg(ansi::kFieldWidth));
   }
   FittedContact &out_;
 };
@@ -85,11 +86,13 @@ void fitContact(const ExchangeContact &contact, FittedContact &out) {
     ContactEntry &entry = out.record.extra[index];
     entry.colour = e->colour;
     entry.name = fit.field(e->name, [&] { return QCoreApplication::translate("FitRecord", "%1 name").arg(what()); });
-    entry.number = fit.field(e->number, [&] { return QCoreApplication::translate("FitRecord", "%1 number").arg(what()); });
+    entry.number =
+        fit.field(e->number, [&] { return QCoreApplication::translate("FitRecord", "%1 number").arg(what()); });
     entry.email = fit.field(e->email, [&] { return QCoreApplication::translate("FitRecord", "%1 email").arg(what()); });
   }
   if (dropped > 0)
-    out.changes.append(QCoreApplication::translate("FitRecord", "%n numbers or addresses beyond the %1 additional entries left out",
+    out.changes.append(QCoreApplication::translate("FitRecord",
+                                                   "%n numbers or addresses beyond the %1 additional entries left out",
                                                    nullptr, dropped)
                            .arg(ContactRecord::kExtraCount));
 

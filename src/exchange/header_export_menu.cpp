@@ -1,7 +1,7 @@
 #include "exchange/header_export_menu.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -30,8 +30,7 @@ void HeaderExportMenu::fill(QMenu &menu) const {
 
 bool HeaderExportMenu::eventFilter(QObject *watched, QEvent *event) {
   const QEvent::Type type = event->type();
-  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
-      type != QEvent::MouseButtonDblClick)
+  if (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease && type != QEvent::MouseButtonDblClick)
     return QObject::eventFilter(watched, event);
   if (!isShiftRight(event)) return QObject::eventFilter(watched, event);
   // Press and release are both kept from the header: its own release would

@@ -42,7 +42,6 @@ bool HeaderFileDrop::eventFilter(QObject *watched, QEvent *event) {
     QTimer::singleShot(0, this, [this, path] { dropped_(path); });
     return true;
   }
-  default:
-    return QObject::eventFilter(watched, event);
+  default: return QObject::eventFilter(watched, event);
   }
 }

@@ -9,11 +9,10 @@ namespace {
 
 // Letters that have no decomposition to a plain letter but an obvious one.
 constexpr std::pair<char32_t, const char *> kPlainForms[] = {
-    {U'Ł', "L"}, {U'ł', "l"}, {U'Đ', "D"}, {U'đ', "d"}, {U'Ħ', "H"}, {U'ħ', "h"}, {U'ı', "i"},
-    {U'Ŀ', "L"}, {U'ŀ', "l"}, {U'ŉ', "'n"}, {U'Ŋ', "N"}, {U'ŋ', "n"}, {U'Ŧ', "T"}, {U'ŧ', "t"},
-    {U'ſ', "s"}, {U'ƒ', "f"}, {U'Ə', "E"}, {U'ə', "e"}, {U'ĸ', "k"}, {U'Ĳ', "IJ"}, {U'ĳ', "ij"},
-    {U'‐', "-"}, {U'‑', "-"}, {U'‒', "-"}, {U'−', "-"}, {U'′', "'"}, {U'″', "\""}, {U'‹', "<"},
-    {U'\u00A0', " "}};
+    {U'Ł', "L"}, {U'ł', "l"},  {U'Đ', "D"},  {U'đ', "d"},  {U'Ħ', "H"},     {U'ħ', "h"}, {U'ı', "i"}, {U'Ŀ', "L"},
+    {U'ŀ', "l"}, {U'ŉ', "'n"}, {U'Ŋ', "N"},  {U'ŋ', "n"},  {U'Ŧ', "T"},     {U'ŧ', "t"}, {U'ſ', "s"}, {U'ƒ', "f"},
+    {U'Ə', "E"}, {U'ə', "e"},  {U'ĸ', "k"},  {U'Ĳ', "IJ"}, {U'ĳ', "ij"},    {U'‐', "-"}, {U'‑', "-"}, {U'‒', "-"},
+    {U'−', "-"}, {U'′', "'"},  {U'″', "\""}, {U'‹', "<"},  {U'\u00A0', " "}};
 
 bool encodable(const QString &s) { return ansi::canEncode(s); }
 

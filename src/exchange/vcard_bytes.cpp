@@ -142,8 +142,8 @@ qsizetype unpaddedFieldSize(const char *field) {
         _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i *>(field + at)), spaces))));
   };
   // One bit a byte; the last sixteen overlap the third, and agree with it.
-  const quint64 isSpace =
-      spacesAt(0) | spacesAt(16) << 16 | spacesAt(32) << 32 | spacesAt(ansi::kFieldWidth - 16) << (ansi::kFieldWidth - 16);
+  const quint64 isSpace = spacesAt(0) | spacesAt(16) << 16 | spacesAt(32) << 32 |
+                          spacesAt(ansi::kFieldWidth - 16) << (ansi::kFieldWidth - 16);
   const quint64 notSpace = ~isSpace & ((quint64(1) << ansi::kFieldWidth) - 1);
   return notSpace ? 64 - std::countl_zero(notSpace) : 0;
 #else

@@ -47,17 +47,32 @@ bool equalsUpper(QByteArrayView text, QByteArrayView upperWord) {
 // The names and parameters nearly every card repeats, held once: a line
 // naming one shares it instead of allocating its own copy.
 const QByteArray &sharedWord(QByteArrayView text, const QByteArray &fallback) {
-  static const QByteArray kWords[] = {
-      // The most frequent first.
-      QByteArrayLiteral("TEL"),        QByteArrayLiteral("X-ABLABEL"),  QByteArrayLiteral("X-TELVARIN-ENTRY"),
-      QByteArrayLiteral("EMAIL"),      QByteArrayLiteral("FN"),         QByteArrayLiteral("N"),
-      QByteArrayLiteral("UID"),        QByteArrayLiteral("VERSION"),    QByteArrayLiteral("BEGIN"),
-      QByteArrayLiteral("END"),        QByteArrayLiteral("TYPE"),       QByteArrayLiteral("PREF"),
-      QByteArrayLiteral("NOTE"),       QByteArrayLiteral("X-TELVARIN-PLACE"), QByteArrayLiteral("X-TELVARIN-COLOR"),
-      QByteArrayLiteral("X-TELVARIN-NOTES"), QByteArrayLiteral("ORG"),  QByteArrayLiteral("TITLE"),
-      QByteArrayLiteral("ADR"),        QByteArrayLiteral("CATEGORIES"), QByteArrayLiteral("PRODID"),
-      QByteArrayLiteral("REV"),        QByteArrayLiteral("ENCODING"),   QByteArrayLiteral("CHARSET"),
-      QByteArrayLiteral("VALUE")};
+  static const QByteArray kWords[] = {// The most frequent first.
+                                      QByteArrayLiteral("TEL"),
+                                      QByteArrayLiteral("X-ABLABEL"),
+                                      QByteArrayLiteral("X-TELVARIN-ENTRY"),
+                                      QByteArrayLiteral("EMAIL"),
+                                      QByteArrayLiteral("FN"),
+                                      QByteArrayLiteral("N"),
+                                      QByteArrayLiteral("UID"),
+                                      QByteArrayLiteral("VERSION"),
+                                      QByteArrayLiteral("BEGIN"),
+                                      QByteArrayLiteral("END"),
+                                      QByteArrayLiteral("TYPE"),
+                                      QByteArrayLiteral("PREF"),
+                                      QByteArrayLiteral("NOTE"),
+                                      QByteArrayLiteral("X-TELVARIN-PLACE"),
+                                      QByteArrayLiteral("X-TELVARIN-COLOR"),
+                                      QByteArrayLiteral("X-TELVARIN-NOTES"),
+                                      QByteArrayLiteral("ORG"),
+                                      QByteArrayLiteral("TITLE"),
+                                      QByteArrayLiteral("ADR"),
+                                      QByteArrayLiteral("CATEGORIES"),
+                                      QByteArrayLiteral("PRODID"),
+                                      QByteArrayLiteral("REV"),
+                                      QByteArrayLiteral("ENCODING"),
+                                      QByteArrayLiteral("CHARSET"),
+                                      QByteArrayLiteral("VALUE")};
   for (const QByteArray &word : kWords)
     if (equalsUpper(text, word)) return word;
   return fallback;
@@ -71,8 +86,7 @@ QByteArray upperWord(QByteArrayView text) {
 }
 
 // Calls `take` with each piece of `text` between `separator`s outside double quotes.
-template <typename Take>
-void forEachOutsideQuotes(QByteArrayView text, char separator, Take take) {
+template <typename Take> void forEachOutsideQuotes(QByteArrayView text, char separator, Take take) {
   bool quoted = false;
   qsizetype from = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
@@ -170,7 +184,8 @@ QByteArrayList PropertyLine::paramValues(const QByteArray &paramName) const {
   QByteArrayList values;
   for (const auto &[n, v] : params)
     if (n == paramName)
-      forEachOutsideQuotes(v, ',', [&values](QByteArrayView part) { values.append(upperCopy(unquoted(part.trimmed()))); });
+      forEachOutsideQuotes(v, ',',
+                           [&values](QByteArrayView part) { values.append(upperCopy(unquoted(part.trimmed()))); });
   return values;
 }
 
@@ -178,7 +193,8 @@ bool PropertyLine::hasParamValue(QByteArrayView paramName, QByteArrayView upperV
   bool found = false;
   for (const auto &[n, v] : params)
     if (n == paramName)
-      forEachOutsideQuotes(v, ',', [&](QByteArrayView part) { found = found || equalsUpper(unquoted(part.trimmed()), upperValue); });
+      forEachOutsideQuotes(
+          v, ',', [&](QByteArrayView part) { found = found || equalsUpper(unquoted(part.trimmed()), upperValue); });
   return found;
 }
 

@@ -14,9 +14,9 @@ namespace vcard {
 // One logical line: "[group.]NAME[;param...]:value", unfolded, the value
 // still in its file bytes.
 struct PropertyLine {
-  int line = 0;      // the file line it starts on, from 1
-  QByteArray group;  // upper case, without the dot
-  QByteArray name;   // upper case
+  int line = 0;                                // the file line it starts on, from 1
+  QByteArray group;                            // upper case, without the dot
+  QByteArray name;                             // upper case
   QList<QPair<QByteArray, QByteArray>> params; // names upper case; a 2.1 bare parameter is named TYPE
   QByteArray value;
 

@@ -1,10 +1,10 @@
 #include "exchange/vcard_reader.h"
 
-#include <QCoreApplication>
 #include "exchange/vcard_lines.h"
 #include "exchange/vcard_names.h"
 #include "exchange/vcard_notes.h"
 #include "store/ansi_text.h"
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cctype>
@@ -36,13 +36,24 @@ QString numberValue(const PropertyLine &line) {
 // that says nothing to the user (the card's version, its id, its maker) or
 // that this program reads.
 std::optional<QString> fieldNotKept(const QByteArray &name) {
-  static const std::map<QByteArray, const char *> kWords = {
-      {"ADR", "address"},      {"BDAY", "birthday"},      {"ANNIVERSARY", "anniversary"},
-      {"NICKNAME", "nickname"}, {"URL", "web address"},   {"PHOTO", "photo"},
-      {"LOGO", "logo"},        {"ROLE", "role"},          {"IMPP", "messaging address"},
-      {"GEO", "position"},     {"TZ", "time zone"},       {"GENDER", "gender"},
-      {"LABEL", "address label"}, {"SOUND", "sound"},     {"KEY", "key"},
-      {"RELATED", "related person"}, {"LANG", "language"}, {"X-ANNIVERSARY", "anniversary"}};
+  static const std::map<QByteArray, const char *> kWords = {{"ADR", "address"},
+                                                            {"BDAY", "birthday"},
+                                                            {"ANNIVERSARY", "anniversary"},
+                                                            {"NICKNAME", "nickname"},
+                                                            {"URL", "web address"},
+                                                            {"PHOTO", "photo"},
+                                                            {"LOGO", "logo"},
+                                                            {"ROLE", "role"},
+                                                            {"IMPP", "messaging address"},
+                                                            {"GEO", "position"},
+                                                            {"TZ", "time zone"},
+                                                            {"GENDER", "gender"},
+                                                            {"LABEL", "address label"},
+                                                            {"SOUND", "sound"},
+                                                            {"KEY", "key"},
+                                                            {"RELATED", "related person"},
+                                                            {"LANG", "language"},
+                                                            {"X-ANNIVERSARY", "anniversary"}};
   if (const auto word = kWords.find(name); word != kWords.end()) return QString::fromLatin1(word->second);
   return std::nullopt;
 }
@@ -55,7 +66,8 @@ QString emailValue(const PropertyLine &line) {
 
 // Lower is preferred: PREF=1 of 4.0 first, a 3.0 or 2.1 PREF type next, then the rest.
 int preference(const PropertyLine &line) {
-  const bool hasPref = std::any_of(line.params.begin(), line.params.end(), [](const auto &p) { return p.first == "PREF"; });
+  const bool hasPref =
+      std::any_of(line.params.begin(), line.params.end(), [](const auto &p) { return p.first == "PREF"; });
   const QByteArrayList pref = hasPref ? line.paramValues("PREF") : QByteArrayList();
   if (!pref.isEmpty()) {
     bool ok = false;
@@ -103,8 +115,7 @@ QString nameFromN(const QString &value) {
 
 // Whether a property's name is `word`: asked of every line for each name
 // the reader knows, so compared at the word's known length.
-template <std::size_t N>
-bool is(const QByteArray &name, const char (&word)[N]) {
+template <std::size_t N> bool is(const QByteArray &name, const char (&word)[N]) {
   return name.size() == qsizetype(N - 1) && std::memcmp(name.constData(), word, N - 1) == 0;
 }
 
@@ -184,7 +195,8 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
     } else if (is(n, "CATEGORIES")) {
       const QStringList categories = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(','));
       if (contact.groupName.isEmpty()) contact.groupName = categories.value(0);
-      if (categories.size() > 1 && !contact.notKept.contains(QCoreApplication::translate("VcardReader", "other categories")))
+      if (categories.size() > 1 &&
+          !contact.notKept.contains(QCoreApplication::translate("VcardReader", "other categories")))
         contact.notKept << QCoreApplication::translate("VcardReader", "other categories");
     } else if (is(n, vcard::kLabelProperty)) {
       if (!line.group.isEmpty()) groupOf(line.group).label = textValue(line);
@@ -232,11 +244,13 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
   // main number never takes an additional entry's.
   if (Candidate *t = takePreferred(tels, ours)) {
     contact.number = t->value;
-    if (labelOfTypes(*t->line, {}).size() > 0) contact.notKept << QCoreApplication::translate("VcardReader", "type of the main number");
+    if (labelOfTypes(*t->line, {}).size() > 0)
+      contact.notKept << QCoreApplication::translate("VcardReader", "type of the main number");
   }
   if (Candidate *e = takePreferred(emails, ours)) {
     contact.email = e->value;
-    if (labelOfTypes(*e->line, {}).size() > 0) contact.notKept << QCoreApplication::translate("VcardReader", "type of the main email address");
+    if (labelOfTypes(*e->line, {}).size() > 0)
+      contact.notKept << QCoreApplication::translate("VcardReader", "type of the main email address");
   }
 
   for (Candidate &c : tels)
@@ -431,7 +445,8 @@ void noteFileWithoutCards(QByteArrayView file, int taken, std::vector<int> &brok
 
 ReadContacts readVCards(const QByteArray &file) {
   ReadContacts result;
-  readVCards(file, [&result](ExchangeContact &&contact) { result.contacts.push_back(std::move(contact)); },
-             result.brokenLines);
+  readVCards(
+      file, [&result](ExchangeContact &&contact) { result.contacts.push_back(std::move(contact)); },
+      result.brokenLines);
   return result;
 }

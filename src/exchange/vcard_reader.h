@@ -29,9 +29,9 @@ void readVCards(const QByteArray &file, const VCardTaker &take, std::vector<int>
 // card (a card nested in another, as 2.1's AGENT, may hold the END:VCARD
 // the cut was made after).
 struct VCardRange {
-  int taken = 0;            // contacts handed to `take`
-  int lines = 0;            // physical lines read
-  bool endsOutside = true;  // the last card ended; no card still open
+  int taken = 0;           // contacts handed to `take`
+  int lines = 0;           // physical lines read
+  bool endsOutside = true; // the last card ended; no card still open
 };
 VCardRange readVCardRange(QByteArrayView bytes, const VCardTaker &take, std::vector<int> &brokenLines);
 // Where the file may be cut: after the first END:VCARD line that starts

@@ -21,8 +21,8 @@ struct ExportedSlot {
   int slot = 0;
   ContactRecord record;
   std::optional<QByteArray> notes; // the notes file's bytes, when there is one
-  QString groupName; // without its padding
-  QString uid;       // written as UID when not empty
+  QString groupName;               // without its padding
+  QString uid;                     // written as UID when not empty
 };
 
 QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version);
@@ -32,10 +32,10 @@ QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version);
 struct StoredSlot {
   int group = 0;
   int slot = 0;
-  const char *record = nullptr; // ContactRecord::kSize bytes, as stored
+  const char *record = nullptr;      // ContactRecord::kSize bytes, as stored
   const QByteArray *notes = nullptr; // the notes file's bytes, when there is one
-  QByteArrayView groupName; // Windows-1252, without its padding
-  QByteArrayView uid;       // UTF-8; written as UID when not empty
+  QByteArrayView groupName;          // Windows-1252, without its padding
+  QByteArrayView uid;                // UTF-8; written as UID when not empty
 };
 
 // Appends the card of `slot` to `out`.

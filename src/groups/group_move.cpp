@@ -32,15 +32,15 @@ bool hasText(const QString &field) {
 bool holdsText(const ContactEntry &e) { return hasText(e.name) || hasText(e.number) || hasText(e.email); }
 
 bool holdsText(const ContactRecord &r) {
-  return holdsText(r.main) || std::any_of(r.extra.begin(), r.extra.end(), [](const ContactEntry &e) {
-           return holdsText(e);
-         });
+  return holdsText(r.main) ||
+         std::any_of(r.extra.begin(), r.extra.end(), [](const ContactEntry &e) { return holdsText(e); });
 }
 
 QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }
 
 bool sameFile(const QByteArray &a, const QByteArray &b) {
-  struct stat sa{}, sb{};
+  struct stat sa {
+  }, sb{};
   return ::lstat(a.constData(), &sa) == 0 && ::lstat(b.constData(), &sb) == 0 && sa.st_dev == sb.st_dev &&
          sa.st_ino == sb.st_ino;
 }
@@ -122,14 +122,15 @@ JournalOutcome setAsideJournal(const QString &path, int error) {
   const QString aside = path + QStringLiteral(".set-aside");
   const bool moved = ::renameat2(AT_FDCWD, nativePath(path).constData(), AT_FDCWD, nativePath(aside).constData(),
                                  RENAME_NOREPLACE) == 0;
-  QString text = QCoreApplication::translate("GroupMove", "The group move journal %1 was not used: %2.").arg(path, dataFileRefusalText(error));
+  QString text = QCoreApplication::translate("GroupMove", "The group move journal %1 was not used: %2.")
+                     .arg(path, dataFileRefusalText(error));
   if (moved) text += QCoreApplication::translate("GroupMove", " It was set aside as %1.").arg(aside);
   return {JournalOutcome::Kind::NotAFile, moved ? aside : QString(), text};
 }
 
 // Whether anything at all lies under `path`, a dangling link included.
 bool entryExists(const QString &path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(nativePath(path).constData(), &st) == 0;
 }
 
@@ -225,7 +226,7 @@ bool groupHoldsData(const QString &folder, int group) {
     // Only looked at: a file another member left without the group's write
     // right is data all the same.
     if (name != dat) {
-      struct stat st{};
+      struct stat st {};
       if (::lstat(nativePath(folder + name).constData(), &st) != 0 || st.st_size > 0) return true;
       continue;
     }
@@ -264,9 +265,10 @@ JournalOutcome finishInterruptedMove(Session &session) {
 }
 
 QString setAsideJournalMessage(const QString &setAsidePath) {
-  return QCoreApplication::translate("GroupMove", "A group move that was cut short could not be finished: the groups it names now hold "
-                        "other names or contacts of their own.    \r\n\r\n"
-                        "Nothing was changed. The record of that move was kept as %1.    ")
+  return QCoreApplication::translate(
+             "GroupMove", "A group move that was cut short could not be finished: the groups it names now hold "
+                          "other names or contacts of their own.    \r\n\r\n"
+                          "Nothing was changed. The record of that move was kept as %1.    ")
       .arg(QDir::toNativeSeparators(setAsidePath));
 }
 

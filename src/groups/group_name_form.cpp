@@ -3,23 +3,23 @@
 #include "groups/group_name_layout.h"
 #include "store/ansi_text.h"
 #include "ui/accessible.h"
-#include "ui/form_controls.h"
 #include "ui/ansi_input.h"
 #include "ui/colour_options.h"
 #include "ui/fonts.h"
+#include "ui/form_controls.h"
 #include "ui/placed.h"
 #include "ui/program_icon.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QFrame>
 #include <QKeyEvent>
 
-#include <utility>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
+#include <utility>
 
 #include <algorithm>
 
@@ -40,13 +40,17 @@ GroupNameForm::GroupNameForm(GroupNameRecord &working, QWidget *parent)
   accessible::describe(this, QCoreApplication::translate("GroupNameForm", "Group name and style"));
 
   text1_ = placed(new EntryField(QStringLiteral("Text1"), ansi::kFieldWidth, this), QStringLiteral("Text1"), kText1);
-  bold_ = placed(new QCheckBox(QCoreApplication::translate("GroupNameForm", " Bold"), this), QStringLiteral("BoldCheck"), kBoldCheck);
-  italic_ = placed(new QCheckBox(QCoreApplication::translate("GroupNameForm", "Italic"), this), QStringLiteral("ItalicCheck"), kItalicCheck);
-  placed(new QLabel(QCoreApplication::translate("GroupNameForm", "Background Color"), this), QStringLiteral("Label1"), kLabel1);
+  bold_ = placed(new QCheckBox(QCoreApplication::translate("GroupNameForm", " Bold"), this),
+                 QStringLiteral("BoldCheck"), kBoldCheck);
+  italic_ = placed(new QCheckBox(QCoreApplication::translate("GroupNameForm", "Italic"), this),
+                   QStringLiteral("ItalicCheck"), kItalicCheck);
+  placed(new QLabel(QCoreApplication::translate("GroupNameForm", "Background Color"), this), QStringLiteral("Label1"),
+         kLabel1);
   accessible::describe(text1_, QCoreApplication::translate("GroupNameForm", "Group name"));
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
   colours_ = new ColourOptions(this, kColorOptionPlace, [this](int) { holdFocus_->setFocus(); });
-  auto *ok = placed(new QPushButton(QCoreApplication::translate("GroupNameForm", "OK"), this), QStringLiteral("OKBtn"), kOKBtn);
+  auto *ok = placed(new QPushButton(QCoreApplication::translate("GroupNameForm", "OK"), this), QStringLiteral("OKBtn"),
+                    kOKBtn);
   ok->setAutoDefault(false);
   connect(ok, &QPushButton::clicked, this, &GroupNameForm::confirm);
 

@@ -1,16 +1,16 @@
 #include "groups/group_picker.h"
 
-#include "platform/desktop/alert_sound.h"
 #include "groups/group_move.h"
 #include "groups/group_picker_layout.h"
 #include "groups/pointing_hand.h"
+#include "platform/desktop/alert_sound.h"
 #include "platform/x11/x11_taskbar.h"
-#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/save_failure.h"
 #include "ui/accessible.h"
+#include "ui/caption_clock.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
@@ -20,8 +20,8 @@
 #include "ui/program_icon.h"
 #include "ui/window_frame.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -54,7 +54,8 @@ GroupPicker::GroupPicker(Session &session, DragSource &drag, int column, QPoint 
   setFont(dialogFont());
   setWindowIcon(programIcon());
   setFixedSize(Twips::toPixels(kClientSize));
-  setWindowTitle(QCoreApplication::translate("GroupPicker", "%1 - Choose group for column %2").arg(ProgramTitle).arg(column));
+  setWindowTitle(
+      QCoreApplication::translate("GroupPicker", "%1 - Choose group for column %2").arg(ProgramTitle).arg(column));
   windowframe::moveOuterTo(*this, topLeft, parent ? windowframe::likelyOf(*parent) : QMargins());
   platform::keepOffTaskbar(platform::WindowId(winId()));
 
@@ -91,7 +92,8 @@ GroupPicker::GroupPicker(Session &session, DragSource &drag, int column, QPoint 
   help_->setFrameStyle(QFrame::Box | QFrame::Plain);
   help_->setIndent(4);
   setBackground(help_, 0x00C0FFFF);
-  auto *close = placed(new QPushButton(QCoreApplication::translate("GroupPicker", "Close"), this), QStringLiteral("CancelBtn"), kCancelBtn);
+  auto *close = placed(new QPushButton(QCoreApplication::translate("GroupPicker", "Close"), this),
+                       QStringLiteral("CancelBtn"), kCancelBtn);
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::reject);
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
@@ -112,8 +114,7 @@ void GroupPicker::load() {
     names = file.read(0, kGroupNamesFileSize);
   }
   for (int i = 0; i < kGroupCount; ++i) {
-    const GroupNameRecord r =
-        GroupNameRecord::decode(names.mid(i * GroupNameRecord::kSize, GroupNameRecord::kSize));
+    const GroupNameRecord r = GroupNameRecord::decode(names.mid(i * GroupNameRecord::kSize, GroupNameRecord::kSize));
     shownRecords_[i] = r;
     shownFiles_[i] = fileVersionAt(groupFilePath(session_.currentDataFolder, i));
     showItem(i, ansi::trimRight(ansi::shownText(r.name)), r.colour, r.bold != 0, r.italic != 0);
@@ -139,8 +140,9 @@ void GroupPicker::showItem(int i, const QString &caption, Colour colour, bool bo
   item->setFont(f);
   itemColour_[i] = colour;
   setColours(item, toQColor(colour), Qt::black);
-  accessible::describe(item, caption.isEmpty() ? QCoreApplication::translate("GroupPicker", "Group %1, free").arg(i + 1)
-                                               : QCoreApplication::translate("GroupPicker", "Group %1: %2").arg(i + 1).arg(caption));
+  accessible::describe(item, caption.isEmpty()
+                                 ? QCoreApplication::translate("GroupPicker", "Group %1, free").arg(i + 1)
+                                 : QCoreApplication::translate("GroupPicker", "Group %1: %2").arg(i + 1).arg(caption));
 }
 
 void GroupPicker::placeHand(int hand, int group) {
@@ -158,12 +160,10 @@ void GroupPicker::itemMoved(int i, int buttons, QPointF twips) {
     return;
   }
   if (hoverItem_ == i) return;
-  if (items_[i]->text().isEmpty())
-    help_->setText(QCoreApplication::translate("GroupPicker", "Click to select"));
+  if (items_[i]->text().isEmpty()) help_->setText(QCoreApplication::translate("GroupPicker", "Click to select"));
   else if (isRefused(i))
     help_->setText(QCoreApplication::translate("GroupPicker", "Already displayed in another column. - Drag to move."));
-  else
-    help_->setText(QCoreApplication::translate("GroupPicker", "Click to select - Drag to move"));
+  else help_->setText(QCoreApplication::translate("GroupPicker", "Click to select - Drag to move"));
   unhover();
   hoverItem_ = i;
   if (!isRefused(i)) {
@@ -209,16 +209,18 @@ void GroupPicker::moveGroupTo(int target) {
     outcome = moveGroup(session_, source, target, {}, shownRecords_[source], shownFiles_[source]);
   } catch (const DataFileError &e) {
     playAsteriskSound();
-    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QCoreApplication::translate("GroupPicker", "The group was not moved.")));
+    QMessageBox::warning(this, ProgramTitle,
+                         saveFailureMessage(e, QCoreApplication::translate("GroupPicker", "The group was not moved.")));
     load();
     return;
   }
   if (outcome == MoveOutcome::SourceChanged || outcome == MoveOutcome::TargetTaken) {
     playAsteriskSound();
     QMessageBox::warning(this, ProgramTitle,
-                         QCoreApplication::translate("GroupPicker", "Another copy of the program changed group %1 while this list was open.  "
-                                        "  \r\n\r\nNothing was moved. The list now shows the groups as they "
-                                        "are saved.    ")
+                         QCoreApplication::translate(
+                             "GroupPicker", "Another copy of the program changed group %1 while this list was open.  "
+                                            "  \r\n\r\nNothing was moved. The list now shows the groups as they "
+                                            "are saved.    ")
                              .arg((outcome == MoveOutcome::SourceChanged ? source : target) + 1));
     load();
     return;
@@ -226,9 +228,10 @@ void GroupPicker::moveGroupTo(int target) {
   if (outcome == MoveOutcome::TargetHoldsData) {
     playAsteriskSound();
     QMessageBox::warning(this, ProgramTitle,
-                         QCoreApplication::translate("GroupPicker", "Group %1 has no name but still holds contacts or notes.    \r\n\r\n"
-                                        "Moving group %2 there would delete them, so it was not moved.    \r\n\r\n"
-                                        "Choose group %1 for a column to see what it holds.    ")
+                         QCoreApplication::translate(
+                             "GroupPicker", "Group %1 has no name but still holds contacts or notes.    \r\n\r\n"
+                                            "Moving group %2 there would delete them, so it was not moved.    \r\n\r\n"
+                                            "Choose group %1 for a column to see what it holds.    ")
                              .arg(target + 1)
                              .arg(source + 1));
     return;

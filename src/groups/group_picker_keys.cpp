@@ -1,7 +1,7 @@
 #include "groups/group_picker.h"
 
-#include "platform/desktop/alert_sound.h"
 #include "groups/group_picker_layout.h"
+#include "platform/desktop/alert_sound.h"
 #include "ui/accessible.h"
 #include "ui/grid_keys.h"
 #include "ui/pointer_label.h"

@@ -2,11 +2,11 @@
 #include "ui/placed.h"
 
 #include "dialing/links.h"
+#include "platform/desktop/twips.h"
+#include "ui/caption_clock.h"
 #include "ui/fonts.h"
 #include "ui/program_icon.h"
-#include "platform/desktop/twips.h"
 #include "ui/window_frame.h"
-#include "ui/caption_clock.h"
 
 #include <QCoreApplication>
 #include <QFrame>
@@ -53,25 +53,28 @@ AboutForm::AboutForm(const Session &session, QWidget *parent)
   title->setFont(big);
 
   textLabel(this, QStringLiteral("VersionLabel"),
-            QCoreApplication::translate("AboutForm", "Version %1").arg(QStringLiteral(TELVARIN_VERSION)), QRect(1080, 660, 4000, 260));
+            QCoreApplication::translate("AboutForm", "Version %1").arg(QStringLiteral(TELVARIN_VERSION)),
+            QRect(1080, 660, 4000, 260));
   textLabel(this, QStringLiteral("NoticeLabel"),
-            QCoreApplication::translate("AboutForm", "Contact book and telephone dialer.\nMade by Orvane Software, %1").arg(kMakerHost),
+            QCoreApplication::translate("AboutForm", "Contact book and telephone dialer.\nMade by Orvane Software, %1")
+                .arg(kMakerHost),
             QRect(1080, 1020, 4100, 520));
 
   auto *line = placed(new QFrame(this), QStringLiteral("Line1"), QRect(300, 1680, 4800, 30));
   line->setFrameStyle(QFrame::HLine | QFrame::Sunken);
 
-  textLabel(this, QStringLiteral("UpgradesLabel"), QCoreApplication::translate("AboutForm", "New versions and upgrades:"),
-            QRect(300, 1860, 2300, 260));
-  urlLink_ = textLabel(this, QStringLiteral("URLLink"), QCoreApplication::translate("AboutForm", "Upgrades Link"), QRect(2640, 1860, 1500, 260));
+  textLabel(this, QStringLiteral("UpgradesLabel"),
+            QCoreApplication::translate("AboutForm", "New versions and upgrades:"), QRect(300, 1860, 2300, 260));
+  urlLink_ = textLabel(this, QStringLiteral("URLLink"), QCoreApplication::translate("AboutForm", "Upgrades Link"),
+                       QRect(2640, 1860, 1500, 260));
   QPalette blue = urlLink_->palette();
   blue.setColor(QPalette::WindowText, Qt::blue);
   urlLink_->setPalette(blue);
   urlLink_->setCursor(Qt::PointingHandCursor);
   urlLink_->installEventFilter(this);
 
-  closeBtn_ = placed(new QPushButton(QCoreApplication::translate("AboutForm", "Close"), this), QStringLiteral("CloseBtn"),
-                     QRect(3900, 2400, 1200, 375));
+  closeBtn_ = placed(new QPushButton(QCoreApplication::translate("AboutForm", "Close"), this),
+                     QStringLiteral("CloseBtn"), QRect(3900, 2400, 1200, 375));
   closeBtn_->setDefault(true);
   closeBtn_->installEventFilter(this);
   connect(closeBtn_, &QPushButton::clicked, this, &QDialog::accept); // Enter and Space

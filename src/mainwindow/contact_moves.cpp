@@ -20,10 +20,8 @@ void copyContact(const QString &folder, SlotAddress from, SlotAddress to, const 
   const std::optional<QByteArray> notes = readDataFileIfPresent(notesFilePath(folder, from.group, from.slot));
   const QString target = notesFilePath(folder, to.group, to.slot);
   step(between);
-  if (notes)
-    replaceFileAtomically(target, *notes, sharingOfFolder(folder), [&](ReplaceStep) { step(between); });
-  else
-    deleteDataFile(target);
+  if (notes) replaceFileAtomically(target, *notes, sharingOfFolder(folder), [&](ReplaceStep) { step(between); });
+  else deleteDataFile(target);
   step(between);
   writeContact(folder, to.group, to.slot, record);
   step(between);
@@ -51,18 +49,14 @@ ShownStep deleteShownContact(const QString &folder, SlotAddress at, const SlotVi
   return ShownStep::Done;
 }
 
-ShownStep moveShownContact(const QString &folder, SlotAddress from, SlotAddress to, const SlotView &shown,
-                           bool copy, const BetweenSteps &between) {
+ShownStep moveShownContact(const QString &folder, SlotAddress from, SlotAddress to, const SlotView &shown, bool copy,
+                           const BetweenSteps &between) {
   DataSetLock lock(folder, LockMode::Exclusive);
   if (slotViewOf(readContact(folder, from.group, from.slot)) != shown) return ShownStep::ChangedOnDisk;
   if (!shownContactName(readContact(folder, to.group, to.slot)).isEmpty()) return ShownStep::ChangedOnDisk;
-  if (copy)
-    copyContact(folder, from, to, between);
-  else
-    moveContact(folder, from, to, between);
+  if (copy) copyContact(folder, from, to, between);
+  else moveContact(folder, from, to, between);
   return ShownStep::Done;
 }
 
-ContactEntry mainEntryOf(const QString &folder, SlotAddress at) {
-  return readContact(folder, at.group, at.slot).main;
-}
+ContactEntry mainEntryOf(const QString &folder, SlotAddress at) { return readContact(folder, at.group, at.slot).main; }

@@ -48,8 +48,8 @@ ShownStep deleteShownContact(const QString &folder, SlotAddress at, const SlotVi
 
 // Moves or copies the contact at `from` only when the source on disk shows
 // `shown` and the target slot is still empty.
-ShownStep moveShownContact(const QString &folder, SlotAddress from, SlotAddress to, const SlotView &shown,
-                           bool copy, const BetweenSteps &between = {});
+ShownStep moveShownContact(const QString &folder, SlotAddress from, SlotAddress to, const SlotView &shown, bool copy,
+                           const BetweenSteps &between = {});
 
 // The main entry of a slot as stored (space padded), for the entry clipboard.
 ContactEntry mainEntryOf(const QString &folder, SlotAddress at);

@@ -28,9 +28,9 @@
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
 
-#include <QCoreApplication>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QMessageBox>
@@ -39,8 +39,8 @@
 #include <QTimer>
 #include <QWindow>
 
-MainWindow::MainWindow(Session &session, platform::WindowSystem &windows, PointingState &pointing, ModalRegistry &modals,
-           QWidget *parent)
+MainWindow::MainWindow(Session &session, platform::WindowSystem &windows, PointingState &pointing,
+                       ModalRegistry &modals, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
       session_(session), windows_(windows), pointing_(pointing), drag_(pointing.drag()), modals_(modals) {
@@ -76,7 +76,8 @@ MainWindow::MainWindow(Session &session, platform::WindowSystem &windows, Pointi
   accessible::installRoles();
   setAccessibleName(QStringLiteral("Telvarin"));
 
-  housekeeping_ = std::make_unique<Housekeeping>(static_cast<HousekeepingHost &>(*this), [] { return captionClockText(); });
+  housekeeping_ =
+      std::make_unique<Housekeeping>(static_cast<HousekeepingHost &>(*this), [] { return captionClockText(); });
   schedule_ = new HousekeepingSchedule([this] { return housekeeping_->round(); }, this);
 
   // Keys reach the window before the control with the focus: the search
@@ -135,19 +136,18 @@ void MainWindow::loadColumnsFilling(ColumnFill fill) {
   // first frame shown, when it is shown): the same blank records, written
   // under the data set's lock as before. The groups shown are stored then
   // too (a first run's settings change as they are checked).
-  runAfterFirstFrame(*this,
-                     {[this, toFill, folder = session_.currentDataFolder, groups = session_.columnGroups] {
-                       if (toFill)
-                         if (const std::optional<DataFileError> late = fillColumnFiles(folder, groups))
-                           tellColumnFillFailure(*late);
-                       session_.storeColumnGroups();
-                     }});
+  runAfterFirstFrame(*this, {[this, toFill, folder = session_.currentDataFolder, groups = session_.columnGroups] {
+    if (toFill)
+      if (const std::optional<DataFileError> late = fillColumnFiles(folder, groups)) tellColumnFillFailure(*late);
+    session_.storeColumnGroups();
+  }});
 }
 
 void MainWindow::tellColumnFillFailure(const DataFileError &failure) {
   QMessageBox::warning(this, ProgramTitle,
-                       saveFailureMessage(failure, QCoreApplication::translate("MainWindow", "A group could not be prepared for showing; "
-                                                                  "nothing saved was changed.")));
+                       saveFailureMessage(failure, QCoreApplication::translate(
+                                                       "MainWindow", "A group could not be prepared for showing; "
+                                                                     "nothing saved was changed.")));
 }
 
 void MainWindow::showColumns(const std::array<ColumnView, 3> &columns) {
@@ -252,8 +252,8 @@ void MainWindow::changeEvent(QEvent *event) {
   QWidget::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) wakeHousekeeping();
   if (event->type() != QEvent::WindowStateChange || session_.firstRun) return;
-  if (windowState() & Qt::WindowMinimized) QTimer::singleShot(0, this, [this] {
+  if (windowState() & Qt::WindowMinimized)
+    QTimer::singleShot(0, this, [this] {
       if ((windowState() & Qt::WindowMinimized) && QSystemTrayIcon::isSystemTrayAvailable()) hide();
     });
 }
-

@@ -3,18 +3,18 @@
 // headers, the details panel and buttons on the right, the Trash.
 
 #include "calls/call_record.h"
-#include "store/column_loader.h"
-#include "mainwindow/main_window_layout.h"
-#include "ui/main_window_interface.h"
-#include "mainwindow/name_search.h"
-#include "platform/x11/window_system.h"
 #include "mainwindow/housekeeping.h"
 #include "mainwindow/housekeeping_schedule.h"
+#include "mainwindow/main_window_layout.h"
+#include "mainwindow/name_search.h"
+#include "platform/x11/window_system.h"
+#include "store/column_loader.h"
 #include "store/session.h"
+#include "ui/main_window_interface.h"
 #include "ui/pointing_state.h"
 
-#include <QSet>
 #include <QElapsedTimer>
+#include <QSet>
 #include <QWidget>
 
 #include <array>
@@ -44,7 +44,7 @@ public:
   // `pointing` is shared with the windows that open over this one; a modal
   // window open over it registers in `modals`.
   MainWindow(Session &session, platform::WindowSystem &windows, PointingState &pointing, ModalRegistry &modals,
-       QWidget *parent = nullptr);
+             QWidget *parent = nullptr);
   ~MainWindow() override;
 
   // Fills the headers and slots from the data set in use and remembers the
@@ -294,8 +294,8 @@ private:
   QElapsedTimer shownFor_; // since the window was last shown
   bool captionsFitted_ = false;
   bool handOverPending_ = false; // a handed-over number waits for its dial or is being dialled
-  bool edgeWatching_ = false; // the screen-edge button may watch the pointer
-  bool closeRequested_ = false; // set by the tray menu's Close
+  bool edgeWatching_ = false;    // the screen-edge button may watch the pointer
+  bool closeRequested_ = false;  // set by the tray menu's Close
   Activation *activation_ = nullptr;
   DataSetWatch *dataSetWatch_ = nullptr;
   QTimer *watchRetry_ = nullptr; // a reload held back by a drag or a modal window

@@ -2,8 +2,8 @@
 // columns under their headers, the details panel, the buttons, the Trash
 // and the quick help.
 
-#include "mainwindow/main_window.h"
 #include "mainwindow/header_label.h"
+#include "mainwindow/main_window.h"
 #include "options/help_tables.h"
 #include "platform/desktop/twips.h"
 #include "ui/colours.h"
@@ -82,10 +82,10 @@ void MainWindow::buildControlsPanel(const mainwindowlayout::Adjusted &layout) {
   controlsFrame_ = placed(new QFrame(this), QStringLiteral("ControlsFrame"), layout.controlsFrame);
   controlsFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
 
-  helpPanel_ = new HelpPanel(controlsFrame_, QStringLiteral("Helpframe"), kHelpFrame, mainWindowHelp(),
-                             kHelpLabel0, kHelpLabel1);
-  auto *minimize = placed(new MouseUpButton(QStringLiteral("Minimize"), controlsFrame_),
-                          QStringLiteral("MinimizeBtn"), kHelpFrame);
+  helpPanel_ = new HelpPanel(controlsFrame_, QStringLiteral("Helpframe"), kHelpFrame, mainWindowHelp(), kHelpLabel0,
+                             kHelpLabel1);
+  auto *minimize =
+      placed(new MouseUpButton(QStringLiteral("Minimize"), controlsFrame_), QStringLiteral("MinimizeBtn"), kHelpFrame);
   connect(minimize, &MouseUpButton::mouseUp, this, [this] {
     holdFocus_->setFocus();
     hideInTray();
@@ -101,8 +101,8 @@ void MainWindow::buildControlsPanel(const mainwindowlayout::Adjusted &layout) {
   cNote_->setWordWrap(true);
   cNote_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-  placed(new MouseUpButton(QStringLiteral("Number/Address Changes"), controlsFrame_),
-         QStringLiteral("GlobChangeBtn"), kGlobChangeBtn);
+  placed(new MouseUpButton(QStringLiteral("Number/Address Changes"), controlsFrame_), QStringLiteral("GlobChangeBtn"),
+         kGlobChangeBtn);
   placed(new MouseUpButton(QStringLiteral("Orvane WebSite"), controlsFrame_), QStringLiteral("WebSiteBtn"),
          kWebSiteBtn);
   placed(new MouseUpButton(QStringLiteral("Options"), controlsFrame_), QStringLiteral("OptionsBtn"), kOptionsBtn);
@@ -120,10 +120,10 @@ void MainWindow::buildControlsPanel(const mainwindowlayout::Adjusted &layout) {
 
   buildFinderPanel();
 
-  dialButton_ = placed(new MouseUpButton(QCoreApplication::translate("MainWindow", "Dial"), this), QStringLiteral("DialButton"),
-                       QRect(QPoint(0, 0), kQuickButton));
-  emailButton_ = placed(new MouseUpButton(QCoreApplication::translate("MainWindow", "Email"), this), QStringLiteral("EmailButton"),
-                        QRect(QPoint(0, 0), kQuickButton));
+  dialButton_ = placed(new MouseUpButton(QCoreApplication::translate("MainWindow", "Dial"), this),
+                       QStringLiteral("DialButton"), QRect(QPoint(0, 0), kQuickButton));
+  emailButton_ = placed(new MouseUpButton(QCoreApplication::translate("MainWindow", "Email"), this),
+                        QStringLiteral("EmailButton"), QRect(QPoint(0, 0), kQuickButton));
   for (MouseUpButton *b : {dialButton_, emailButton_}) {
     if (layout.smallFonts) b->setFont(smallFont());
     b->hide();
@@ -135,10 +135,15 @@ void MainWindow::showHelp(const QString &key) { helpPanel_->showHelp(key); }
 void MainWindow::hookHelp() {
   // Slots, column heads and the quick buttons pass their keys from their
   // own move handlers, where a move that starts a drag passes none.
-  const std::pair<QWidget *, const char *> hooks[] = {
-      {helpPanel_, "h"}, {helpPanel_->heading(), "h"}, {helpPanel_->body(), "h"}, {cName_, "cc"},
-      {cPhone_, "cc"},   {cEmail_, "cc"},              {cNote_, "cc"},            {trash_, "tr"},
-      {trashLabel_, "tr"}};
+  const std::pair<QWidget *, const char *> hooks[] = {{helpPanel_, "h"},
+                                                      {helpPanel_->heading(), "h"},
+                                                      {helpPanel_->body(), "h"},
+                                                      {cName_, "cc"},
+                                                      {cPhone_, "cc"},
+                                                      {cEmail_, "cc"},
+                                                      {cNote_, "cc"},
+                                                      {trash_, "tr"},
+                                                      {trashLabel_, "tr"}};
   for (const auto &[control, key] : hooks) helpPanel_->hook(control, QString::fromLatin1(key));
   helpPanel_->hook(controlsFrame_->findChild<QWidget *>(QStringLiteral("Cframe")), QStringLiteral("cc"));
   const std::pair<const char *, const char *> buttons[] = {

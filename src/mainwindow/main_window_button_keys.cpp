@@ -18,7 +18,8 @@ void MainWindow::connectButtonKeys() {
   };
   const Button buttons[] = {
       {"MinimizeBtn", QT_TRANSLATE_NOOP("MainWindowButtons", "&Minimize"), {}},
-      {"GlobChangeBtn", QT_TRANSLATE_NOOP("MainWindowButtons", "&Number/Address Changes"), QKeySequence(Qt::CTRL | Qt::Key_G)},
+      {"GlobChangeBtn", QT_TRANSLATE_NOOP("MainWindowButtons", "&Number/Address Changes"),
+       QKeySequence(Qt::CTRL | Qt::Key_G)},
       {"WebSiteBtn", QT_TRANSLATE_NOOP("MainWindowButtons", "Orvane &WebSite"), {}},
       {"OptionsBtn", QT_TRANSLATE_NOOP("MainWindowButtons", "&Options"), QKeySequence(Qt::CTRL | Qt::Key_O)},
       {"UpgradesBtn", QT_TRANSLATE_NOOP("MainWindowButtons", "&Upgrades"), {}},

@@ -5,8 +5,8 @@
 // rename, choose another group, clear, export. Shift+F10 and the Menu key
 // anywhere else open the main window's own menu.
 
-#include "mainwindow/main_window.h"
 #include "mainwindow/header_label.h"
+#include "mainwindow/main_window.h"
 #include "ui/accessible.h"
 #include "ui/slot_label.h"
 

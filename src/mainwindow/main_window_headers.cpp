@@ -4,15 +4,15 @@
 // dropped on the Trash clears its group.
 
 #include "groups/group_name_form.h"
-#include "groups/header_record.h"
 #include "groups/group_picker.h"
+#include "groups/header_record.h"
 #include "groups/whole_group.h"
 #include "mainwindow/main_window.h"
 #include "platform/desktop/twips.h"
-#include "ui/caption_clock.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
 #include "store/save_failure.h"
+#include "ui/caption_clock.h"
 #include "ui/colours.h"
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
@@ -63,10 +63,9 @@ void MainWindow::editHeader(int column) {
   const GroupNameRecord before = working;
   GroupNameForm form(working, this);
   // Over the column, level with the window's top, frames counted.
-  windowframe::moveOuterTo(form,
-                           windowframe::outerTopLeft(*this) +
-                               Twips::toPixels(QPoint(layout_.columnFrame[column - 1].left(), 0)),
-                           windowframe::likelyOf(*this));
+  windowframe::moveOuterTo(
+      form, windowframe::outerTopLeft(*this) + Twips::toPixels(QPoint(layout_.columnFrame[column - 1].left(), 0)),
+      windowframe::likelyOf(*this));
   form.exec();
   // Only what the user changed is written: a look at the editor must not
   // write an old name over another copy's new one.
@@ -78,7 +77,9 @@ void MainWindow::editHeader(int column) {
       return;
     }
   } catch (const DataFileError &e) {
-    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QCoreApplication::translate("MainWindowHeaders", "The group's name was not changed.")));
+    QMessageBox::warning(
+        this, ProgramTitle,
+        saveFailureMessage(e, QCoreApplication::translate("MainWindowHeaders", "The group's name was not changed.")));
     loadColumns();
     return;
   }
@@ -121,7 +122,9 @@ void MainWindow::clearColumnGroup(int column) {
       return;
     }
   } catch (const DataFileError &e) {
-    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QCoreApplication::translate("MainWindowHeaders", "The group was not cleared.")));
+    QMessageBox::warning(
+        this, ProgramTitle,
+        saveFailureMessage(e, QCoreApplication::translate("MainWindowHeaders", "The group was not cleared.")));
   }
   loadColumns();
 }

@@ -1,12 +1,12 @@
 // What the housekeeping round asks of the main window, and the ends of the
 // program it carries out: the tray menu's Close, a logout or shutdown.
 
-#include "mainwindow/main_window.h"
 #include "activation/activation.h"
 #include "mainwindow/housekeeping_schedule.h"
-#include "platform/x11/program_windows.h"
-#include "platform/running_copy/run_time_files.h"
+#include "mainwindow/main_window.h"
 #include "platform/desktop/twips.h"
+#include "platform/running_copy/run_time_files.h"
+#include "platform/x11/program_windows.h"
 #include "store/unsaved_contact.h"
 #include "ui/caption_clock.h"
 #include "ui/modal_registry.h"
@@ -69,8 +69,9 @@ bool MainWindow::closeEditorIfOpen() {
   // ends as asked, with the editor's text kept for the next start.
   if (!modals_.rescue()) return false;
   QMessageBox::information(this, ProgramTitle,
-                           QCoreApplication::translate("MainWindow", "The contact could not be saved, so its text was kept in %1.\n\n"
-                                          "It is shown again when the program next starts.")
+                           QCoreApplication::translate("MainWindow",
+                                                       "The contact could not be saved, so its text was kept in %1.\n\n"
+                                                       "It is shown again when the program next starts.")
                                .arg(unsavedContactPath(session_.folders.privateData)));
   return true;
 }

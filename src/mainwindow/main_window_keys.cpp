@@ -2,8 +2,8 @@
 // the pointer does (the same details, quick buttons and highlight), and keys
 // do what the pointer's clicks, buttons and drags do to the slot they are on.
 
-#include "platform/desktop/alert_sound.h"
 #include "mainwindow/main_window.h"
+#include "platform/desktop/alert_sound.h"
 #include "ui/accessible.h"
 #include "ui/grid_keys.h"
 #include "ui/mouse_up_button.h"
@@ -56,8 +56,8 @@ void MainWindow::keyPressEvent(QKeyEvent *event) {
   if (headerKeyPressed(event)) return;
   const int key = event->key();
   const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
-  const bool ours = gridStep(kColumns, 0, key) || key == Qt::Key_Delete || key == Qt::Key_D || key == Qt::Key_E ||
-                    key == Qt::Key_C;
+  const bool ours =
+      gridStep(kColumns, 0, key) || key == Qt::Key_Delete || key == Qt::Key_D || key == Qt::Key_E || key == Qt::Key_C;
   if (!ours) {
     QWidget::keyPressEvent(event);
     return;

@@ -15,8 +15,7 @@ constexpr int kRows = 30;
 // relative to their column panel.
 constexpr std::array<QRect, 3> kColumnFrame = {QRect(36, 36, 2676, 8100), QRect(2736, 36, 2676, 8100),
                                                QRect(5436, 36, 2712, 8100)};
-constexpr std::array<QRect, 3> kHeader = {QRect(36, 36, 2568, 336), QRect(36, 36, 2568, 324),
-                                          QRect(36, 36, 2568, 324)};
+constexpr std::array<QRect, 3> kHeader = {QRect(36, 36, 2568, 336), QRect(36, 36, 2568, 324), QRect(36, 36, 2568, 324)};
 inline QRect slotRect(int row) { return QRect(36, 432 + 252 * row, 2568, 240); }
 
 // The right-hand panel and what lies in it (relative to ControlsFrame).
@@ -35,9 +34,9 @@ constexpr QRect kTrashLabel(108, 504, 3252, 228); // relative to Trash
 constexpr QRect kFinderFrame(72, 6372, 3540, 1596);
 
 // The search panel's contents, relative to FinderFrame.
-constexpr QRect kFindWhatLabel(120, 180, 2112, 252);  // Label6
+constexpr QRect kFindWhatLabel(120, 180, 2112, 252); // Label6
 constexpr QRect kFinderText(120, 480, 3312, 300);
-constexpr QRect kFindNextLabel(120, 900, 1872, 192);  // Label7
+constexpr QRect kFindNextLabel(120, 900, 1872, 192);    // Label7
 constexpr QRect kPressEnterLabel(120, 1140, 1632, 252); // Label8
 constexpr QRect kCancelFindBtn(2220, 900, 1212, 492);
 

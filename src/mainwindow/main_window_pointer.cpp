@@ -6,17 +6,17 @@
 #include "mainwindow/main_window.h"
 
 #include "dialing/phone_system_road.h"
-#include "ui/label_drag.h"
-#include "ui/mouse_up_button.h"
-#include "ui/pointer_label.h"
-#include "ui/slot_label.h"
 #include "platform/desktop/twips.h"
-#include "ui/caption_clock.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/notes_preview.h"
 #include "store/save_failure.h"
+#include "ui/caption_clock.h"
+#include "ui/label_drag.h"
+#include "ui/mouse_up_button.h"
+#include "ui/pointer_label.h"
+#include "ui/slot_label.h"
 
 #include <QCoreApplication>
 #include <QCursor>
@@ -41,8 +41,7 @@ void MainWindow::connectPointer() {
   }
   for (MouseUpButton *button : {dialButton_, emailButton_}) {
     connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { drag_.recordPress(t); });
-    connect(button, &MouseUpButton::moved, this,
-            [this, button](int b, QPointF t) { quickButtonMoved(button, b, t); });
+    connect(button, &MouseUpButton::moved, this, [this, button](int b, QPointF t) { quickButtonMoved(button, b, t); });
   }
   connect(static_cast<DropFrame *>(trash_), &DropFrame::dropped, this, [this] { dropOnTrash(); });
   connect(trashLabel_, &PointerLabel::dropped, this, [this] { dropOnTrash(); });
@@ -127,8 +126,8 @@ void MainWindow::slotDropped(SlotLabel *slot, QWidget *source) {
   // Only the main window's own slots and headers are dragged onto slots.
   const bool fromHere = qobject_cast<SlotLabel *>(source) || qobject_cast<PointerLabel *>(source);
   if (!fromHere || source->window() != this) return;
-  if (drag_.kind > 3) return;        // a header dropped on a slot
-  if (!slot->isEmptySlot()) return;  // a filled slot, the source included, refuses
+  if (drag_.kind > 3) return;       // a header dropped on a slot
+  if (!slot->isEmptySlot()) return; // a filled slot, the source included, refuses
   drag_.targetColumn = std::int16_t(slot->column());
   drag_.targetSlot = std::int16_t(slot->index());
   moveDraggedContact();
@@ -143,13 +142,15 @@ void MainWindow::moveDraggedContact() {
     // Another copy of the program on the common data set may have changed
     // the source or filled the target since they were shown.
     if (moveShownContact(folder, from, to, shownView(drag_.kind, drag_.slot), copy) == ShownStep::ChangedOnDisk) {
-      staleColumns(copy ? QCoreApplication::translate("MainWindowPointer", "The contact was not copied.") : QCoreApplication::translate("MainWindowPointer", "The contact was not moved."));
+      staleColumns(copy ? QCoreApplication::translate("MainWindowPointer", "The contact was not copied.")
+                        : QCoreApplication::translate("MainWindowPointer", "The contact was not moved."));
       return;
     }
   } catch (const DataFileError &e) {
-    QMessageBox::warning(this, ProgramTitle,
-                         saveFailureMessage(e, copy ? QCoreApplication::translate("MainWindowPointer", "The contact was not copied.")
-                                                    : QCoreApplication::translate("MainWindowPointer", "The contact was not moved.")));
+    QMessageBox::warning(
+        this, ProgramTitle,
+        saveFailureMessage(e, copy ? QCoreApplication::translate("MainWindowPointer", "The contact was not copied.")
+                                   : QCoreApplication::translate("MainWindowPointer", "The contact was not moved.")));
     loadColumns(); // what a partial step left is what the columns show
     return;
   }
@@ -177,7 +178,9 @@ void MainWindow::dropOnTrash() {
       return;
     }
   } catch (const DataFileError &e) {
-    QMessageBox::warning(this, ProgramTitle, saveFailureMessage(e, QCoreApplication::translate("MainWindowPointer", "The contact was not deleted.")));
+    QMessageBox::warning(
+        this, ProgramTitle,
+        saveFailureMessage(e, QCoreApplication::translate("MainWindowPointer", "The contact was not deleted.")));
     loadColumns();
     return;
   }
@@ -193,7 +196,10 @@ SlotView MainWindow::shownView(int column, int index) const {
 void MainWindow::staleColumns(const QString &whatWasKept) {
   loadColumns();
   QMessageBox::information(this, ProgramTitle,
-                           QCoreApplication::translate("MainWindowPointer", "Another copy of the program changed this group since it was shown.\n\n%1 The columns now show what is saved.").arg(whatWasKept));
+                           QCoreApplication::translate("MainWindowPointer",
+                                                       "Another copy of the program changed this group since it was "
+                                                       "shown.\n\n%1 The columns now show what is saved.")
+                               .arg(whatWasKept));
 }
 
 void MainWindow::blankSlotLabel(int column, int index) {
@@ -234,6 +240,6 @@ void MainWindow::quickButtonMoved(MouseUpButton *button, int buttons, QPointF tw
 
 void MainWindow::copyHoveredContact() {
   if (pointing_.hovered().list < 1 || pointing_.hovered().list > 3) return;
-  session_.entryClipboard = mainEntryOf(session_.currentDataFolder,
-                                        {session_.columnGroups[pointing_.hovered().list - 1], pointing_.hovered().index});
+  session_.entryClipboard = mainEntryOf(
+      session_.currentDataFolder, {session_.columnGroups[pointing_.hovered().list - 1], pointing_.hovered().index});
 }

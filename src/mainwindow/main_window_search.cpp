@@ -1,17 +1,17 @@
 // The main window's name search: the panel over the Trash, the keys that
 // drive it, and how a match and the end of a pass are shown.
 
-#include "platform/desktop/alert_sound.h"
 #include "mainwindow/main_window.h"
+#include "platform/desktop/alert_sound.h"
+#include "platform/desktop/twips.h"
+#include "ui/caption_clock.h"
 #include "ui/mouse_up_button.h"
 #include "ui/placed.h"
 #include "ui/slot_label.h"
-#include "platform/desktop/twips.h"
-#include "ui/caption_clock.h"
 
-#include <QCoreApplication>
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QFrame>
@@ -74,15 +74,18 @@ void MainWindow::buildFinderPanel() {
   finderFrame_ = placed(new QFrame(controlsFrame_), QStringLiteral("FinderFrame"), kFinderFrame);
   finderFrame_->setFrameStyle(QFrame::Panel | QFrame::Raised);
   finderFrame_->setAutoFillBackground(true);
-  finderLabel(finderFrame_, QStringLiteral("Label6"), QCoreApplication::translate("MainWindowSearch", "Find what:"), kFindWhatLabel);
+  finderLabel(finderFrame_, QStringLiteral("Label6"), QCoreApplication::translate("MainWindowSearch", "Find what:"),
+              kFindWhatLabel);
   finderText_ = placed(new QLineEdit(finderFrame_), QStringLiteral("FinderText"), kFinderText);
-  finderLabel(finderFrame_, QStringLiteral("Label7"), QCoreApplication::translate("MainWindowSearch", "To find and find next:"), kFindNextLabel);
-  auto *enter = finderLabel(finderFrame_, QStringLiteral("Label8"), QCoreApplication::translate("MainWindowSearch", "Press ENTER"), kPressEnterLabel);
+  finderLabel(finderFrame_, QStringLiteral("Label7"),
+              QCoreApplication::translate("MainWindowSearch", "To find and find next:"), kFindNextLabel);
+  auto *enter = finderLabel(finderFrame_, QStringLiteral("Label8"),
+                            QCoreApplication::translate("MainWindowSearch", "Press ENTER"), kPressEnterLabel);
   QFont bold = enter->font();
   bold.setBold(true);
   enter->setFont(bold);
-  auto *cancel = placed(new MouseUpButton(QCoreApplication::translate("MainWindowSearch", "Cancel"), finderFrame_), QStringLiteral("CancelFindBtn"),
-                        kCancelFindBtn);
+  auto *cancel = placed(new MouseUpButton(QCoreApplication::translate("MainWindowSearch", "Cancel"), finderFrame_),
+                        QStringLiteral("CancelFindBtn"), kCancelFindBtn);
   connect(cancel, &MouseUpButton::mouseUp, this, &MainWindow::cancelSearch);
   finderFrame_->hide();
 
@@ -179,7 +182,8 @@ void MainWindow::announceEnd() {
   {
     HousekeepingSchedule::Pause pause(*schedule_, HousekeepingSchedule::AfterPause::HeldRound);
     playAsteriskSound();
-    QMessageBox box(QMessageBox::NoIcon, ProgramTitle, QCoreApplication::translate("MainWindowSearch", "Search complete !"), QMessageBox::Ok, this);
+    QMessageBox box(QMessageBox::NoIcon, ProgramTitle,
+                    QCoreApplication::translate("MainWindowSearch", "Search complete !"), QMessageBox::Ok, this);
     box.setObjectName(QStringLiteral("SearchCompleteBox"));
     ClosingKeyWatch watch(&box);
     box.exec();
@@ -196,10 +200,12 @@ void MainWindow::announceSkipped(const QString &path, const QString &why) {
   if (skipsTold_.contains(path)) return;
   skipsTold_.insert(path);
   HousekeepingSchedule::Pause pause(*schedule_, HousekeepingSchedule::AfterPause::Minute);
-  QMessageBox box(QMessageBox::Warning, ProgramTitle,
-                  QCoreApplication::translate("MainWindowSearch", "The group file %1 was skipped: %2. The search goes on with the other groups.")
-                      .arg(QDir::toNativeSeparators(path), why),
-                  QMessageBox::Ok, this);
+  QMessageBox box(
+      QMessageBox::Warning, ProgramTitle,
+      QCoreApplication::translate("MainWindowSearch",
+                                  "The group file %1 was skipped: %2. The search goes on with the other groups.")
+          .arg(QDir::toNativeSeparators(path), why),
+      QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("SearchSkippedBox"));
   box.setTextFormat(Qt::PlainText);
   box.exec();

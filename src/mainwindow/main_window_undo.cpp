@@ -35,8 +35,9 @@ void MainWindow::undoLastStep() {
     } catch (const DataFileError &e) {
       loadColumns();
       QMessageBox::warning(this, ProgramTitle,
-                           saveFailureMessage(e, QCoreApplication::translate("MainWindowUndo", "Not every contact was put back; what was not "
-                                                                "is still in \"Recently deleted…\".")));
+                           saveFailureMessage(e, QCoreApplication::translate(
+                                                     "MainWindowUndo", "Not every contact was put back; what was not "
+                                                                       "is still in \"Recently deleted…\".")));
     }
     return;
   }

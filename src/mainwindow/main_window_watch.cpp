@@ -11,8 +11,8 @@
 #include "store/group_files.h"
 #include "ui/label_drag.h"
 #include "ui/modal_registry.h"
-#include "ui/slot_label.h"
 #include "ui/pointer_label.h"
+#include "ui/slot_label.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "mainwindow/name_search.h"
 
+#include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
-#include "store/ansi_text.h"
 #include "store/records.h"
 
 #include <array>
@@ -48,7 +48,8 @@ int scanGroup(const QString &folder, int group, int fromSlot, const QString &low
   const QByteArray bytes = [&] {
     const std::optional<DataFile> file = openDataFileForReading(groupFilePath(folder, group));
     if (!file) return QByteArray();
-    return file->read(qint64(fromSlot) * ContactRecord::kSize, qint64(kSlotsPerGroup - fromSlot) * ContactRecord::kSize);
+    return file->read(qint64(fromSlot) * ContactRecord::kSize,
+                      qint64(kSlotsPerGroup - fromSlot) * ContactRecord::kSize);
   }();
   if (bytes.isEmpty()) return -1;
   // One buffer for every name: the scan of a group allocates nothing more.

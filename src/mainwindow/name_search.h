@@ -9,11 +9,11 @@
 #include <cstdint>
 
 struct SearchState {
-  std::int16_t active = 0;    // the search panel is open
-  std::int16_t phase = 1;     // 1-3: the group of that column; 4: the groups not shown
-  std::int16_t nextSlot = 0;  // where the scan of the current group goes on
-  std::int16_t nextGroup = 0; // where phase 4 goes on
-  std::int16_t skipEnter = 0; // the next Enter is ignored once
+  std::int16_t active = 0;     // the search panel is open
+  std::int16_t phase = 1;      // 1-3: the group of that column; 4: the groups not shown
+  std::int16_t nextSlot = 0;   // where the scan of the current group goes on
+  std::int16_t nextGroup = 0;  // where phase 4 goes on
+  std::int16_t skipEnter = 0;  // the next Enter is ignored once
   std::int16_t savedGroup = 0; // column 3's own group, put back at the end
 };
 

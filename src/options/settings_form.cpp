@@ -1,26 +1,26 @@
 #include "options/settings_form.h"
 
-#include "ui/main_window_interface.h"
 #include "options/help_tables.h"
 #include "options/settings_layout.h"
 #include "phone/phone_settings.h"
 #include "phone/phone_system_form.h"
 #include "platform/desktop/autostart.h"
 #include "platform/desktop/twips.h"
+#include "store/save_failure.h"
+#include "store/session.h"
+#include "ui/caption_clock.h"
 #include "ui/focus_frame.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
 #include "ui/help_panel.h"
+#include "ui/main_window_interface.h"
 #include "ui/mouse_up_button.h"
 #include "ui/option_buttons.h"
 #include "ui/program_icon.h"
 #include "ui/window_frame.h"
-#include "store/save_failure.h"
-#include "store/session.h"
-#include "ui/caption_clock.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -50,9 +50,8 @@ std::vector<OptionButtons::Option> fourToARowOptions(const QStringList &captions
 } // namespace
 
 SettingsForm::SettingsForm(Session &session, MainWindowInterface &mainWindow)
-    : QDialog(&mainWindow.widget(),
-              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                  Qt::WindowCloseButtonHint),
+    : QDialog(&mainWindow.widget(), Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                        Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       session_(session), mainWindow_(mainWindow) {
   setObjectName(QStringLiteral("SettingsForm"));
   setWindowTitle(QCoreApplication::translate("SettingsForm", " Options"));
@@ -68,7 +67,8 @@ SettingsForm::SettingsForm(Session &session, MainWindowInterface &mainWindow)
   describeChoices();
   buildHelpPanel();
 
-  auto *close = placed(new QPushButton(QCoreApplication::translate("SettingsForm", "Close"), this), QStringLiteral("OKBtn"), kOKBtn);
+  auto *close = placed(new QPushButton(QCoreApplication::translate("SettingsForm", "Close"), this),
+                       QStringLiteral("OKBtn"), kOKBtn);
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
@@ -85,35 +85,43 @@ SettingsForm::~SettingsForm() { qApp->removeEventFilter(this); }
 
 void SettingsForm::buildOptions() {
   //: The dots run on to the buttons and are cut off there; keep plenty of them.
-  auto *helpText = placed(new QLabel(QCoreApplication::translate("SettingsForm", "Quick Help......................................"), this),
-                          QStringLiteral("HelponoffText"), kHelpOnOffText);
+  auto *helpText = placed(
+      new QLabel(QCoreApplication::translate("SettingsForm", "Quick Help......................................"), this),
+      QStringLiteral("HelponoffText"), kHelpOnOffText);
   helpText->setFont(fieldLabelFont());
   helpOnOff_ = new OptionButtons(this, QStringLiteral("HelpOnOff"),
-                                 {{0, QCoreApplication::translate("SettingsForm", "On"), kHelpOnOff0}, {1, QCoreApplication::translate("SettingsForm", "Off"), kHelpOnOff1}},
+                                 {{0, QCoreApplication::translate("SettingsForm", "On"), kHelpOnOff0},
+                                  {1, QCoreApplication::translate("SettingsForm", "Off"), kHelpOnOff1}},
                                  [this](int i) { helpOnOffReleased(i); });
 
   //: The dots run on to the buttons and are cut off there; keep plenty of them.
-  auto *minText = placed(new QLabel(QCoreApplication::translate("SettingsForm", "Minimize after dialing....................."), this),
-                         QStringLiteral("AutoMinimizeoptionText"), kAutoMinimizeText);
+  auto *minText = placed(
+      new QLabel(QCoreApplication::translate("SettingsForm", "Minimize after dialing....................."), this),
+      QStringLiteral("AutoMinimizeoptionText"), kAutoMinimizeText);
   minText->setFont(fieldLabelFont());
-  autoMinimize_ =
-      new OptionButtons(this, QStringLiteral("AutoMinimizeOption"),
-                        {{0, QCoreApplication::translate("SettingsForm", "No"), kAutoMinimize0}, {1, QCoreApplication::translate("SettingsForm", "Yes"), kAutoMinimize1}},
-                        [this](int i) { autoMinimizeReleased(i); });
+  autoMinimize_ = new OptionButtons(this, QStringLiteral("AutoMinimizeOption"),
+                                    {{0, QCoreApplication::translate("SettingsForm", "No"), kAutoMinimize0},
+                                     {1, QCoreApplication::translate("SettingsForm", "Yes"), kAutoMinimize1}},
+                                    [this](int i) { autoMinimizeReleased(i); });
 
-  QGroupBox *functions = frame(this, QStringLiteral("FunctionFrame"), QCoreApplication::translate("SettingsForm", "Activation - By Function Key "),
-                               kFunctionFrame);
+  QGroupBox *functions =
+      frame(this, QStringLiteral("FunctionFrame"),
+            QCoreApplication::translate("SettingsForm", "Activation - By Function Key "), kFunctionFrame);
   std::vector<OptionButtons::Option> keys{{1, QCoreApplication::translate("SettingsForm", "None"), functionOption(0)}};
   for (int k = 2; k <= 12; ++k) keys.push_back({k, QStringLiteral("F%1").arg(k), functionOption(k - 1)});
-  function_ = new OptionButtons(functions, QStringLiteral("FunctionOption"), keys, [this](int i) { functionReleased(i); });
+  function_ =
+      new OptionButtons(functions, QStringLiteral("FunctionOption"), keys, [this](int i) { functionReleased(i); });
 
-  QGroupBox *users = frame(this, QStringLiteral("Usersframe"), QCoreApplication::translate("SettingsForm", "Contact Data Location"), kUsersFrame);
-  dataOption_ = new OptionButtons(users, QStringLiteral("DataOption"),
-                                  {{0, QString(), kDataOption0},
-                                   {1, QCoreApplication::translate("SettingsForm", "Administrator User's Common Data"), kDataOption1}},
-                                  [this](int i) { dataReleased(i); });
+  QGroupBox *users = frame(this, QStringLiteral("Usersframe"),
+                           QCoreApplication::translate("SettingsForm", "Contact Data Location"), kUsersFrame);
+  dataOption_ = new OptionButtons(
+      users, QStringLiteral("DataOption"),
+      {{0, QString(), kDataOption0},
+       {1, QCoreApplication::translate("SettingsForm", "Administrator User's Common Data"), kDataOption1}},
+      [this](int i) { dataReleased(i); });
 
-  QGroupBox *modem = frame(this, QStringLiteral("ModemFrame"), QCoreApplication::translate("SettingsForm", "Modem Port "), kModemFrame);
+  QGroupBox *modem = frame(this, QStringLiteral("ModemFrame"),
+                           QCoreApplication::translate("SettingsForm", "Modem Port "), kModemFrame);
   QStringList ports{tr("Auto-Find")};
   for (int n = 1; n <= 7; ++n) ports << QCoreApplication::translate("SettingsForm", "Com %1").arg(n);
   modem_ = new OptionButtons(modem, QStringLiteral("ModemOption"), fourToARowOptions(ports),
@@ -141,8 +149,10 @@ void SettingsForm::describeChoices() {
 
 void SettingsForm::buildEdges() {
   QGroupBox *edges =
-      //: The English caption is spelled so on purpose, as the program has always shown it; translate it as "Activation - By Screen Edge Button".
-      frame(this, QStringLiteral("Frame2"), QCoreApplication::translate("SettingsForm", "Actvation - By Screen Edge Button"), kEdgeFrame);
+      //: The English caption is spelled so on purpose, as the program has always shown it; translate it as "Activation
+      //: - By Screen Edge Button".
+      frame(this, QStringLiteral("Frame2"),
+            QCoreApplication::translate("SettingsForm", "Actvation - By Screen Edge Button"), kEdgeFrame);
   auto edge = [this, edges](const char *name, const char *caption, int k, std::int16_t SettingsRecord::*field) {
     return pushCheckBox(edges, QString::fromLatin1(name), tr(caption), fourToARow(k),
                         [this, field](bool checked) { edgeReleased(field, checked); });
@@ -211,16 +221,26 @@ void SettingsForm::showHelp(const QString &key) { help_->showHelp(key); }
 
 void SettingsForm::hookHelp() {
   // Frame2 and "Close" have no item.
-  const std::pair<const char *, const char *> hooks[] = {
-      {"HelpFrame", "helpframe"},  {"HelpLabel_0", "helpframe"},       {"HelpLabel_1", "helpframe"},
-      {"HelponoffText", "frame11"}, {"AutoMinimizeoptionText", "frame5"}, {"FunctionFrame", "functionframe"},
-      {"TopOption", "topoption"},  {"LeftOption", "topoption"},        {"RightOption", "topoption"},
-      {"BottomOption", "topoption"}, {"Usersframe", "do"},             {"ModemFrame", "modem"},
-      {"AutostartOption", "autostart"}, {"DialRoadText", "dialroad"}, {"PhoneSystemBtn", "dialroad"}};
-  for (const auto &[name, key] : hooks) help_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
-  const std::pair<OptionButtons *, const char *> arrays[] = {{helpOnOff_, "frame11"},  {autoMinimize_, "frame5"},
-                                                             {function_, "functionframe"}, {dataOption_, "do"},
-                                                             {modem_, "modem"}, {dialRoad_, "dialroad"}};
+  const std::pair<const char *, const char *> hooks[] = {{"HelpFrame", "helpframe"},
+                                                         {"HelpLabel_0", "helpframe"},
+                                                         {"HelpLabel_1", "helpframe"},
+                                                         {"HelponoffText", "frame11"},
+                                                         {"AutoMinimizeoptionText", "frame5"},
+                                                         {"FunctionFrame", "functionframe"},
+                                                         {"TopOption", "topoption"},
+                                                         {"LeftOption", "topoption"},
+                                                         {"RightOption", "topoption"},
+                                                         {"BottomOption", "topoption"},
+                                                         {"Usersframe", "do"},
+                                                         {"ModemFrame", "modem"},
+                                                         {"AutostartOption", "autostart"},
+                                                         {"DialRoadText", "dialroad"},
+                                                         {"PhoneSystemBtn", "dialroad"}};
+  for (const auto &[name, key] : hooks)
+    help_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
+  const std::pair<OptionButtons *, const char *> arrays[] = {
+      {helpOnOff_, "frame11"}, {autoMinimize_, "frame5"}, {function_, "functionframe"},
+      {dataOption_, "do"},     {modem_, "modem"},         {dialRoad_, "dialroad"}};
   for (const auto &[array, key] : arrays)
     for (MouseUpButton *b : array->buttons()) help_->hook(b, QString::fromLatin1(key));
 }
@@ -242,7 +262,8 @@ void SettingsForm::load() {
   }
   const SettingsRecord &s = session_.settings;
   dataOption_->select(s.DataLocation);
-  dataOption_->button(0)->setText(QCoreApplication::translate("SettingsForm", "%1's Private Data").arg(session_.folders.userName));
+  dataOption_->button(0)->setText(
+      QCoreApplication::translate("SettingsForm", "%1's Private Data").arg(session_.folders.userName));
   if (session_.limitedUser == 1) dataOption_->button(1)->setEnabled(false);
 
   autoMinimize_->select(s.AutoMinimize);
@@ -262,10 +283,12 @@ void SettingsForm::saveSettings() {
   if (!failure) return;
   // The choice is in effect already; the user must know that the next start
   // will not have it.
-  QMessageBox box(QMessageBox::Warning, ProgramTitle,
-                  saveFailureMessage(*failure, QCoreApplication::translate("SettingsForm", "The setting is used until the program ends, but the "
-                                                              "next start will not have it.")),
-                  QMessageBox::Ok, this);
+  QMessageBox box(
+      QMessageBox::Warning, ProgramTitle,
+      saveFailureMessage(*failure, QCoreApplication::translate("SettingsForm",
+                                                               "The setting is used until the program ends, but the "
+                                                               "next start will not have it.")),
+      QMessageBox::Ok, this);
   box.setObjectName(QStringLiteral("SettingsNotSaved"));
   box.setTextFormat(Qt::PlainText); // a path is outside text, never markup
   box.exec();

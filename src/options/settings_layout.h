@@ -18,7 +18,7 @@ constexpr QRect kAutoMinimize1(4140, 480, 960, 300);
 
 // The frames; the buttons inside are placed relative to their frame.
 constexpr QRect kFunctionFrame(120, 900, 5160, 1020);
-constexpr QRect kEdgeFrame(120, 1980, 5160, 720);   // Frame2
+constexpr QRect kEdgeFrame(120, 1980, 5160, 720); // Frame2
 constexpr QRect kUsersFrame(120, 2760, 5160, 1020);
 constexpr QRect kModemFrame(120, 3840, 5160, 1020);
 

@@ -20,29 +20,29 @@ struct PhoneAccount {
   // The password is still being read from the secret store: the dial goes
   // ahead without it, and a challenge waits for ClickToDial::givePassword.
   bool passwordToFollow = false;
-  int ringSeconds = 30;              // how long the user's phone may ring unanswered
-  QByteArray pinnedCertificate;      // SHA-256 hex of a certificate the user trusted
+  int ringSeconds = 30;         // how long the user's phone may ring unanswered
+  QByteArray pinnedCertificate; // SHA-256 hex of a certificate the user trusted
 };
 
 enum class PhoneOutcome {
-  Connected,           // the contact's phone rings or answered
-  PhoneSystemSaid,     // a final answer that ended it: status and phrase tell which
-  PhoneDidNotAnswer,   // the user's phone rang past ringSeconds
-  WrongPassword,       // the phone system refused the credentials
-  PhoneNotRegistered,  // the user's phone is not known to the phone system now
-  ReferRefused,        // the user's phone does not take transfers
-  NoReport,            // the phone took the transfer but told nothing of it in time
-  Unreachable,         // no answer from the phone system at all
-  SystemLost,          // the phone system stopped answering while the user's phone rang
+  Connected,            // the contact's phone rings or answered
+  PhoneSystemSaid,      // a final answer that ended it: status and phrase tell which
+  PhoneDidNotAnswer,    // the user's phone rang past ringSeconds
+  WrongPassword,        // the phone system refused the credentials
+  PhoneNotRegistered,   // the user's phone is not known to the phone system now
+  ReferRefused,         // the user's phone does not take transfers
+  NoReport,             // the phone took the transfer but told nothing of it in time
+  Unreachable,          // no answer from the phone system at all
+  SystemLost,           // the phone system stopped answering while the user's phone rang
   CertificateUntrusted, // TLS: the server's certificate is not trusted
-  Cancelled,           // the user closed the dialing window
-  Reachable,           // a test: everything answered as it should
+  Cancelled,            // the user closed the dialing window
+  Reachable,            // a test: everything answered as it should
 };
 
 struct PhoneResult {
   PhoneOutcome outcome = PhoneOutcome::Unreachable;
-  int status = 0;      // the SIP status the outcome rests on, when there is one
-  QString phrase;      // its reason phrase
+  int status = 0;         // the SIP status the outcome rests on, when there is one
+  QString phrase;         // its reason phrase
   QByteArray certificate; // CertificateUntrusted: SHA-256 hex of the certificate shown
 };
 

@@ -46,7 +46,8 @@ void tell(QWidget *mainWindow, const QString &text) {
 // What the user is told when the secret store gave no password.
 QString noPasswordText(const QString &storeError) {
   return storeError.isEmpty()
-             ? QCoreApplication::translate("PhoneSystem", "No password for the phone system is kept. Enter it in Options.")
+             ? QCoreApplication::translate("PhoneSystem",
+                                           "No password for the phone system is kept. Enter it in Options.")
              : platform::secretStoreFailureText(
                    QCoreApplication::translate("PhoneSystem", "The secret store did not give the password: %1"),
                    storeError);
@@ -157,14 +158,14 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   // password arriving then would be given to that dial, not this one.
   const auto read = std::make_shared<PasswordRead>();
   const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
-  store->readPasswordLater(phonePasswordKey(settings), [read, phone, &result](std::optional<QString> password,
-                                                                              const QString &storeError) {
-    // A phone system that never challenged may have finished the dial already.
-    if (!read->current || result) return;
-    if (password) return phone->givePassword(*password);
-    read->problem = noPasswordText(storeError);
-    phone->cancel();
-  });
+  store->readPasswordLater(phonePasswordKey(settings),
+                           [read, phone, &result](std::optional<QString> password, const QString &storeError) {
+                             // A phone system that never challenged may have finished the dial already.
+                             if (!read->current || result) return;
+                             if (password) return phone->givePassword(*password);
+                             read->problem = noPasswordText(storeError);
+                             phone->cancel();
+                           });
   if (!result) clock.wait(kWindowAfterMs);
   if (!result) {
     windowShown = true;

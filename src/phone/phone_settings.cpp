@@ -79,26 +79,38 @@ void savePhoneSettings(const QString &privateDataFolder, const PhoneSettings &se
 
 std::optional<QString> sipAddressProblem(const QString &text, bool needsUser) {
   const QString t = text.trimmed();
-  if (t.isEmpty()) return translated(QT_TRANSLATE_NOOP("PhoneSettings", "Enter a SIP address such as sip:200@pbx.example.org."));
+  if (t.isEmpty())
+    return translated(QT_TRANSLATE_NOOP("PhoneSettings", "Enter a SIP address such as sip:200@pbx.example.org."));
   const QString scheme = t.section(QLatin1Char(':'), 0, 0).toLower();
   if ((scheme != QLatin1String("sip") && scheme != QLatin1String("sips")) || !t.contains(QLatin1Char(':')))
-    return translated(QT_TRANSLATE_NOOP("PhoneSettings", "%1 is not a SIP address: it must start with sip: (as in sip:200@pbx.example.org).")).arg(t);
+    return translated(
+               QT_TRANSLATE_NOOP("PhoneSettings",
+                                 "%1 is not a SIP address: it must start with sip: (as in sip:200@pbx.example.org)."))
+        .arg(t);
   // Blanks, line ends, angle brackets and quotes would change the request
   // the address is written into.
   for (const QChar c : t)
     if (c.isSpace() || c < QChar(0x21) || c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('"') ||
         c.unicode() > 0x7e)
-      return translated(QT_TRANSLATE_NOOP("PhoneSettings", "%1 is not a SIP address: it holds a blank or a character a SIP address cannot hold.")).arg(t);
+      return translated(QT_TRANSLATE_NOOP(
+                            "PhoneSettings",
+                            "%1 is not a SIP address: it holds a blank or a character a SIP address cannot hold."))
+          .arg(t);
   const QString part = addressPart(t);
   const QString user = part.contains(QLatin1Char('@')) ? part.section(QLatin1Char('@'), 0, 0) : QString();
   const QString host = part.section(QLatin1Char('@'), -1).section(QLatin1Char(':'), 0, 0);
-  if (host.isEmpty()) return translated(QT_TRANSLATE_NOOP("PhoneSettings", "%1 is not a SIP address: it names no phone system.")).arg(t);
-  if (needsUser && user.isEmpty()) return translated(QT_TRANSLATE_NOOP("PhoneSettings", "%1 names no user: write it as sip:NUMBER@%2.")).arg(t, host);
+  if (host.isEmpty())
+    return translated(QT_TRANSLATE_NOOP("PhoneSettings", "%1 is not a SIP address: it names no phone system.")).arg(t);
+  if (needsUser && user.isEmpty())
+    return translated(QT_TRANSLATE_NOOP("PhoneSettings", "%1 names no user: write it as sip:NUMBER@%2.")).arg(t, host);
   const QString port = part.section(QLatin1Char('@'), -1).section(QLatin1Char(':'), 1);
   if (!port.isEmpty()) {
     bool ok = false;
     const int n = port.toInt(&ok);
-    if (!ok || n < 1 || n > 65535) return translated(QT_TRANSLATE_NOOP("PhoneSettings", "%1 is not a SIP address: its port is no number from 1 to 65535.")).arg(t);
+    if (!ok || n < 1 || n > 65535)
+      return translated(
+                 QT_TRANSLATE_NOOP("PhoneSettings", "%1 is not a SIP address: its port is no number from 1 to 65535."))
+          .arg(t);
   }
   return std::nullopt;
 }
@@ -108,7 +120,8 @@ std::optional<QString> phoneSettingsProblem(const PhoneSettings &s) {
   if (auto problem = sipAddressProblem(s.phone, true)) return problem;
   if (!s.proxy.trimmed().isEmpty())
     if (auto problem = sipAddressProblem(s.proxy, false)) return problem;
-  if (s.loginUser().isEmpty()) return translated(QT_TRANSLATE_NOOP("PhoneSettings", "Enter the user name the phone system knows you by."));
+  if (s.loginUser().isEmpty())
+    return translated(QT_TRANSLATE_NOOP("PhoneSettings", "Enter the user name the phone system knows you by."));
   return std::nullopt;
 }
 

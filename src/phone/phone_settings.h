@@ -11,13 +11,13 @@
 
 struct PhoneSettings {
   bool throughPhoneSystem = false;
-  QString account;            // sip:200@pbx.example.org
-  QString phone;              // sip:201@pbx.example.org
-  QString proxy;              // optional outbound proxy
+  QString account;                           // sip:200@pbx.example.org
+  QString phone;                             // sip:201@pbx.example.org
+  QString proxy;                             // optional outbound proxy
   QString transport = QStringLiteral("udp"); // udp, tcp or tls
-  QString user;               // the digest user name; the account's user part when empty
-  int ringSeconds = 30;       // how long the user's phone may ring
-  QByteArray pinnedCertificate; // SHA-256 hex of the certificate the user trusted
+  QString user;                              // the digest user name; the account's user part when empty
+  int ringSeconds = 30;                      // how long the user's phone may ring
+  QByteArray pinnedCertificate;              // SHA-256 hex of the certificate the user trusted
   bool operator==(const PhoneSettings &) const = default;
 
   bool configured() const { return !account.isEmpty() && !phone.isEmpty(); }

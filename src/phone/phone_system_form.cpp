@@ -156,8 +156,8 @@ void PhoneSystemForm::test() {
   if (!phone) return say(noPhoneSupportMessage(), true);
   say(tr("Asking the phone system…"), false);
   const BusyInputBlock busy;
-  const PhoneResult result =
-      waitForPhone(*phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
+  const PhoneResult result = waitForPhone(
+      *phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
   say(phoneResultText(result, s.phone, s.ringSeconds, true), result.outcome != PhoneOutcome::Reachable);
   offered_ = result.outcome == PhoneOutcome::CertificateUntrusted ? result.certificate : QByteArray();
   trust_->setVisible(!offered_.isEmpty());

@@ -8,10 +8,11 @@ std::variant<QString, PhoneTargetRefusal> phoneTarget(const QString &dialled, co
   if (dialled.isEmpty())
     return PhoneTargetRefusal{QCoreApplication::translate("PhoneTarget", "There is no number to dial.")};
   if (dialled.contains(QLatin1Char(',')))
-    return PhoneTargetRefusal{QCoreApplication::translate(
-        "PhoneTarget", "%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your "
-                       "phone once the call is answered, or dial this number through the modem.")
-                                  .arg(dialled)};
+    return PhoneTargetRefusal{
+        QCoreApplication::translate(
+            "PhoneTarget", "%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your "
+                           "phone once the call is answered, or dial this number through the modem.")
+            .arg(dialled)};
   QString user = dialled;
   // "#" ends the user part of an address unless escaped.
   user.replace(QLatin1Char('#'), QStringLiteral("%23"));

@@ -149,9 +149,12 @@ void SofiaClickToDial::whenTrusted(const PhoneAccount &account, std::function<vo
   QPointer<SofiaClickToDial> self(this);
   std::thread([self, generation, host, port, go = std::move(go)]() mutable {
     const TlsProbe probe = probeTlsServer(host, port > 0 ? port : 5061, kProbeMs);
-    QMetaObject::invokeMethod(qApp, [self, generation, probe, go = std::move(go)] {
-      if (self && self->generation_ == generation) self->probed(probe, go);
-    }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        qApp,
+        [self, generation, probe, go = std::move(go)] {
+          if (self && self->generation_ == generation) self->probed(probe, go);
+        },
+        Qt::QueuedConnection);
   }).detach();
 }
 
@@ -191,24 +194,25 @@ bool SofiaClickToDial::startAgent(const PhoneAccount &account) {
   // waits.
   const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
   if (!dispatcher || !dispatcher->inherits("QEventDispatcherGlib")) pump_->start();
-  const QByteArray proxy =
-      withTransport(account.proxy.trimmed().isEmpty() ? QStringLiteral("sip:") + hostOf(account.account) : account.proxy,
-                    account.transport);
+  const QByteArray proxy = withTransport(
+      account.proxy.trimmed().isEmpty() ? QStringLiteral("sip:") + hostOf(account.account) : account.proxy,
+      account.transport);
   const bool tls = account.transport == QLatin1String("tls");
   const QByteArray certificates = certificates_ ? QFile::encodeName(certificates_->path()) : QByteArray();
-  const QByteArray bind = tls ? QByteArrayLiteral("sips:*:*") : account.transport == QLatin1String("tcp")
-                                                                     ? QByteArrayLiteral("sip:*:*;transport=tcp")
-                                                                     : QByteArrayLiteral("sip:*:*;transport=udp");
-  agent_->nua = nua_create(agent_->root, &SofiaClickToDial::onEvent, reinterpret_cast<nua_magic_t *>(this),
-                           TAG_IF(tls, NUTAG_SIPS_URL(bind.constData())), TAG_IF(!tls, NUTAG_URL(bind.constData())),
-                           NUTAG_PROXY(proxy.constData()), NUTAG_MEDIA_ENABLE(0), NUTAG_ENABLEMESSAGE(0),
-                           NUTAG_AUTOACK(1), SIPTAG_USER_AGENT_STR("Telvarin"),
-                           TAG_IF(tls, TPTAG_TLS_VERIFY_POLICY(TPTLS_VERIFY_SUBJECTS_OUT)),
-                           TAG_IF(tls, TPTAG_CERTIFICATE(certificates.constData())), TAG_END());
+  const QByteArray bind = tls                                         ? QByteArrayLiteral("sips:*:*")
+                          : account.transport == QLatin1String("tcp") ? QByteArrayLiteral("sip:*:*;transport=tcp")
+                                                                      : QByteArrayLiteral("sip:*:*;transport=udp");
+  agent_->nua =
+      nua_create(agent_->root, &SofiaClickToDial::onEvent, reinterpret_cast<nua_magic_t *>(this),
+                 TAG_IF(tls, NUTAG_SIPS_URL(bind.constData())), TAG_IF(!tls, NUTAG_URL(bind.constData())),
+                 NUTAG_PROXY(proxy.constData()), NUTAG_MEDIA_ENABLE(0), NUTAG_ENABLEMESSAGE(0), NUTAG_AUTOACK(1),
+                 SIPTAG_USER_AGENT_STR("Telvarin"), TAG_IF(tls, TPTAG_TLS_VERIFY_POLICY(TPTLS_VERIFY_SUBJECTS_OUT)),
+                 TAG_IF(tls, TPTAG_CERTIFICATE(certificates.constData())), TAG_END());
   return agent_->nua != nullptr;
 }
 
-void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing, Done done) {
+void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing,
+                            Done done) {
   begin(std::move(done));
   ringing_ = std::move(ringing);
   target_ = target;
@@ -307,8 +311,9 @@ bool SofiaClickToDial::authenticate(nua_handle_t *handle, sip_t const *sip) {
 
 void SofiaClickToDial::answerChallenge(nua_handle_t *handle, const QByteArray &schemeAndRealm) {
   // Without a user name of its own, the account's user part logs in.
-  const QString user =
-      account_.user.isEmpty() ? account_.account.section(QLatin1Char(':'), 1).section(QLatin1Char('@'), 0, 0) : account_.user;
+  const QString user = account_.user.isEmpty()
+                           ? account_.account.section(QLatin1Char(':'), 1).section(QLatin1Char('@'), 0, 0)
+                           : account_.user;
   QByteArray credentials = schemeAndRealm + ':' + utf8(user) + ':' + utf8(account_.password);
   nua_authenticate(handle, NUTAG_AUTH(credentials.constData()), TAG_END());
   credentials.fill('\0');
@@ -334,7 +339,8 @@ void SofiaClickToDial::forgetPassword() {
   challenge_.clear();
 }
 
-void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
+void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phrase, nua_handle_t *handle,
+                              sip_t const *sip) {
   switch (event) {
   case nua_r_shutdown:
     if (status >= 200) {

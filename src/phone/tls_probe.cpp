@@ -106,7 +106,8 @@ QByteArray throwawayIdentity() {
     X509_gmtime_adj(X509_getm_notAfter(certificate), 86400);
     X509_set_pubkey(certificate, key);
     X509_NAME *name = X509_get_subject_name(certificate);
-    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("telvarin"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char *>("telvarin"), -1, -1,
+                               0);
     X509_set_issuer_name(certificate, name);
     if (X509_sign(certificate, key, EVP_sha256()) > 0 &&
         PEM_write_bio_PrivateKey(out, key, nullptr, nullptr, 0, nullptr, nullptr) == 1 &&

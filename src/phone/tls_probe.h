@@ -8,10 +8,10 @@
 #include <QString>
 
 struct TlsProbe {
-  bool reached = false;        // a TLS handshake took place
+  bool reached = false;         // a TLS handshake took place
   bool trustedBySystem = false; // the system's certificate authorities vouch for it, for this host
-  QByteArray sha256;           // hex, lower case
-  QByteArray pem;              // the certificate itself
+  QByteArray sha256;            // hex, lower case
+  QByteArray pem;               // the certificate itself
 };
 
 // Connects to `host`:`port`, waits at most `waitMs` in all. Blocking: run it

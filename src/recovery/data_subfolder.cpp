@@ -9,13 +9,13 @@
 
 #include <algorithm>
 #include <atomic>
-#include <system_error>
-#include <thread>
-#include <vector>
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
+#include <vector>
 
 namespace recovery {
 namespace {
@@ -67,7 +67,7 @@ void removeTreeAt(int parent, const QByteArray &name, int depth) {
     while (const dirent *e = ::readdir(dir)) {
       const QByteArray entry(e->d_name);
       if (entry == "." || entry == "..") continue;
-      struct stat st{};
+      struct stat st {};
       if (::fstatat(fd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
       (S_ISDIR(st.st_mode) ? folders : files).push_back(entry);
     }
@@ -128,7 +128,7 @@ DataSubfolder DataSubfolder::dataFolder(const QString &dataFolder) {
   if (!path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
   const int fd = ::open(native(path).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) throw DataFileError(path, errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
     ::close(fd);
@@ -143,12 +143,12 @@ std::optional<DataSubfolder> DataSubfolder::open(const QString &name) const {
   if (fd < 0) {
     const int error = errno;
     if (error == ENOENT) return std::nullopt;
-    struct stat st{};
+    struct stat st {};
     if (::fstatat(fd_, native(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode))
       throw DataFileError(path, ELOOP);
     throw DataFileError(path, error);
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
     ::close(fd);
@@ -214,7 +214,7 @@ QStringList DataSubfolder::names() const {
 }
 
 std::optional<struct stat> DataSubfolder::entry(const QString &name) const {
-  struct stat st{};
+  struct stat st {};
   if (::fstatat(fd_, native(name).constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
   return st;
 }
@@ -234,7 +234,7 @@ std::optional<QByteArray> DataSubfolder::readFile(const QString &name, qint64 li
     if (errno == ENOENT) return std::nullopt;
     throw DataFileError(path, errno);
   }
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     const int error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
     ::close(fd);
@@ -284,8 +284,9 @@ void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes, co
   step();
   QString temporary;
   for (int attempt = 0; temporary.isEmpty(); ++attempt) {
-    const QString candidate = name + QStringLiteral(".new-%1-%2").arg(qint64(::getpid())).arg(
-                                         QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
+    const QString candidate = name + QStringLiteral(".new-%1-%2")
+                                         .arg(qint64(::getpid()))
+                                         .arg(QRandomGenerator::system()->generate(), 8, 16, QLatin1Char('0'));
     try {
       writeNewFile(candidate, {});
       temporary = candidate;
@@ -351,7 +352,7 @@ bool DataSubfolder::copyFileFrom(const DataSubfolder &from, const QString &name)
     source = ::openat(from.fd_, native(name).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   } while (source < 0 && errno == EINTR);
   if (source < 0) return false;
-  struct stat st{};
+  struct stat st {};
   if (::fstat(source, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(source);
     return false;
@@ -387,7 +388,7 @@ bool DataSubfolder::linkFileFrom(const DataSubfolder &from, const QString &name,
   // Without AT_SYMLINK_FOLLOW a link is linked as the link itself, never
   // what it points to; the check below takes it away again.
   if (::linkat(from.fd_, entry.constData(), fd_, entry.constData(), 0) != 0) return false;
-  struct stat made{};
+  struct stat made {};
   if (::fstatat(fd_, entry.constData(), &made, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(made.st_mode) &&
       made.st_dev == seen.st_dev && made.st_ino == seen.st_ino)
     return true;
@@ -425,8 +426,10 @@ QStringList setAsideStrangeFolders(const QString &dataFolder, const QStringList 
       } catch (const DataFileError &e) {
         if (e.error != ELOOP && e.error != ENOTDIR && e.error != EPERM) continue;
         const QString aside = setAsideName(name);
-        QString text = QCoreApplication::translate("DataSubfolder", "The folder %1 was not used: %2.").arg(e.path, refusalText(e.error));
-        if (data.rename(name, aside)) text += QCoreApplication::translate("DataSubfolder", " It was set aside as %1.").arg(data.path() + aside);
+        QString text = QCoreApplication::translate("DataSubfolder", "The folder %1 was not used: %2.")
+                           .arg(e.path, refusalText(e.error));
+        if (data.rename(name, aside))
+          text += QCoreApplication::translate("DataSubfolder", " It was set aside as %1.").arg(data.path() + aside);
         told.append(text);
       }
     }

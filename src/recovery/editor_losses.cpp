@@ -12,7 +12,7 @@ std::optional<KeptWhy> lossOnSave(const ContactRecord &loaded, const ContactReco
   for (int k = 0; k < ContactRecord::kExtraCount; ++k) {
     const ContactEntry &was = loaded.extra[k];
     if (ansi::trimRight(was.name.toString()).isEmpty()) continue;
-    if (!ansi::trimRight(saving.extra[k].name.toString()).isEmpty()) continue; // changed, not gone
+    if (!ansi::trimRight(saving.extra[k].name.toString()).isEmpty()) continue;                    // changed, not gone
     if (std::find(saving.extra.begin(), saving.extra.end(), was) != saving.extra.end()) continue; // moved
     if (was == clipboard) return KeptWhy::EntryCut;
     loss = KeptWhy::EntryDeleted;

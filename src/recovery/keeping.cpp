@@ -4,22 +4,22 @@
 #include "recovery/background_sync.h"
 #include "recovery/data_subfolder.h"
 #include "recovery/undo_list.h"
+#include "store/ansi_text.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
 #include "store/file_version.h"
 #include "store/group_files.h"
 #include "store/records.h"
-#include "store/ansi_text.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <algorithm>
-#include <cstdio>
-#include <future>
 #include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <future>
 #include <map>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -76,7 +76,7 @@ DataSubfolder newStepFolder(const DataSubfolder &deleted, int count, QString &id
 // goes on holding the notes as they were, at no cost for large notes.
 bool keepNotes(const QString &notesPath, const DataSubfolder &step, const QString &keptName, bool &linked) {
   const QByteArray from = QFile::encodeName(notesPath);
-  struct stat st{};
+  struct stat st {};
   if (::lstat(from.constData(), &st) != 0) {
     if (errno == ENOENT) return false;
     throw DataFileError(notesPath, errno);
@@ -245,7 +245,7 @@ bool sameFileUnwritten(const struct stat &a, const struct stat &b) {
 }
 
 std::optional<struct stat> statIn(const DataSubfolder &folder, const QByteArray &name) {
-  struct stat st{};
+  struct stat st {};
   if (::fstatat(folder.fd(), name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return std::nullopt;
   return st;
 }
@@ -274,7 +274,7 @@ KeptGroupFile keepGroupFile(const DataSubfolder &data, const DataSubfolder &step
 FileVersion notesVersion(const DataSubfolder &data, int group, int slot) {
   char name[32];
   std::snprintf(name, sizeof name, "Group%d.%d", group, slot);
-  struct stat st{};
+  struct stat st {};
   if (::fstatat(data.fd(), name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode)) return {};
   return fileVersionOf(st);
 }
@@ -342,7 +342,8 @@ std::optional<QString> keepReplacedGroupFiles(const QString &dataFolder, KeptWhy
     }
     const std::map<int, quint32> sums = checksums.get();
     for (KeptGroupFile &f : action.groupFiles) f.checksum = sums.at(f.group);
-    folder.replaceFile(kIndexName, encodeIndex(action), [&] { step(between); }, true);
+    folder.replaceFile(
+        kIndexName, encodeIndex(action), [&] { step(between); }, true);
     // The pass renames over the group files once this returns: the step's
     // names are on the disk before that.
     folder.syncNames();
@@ -468,7 +469,7 @@ std::optional<IndexHead> readHead(const DataSubfolder &deleted, const QString &i
 }
 
 bool hasIndex(const DataSubfolder &deleted, const QString &id) {
-  struct stat st{};
+  struct stat st {};
   return ::fstatat(deleted.fd(), QFile::encodeName(id + QLatin1Char('/') + kIndexName).constData(), &st,
                    AT_SYMLINK_NOFOLLOW) == 0 &&
          S_ISREG(st.st_mode);

@@ -67,8 +67,7 @@ struct GroupFileToKeep {
 // when this returns, so that the pass may rename at once.
 std::optional<QString> keepReplacedGroupFiles(const QString &dataFolder, KeptWhy why,
                                               const std::vector<SlotToKeep> &places,
-                                              const std::vector<GroupFileToKeep> &files,
-                                              const KeepSteps &between = {});
+                                              const std::vector<GroupFileToKeep> &files, const KeepSteps &between = {});
 
 // Every whole kept step of the data set, newest first. Steps that cannot be
 // read are passed over.

@@ -8,9 +8,9 @@
 
 #include <cstring>
 #include <map>
-#include <zlib.h>
 #include <utility>
 #include <vector>
+#include <zlib.h>
 
 namespace recovery {
 namespace {
@@ -56,8 +56,7 @@ void writeLeft(QDataStream &out, const QByteArray &record, const QByteArray &lef
     }
     int end = i + 1;
     // Runs a few equal bytes apart are one run: each costs its own head.
-    for (int equal = 0; end < ContactRecord::kSize && equal < 8; ++end)
-      equal = r[end] == l[end] ? equal + 1 : 0;
+    for (int equal = 0; end < ContactRecord::kSize && equal < 8; ++end) equal = r[end] == l[end] ? equal + 1 : 0;
     while (end > i && r[end - 1] == l[end - 1]) --end;
     runs.emplace_back(i, end - i);
     i = end;
@@ -196,8 +195,7 @@ std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id
         const qsizetype at = qsizetype(slot) * ContactRecord::kSize;
         if (*bytes && bytes->value().size() >= at + ContactRecord::kSize)
           c.record = bytes->value().mid(at, ContactRecord::kSize);
-        else
-          passedOver = true;
+        else passedOver = true;
         c.recordInGroupFile = true;
         if (passedOver) c.record = blank; // what follows is still read past
       } else {

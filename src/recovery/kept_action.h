@@ -53,7 +53,7 @@ enum class KeptWhy : std::int32_t {
 };
 
 struct KeptContact {
-  int number = 0;        // stable within its step, also after others are restored
+  int number = 0; // stable within its step, also after others are restored
   int group = 0;
   int slot = 0;
   QByteArray groupName;  // the group's GroupNameRecord, as stored
@@ -81,10 +81,10 @@ quint32 keptGroupFileChecksum(const QByteArray &bytes);
 QString keptGroupFileName(int group);
 
 struct KeptAction {
-  QString id;            // the step's folder name under Deleted/
+  QString id; // the step's folder name under Deleted/
   KeptWhy why = KeptWhy::Trash;
-  QDateTime when;        // UTC
-  QString user;          // who took the step
+  QDateTime when; // UTC
+  QString user;   // who took the step
   std::vector<KeptContact> contacts;
   std::vector<KeptGroupFile> groupFiles;
 };
@@ -97,8 +97,7 @@ using KeptGroupFileReader = std::function<std::optional<QByteArray>(const KeptGr
 // index gives nothing. The records kept in group files are read through
 // `read`, each file once; a contact whose file cannot be read is passed over.
 QByteArray encodeIndex(const KeptAction &action);
-std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id,
-                                      const KeptGroupFileReader &read = {});
+std::optional<KeptAction> decodeIndex(const QByteArray &bytes, const QString &id, const KeptGroupFileReader &read = {});
 
 // Only the time and the number of contacts, from the first bytes.
 struct IndexHead {

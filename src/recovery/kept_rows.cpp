@@ -1,8 +1,8 @@
 #include "recovery/kept_rows.h"
 
-#include <QCoreApplication>
 #include "store/ansi_text.h"
 #include "store/records.h"
+#include <QCoreApplication>
 
 namespace recovery {
 
@@ -16,7 +16,8 @@ std::vector<KeptRow> keptRows(const std::vector<KeptAction> &steps) {
       row.id = step.id;
       row.number = c.number;
       row.time = step.when.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-      row.group = groupName.isEmpty() ? QCoreApplication::translate("KeptRows", "Group %1").arg(c.group + 1) : groupName;
+      row.group =
+          groupName.isEmpty() ? QCoreApplication::translate("KeptRows", "Group %1").arg(c.group + 1) : groupName;
       row.name = shownContactName(record);
       row.phone = ansi::trimRight(record.main.number.toString()).trimmed();
       row.why = whyText(step.why);

@@ -11,10 +11,10 @@
 namespace recovery {
 
 struct KeptRow {
-  QString id;      // the step
-  int number = 0;  // the contact within the step
-  QString time;    // local time, "yyyy-MM-dd HH:mm"
-  QString group;   // the group's name, or "Group N" for a group without one
+  QString id;     // the step
+  int number = 0; // the contact within the step
+  QString time;   // local time, "yyyy-MM-dd HH:mm"
+  QString group;  // the group's name, or "Group N" for a group without one
   QString name;
   QString phone;
   QString why;

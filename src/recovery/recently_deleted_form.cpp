@@ -2,15 +2,15 @@
 
 #include "recovery/keeping.h"
 #include "recovery/restoring.h"
-#include "ui/caption_clock.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
-#include "ui/escape_closes.h"
 #include "ui/accessible.h"
+#include "ui/caption_clock.h"
+#include "ui/escape_closes.h"
 #include "ui/program_icon.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -45,14 +45,18 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   search_->setPlaceholderText(QCoreApplication::translate("RecentlyDeletedForm", "Search names, numbers and groups"));
   search_->setClearButtonEnabled(true);
   connect(search_, &QLineEdit::textChanged, this, &RecentlyDeletedForm::showRows);
-  accessible::describe(search_, QCoreApplication::translate("RecentlyDeletedForm", "Search"), search_->placeholderText());
+  accessible::describe(search_, QCoreApplication::translate("RecentlyDeletedForm", "Search"),
+                       search_->placeholderText());
 
   list_ = new QTreeWidget(this);
   list_->setObjectName(QStringLiteral("KeptList"));
   list_->setRootIsDecorated(false);
   list_->setAllColumnsShowFocus(true);
-  list_->setHeaderLabels({QCoreApplication::translate("RecentlyDeletedForm", "Time"), QCoreApplication::translate("RecentlyDeletedForm", "Group"), QCoreApplication::translate("RecentlyDeletedForm", "Name"),
-                          QCoreApplication::translate("RecentlyDeletedForm", "Number"), QCoreApplication::translate("RecentlyDeletedForm", "How")});
+  list_->setHeaderLabels({QCoreApplication::translate("RecentlyDeletedForm", "Time"),
+                          QCoreApplication::translate("RecentlyDeletedForm", "Group"),
+                          QCoreApplication::translate("RecentlyDeletedForm", "Name"),
+                          QCoreApplication::translate("RecentlyDeletedForm", "Number"),
+                          QCoreApplication::translate("RecentlyDeletedForm", "How")});
   list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
   // The name takes what room is left and is cut with "…": every column
   // stays inside the list at any size.
@@ -65,7 +69,8 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
 
   restoreButton_ = new QPushButton(QCoreApplication::translate("RecentlyDeletedForm", "Restore"), this);
   restoreButton_->setObjectName(QStringLiteral("RestoreBtn"));
-  restoreActionButton_ = new QPushButton(QCoreApplication::translate("RecentlyDeletedForm", "Restore all of this action"), this);
+  restoreActionButton_ =
+      new QPushButton(QCoreApplication::translate("RecentlyDeletedForm", "Restore all of this action"), this);
   restoreActionButton_->setObjectName(QStringLiteral("RestoreActionBtn"));
   // Outside a dialog a button takes Enter only when told to.
   restoreButton_->setAutoDefault(true);
@@ -164,7 +169,8 @@ void RecentlyDeletedForm::restore(const QString &id, const std::vector<int> &num
     const std::vector<recovery::RestoredContact> restored = recovery::restoreKept(folder, id, numbers);
     result_->setText(recovery::restoredText(folder, restored));
   } catch (const DataFileError &e) {
-    result_->setText(saveFailureMessage(e, QCoreApplication::translate("RecentlyDeletedForm", "What was not put back is still listed here.")));
+    result_->setText(saveFailureMessage(
+        e, QCoreApplication::translate("RecentlyDeletedForm", "What was not put back is still listed here.")));
   }
   if (restored_) restored_();
   reload();

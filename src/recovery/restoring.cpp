@@ -150,19 +150,25 @@ QString restoredText(const QString &dataFolder, const std::vector<RestoredContac
             GroupNameRecord::decode(names->read(qint64(r.group) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
     } catch (const DataFileError &) {
     }
-    const QString group = name.isEmpty() ? QCoreApplication::translate("Restoring", "the unnamed group %1").arg(r.group + 1)
-                                         : QCoreApplication::translate("Restoring", "the group \"%1\"").arg(name);
+    const QString group = name.isEmpty()
+                              ? QCoreApplication::translate("Restoring", "the unnamed group %1").arg(r.group + 1)
+                              : QCoreApplication::translate("Restoring", "the group \"%1\"").arg(name);
     if (r.changedSince)
-      lines << QCoreApplication::translate("Restoring", "\"%1\" was not undone: it was changed since, in row %2 of %3, and that change is "
-                              "kept. The earlier version stays in \"Recently deleted…\".")
+      lines << QCoreApplication::translate(
+                   "Restoring", "\"%1\" was not undone: it was changed since, in row %2 of %3, and that change is "
+                                "kept. The earlier version stays in \"Recently deleted…\".")
                    .arg(r.name)
                    .arg(r.fromSlot + 1)
                    .arg(group);
     else if (!r.toSlot)
-      lines << QCoreApplication::translate("Restoring", "\"%1\" was not restored: %2 has no empty row. It stays in \"Recently deleted…\".")
+      lines << QCoreApplication::translate(
+                   "Restoring", "\"%1\" was not restored: %2 has no empty row. It stays in \"Recently deleted…\".")
                    .arg(r.name, group);
     else if (*r.toSlot == r.fromSlot)
-      lines << QCoreApplication::translate("Restoring", "\"%1\" is back in row %2 of %3.").arg(r.name).arg(r.fromSlot + 1).arg(group);
+      lines << QCoreApplication::translate("Restoring", "\"%1\" is back in row %2 of %3.")
+                   .arg(r.name)
+                   .arg(r.fromSlot + 1)
+                   .arg(group);
     else
       lines << QCoreApplication::translate("Restoring", "\"%1\" went to row %2 of %3: its own row %4 is taken.")
                    .arg(r.name)
@@ -170,7 +176,9 @@ QString restoredText(const QString &dataFolder, const std::vector<RestoredContac
                    .arg(group)
                    .arg(r.fromSlot + 1);
   }
-  if (lines.isEmpty()) return QCoreApplication::translate("Restoring", "Nothing was restored: another copy of the program restored it already.");
+  if (lines.isEmpty())
+    return QCoreApplication::translate("Restoring",
+                                       "Nothing was restored: another copy of the program restored it already.");
   return lines.join('\n');
 }
 

@@ -20,12 +20,12 @@
 #include <csignal>
 #include <fcntl.h>
 #include <map>
-#include <optional>
 #include <mutex>
+#include <optional>
 #include <set>
-#include <vector>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 namespace recovery {
 namespace {
@@ -205,7 +205,9 @@ void pruneSnapshots(const QString &dataFolder) {
 
 SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, const QDateTime &now) {
   if (!isSnapshotName(name))
-    return {false, QCoreApplication::translate("Snapshots", "\"%1\" is not a snapshot's name: give its day as yyyy-mm-dd.").arg(name)};
+    return {false,
+            QCoreApplication::translate("Snapshots", "\"%1\" is not a snapshot's name: give its day as yyyy-mm-dd.")
+                .arg(name)};
   // Neither the snapshots' folder nor the day's may be a link to files from
   // elsewhere, nor a folder of someone outside the data set.
   std::optional<DataSubfolder> day;
@@ -218,7 +220,8 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
     return {false, QCoreApplication::translate("Snapshots", "There is no snapshot of %1 in %2.%3")
                        .arg(name, snapshotsFolder(dataFolder),
                             known.isEmpty() ? QCoreApplication::translate("Snapshots", " There are none yet.")
-                                            : QCoreApplication::translate("Snapshots", " There are: %1.").arg(known.join(QStringLiteral(", "))))};
+                                            : QCoreApplication::translate("Snapshots", " There are: %1.")
+                                                  .arg(known.join(QStringLiteral(", "))))};
   }
   const QString before = dayName(now.date()) + now.toString(QStringLiteral("'T'HHmmss"));
   std::optional<DataSetLock> lock;
@@ -227,7 +230,8 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
   try {
     lock.emplace(dataFolder, LockMode::Exclusive);
     names = dataSetFileNames(*day);
-    std::sort(names.begin(), names.end(), [](const QString &a, const QString &b) { return fileOrder(a) < fileOrder(b); });
+    std::sort(names.begin(), names.end(),
+              [](const QString &a, const QString &b) { return fileOrder(a) < fileOrder(b); });
     // Every file of the day is read before anything changes: one that is
     // not a regular file this user can read (a folder, a link, a FIFO)
     // stops the whole restore with nothing changed.
@@ -237,13 +241,16 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
         if (!bytes) throw DataFileError(day->path() + file, ENOENT);
         files.emplace_back(file, std::move(*bytes));
       } catch (const DataFileError &e) {
-        return {false, QCoreApplication::translate("Snapshots", "The snapshot %1 was not restored: its file %2 cannot be used (%3). Nothing "
-                                      "was changed.")
+        return {false, QCoreApplication::translate(
+                           "Snapshots", "The snapshot %1 was not restored: its file %2 cannot be used (%3). Nothing "
+                                        "was changed.")
                            .arg(name, e.path, dataFileRefusalText(e.error))};
       }
     }
   } catch (const DataFileError &e) {
-    return {false, saveFailureMessage(e, QCoreApplication::translate("Snapshots", "The snapshot %1 was not restored; nothing was changed.").arg(name))};
+    return {false, saveFailureMessage(e, QCoreApplication::translate(
+                                             "Snapshots", "The snapshot %1 was not restored; nothing was changed.")
+                                             .arg(name))};
   }
   try {
     takeSnapshot(dataFolder, before);
@@ -255,19 +262,22 @@ SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, 
     QStringList extra;
     for (const QString &file : dataSetFileNames(DataSubfolder::dataFolder(dataFolder)))
       if (!names.contains(file)) extra.append(file);
-    std::sort(extra.begin(), extra.end(), [](const QString &a, const QString &b) { return fileOrder(a) > fileOrder(b); });
+    std::sort(extra.begin(), extra.end(),
+              [](const QString &a, const QString &b) { return fileOrder(a) > fileOrder(b); });
     for (const QString &file : extra) deleteDataFile(dataFolder + file);
     // Every file put back, forced to the disk in one go, the renames after.
     syncFileSystemOf(dataFolder);
     syncFolder(dataFolder);
   } catch (const DataFileError &e) {
-    return {false, saveFailureMessage(e, QCoreApplication::translate("Snapshots", "The snapshot was not restored completely; the files as they "
-                                                        "were before are kept in the snapshot %1.")
+    return {false, saveFailureMessage(e, QCoreApplication::translate(
+                                             "Snapshots", "The snapshot was not restored completely; the files as they "
+                                                          "were before are kept in the snapshot %1.")
                                              .arg(before))};
   }
   lock.reset();
   pruneSnapshots(dataFolder);
-  return {true, QCoreApplication::translate("Snapshots", "The files of %1 are back. The files as they were before are kept in the snapshot %2.")
+  return {true, QCoreApplication::translate(
+                    "Snapshots", "The files of %1 are back. The files as they were before are kept in the snapshot %2.")
                     .arg(name, before)};
 }
 
@@ -277,9 +287,10 @@ bool snapshotIfDue(const QString &dataFolder, const QDate &today, QString *failu
     if (takeSnapshot(dataFolder, name)) pruneSnapshots(dataFolder);
   } catch (const DataFileError &e) {
     if (failure)
-      *failure = saveFailureMessage(e, QCoreApplication::translate("Snapshots", "Today's snapshot of the contacts in %1 was not taken; your "
+      *failure = saveFailureMessage(
+          e, QCoreApplication::translate("Snapshots", "Today's snapshot of the contacts in %1 was not taken; your "
                                                       "changes are saved as always.")
-                                           .arg(dataFolder));
+                 .arg(dataFolder));
     return false;
   }
   return true;

@@ -2,8 +2,8 @@
 
 #include "platform/desktop/autostart.h"
 #include "startup/exchange_answers.h"
-#include "startup/snapshot_answer.h"
 #include "startup/phone_answers.h"
+#include "startup/snapshot_answer.h"
 #include "startup/sync_answers.h"
 #include "startup/terminal_refusal.h"
 
@@ -13,12 +13,8 @@
 
 std::optional<int> answerCommandLine(const CommandLine &command) {
   switch (command.action) {
-  case CommandLine::Action::Help:
-    std::fputs(usageText().c_str(), stdout);
-    return 0;
-  case CommandLine::Action::Version:
-    std::printf("telvarin %s\n", TELVARIN_VERSION);
-    return 0;
+  case CommandLine::Action::Help: std::fputs(usageText().c_str(), stdout); return 0;
+  case CommandLine::Action::Version: std::printf("telvarin %s\n", TELVARIN_VERSION); return 0;
   case CommandLine::Action::Wrong:
     std::fprintf(stderr, "telvarin: %s\n\n%s", command.error.c_str(), usageText().c_str());
     return kExitWrongCommandLine;
@@ -28,20 +24,15 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
     return 0;
   }
   case CommandLine::Action::Export:
-  case CommandLine::Action::Import:
-    return answerExchange(command);
-  case CommandLine::Action::RestoreSnapshot:
-    return answerSnapshotRestore(command);
+  case CommandLine::Action::Import: return answerExchange(command);
+  case CommandLine::Action::RestoreSnapshot: return answerSnapshotRestore(command);
   case CommandLine::Action::SyncNow:
-  case CommandLine::Action::SyncSetup:
-    return answerSync(command);
+  case CommandLine::Action::SyncSetup: return answerSync(command);
   case CommandLine::Action::PhoneSetup:
   case CommandLine::Action::PhoneTest:
-  case CommandLine::Action::PhoneOff:
-    return answerPhone(command);
+  case CommandLine::Action::PhoneOff: return answerPhone(command);
   case CommandLine::Action::Run:
-  case CommandLine::Action::Dial:
-    break;
+  case CommandLine::Action::Dial: break;
   }
   return std::nullopt;
 }

@@ -51,7 +51,8 @@ CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine
                           const std::string &file) {
   const bool exporting = action == CommandLine::Action::Export;
   const std::string option = exporting ? "--export" : "--import";
-  if (file.empty() || file.rfind("--", 0) == 0) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "%1 takes a file name"), option));
+  if (file.empty() || file.rfind("--", 0) == 0)
+    return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "%1 takes a file name"), option));
   CommandLine c;
   c.action = action;
   c.exchangeFile = file;
@@ -61,7 +62,8 @@ CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine
     if (const std::size_t used = optionWithValue(rest, "--group", value)) {
       const std::optional<int> group = value ? groupNumber(*value) : std::nullopt;
       if (!group) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--group takes a group number from 1 to 100")));
-      if (!exporting && !c.groups.empty()) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--import takes one --group")));
+      if (!exporting && !c.groups.empty())
+        return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--import takes one --group")));
       c.groups.push_back(*group);
       i += used;
     } else if (exporting && rest.front() == "--vcard-3") {
@@ -76,7 +78,8 @@ CommandLine parseExchange(const std::vector<std::string> &arguments, CommandLine
 
 // --sync-setup URL --user NAME [--common]
 CommandLine parseSyncSetup(const std::vector<std::string> &arguments, const std::string &url) {
-  if (url.empty() || url.rfind("--", 0) == 0) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--sync-setup takes the address book's address")));
+  if (url.empty() || url.rfind("--", 0) == 0)
+    return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--sync-setup takes the address book's address")));
   CommandLine c;
   c.action = CommandLine::Action::SyncSetup;
   c.syncUrl = url;
@@ -109,7 +112,9 @@ CommandLine parsePhoneSetup(const std::vector<std::string> &arguments, const std
     std::optional<std::string> value;
     std::size_t used = 0;
     std::string *field = nullptr;
-    for (auto [name, target] : {std::pair{"--phone", &c.phone}, {"--user", &c.phoneUser}, {"--proxy", &c.phoneProxy},
+    for (auto [name, target] : {std::pair{"--phone", &c.phone},
+                                {"--user", &c.phoneUser},
+                                {"--proxy", &c.phoneProxy},
                                 {"--transport", &c.phoneTransport}})
       if ((used = optionWithValue(rest, name, value)) != 0) {
         if (!value || value->empty() || value->rfind("--", 0) == 0) return wrong(std::string(name) + " takes a value");
@@ -139,7 +144,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
   } else if (first == "--version") {
     c.action = CommandLine::Action::Version;
   } else if ((used = optionWithValue(arguments, "--autostart", value)) != 0) {
-    if (!value || (*value != "on" && *value != "off")) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--autostart takes on or off")));
+    if (!value || (*value != "on" && *value != "off"))
+      return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--autostart takes on or off")));
     c.action = CommandLine::Action::Autostart;
     c.autostartOn = *value == "on";
   } else if ((used = optionWithValue(arguments, "--dial", value)) != 0) {
@@ -152,7 +158,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
     return parseExchange(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()), action,
                          value.value_or(std::string()));
   } else if ((used = optionWithValue(arguments, "--restore-snapshot", value)) != 0) {
-    if (!value || value->empty() || value->rfind("--", 0) == 0) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--restore-snapshot takes a day (yyyy-mm-dd)")));
+    if (!value || value->empty() || value->rfind("--", 0) == 0)
+      return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--restore-snapshot takes a day (yyyy-mm-dd)")));
     c.action = CommandLine::Action::RestoreSnapshot;
     c.snapshot = *value;
   } else if (first == "--sync-now") {
@@ -183,7 +190,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
   } else {
     return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1"), first));
   }
-  if (arguments.size() > used) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), arguments[used]));
+  if (arguments.size() > used)
+    return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), arguments[used]));
   return c;
 }
 
@@ -210,51 +218,53 @@ bool needsDisplay(const CommandLine &command) {
 std::string usageText() {
   //: telvarin --help. Keep the options, the words in capitals after them
   //: (or translate those alike everywhere), and the columns.
-  return language::text("CommandLine", QT_TRANSLATE_NOOP("CommandLine",
-                        "Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]\n"
-                        "A resident contact book and telephone dialer. Without an option it starts,\n"
-                        "or brings the copy that already runs to the front.\n"
-                        "\n"
-                        "  --help               show this text and end\n"
-                        "  --version            show the version and end\n"
-                        "  --autostart on|off   start with the desktop session, or no longer\n"
-                        "  --dial NUMBER        let the running copy dial NUMBER (starting it hidden\n"
-                        "                       when none runs); a leading + dials the international\n"
-                        "                       access prefix\n"
-                        "  tel:NUMBER           the same for a phone link of a browser or mail program\n"
-                        "  --export FILE [--group N ...] [--vcard-3]\n"
-                        "                       write the contacts of the data set in use (or of the\n"
-                        "                       groups N, numbered 1-100 as the group picker shows\n"
-                        "                       them) to FILE as vCard 4.0, or 3.0 for older programs\n"
-                        "  --import FILE [--group N]\n"
-                        "                       bring the contacts of a vCard or CSV file into the\n"
-                        "                       empty slots of group N (and the groups after it);\n"
-                        "                       a running copy shows them at once\n"
-                        "  --restore-snapshot DAY\n"
-                        "                       put back the contacts of the data set in use as they\n"
-                        "                       were on DAY (yyyy-mm-dd), from its Snapshots folder;\n"
-                        "                       the files of now are kept as one more snapshot, and\n"
-                        "                       a running copy shows the restored contacts at once\n"
-                        "  --sync-now [--allow-mass-delete] [--report]\n"
-                        "                       run one pass of the address-book sync and end; a pass\n"
-                        "                       removes more than half of the contacts only when\n"
-                        "                       --allow-mass-delete is given; --report writes what\n"
-                        "                       the pass did as one line of JSON (the running copy\n"
-                        "                       runs its passes so)\n"
-                        "  --sync-setup URL --user NAME [--common]\n"
-                        "                       let the private data set (or the common one) follow\n"
-                        "                       the CardDAV address book at URL; the password is read\n"
-                        "                       from standard input and kept in the desktop's secret\n"
-                        "                       store\n"
-                        "  --phone-setup ACCOUNT --phone PHONE [--user NAME] [--proxy URI]\n"
-                        "                [--transport udp|tcp|tls]\n"
-                        "                       dial through the office phone system from now on:\n"
-                        "                       the program calls your phone PHONE (sip:201@pbx...)\n"
-                        "                       on the account ACCOUNT (sip:200@pbx...) and hands it\n"
-                        "                       the number; the password is read from standard input\n"
-                        "                       and kept in the desktop's secret store\n"
-                        "  --phone-test         ask the phone system whether it takes the account and\n"
-                        "                       knows your phone, say what is wrong, and end\n"
-                        "  --phone-off          dial through the modem again\n"))
+  return language::text(
+             "CommandLine",
+             QT_TRANSLATE_NOOP("CommandLine",
+                               "Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]\n"
+                               "A resident contact book and telephone dialer. Without an option it starts,\n"
+                               "or brings the copy that already runs to the front.\n"
+                               "\n"
+                               "  --help               show this text and end\n"
+                               "  --version            show the version and end\n"
+                               "  --autostart on|off   start with the desktop session, or no longer\n"
+                               "  --dial NUMBER        let the running copy dial NUMBER (starting it hidden\n"
+                               "                       when none runs); a leading + dials the international\n"
+                               "                       access prefix\n"
+                               "  tel:NUMBER           the same for a phone link of a browser or mail program\n"
+                               "  --export FILE [--group N ...] [--vcard-3]\n"
+                               "                       write the contacts of the data set in use (or of the\n"
+                               "                       groups N, numbered 1-100 as the group picker shows\n"
+                               "                       them) to FILE as vCard 4.0, or 3.0 for older programs\n"
+                               "  --import FILE [--group N]\n"
+                               "                       bring the contacts of a vCard or CSV file into the\n"
+                               "                       empty slots of group N (and the groups after it);\n"
+                               "                       a running copy shows them at once\n"
+                               "  --restore-snapshot DAY\n"
+                               "                       put back the contacts of the data set in use as they\n"
+                               "                       were on DAY (yyyy-mm-dd), from its Snapshots folder;\n"
+                               "                       the files of now are kept as one more snapshot, and\n"
+                               "                       a running copy shows the restored contacts at once\n"
+                               "  --sync-now [--allow-mass-delete] [--report]\n"
+                               "                       run one pass of the address-book sync and end; a pass\n"
+                               "                       removes more than half of the contacts only when\n"
+                               "                       --allow-mass-delete is given; --report writes what\n"
+                               "                       the pass did as one line of JSON (the running copy\n"
+                               "                       runs its passes so)\n"
+                               "  --sync-setup URL --user NAME [--common]\n"
+                               "                       let the private data set (or the common one) follow\n"
+                               "                       the CardDAV address book at URL; the password is read\n"
+                               "                       from standard input and kept in the desktop's secret\n"
+                               "                       store\n"
+                               "  --phone-setup ACCOUNT --phone PHONE [--user NAME] [--proxy URI]\n"
+                               "                [--transport udp|tcp|tls]\n"
+                               "                       dial through the office phone system from now on:\n"
+                               "                       the program calls your phone PHONE (sip:201@pbx...)\n"
+                               "                       on the account ACCOUNT (sip:200@pbx...) and hands it\n"
+                               "                       the number; the password is read from standard input\n"
+                               "                       and kept in the desktop's secret store\n"
+                               "  --phone-test         ask the phone system whether it takes the account and\n"
+                               "                       knows your phone, say what is wrong, and end\n"
+                               "  --phone-off          dial through the modem again\n"))
       .toStdString();
 }

@@ -6,27 +6,41 @@
 #include <vector>
 
 struct CommandLine {
-  enum class Action { Run, Help, Version, Autostart, Dial, Export, Import, RestoreSnapshot, SyncNow, SyncSetup,
-                      PhoneSetup, PhoneTest, PhoneOff, Wrong };
+  enum class Action {
+    Run,
+    Help,
+    Version,
+    Autostart,
+    Dial,
+    Export,
+    Import,
+    RestoreSnapshot,
+    SyncNow,
+    SyncSetup,
+    PhoneSetup,
+    PhoneTest,
+    PhoneOff,
+    Wrong
+  };
   Action action = Action::Run;
-  bool autostartOn = false;  // Autostart: on or off
-  std::string dialArgument;  // Dial: the number or the tel:/callto: link
-  bool dialIsLink = false;   // Dial: dialArgument is a link
-  std::string exchangeFile;  // Export, Import: the vCard or CSV file
-  std::vector<int> groups;   // Export: the groups (0-99), none for all; Import: the first group
-  bool vcard3 = false;       // Export: vCard 3.0 for older programs
-  std::string snapshot;      // RestoreSnapshot: the snapshot's day (yyyy-mm-dd)
-  std::string syncUrl;       // SyncSetup: the address book's address
-  std::string syncUser;      // SyncSetup: the user name
-  bool syncCommon = false;   // SyncSetup: the common data set follows it
+  bool autostartOn = false;     // Autostart: on or off
+  std::string dialArgument;     // Dial: the number or the tel:/callto: link
+  bool dialIsLink = false;      // Dial: dialArgument is a link
+  std::string exchangeFile;     // Export, Import: the vCard or CSV file
+  std::vector<int> groups;      // Export: the groups (0-99), none for all; Import: the first group
+  bool vcard3 = false;          // Export: vCard 3.0 for older programs
+  std::string snapshot;         // RestoreSnapshot: the snapshot's day (yyyy-mm-dd)
+  std::string syncUrl;          // SyncSetup: the address book's address
+  std::string syncUser;         // SyncSetup: the user name
+  bool syncCommon = false;      // SyncSetup: the common data set follows it
   bool allowMassDelete = false; // SyncNow: remove what the address book lost, however much
   bool syncReport = false;      // SyncNow: the report for the running program, as JSON
-  std::string phoneAccount;  // PhoneSetup: the account's SIP address
-  std::string phone;         // PhoneSetup: the user's phone's SIP address
-  std::string phoneUser;     // PhoneSetup: the user name, when not the account's
-  std::string phoneProxy;    // PhoneSetup: an outbound proxy
-  std::string phoneTransport; // PhoneSetup: udp, tcp or tls (udp when not given)
-  std::string error;         // Wrong: what was wrong
+  std::string phoneAccount;     // PhoneSetup: the account's SIP address
+  std::string phone;            // PhoneSetup: the user's phone's SIP address
+  std::string phoneUser;        // PhoneSetup: the user name, when not the account's
+  std::string phoneProxy;       // PhoneSetup: an outbound proxy
+  std::string phoneTransport;   // PhoneSetup: udp, tcp or tls (udp when not given)
+  std::string error;            // Wrong: what was wrong
 };
 
 // `arguments` without the program's own name.

@@ -54,7 +54,9 @@ int importContacts(const CommandLine &command, const QString &folder) {
   if (read.index() == 1) return refuseOnTerminal(std::get<1>(read));
   const ContactsFile &file = std::get<0>(read);
   if (file.isCsv && !file.csv.hasNameColumn())
-    return refuseOnTerminal(QCoreApplication::translate("ExchangeAnswers", "No column of names was found in the header row of %1.").arg(path));
+    return refuseOnTerminal(
+        QCoreApplication::translate("ExchangeAnswers", "No column of names was found in the header row of %1.")
+            .arg(path));
   const FittedFile fitted = fitContactsFile(file, file.csv.roles);
   const std::optional<int> firstGroup =
       command.groups.empty() ? std::nullopt : std::optional<int>(command.groups.front());

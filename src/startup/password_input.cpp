@@ -25,4 +25,3 @@ QString passwordFromStandardInput() {
   }
   return password;
 }
-

@@ -4,13 +4,13 @@
 #include "phone/phone_road.h"
 #include "phone/phone_settings.h"
 #include "phone/phone_texts.h"
-#include "platform/modules/program_module.h"
 #include "platform/desktop/secret_store.h"
+#include "platform/modules/program_module.h"
 #include "startup/password_input.h"
 #include "startup/terminal_refusal.h"
 #include "store/data_file.h"
-#include "ui/program_language.h"
 #include "store/folders.h"
+#include "ui/program_language.h"
 
 #include <QCoreApplication>
 
@@ -26,30 +26,34 @@ int phoneSetup(const CommandLine &command, const Folders &folders) {
   settings.phone = QString::fromStdString(command.phone).trimmed();
   settings.user = QString::fromStdString(command.phoneUser).trimmed();
   settings.proxy = QString::fromStdString(command.phoneProxy).trimmed();
-  settings.transport = command.phoneTransport.empty() ? QStringLiteral("udp") : QString::fromStdString(command.phoneTransport);
+  settings.transport =
+      command.phoneTransport.empty() ? QStringLiteral("udp") : QString::fromStdString(command.phoneTransport);
   settings.throughPhoneSystem = true;
   if (const auto problem = phoneSettingsProblem(settings)) return refuseOnTerminal(*problem);
   const QString password = passwordFromStandardInput();
-  if (password.isEmpty()) return refuseOnTerminal(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "No password was given on standard input.")));
+  if (password.isEmpty())
+    return refuseOnTerminal(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "No password was given on standard input.")));
   const auto secrets = platform::desktopSecretStore();
   if (const auto stored = secrets->writePassword(phonePasswordKey(settings), password); !stored.ok)
-    return refuseOnTerminal(platform::secretStoreFailureText(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "The secret store did not keep the password: %1")),
-                                                             stored.error));
+    return refuseOnTerminal(platform::secretStoreFailureText(
+        translated(QT_TRANSLATE_NOOP("PhoneAnswers", "The secret store did not keep the password: %1")), stored.error));
   savePhoneSettings(folders.privateData, settings);
   return 0;
 }
 
 int phoneTest(const Folders &folders) {
   const PhoneSettings settings = loadPhoneSettings(folders.privateData);
-  if (!settings.configured()) return refuseOnTerminal(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "No phone system is set up: use --phone-setup first.")));
+  if (!settings.configured())
+    return refuseOnTerminal(
+        translated(QT_TRANSLATE_NOOP("PhoneAnswers", "No phone system is set up: use --phone-setup first.")));
   if (const auto problem = phoneSettingsProblem(settings)) return refuseOnTerminal(*problem);
   QString error;
   const auto account = phoneAccountOf(settings, &error);
   if (!account) return refuseOnTerminal(error);
   ClickToDial *phone = programClickToDial();
   if (!phone) return refuseOnTerminal(noPhoneSupportMessage());
-  const PhoneResult result =
-      waitForPhone(*phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
+  const PhoneResult result = waitForPhone(
+      *phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
   const QString text = phoneResultText(result, settings.phone, settings.ringSeconds, true);
   if (result.outcome != PhoneOutcome::Reachable) return refuseOnTerminal(text);
   std::printf("%s\n", qPrintable(text));

@@ -3,42 +3,32 @@
 #include "activation/activation.h"
 #include "calls/call_recorder.h"
 #include "calls/calls_form.h"
-#include "editor/contact_editor.h"
 #include "dialing/dial_number.h"
 #include "dialing/international_prefix.h"
 #include "dialing/phone_link.h"
-#include "mainwindow/main_window.h"
-#include "options/settings_form.h"
-#include "phone/phone_system_dial_road.h"
-#include "platform/running_copy/dial_channel.h"
-#include "platform/running_copy/reload_channel.h"
+#include "editor/contact_editor.h"
 #include "exchange/exchange_dialogs.h"
 #include "exchange/exchange_menu.h"
 #include "exchange/header_export_menu.h"
 #include "exchange/header_file_drop.h"
+#include "mainwindow/main_window.h"
+#include "options/settings_form.h"
+#include "phone/phone_system_dial_road.h"
 #include "platform/desktop/secret_store.h"
-#include "sync/child_sync_pass.h"
-#include "sync/sync_form.h"
-#include "sync/mass_delete_question.h"
-#include "sync/sync_menu.h"
-#include "sync/sync_scheduler.h"
-#include "ui/first_frame.h"
-#include "ui/modal_registry.h"
-#include "ui/pointer_label.h"
-#include "ui/pointing_state.h"
-#include "platform/x11/key_grab.h"
-#include "platform/running_copy/end_signals.h"
-#include "platform/running_copy/restore_listener.h"
-#include "platform/running_copy/start_lock.h"
 #include "platform/desktop/twips.h"
 #include "platform/desktop/user_info.h"
+#include "platform/running_copy/dial_channel.h"
+#include "platform/running_copy/end_signals.h"
+#include "platform/running_copy/reload_channel.h"
+#include "platform/running_copy/restore_listener.h"
+#include "platform/running_copy/start_lock.h"
+#include "platform/x11/key_grab.h"
 #include "platform/x11/window_system.h"
 #include "recovery/data_subfolder.h"
 #include "recovery/keeping.h"
 #include "recovery/recently_deleted_form.h"
 #include "recovery/snapshot_in_background.h"
 #include "recovery/snapshots.h"
-#include "ui/caption_clock.h"
 #include "startup/caption_height.h"
 #include "startup/command_line.h"
 #include "startup/own_files.h"
@@ -49,6 +39,16 @@
 #include "store/data_file.h"
 #include "store/settings.h"
 #include "store/unsaved_contact.h"
+#include "sync/child_sync_pass.h"
+#include "sync/mass_delete_question.h"
+#include "sync/sync_form.h"
+#include "sync/sync_menu.h"
+#include "sync/sync_scheduler.h"
+#include "ui/caption_clock.h"
+#include "ui/first_frame.h"
+#include "ui/modal_registry.h"
+#include "ui/pointer_label.h"
+#include "ui/pointing_state.h"
 #include "ui/window_frame.h"
 
 #include <QApplication>
@@ -99,7 +99,8 @@ int refuseToDial(const CommandLine &command, const QString &why) {
 QString shownRefusal(const std::string &refusal) {
   static const QRegularExpression character(QStringLiteral("^\"(.)\" cannot be dialled$"));
   const QRegularExpressionMatch named = character.match(QString::fromStdString(refusal));
-  if (named.hasMatch()) return QCoreApplication::translate("PhoneLink", "\"%1\" cannot be dialled").arg(named.captured(1));
+  if (named.hasMatch())
+    return QCoreApplication::translate("PhoneLink", "\"%1\" cannot be dialled").arg(named.captured(1));
   return QCoreApplication::translate("PhoneLink", refusal.c_str());
 }
 
@@ -151,7 +152,8 @@ CallsForm *openCallsForm(Session &session, MainWindow &edit, PhoneSystemRoad &ph
     const QString inUse = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");
     if (!call.origin.dataSet.isEmpty() && call.origin.dataSet != inUse) {
       QMessageBox box(QMessageBox::NoIcon, ProgramTitle,
-                      QCoreApplication::translate("ProgramStart", "That contact is in the %1 data set, which is not the one in use.")
+                      QCoreApplication::translate("ProgramStart",
+                                                  "That contact is in the %1 data set, which is not the one in use.")
                           .arg(call.origin.dataSet),
                       QMessageBox::Ok, form->data());
       box.exec();
@@ -183,8 +185,8 @@ QMargins frameAnsweredFor(platform::WindowSystem &windows, platform::WindowId wi
 int runProgram(QApplication &app, const CommandLine &command) {
   // Copies of one user meet through their run-time files; nothing in the
   // data folders is created before this start knows it is the only one.
-  const QString privateFolder = privateDataFolder(
-      withTrailingSlash(QCoreApplication::applicationDirPath()), platform::loginName(), false);
+  const QString privateFolder =
+      privateDataFolder(withTrailingSlash(QCoreApplication::applicationDirPath()), platform::loginName(), false);
   std::optional<QString> toDial;
   if (command.action == CommandLine::Action::Dial) {
     auto number = numberToDial(command, privateFolder);
@@ -196,27 +198,32 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // Another start is still setting up and will be the running copy: a second
   // full copy beside it would meet it at the twin check.
   if (startLock.heldElsewhere()) {
-    if (toDial) return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the program is still starting."));
-    std::fprintf(stderr, "telvarin: %s\n",
-                 qPrintable(QCoreApplication::translate("ProgramStart", "another start of the program has not finished.")));
+    if (toDial)
+      return refuseToDial(
+          command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the program is still starting."));
+    std::fprintf(
+        stderr, "telvarin: %s\n",
+        qPrintable(QCoreApplication::translate("ProgramStart", "another start of the program has not finished.")));
     return 0;
   }
   if (toDial) {
     switch (platform::handToRunningCopy(platform::dialSocketPath(), *toDial)) {
-    case platform::HandOver::Taken:
-      return 0;
+    case platform::HandOver::Taken: return 0;
     case platform::HandOver::Busy:
-      return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: another call is being dialled."));
+      return refuseToDial(
+          command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: another call is being dialled."));
     case platform::HandOver::Refused:
-      return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the running copy refused the number."));
-    case platform::HandOver::NoCopy:
-      break;
+      return refuseToDial(command, QCoreApplication::translate(
+                                       "ProgramStart", "Nothing was dialled: the running copy refused the number."));
+    case platform::HandOver::NoCopy: break;
     }
   }
   auto windows = platform::createX11WindowSystem();
   const std::optional<QString> startCaption = checkSingleInstance(*windows, QDateTime::currentDateTime());
   if (!startCaption) {
-    if (toDial) return refuseToDial(command, QCoreApplication::translate("ProgramStart", "Nothing was dialled: the running copy did not answer."));
+    if (toDial)
+      return refuseToDial(command, QCoreApplication::translate(
+                                       "ProgramStart", "Nothing was dialled: the running copy did not answer."));
     return 0;
   }
 
@@ -257,9 +264,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // The first write of a day to a data set takes the day's snapshot first;
   // a full disk stops the snapshot, never the write, and is told once (on
   // the window's thread, whichever thread took the snapshot).
-  recovery::takeDailySnapshots([] { return QDate::currentDate(); }, [](const QString &text) {
-    QTimer::singleShot(0, qApp, [text] { showNotice(text, QStringLiteral("SnapshotNotice")); });
-  });
+  recovery::takeDailySnapshots([] { return QDate::currentDate(); },
+                               [](const QString &text) {
+                                 QTimer::singleShot(0, qApp,
+                                                    [text] { showNotice(text, QStringLiteral("SnapshotNotice")); });
+                               });
   // What the windows share: where the pointer is, and the modal window open
   // over the main one.
   PointingState pointing;
@@ -274,10 +283,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.selectDataSetAtStart();
   edit.setEditorOpener([&] {
     ContactEditor editor(session, edit, pointing, modals);
-    editor.setDialer(
-        [&](const QString &number, const CallOrigin &origin) {
-          dialNumber(session, number, &editor, origin, &phoneSystem);
-        });
+    editor.setDialer([&](const QString &number, const CallOrigin &origin) {
+      dialNumber(session, number, &editor, origin, &phoneSystem);
+    });
     editor.exec();
   });
   edit.setOptionsOpener([&] {
@@ -302,10 +310,8 @@ int runProgram(QApplication &app, const CommandLine &command) {
   windowframe::remember(frame);
   QPoint outerTopLeft = Twips::toPixels(QPoint(session.settings.WindowLeft, session.settings.WindowTop));
   const QSize outerSize = windowframe::outerSize(edit.size(), frame);
-  if (session.firstRun)
-    outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), outerSize);
-  else
-    outerTopLeft = windowframe::keptInside(QRect(outerTopLeft, outerSize), app.primaryScreen()->availableGeometry());
+  if (session.firstRun) outerTopLeft = windowframe::centredOn(app.primaryScreen()->geometry(), outerSize);
+  else outerTopLeft = windowframe::keptInside(QRect(outerTopLeft, outerSize), app.primaryScreen()->availableGeometry());
   windowframe::moveOuterTo(edit, outerTopLeft, frame);
   // The window, which exists on the display, takes its place now: left to
   // the showing, the toolkit would place it then and in doing so forget the
@@ -326,8 +332,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // A line on the socket comes from outside: it is held to the command
   // line's rule for a number and dialled only as that rule reduces it.
   platform::DialListener dialListener(platform::dialSocketPath(), [&edit, &session](const QString &line) {
-    const PhoneParse parse =
-        parsePhoneNumber(line.toStdString(), internationalPrefix(session.folders.privateData));
+    const PhoneParse parse = parsePhoneNumber(line.toStdString(), internationalPrefix(session.folders.privateData));
     if (line == platform::reloadRequestLine()) {
       edit.loadColumns(); // an import from the command line changed the files
       return platform::DialAnswer::Taken;
@@ -353,8 +358,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   startLock.release();
   auto keys = platform::createX11KeyGrab();
   Activation activation(edit, session, *windows, *keys);
-  addExchangeItems(activation.trayIcon().menu(), &edit, [&session] { return session.currentDataFolder; },
-                   [&edit] { edit.loadColumns(); });
+  addExchangeItems(
+      activation.trayIcon().menu(), &edit, [&session] { return session.currentDataFolder; },
+      [&edit] { edit.loadColumns(); });
   QPointer<RecentlyDeletedForm> recentlyDeleted;
   addRecentlyDeletedItem(activation.trayIcon().menu(), [&] {
     if (!recentlyDeleted) {
@@ -371,8 +377,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
   const auto secrets = platform::desktopSecretStore();
   SyncScheduler sync(session.folders, std::make_unique<ChildSyncPass>());
   QObject::connect(&sync, &SyncScheduler::dataSetChanged, &edit, [&edit] { edit.loadColumns(); });
-  QObject::connect(&sync, &SyncScheduler::statusChanged, &edit,
-                   [&activation](const SyncStatus &status) { activation.trayIcon().setTipDetail(syncTipLine(status)); });
+  QObject::connect(&sync, &SyncScheduler::statusChanged, &edit, [&activation](const SyncStatus &status) {
+    activation.trayIcon().setTipDetail(syncTipLine(status));
+  });
   QObject::connect(&sync, &SyncScheduler::notice, &edit,
                    [&activation](const QString &text) { activation.trayIcon().showNotice(text); });
   QObject::connect(&sync, &SyncScheduler::massDeleteHeld, &edit, [&sync, &edit](int removals, int contacts) {
@@ -394,8 +401,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // Saves killed half-way (a crash, a power cut) left their temporary files;
   // clearing them away can wait until the window is up.
   onceUp.push_back([&session] {
-    for (const QString &folder : {session.folders.common, session.folders.privateData})
-      removeStalePendingFiles(folder);
+    for (const QString &folder : {session.folders.common, session.folders.privateData}) removeStalePendingFiles(folder);
     recovery::pruneKept(session.currentDataFolder, QDateTime::currentDateTimeUtc());
   });
   // A contact the editor could not save when the program last had to end.
@@ -403,8 +409,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
     const std::optional<KeptContact> kept = takeUnsavedContact(session.folders.privateData);
     if (!kept) return;
     QMessageBox box(QMessageBox::Information, ProgramTitle,
-                    QCoreApplication::translate("ProgramStart", "When the program last ended, a contact could not be saved. What was typed "
-                                   "is kept in %1.")
+                    QCoreApplication::translate(
+                        "ProgramStart", "When the program last ended, a contact could not be saved. What was typed "
+                                        "is kept in %1.")
                         .arg(kept->path),
                     QMessageBox::Ok, &edit);
     box.setDetailedText(kept->text);
@@ -416,12 +423,14 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // an open contact editor saves (or keeps its text aside), then the program ends.
   platform::EndSignals endSignals([&edit] { edit.endSession(); });
   edit.armKey();
-  if (tellMovedToPrivate) onceUp.push_back([&session] {
-      QMessageBox::information(nullptr, ProgramTitle, movedToPrivateMessage(session.folders.common, session.commonDataSetBlocker));
+  if (tellMovedToPrivate)
+    onceUp.push_back([&session] {
+      QMessageBox::information(nullptr, ProgramTitle,
+                               movedToPrivateMessage(session.folders.common, session.commonDataSetBlocker));
     });
-  if (tellCommonFull) onceUp.push_back([&session] {
-      QMessageBox::warning(nullptr, ProgramTitle, commonDataSetFullMessage(session.folders.common));
-    });
+  if (tellCommonFull)
+    onceUp.push_back(
+        [&session] { QMessageBox::warning(nullptr, ProgramTitle, commonDataSetFullMessage(session.folders.common)); });
   // The first housekeeping round looks at every window on the desktop.
   onceUp.push_back([&edit] { edit.startHousekeeping(); });
   runAfterFirstFrame(edit, std::move(onceUp));

@@ -22,8 +22,8 @@ int answerSnapshotRestore(const CommandLine &command) {
     const QString program = platform::runningProgramFolder();
     const QString folder = dataFolderInUse(resolveFolders(program));
     takeDailySnapshotsHere(); // the day's first snapshot, if this is the day's first write
-    const recovery::SnapshotRestore result =
-        recovery::restoreSnapshot(folder, QString::fromLocal8Bit(command.snapshot.c_str()), QDateTime::currentDateTime());
+    const recovery::SnapshotRestore result = recovery::restoreSnapshot(
+        folder, QString::fromLocal8Bit(command.snapshot.c_str()), QDateTime::currentDateTime());
     std::fprintf(result.ok ? stdout : stderr, "%s%s\n", result.ok ? "" : "telvarin: ", qPrintable(result.text));
     // Even a restore cut short changed files: the running copy shows what is there.
     platform::askRunningCopyToReload();

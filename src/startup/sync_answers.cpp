@@ -1,9 +1,9 @@
 #include "startup/sync_answers.h"
 #include "ui/program_language.h"
 
+#include "platform/desktop/secret_store.h"
 #include "platform/modules/program_module.h"
 #include "platform/running_copy/reload_channel.h"
-#include "platform/desktop/secret_store.h"
 #include "startup/exchange_answers.h"
 #include "startup/password_input.h"
 #include "startup/terminal_refusal.h"
@@ -41,8 +41,9 @@ int syncNow(const Folders &folders, bool allowMassDelete) {
   if (!run.refusal.isEmpty()) return refuseOnTerminal(run.refusal);
   std::printf("%s\n", qPrintable(syncReportText(run.report)));
   if (run.report.massDeleteHeld > 0)
-    std::printf("%s\n", qPrintable(language::text("SyncAnswers", QT_TRANSLATE_NOOP("SyncAnswers", "To remove them here too, run: %1"))
-                                        .arg(QStringLiteral("telvarin --sync-now --allow-mass-delete"))));
+    std::printf("%s\n", qPrintable(language::text("SyncAnswers",
+                                                  QT_TRANSLATE_NOOP("SyncAnswers", "To remove them here too, run: %1"))
+                                       .arg(QStringLiteral("telvarin --sync-now --allow-mass-delete"))));
   if (run.report.downloaded > 0 || run.report.deletedHere > 0) platform::askRunningCopyToReload();
   return run.report.failure ? kExitRefused : 0;
 }
@@ -54,10 +55,12 @@ int syncSetup(const CommandLine &command, const Folders &folders) {
   settings.commonSet = command.syncCommon;
   if (const auto problem = addressBookUrlProblem(settings.url)) return refuseOnTerminal(*problem);
   const QString password = passwordFromStandardInput();
-  if (password.isEmpty()) return refuseOnTerminal(QCoreApplication::translate("SyncAnswers", "No password was given on standard input."));
+  if (password.isEmpty())
+    return refuseOnTerminal(QCoreApplication::translate("SyncAnswers", "No password was given on standard input."));
   const auto secrets = platform::desktopSecretStore();
   if (const auto stored = secrets->writePassword(passwordKey(settings), password); !stored.ok)
-    return refuseOnTerminal(platform::secretStoreFailureText(QCoreApplication::translate("SyncAnswers", "The secret store did not keep the password: %1"), stored.error));
+    return refuseOnTerminal(platform::secretStoreFailureText(
+        QCoreApplication::translate("SyncAnswers", "The secret store did not keep the password: %1"), stored.error));
   saveSyncSettings(folders.privateData, settings);
   return 0;
 }

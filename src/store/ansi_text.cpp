@@ -20,11 +20,10 @@ namespace {
 // five bytes Windows-1252 leaves undefined (0x81, 0x8D, 0x8F, 0x90, 0x9D)
 // map to the C1 control with the same number, as Windows does, so that
 // every byte survives a read and a write unchanged.
-constexpr std::array<char16_t, 32> kC1Bytes = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr std::array<char16_t, 32> kC1Bytes = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                               0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                               0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                               0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 constexpr std::array<char16_t, 256> kDecode = [] {
   std::array<char16_t, 256> t{};
@@ -98,12 +97,13 @@ bool wideRuns = processorHasWideRuns();
                                                                                 qsizetype at) {
   const __m256i bytes = _mm256_loadu_si256(reinterpret_cast<const __m256i *>(in + at));
   _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + at), _mm256_cvtepu8_epi16(_mm256_castsi256_si128(bytes)));
-  _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + at + 16), _mm256_cvtepu8_epi16(_mm256_extracti128_si256(bytes, 1)));
+  _mm256_storeu_si256(reinterpret_cast<__m256i *>(out + at + 16),
+                      _mm256_cvtepu8_epi16(_mm256_extracti128_si256(bytes, 1)));
   return unsigned(_mm256_movemask_epi8(_mm256_cmpgt_epi8(_mm256_set1_epi8(-96), bytes)));
 }
 
 [[gnu::target("avx2"), gnu::always_inline]] inline void decodeWideSixtyFour(char16_t *out, const unsigned char *in,
-                                                                           qsizetype at) {
+                                                                            qsizetype at) {
   lookUp(out, in, at, widenThirtyTwo(out, in, at) | widenThirtyTwo(out, in, at + 32) << 32, 64);
 }
 
@@ -279,9 +279,7 @@ QByteArray field(const QString &text, int width) {
   return bytes;
 }
 
-QString padded(const QString &text, int width) {
-  return text.left(width).leftJustified(width, QLatin1Char(' '));
-}
+QString padded(const QString &text, int width) { return text.left(width).leftJustified(width, QLatin1Char(' ')); }
 
 QString trimRight(const QString &text) {
   int end = text.size();

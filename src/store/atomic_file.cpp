@@ -56,10 +56,8 @@ void writeFrom(int fd, const ByteSource &source, const QString &path, bool start
     }
     put(pending.constData(), pending.size());
     pending.clear();
-    if (size >= kWriteBuffer)
-      put(bytes, size);
-    else
-      pending.append(bytes, size);
+    if (size >= kWriteBuffer) put(bytes, size);
+    else pending.append(bytes, size);
   });
   writeWhole(fd, pending.constData(), pending.size(), path);
 }
@@ -76,18 +74,17 @@ void syncFolder(const QString &folder) {
 }
 
 FileSharing sharingOfFolder(const QString &folder) {
-  struct stat st{};
-  if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_IWGRP))
-    return FileSharing::Shared;
+  struct stat st {};
+  if (::stat(QFile::encodeName(folder).constData(), &st) == 0 && (st.st_mode & S_IWGRP)) return FileSharing::Shared;
   return FileSharing::Private;
 }
 
 // A shared file takes the folder's group even where the folder is not
 // setgid, as far as the saver is a member of that group.
 void giveFolderGroup(int fd, const QString &folder) {
-  struct stat folderStat{};
+  struct stat folderStat {};
   if (::stat(QFile::encodeName(folder).constData(), &folderStat) != 0) return;
-  struct stat fileStat{};
+  struct stat fileStat {};
   if (::fstat(fd, &fileStat) != 0 || fileStat.st_gid == folderStat.st_gid) return;
   // A saver outside that group cannot give it; the file then keeps the
   // saver's own group, which its mode still lets the saver use.
@@ -103,8 +100,8 @@ void replaceFileAtomically(const QString &path, const QByteArray &bytes) {
 void replaceFileAtomically(const QString &path, const QByteArray &bytes, FileSharing sharing,
                            const ReplaceStepHook &beforeStep, FolderSync folderSync, FileSync fileSync) {
   replaceFileAtomically(
-      path, [&bytes](const ByteSink &sink) { sink(bytes.constData(), bytes.size()); }, sharing, beforeStep,
-      folderSync, fileSync);
+      path, [&bytes](const ByteSink &sink) { sink(bytes.constData(), bytes.size()); }, sharing, beforeStep, folderSync,
+      fileSync);
 }
 
 void replaceFileAtomically(const QString &path, const ByteSource &source, FileSharing sharing,

@@ -130,19 +130,19 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
   bool leftEmpty = false;
   {
     QByteArray names(kGroupNamesFileSize, Qt::Uninitialized);
-    const qint64 read =
-        readFilled(folder, groupNamesPath(folder), blankGroupNames(), fill, sharing, names.data(), names.size(), failure);
+    const qint64 read = readFilled(folder, groupNamesPath(folder), blankGroupNames(), fill, sharing, names.data(),
+                                   names.size(), failure);
     leftEmpty |= read == 0;
     std::memset(names.data() + read, 0, size_t(names.size() - read));
     // A group past the names file's hundred reads as zero bytes, as it would
     // past the end of the file.
     const auto stored = [&names](int group) {
       if (group < 0 || group >= kGroupCount) return QByteArray(GroupNameRecord::kSize, '\0');
-      return QByteArray::fromRawData(names.constData() + qint64(group) * GroupNameRecord::kSize, GroupNameRecord::kSize);
+      return QByteArray::fromRawData(names.constData() + qint64(group) * GroupNameRecord::kSize,
+                                     GroupNameRecord::kSize);
     };
     for (int c = 0; c < 3; ++c)
-      columns[c].header =
-          headerViewOf(read == 0 ? blankGroupNameRecord() : GroupNameRecord::decode(stored(groups[c])));
+      columns[c].header = headerViewOf(read == 0 ? blankGroupNameRecord() : GroupNameRecord::decode(stored(groups[c])));
   }
   QByteArray all(kGroupFileSize, Qt::Uninitialized);
   for (int c = 0; c < 3; ++c) {

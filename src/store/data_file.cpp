@@ -8,8 +8,8 @@
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstring>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -30,8 +30,7 @@ AccessErrorHandler &accessHandler() {
 }
 
 bool isAccessRefused(int error) {
-  return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY ||
-         error == EBUSY;
+  return error == EACCES || error == EPERM || error == EROFS || error == ETXTBSY || error == EBUSY;
 }
 
 } // namespace
@@ -42,9 +41,9 @@ DataFileError::DataFileError(const QString &p, int e)
 
 QString dataFileAccessMessage() {
   return QCoreApplication::translate("DataFile", "Error - One of the program's data files cannot be opened !   \r\n\r\n"
-                        "Either another application has opened it or there is a fault in the "
-                        "Windows file locking system.    \r\n\r\n"
-                        "Please restart your computer.    ");
+                                                 "Either another application has opened it or there is a fault in the "
+                                                 "Windows file locking system.    \r\n\r\n"
+                                                 "Please restart your computer.    ");
 }
 
 bool isAccessRefusal(const DataFileError &error) { return isAccessRefused(error.error); }
@@ -57,7 +56,7 @@ namespace {
 // written: it is reported to the caller instead. What was looked at comes
 // back for the caller's own checks.
 struct stat requireRegularFile(int fd, const QString &path) {
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0) {
     const int error = errno;
     ::close(fd);
@@ -81,7 +80,7 @@ void mendMode(int fd, const struct stat &st, FileSharing sharing) {
 }
 
 void mendMode(int fd, FileSharing sharing) {
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) == 0) mendMode(fd, st, sharing);
 }
 
@@ -148,7 +147,7 @@ bool canWriteDataFile(const QString &path) {
   }
   const int fd = openNoFollow(native, O_RDWR);
   if (fd < 0) return false;
-  struct stat st{};
+  struct stat st {};
   const bool regular = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
   ::close(fd);
   return regular;
@@ -179,16 +178,14 @@ QString dataFileRefusalText(int error) {
   }
 }
 
-DataFile::DataFile(DataFile &&other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) {
-  other.fd_ = -1;
-}
+DataFile::DataFile(DataFile &&other) noexcept : fd_(other.fd_), path_(std::move(other.path_)) { other.fd_ = -1; }
 
 DataFile::~DataFile() {
   if (fd_ >= 0) ::close(fd_);
 }
 
 void closeWhenDone(DataFile file) {
-  struct stat st{};
+  struct stat st {};
   if (file.fd_ < 0 || ::fstat(file.fd_, &st) != 0 || st.st_nlink > 0) return;
   try {
     std::thread([unnamed = std::move(file)] {}).detach();
@@ -198,7 +195,7 @@ void closeWhenDone(DataFile file) {
 }
 
 qint64 DataFile::length() const {
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd_, &st) != 0) throw DataFileError(path_, errno);
   return st.st_size;
 }
@@ -223,7 +220,7 @@ qint64 DataFile::readInto(qint64 offset, char *to, qint64 size) const {
 }
 
 FileVersion DataFile::version() const {
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd_, &st) != 0) throw DataFileError(path_, errno);
   return fileVersionOf(st);
 }
@@ -260,7 +257,7 @@ void mendSharedFileModes(const QString &folder) {
   const uid_t me = ::geteuid();
   while (const dirent *e = ::readdir(dir)) {
     if (e->d_type != DT_REG && e->d_type != DT_UNKNOWN) continue;
-    struct stat st{};
+    struct stat st {};
     if (::fstatat(folderFd, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != me)
       continue;
     if ((st.st_mode & (S_IWUSR | S_IRGRP | S_IWGRP)) == (S_IWUSR | S_IRGRP | S_IWGRP)) continue;

@@ -75,7 +75,7 @@ int openLockFile(const QString &folder) {
   if (errno != EEXIST) throw DataFileError(path, errno);
   fd = ::open(native.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) throw DataFileError(path, errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     throw DataFileError(path, EINVAL);
@@ -86,7 +86,7 @@ int openLockFile(const QString &folder) {
 // False when the file system keeps no locks at all (a network folder
 // mounted without a lock service): the copies then write as they always did.
 bool lockWithPatience(int fd, LockMode mode, const QString &folder) {
-  struct flock request{};
+  struct flock request {};
   request.l_type = mode == LockMode::Exclusive ? F_WRLCK : F_RDLCK;
   request.l_whence = SEEK_SET;
   request.l_start = 0;
@@ -106,7 +106,7 @@ bool lockWithPatience(int fd, LockMode mode, const QString &folder) {
 }
 
 void downgrade(int fd) {
-  struct flock request{};
+  struct flock request {};
   request.l_type = F_RDLCK;
   request.l_whence = SEEK_SET;
   // Going from exclusive to shared never has to wait.
@@ -186,8 +186,7 @@ DataSetLock::DataSetLock(const QString &folder, LockMode mode) : key_(keyOf(fold
 DataSetLock::~DataSetLock() {
   const std::lock_guard table(holdsMutex());
   auto found = holds().find(key_);
-  if (found == holds().end() || found->second.owner != ::getpid() ||
-      found->second.thread != std::this_thread::get_id())
+  if (found == holds().end() || found->second.owner != ::getpid() || found->second.thread != std::this_thread::get_id())
     return;
   Hold &hold = found->second;
   if (upgraded_) {

@@ -46,22 +46,29 @@ QString writeExportFile(const QString &path, const QByteArray &bytes) {
 }
 
 QString exportTargetRefusal(const QString &path, const OwnFiles &own) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(QFile::encodeName(path).constData(), &st) == 0) {
     if (S_ISLNK(st.st_mode))
-      return QCoreApplication::translate("ExportFile", "%1 is a symbolic link: nothing was written. Choose a file that is not a link.").arg(path);
-    if (!S_ISREG(st.st_mode)) return QCoreApplication::translate("ExportFile", "%1 is not a regular file: nothing was written.").arg(path);
+      return QCoreApplication::translate(
+                 "ExportFile", "%1 is a symbolic link: nothing was written. Choose a file that is not a link.")
+          .arg(path);
+    if (!S_ISREG(st.st_mode))
+      return QCoreApplication::translate("ExportFile", "%1 is not a regular file: nothing was written.").arg(path);
   }
   const QString target = resolvedTarget(path);
-  if (target.isEmpty()) return QCoreApplication::translate("ExportFile", "%1 cannot be written: its folder does not exist.").arg(path);
+  if (target.isEmpty())
+    return QCoreApplication::translate("ExportFile", "%1 cannot be written: its folder does not exist.").arg(path);
   for (const QString &folder : own.folders)
     if (inside(target, folder))
-      return QCoreApplication::translate("ExportFile", "%1 is inside the program's own folder %2: nothing was written. Choose a file outside it.")
+      return QCoreApplication::translate(
+                 "ExportFile",
+                 "%1 is inside the program's own folder %2: nothing was written. Choose a file outside it.")
           .arg(path, QDir::cleanPath(folder));
   for (const QString &file : own.files) {
     const QString resolved = QFileInfo(file).canonicalFilePath();
     if (!resolved.isEmpty() && resolved == target)
-      return QCoreApplication::translate("ExportFile", "%1 is one of the program's own files: nothing was written.").arg(path);
+      return QCoreApplication::translate("ExportFile", "%1 is one of the program's own files: nothing was written.")
+          .arg(path);
   }
   return {};
 }
@@ -71,10 +78,11 @@ QString writeExportFile(const QString &path, const QByteArray &bytes, const OwnF
   if (!refused.isEmpty()) return refused;
   const QFileInfo info(path);
   const int folder = ::open(QFile::encodeName(info.absolutePath()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (folder < 0) return QCoreApplication::translate("ExportFile", "%1 cannot be written: %2").arg(path, systemText(errno));
+  if (folder < 0)
+    return QCoreApplication::translate("ExportFile", "%1 cannot be written: %2").arg(path, systemText(errno));
   const QByteArray name = QFile::encodeName(info.fileName());
   // A file replaced keeps its modes; a new one gets the user's usual ones.
-  struct stat old{};
+  struct stat old {};
   const bool replacing = ::fstatat(folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
   QByteArray temporary;
   int fd = -1;
@@ -104,5 +112,7 @@ QString writeExportFile(const QString &path, const QByteArray &bytes, const OwnF
   if (error != 0) (void)::unlinkat(folder, temporary.constData(), 0);
   else (void)::fsync(folder);
   ::close(folder);
-  return error == 0 ? QString() : QCoreApplication::translate("ExportFile", "%1 cannot be written: %2").arg(path, systemText(error));
+  return error == 0
+             ? QString()
+             : QCoreApplication::translate("ExportFile", "%1 cannot be written: %2").arg(path, systemText(error));
 }

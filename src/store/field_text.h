@@ -16,7 +16,7 @@ public:
   // A blank field, as a new record holds: all spaces.
   FieldText() = default;
   // Text beyond the field's width is cut off here, as it would be when written.
-  FieldText(QStringView text); // NOLINT: a field takes any text it is given
+  FieldText(QStringView text);                                     // NOLINT: a field takes any text it is given
   FieldText(const QString &text) : FieldText(QStringView(text)) {} // NOLINT
 
   // Takes the field's stored bytes. Inline: a record is 78 of these in a row.

@@ -10,7 +10,7 @@ FileVersion fileVersionOf(const struct stat &st) {
 }
 
 FileVersion fileVersionAt(const QString &path) {
-  struct stat st{};
+  struct stat st {};
   if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISREG(st.st_mode)) return {};
   return fileVersionOf(st);
 }

@@ -18,7 +18,7 @@ void makeFolder(const QString &path) {
 void prepareSharedFolder(const QString &path) {
   makeFolder(path);
   const QByteArray native = QFile::encodeName(path);
-  struct stat st{};
+  struct stat st {};
   if (::stat(native.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return;
   const mode_t wanted = (st.st_mode & 07777) | S_ISGID | S_IRWXU | S_IRWXG;
   if (wanted != (st.st_mode & 07777)) (void)::chmod(native.constData(), wanted);
@@ -29,9 +29,8 @@ void makePrivateFolder(const QString &path) {
   if (folder.endsWith(QLatin1Char('/'))) folder.chop(1);
   const QByteArray native = QFile::encodeName(folder);
   (void)::mkdir(native.constData(), 0700);
-  struct stat st{};
-  if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() &&
-      (st.st_mode & 0077))
+  struct stat st {};
+  if (::stat(native.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid() && (st.st_mode & 0077))
     (void)::chmod(native.constData(), st.st_mode & 07700);
 }
 

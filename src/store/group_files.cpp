@@ -13,9 +13,7 @@
 
 QString groupNamesPath(const QString &folder) { return folder + QStringLiteral("Groupnames.dat"); }
 
-QString groupFilePath(const QString &folder, int group) {
-  return folder + QStringLiteral("Group%1.dat").arg(group);
-}
+QString groupFilePath(const QString &folder, int group) { return folder + QStringLiteral("Group%1.dat").arg(group); }
 
 QString notesFilePath(const QString &folder, int group, int slot) {
   return folder + QStringLiteral("Group%1.%2").arg(group).arg(slot);

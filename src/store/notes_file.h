@@ -13,13 +13,11 @@
 // Replaces the file at `notesPath` by `bytes`, with the sharing of the
 // folder it lies in. Failures (a full disk, a refused folder) throw
 // DataFileError and leave the old notes as they were.
-void writeNotesAtomically(const QString &notesPath, const QByteArray &bytes,
-                          const ReplaceStepHook &beforeStep = {});
+void writeNotesAtomically(const QString &notesPath, const QByteArray &bytes, const ReplaceStepHook &beforeStep = {});
 
 // The same for notes that `source` writes a piece at a time (long notes,
 // never held whole).
-void writeNotesAtomically(const QString &notesPath, const ByteSource &source,
-                          const ReplaceStepHook &beforeStep = {});
+void writeNotesAtomically(const QString &notesPath, const ByteSource &source, const ReplaceStepHook &beforeStep = {});
 
 // The notes of a slot as the contact editor opens them. Only reading is
 // needed, so a file that another member of the group copied in without

@@ -9,8 +9,8 @@
 namespace {
 
 bool takeNumber(std::string_view &text, int &n) {
-  if (text.empty() || text[0] < '0' || text[0] > '9' || (text[0] == '0' && text.size() > 1 && text[1] >= '0' &&
-                                                         text[1] <= '9'))
+  if (text.empty() || text[0] < '0' || text[0] > '9' ||
+      (text[0] == '0' && text.size() > 1 && text[1] >= '0' && text[1] <= '9'))
     return false;
   const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), n);
   if (error != std::errc()) return false;
@@ -37,5 +37,6 @@ void NotesFiles::markIfNotes(std::string_view name) {
   if (!takeNumber(name, group) || !name.starts_with('.')) return;
   name.remove_prefix(1);
   if (!takeNumber(name, slot) || !name.empty()) return;
-  if (group < kGroupCount && slot < kSlotsPerGroup) present_[std::size_t(group) * kSlotsPerGroup + std::size_t(slot)] = true;
+  if (group < kGroupCount && slot < kSlotsPerGroup)
+    present_[std::size_t(group) * kSlotsPerGroup + std::size_t(slot)] = true;
 }

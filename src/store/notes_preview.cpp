@@ -18,7 +18,7 @@ QByteArray readPrefix(const QString &path, qsizetype limit, bool &more) {
   // O_NONBLOCK: a FIFO planted under the name must not hang the window.
   const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return {};
-  struct stat st{};
+  struct stat st {};
   QByteArray bytes;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {
     bytes.resize(std::min<qsizetype>(limit, st.st_size));

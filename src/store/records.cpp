@@ -68,8 +68,8 @@ QByteArray SettingsRecord::encode() const {
   w.i32(WindowLeft);
   w.i16(0); // the reserved field is always written as 0, whatever was read
   for (auto g : CommonColumnGroups) w.i16(g);
-  for (auto v : {QuickHelpOff, ModemPort, HotKey, EdgeTop, EdgeBottom, EdgeLeft, EdgeRight,
-                 AutoMinimize, LargeNotesFont, DataLocation})
+  for (auto v : {QuickHelpOff, ModemPort, HotKey, EdgeTop, EdgeBottom, EdgeLeft, EdgeRight, AutoMinimize,
+                 LargeNotesFont, DataLocation})
     w.i16(v);
   for (auto g : PrivateColumnGroups) w.i16(g);
   return w.take();
@@ -82,8 +82,8 @@ SettingsRecord SettingsRecord::decode(const QByteArray &bytes) {
   s.WindowLeft = r.i32();
   s.reserved = r.i16();
   for (auto &g : s.CommonColumnGroups) g = r.i16();
-  for (auto *v : {&s.QuickHelpOff, &s.ModemPort, &s.HotKey, &s.EdgeTop, &s.EdgeBottom, &s.EdgeLeft,
-                  &s.EdgeRight, &s.AutoMinimize, &s.LargeNotesFont, &s.DataLocation})
+  for (auto *v : {&s.QuickHelpOff, &s.ModemPort, &s.HotKey, &s.EdgeTop, &s.EdgeBottom, &s.EdgeLeft, &s.EdgeRight,
+                  &s.AutoMinimize, &s.LargeNotesFont, &s.DataLocation})
     *v = r.i16();
   for (auto &g : s.PrivateColumnGroups) g = r.i16();
   return s;

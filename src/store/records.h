@@ -18,10 +18,9 @@ constexpr Colour kMagenta = 0x00800080; // shown for a header colour off the pal
 
 // The 15 colours a contact, an entry or a header may have, in the order of
 // the colour buttons of every chooser.
-constexpr std::array<Colour, 15> kHighlightPalette = {
-    0x00FFFFFF, 0x00C0C0FF, 0x00C0E0FF, 0x00C0FFC0, 0x00C0C0C0,
-    0x008080FF, 0x0080FFFF, 0x0080FF80, 0x00808080, 0x000000FF,
-    0x0000FFFF, 0x0000FF00, 0x00FFFFC0, 0x00FF8080, 0x00FF0000};
+constexpr std::array<Colour, 15> kHighlightPalette = {0x00FFFFFF, 0x00C0C0FF, 0x00C0E0FF, 0x00C0FFC0, 0x00C0C0C0,
+                                                      0x008080FF, 0x0080FFFF, 0x0080FF80, 0x00808080, 0x000000FF,
+                                                      0x0000FFFF, 0x0000FF00, 0x00FFFFC0, 0x00FF8080, 0x00FF0000};
 
 std::int16_t isPaletteColour(Colour colour);
 // The colour a stored value is shown in: itself when on the palette.

@@ -7,15 +7,15 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
-#include <utility>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 ReplaceBatch::ReplaceBatch(const QString &folder) : folder_(folder) {
   folderFd_ = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (folderFd_ < 0) throw DataFileError(folder, errno);
-  struct stat st{};
+  struct stat st {};
   if (::fstat(folderFd_, &st) != 0) {
     const int error = errno;
     ::close(folderFd_);

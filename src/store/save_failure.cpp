@@ -12,20 +12,24 @@ QString dataFileProblemText(const DataFileError &error) {
   if (isDiskFull(error)) return QCoreApplication::translate("SaveFailure", "The disk is full.");
   switch (error.error) {
   case ELOOP:
-    return QCoreApplication::translate("SaveFailure", "%1 is a link, which the program does not follow.").arg(error.path);
+    return QCoreApplication::translate("SaveFailure", "%1 is a link, which the program does not follow.")
+        .arg(error.path);
   case EISDIR:
-    return QCoreApplication::translate("SaveFailure", "%1 is a folder, where the program keeps a file.").arg(error.path);
+    return QCoreApplication::translate("SaveFailure", "%1 is a folder, where the program keeps a file.")
+        .arg(error.path);
   case EINVAL: // how a record file's open refuses a pipe, a device or a socket
-    return QCoreApplication::translate("SaveFailure", "%1 is not a plain file, which the program does not read or write.").arg(error.path);
-  default:
-    return QStringLiteral("%1: %2.").arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
+    return QCoreApplication::translate("SaveFailure",
+                                       "%1 is not a plain file, which the program does not read or write.")
+        .arg(error.path);
+  default: return QStringLiteral("%1: %2.").arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
   }
 }
 
 QString saveFailureReason(const DataFileError &error) {
   // A save names what it could not write, even where a folder or a pipe stands.
   if (isDiskFull(error) || error.error == ELOOP) return dataFileProblemText(error);
-  return QCoreApplication::translate("SaveFailure", "%1 could not be written: %2.").arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
+  return QCoreApplication::translate("SaveFailure", "%1 could not be written: %2.")
+      .arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
 }
 
 QString saveFailureMessage(const DataFileError &error, const QString &whatWasKept) {

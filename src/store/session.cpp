@@ -53,10 +53,8 @@ void Session::mendDataSetModes() const {
 }
 
 void Session::storeColumnGroups() {
-  if (settings.DataLocation == 1)
-    settings.CommonColumnGroups = columnGroups;
-  else
-    settings.PrivateColumnGroups = columnGroups;
+  if (settings.DataLocation == 1) settings.CommonColumnGroups = columnGroups;
+  else settings.PrivateColumnGroups = columnGroups;
   saveSettings();
 }
 
@@ -105,7 +103,7 @@ FolderProbe probeCommonFolder(const QString &folder) {
 // own counts as writable, since the open mends its mode. A missing file is
 // made when it is needed. Looked at, never opened.
 bool recordFileWritable(int folderFd, const char *name) {
-  struct stat st{};
+  struct stat st {};
   if (::fstatat(folderFd, name, &st, AT_SYMLINK_NOFOLLOW) != 0) return errno == ENOENT;
   if (!S_ISREG(st.st_mode)) return false; // a link or a folder is never opened as a data file
   if (::geteuid() == 0) return true;
@@ -157,27 +155,31 @@ ProbeResult probeAdministrator(Session &session) {
 }
 
 QString commonDataSetFullMessage(const QString &commonFolder) {
-  return QCoreApplication::translate("Session", "The disk that holds the common data set in %1 is full.\n\n"
+  return QCoreApplication::translate(
+             "Session", "The disk that holds the common data set in %1 is full.\n\n"
                         "The common data set is shown, but nothing can be saved to it until space is freed on "
                         "that disk. Your choice of data set is kept.")
       .arg(commonFolder);
 }
 
 QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker) {
-  const QString moved = QCoreApplication::translate("Session", "The common data set in %1 cannot be written with your rights, so your private "
+  const QString moved = QCoreApplication::translate(
+                            "Session", "The common data set in %1 cannot be written with your rights, so your private "
                                        "data set is used instead.\n\n")
                             .arg(commonFolder);
-  struct stat st{};
+  struct stat st {};
   // A record file another member made (or copied in) while their copy kept
   // it to themselves: its owner is the one who can open it to the group.
   if (!blocker.isEmpty() && blocker != commonFolder && ::stat(QFile::encodeName(blocker).constData(), &st) == 0) {
     const struct passwd *owner = ::getpwuid(st.st_uid);
     const QString who = owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid);
-    return moved + QCoreApplication::translate("Session", "%1 belongs to %2, and only its owner may write it. It opens to the whole group "
+    return moved + QCoreApplication::translate(
+                       "Session", "%1 belongs to %2, and only its owner may write it. It opens to the whole group "
                                   "the next time %2 starts the program on the common data set. Or ask whoever "
                                   "looks after this computer to let the group write it.")
                        .arg(blocker, who);
   }
-  return moved + QCoreApplication::translate("Session", "Ask whoever looks after this computer to let you write that folder and its files "
+  return moved + QCoreApplication::translate(
+                     "Session", "Ask whoever looks after this computer to let you write that folder and its files "
                                 "(for example by adding you to its group).");
 }

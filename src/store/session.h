@@ -17,7 +17,7 @@ struct Session {
   SettingsRecord settings;
   bool firstRun = false;
   std::int16_t limitedUser = 0;
-  QString commonDataSetBlocker; // what the last probe found in the way, if anything
+  QString commonDataSetBlocker;   // what the last probe found in the way, if anything
   bool commonDataSetFull = false; // the last probe found no room on its disk: a passing reason
   QString currentDataFolder;
   ColumnGroups columnGroups{0, 1, 2};

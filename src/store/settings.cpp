@@ -25,7 +25,8 @@ QString setAsideSettings(const QString &path, int error) {
       path + QStringLiteral(".set-aside-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-HHmmss"));
   const bool moved = ::renameat2(AT_FDCWD, QFile::encodeName(path).constData(), AT_FDCWD,
                                  QFile::encodeName(aside).constData(), RENAME_NOREPLACE) == 0;
-  QString text = QCoreApplication::translate("Settings", "The settings file %1 was not used: %2.").arg(path, dataFileRefusalText(error));
+  QString text = QCoreApplication::translate("Settings", "The settings file %1 was not used: %2.")
+                     .arg(path, dataFileRefusalText(error));
   if (moved) text += QCoreApplication::translate("Settings", " It was set aside as %1.").arg(aside);
   return text + QCoreApplication::translate("Settings", " The program starts with its default settings.");
 }
@@ -36,9 +37,7 @@ void clamp(std::int16_t &value, int low, int high, std::int16_t fallback) {
 
 } // namespace
 
-QString settingsPath(const QString &privateDataFolder) {
-  return privateDataFolder + QStringLiteral("Dial.ini");
-}
+QString settingsPath(const QString &privateDataFolder) { return privateDataFolder + QStringLiteral("Dial.ini"); }
 
 void distinctColumnGroups(std::array<std::int16_t, 3> &groups) {
   for (int c = 1; c < 3; ++c) {
@@ -142,7 +141,7 @@ void writeSettings(const QString &folder, const SettingsRecord &settings) {
   // The same settings again (each start shows the groups it read from them)
   // are not written and forced to the disk once more; a file others may
   // read is still replaced by one of the user's own.
-  struct stat st{};
+  struct stat st {};
   if (old && *old == bytes && ::stat(QFile::encodeName(settingsPath(folder)).constData(), &st) == 0 &&
       (st.st_mode & 077) == 0)
     return;

@@ -35,9 +35,8 @@ struct LoadedSettings {
 };
 
 // Reads Dial.ini, creating it with the defaults when it is missing or
-// empty (or not a regular file: see LoadedSettings::setAsideText), then validates it against a screen of the given size in twips. A
-// file that cannot be written (a full disk) is left as it was, never empty.
-LoadedSettings readSettings(const QString &privateDataFolder, QSize screenTwips,
-                            SettingsSave when = SettingsSave::Now);
+// empty (or not a regular file: see LoadedSettings::setAsideText), then validates it against a screen of the given size
+// in twips. A file that cannot be written (a full disk) is left as it was, never empty.
+LoadedSettings readSettings(const QString &privateDataFolder, QSize screenTwips, SettingsSave when = SettingsSave::Now);
 // Replaces Dial.ini whole (atomic replace). Failures throw DataFileError.
 void writeSettings(const QString &privateDataFolder, const SettingsRecord &settings);

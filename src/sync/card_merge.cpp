@@ -35,7 +35,7 @@ std::vector<RawLine> rawLines(const QByteArray &card) {
     const QByteArray physical = card.mid(at, end - at);
     at = end;
     const bool continues = !logical.empty() && (physical.startsWith(' ') || physical.startsWith('\t') ||
-                                                 endsQuotedPrintableSoftBreak(logical.back()));
+                                                endsQuotedPrintableSoftBreak(logical.back()));
     if (continues) logical.back() += physical;
     else logical.push_back(physical);
   }

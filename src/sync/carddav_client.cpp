@@ -1,7 +1,7 @@
 #include "sync/carddav_client.h"
 
-#include <QCoreApplication>
 #include "sync/multistatus.h"
+#include <QCoreApplication>
 
 namespace {
 
@@ -19,8 +19,7 @@ QString pathOf(const QString &href) {
 
 } // namespace
 
-CardDavClient::CardDavClient(CardDavAccount account)
-    : account_(std::move(account)), network_(newCardDavTransport()) {}
+CardDavClient::CardDavClient(CardDavAccount account) : account_(std::move(account)), network_(newCardDavTransport()) {}
 
 CardDavClient::CardDavClient(CardDavAccount account, std::unique_ptr<CardDavTransport> network)
     : account_(std::move(account)), network_(std::move(network)) {}
@@ -33,8 +32,9 @@ QUrl CardDavClient::urlOf(const QString &href) const {
   return url;
 }
 
-
-QString CardDavClient::hrefForNew(const QString &uid) const { return account_.addressBook.path() + uid + QStringLiteral(".vcf"); }
+QString CardDavClient::hrefForNew(const QString &uid) const {
+  return account_.addressBook.path() + uid + QStringLiteral(".vcf");
+}
 
 CardDavClient::Reply CardDavClient::send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
                                          const DavHeaders &headers) {
@@ -42,7 +42,8 @@ CardDavClient::Reply CardDavClient::send(const QByteArray &verb, const QUrl &url
   DavAnswer answer = network_->send(account_, verb, url, body, headers);
   if (answer.failure) throw *answer.failure;
   if (answer.status == 401)
-    throw SyncError(SyncError::Kind::WrongPassword, QCoreApplication::translate("CarddavClient", "The server refused the user name or password."));
+    throw SyncError(SyncError::Kind::WrongPassword,
+                    QCoreApplication::translate("CarddavClient", "The server refused the user name or password."));
   return {answer.status, std::move(answer.body), std::move(answer.etag)};
 }
 
@@ -54,8 +55,8 @@ namespace {
   throw SyncError(SyncError::Kind::Server, QCoreApplication::translate("CarddavClient", sentence).arg(status));
 }
 
-const QByteArray kPropfindEtags = kXmlHead +
-    "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
+const QByteArray kPropfindEtags =
+    kXmlHead + "<d:propfind xmlns:d=\"DAV:\"><d:prop><d:getetag/><d:resourcetype/></d:prop></d:propfind>";
 
 } // namespace
 
@@ -64,13 +65,16 @@ void CardDavClient::checkAddressBook() {
   const auto m = r.status == 207 ? readMultistatus(r.body) : std::nullopt;
   const QString addressBook = QStringLiteral("{%1}addressbook").arg(QLatin1String(kCardDavNamespace));
   if (!m || m->responses.empty() || !m->responses.front().resourceTypes.contains(addressBook))
-    throw SyncError(SyncError::Kind::NotAddressBook, QCoreApplication::translate("CarddavClient", "This address is not an address book."));
+    throw SyncError(SyncError::Kind::NotAddressBook,
+                    QCoreApplication::translate("CarddavClient", "This address is not an address book."));
 }
 
 EtagListing CardDavClient::listEtags() {
   const Reply r = send("PROPFIND", account_.addressBook, kPropfindEtags, {{"Depth", "1"}});
   const auto m = r.status == 207 ? readMultistatus(r.body) : std::nullopt;
-  if (!m) throw SyncError(SyncError::Kind::NotAddressBook, QCoreApplication::translate("CarddavClient", "This address is not an address book."));
+  if (!m)
+    throw SyncError(SyncError::Kind::NotAddressBook,
+                    QCoreApplication::translate("CarddavClient", "This address is not an address book."));
   EtagListing listing;
   const QString self = account_.addressBook.path();
   for (const DavResponse &response : m->responses) {
@@ -83,8 +87,9 @@ EtagListing CardDavClient::listEtags() {
 }
 
 ChangeList CardDavClient::changesSince(const QString &token) {
-  const QByteArray body = kXmlHead + "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" + escaped(token) +
-                          "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
+  const QByteArray body =
+      kXmlHead + "<d:sync-collection xmlns:d=\"DAV:\"><d:sync-token>" + escaped(token) +
+      "</d:sync-token><d:sync-level>1</d:sync-level><d:prop><d:getetag/></d:prop></d:sync-collection>";
   Reply r = send("REPORT", account_.addressBook, body, {{"Depth", "0"}});
   ChangeList changes;
   if (r.status == 403 || r.status == 409) {
@@ -103,7 +108,8 @@ ChangeList CardDavClient::changesSince(const QString &token) {
     const QString href = pathOf(response.href);
     if (href == self || href + QLatin1Char('/') == self) continue;
     if (response.status == 404) changes.removed.push_back(href);
-    else if (!response.resourceTypes.contains(QStringLiteral("{DAV:}collection"))) changes.changed[href] = response.etag;
+    else if (!response.resourceTypes.contains(QStringLiteral("{DAV:}collection")))
+      changes.changed[href] = response.etag;
   }
   return changes;
 }
@@ -111,16 +117,17 @@ ChangeList CardDavClient::changesSince(const QString &token) {
 std::map<QString, FetchedCard> CardDavClient::fetch(const std::vector<QString> &hrefs) {
   std::map<QString, FetchedCard> cards;
   for (std::size_t from = 0; from < hrefs.size(); from += kCardsPerFetch) {
-    QByteArray body = kXmlHead +
-                      "<c:addressbook-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
-                      "<d:prop><d:getetag/><c:address-data/></d:prop>";
+    QByteArray body = kXmlHead + "<c:addressbook-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
+                                 "<d:prop><d:getetag/><c:address-data/></d:prop>";
     for (std::size_t i = from; i < std::min(hrefs.size(), from + kCardsPerFetch); ++i)
       body += "<d:href>" + escaped(QString::fromLatin1(QUrl(hrefs[i]).toEncoded(QUrl::FullyEncoded))) + "</d:href>";
     body += "</c:addressbook-multiget>";
     const Reply r = send("REPORT", account_.addressBook, body, {{"Depth", "1"}});
-    if (r.status != 207) serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to send the cards (HTTP %1)."));
+    if (r.status != 207)
+      serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to send the cards (HTTP %1)."));
     const auto m = readMultistatus(r.body);
-    if (!m) serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to send the cards (HTTP %1)."));
+    if (!m)
+      serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to send the cards (HTTP %1)."));
     for (const DavResponse &response : m->responses)
       if (response.status / 100 == 2 && response.addressData)
         cards[pathOf(response.href)] = {response.etag, *response.addressData};
@@ -134,7 +141,8 @@ Upload CardDavClient::put(const QString &href, const QByteArray &card, const QSt
   else headers.emplace_back("If-Match", etag.toUtf8());
   const Reply r = send("PUT", urlOf(href), card, headers);
   if (r.status == 412) return Upload::ChangedMeanwhile;
-  if (r.status / 100 != 2) serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to store a card (HTTP %1)."));
+  if (r.status / 100 != 2)
+    serverFailed(r.status, QT_TRANSLATE_NOOP("CarddavClient", "The server failed to store a card (HTTP %1)."));
   newEtag = r.etag;
   if (newEtag.isEmpty()) { // not every server says: ask
     const auto fetched = fetch({href});

@@ -45,8 +45,8 @@ struct DavAnswer {
 class CardDavTransport {
 public:
   virtual ~CardDavTransport() = default;
-  virtual DavAnswer send(const CardDavAccount &account, const QByteArray &verb, const QUrl &url,
-                         const QByteArray &body, const DavHeaders &headers) = 0;
+  virtual DavAnswer send(const CardDavAccount &account, const QByteArray &verb, const QUrl &url, const QByteArray &body,
+                         const DavHeaders &headers) = 0;
 };
 
 // How long a pass may wait on a server. An answer that stops coming for

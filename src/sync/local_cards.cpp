@@ -32,8 +32,8 @@ LocalDataSet readLocalDataSet(const QString &folder) {
   const QByteArray names = readDataFileIfPresent(groupNamesPath(folder)).value_or(QByteArray());
   for (int g = 0; g < kGroupCount; ++g) {
     if (qsizetype(g + 1) * GroupNameRecord::kSize <= names.size())
-      set.groupNames[g] =
-          shownGroupName(GroupNameRecord::decode(names.mid(qsizetype(g) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
+      set.groupNames[g] = shownGroupName(
+          GroupNameRecord::decode(names.mid(qsizetype(g) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
     const std::optional<QByteArray> file = readDataFileIfPresent(groupFilePath(folder, g));
     if (!file) continue;
     for (int s = 0; s < kSlotsPerGroup; ++s) {

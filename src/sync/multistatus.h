@@ -10,9 +10,9 @@
 #include <vector>
 
 struct DavResponse {
-  QString href;          // as the server wrote it, percent-decoded
-  int status = 200;      // a response-level status (404: removed), else 200
-  QString etag;          // from a 200 propstat
+  QString href;              // as the server wrote it, percent-decoded
+  int status = 200;          // a response-level status (404: removed), else 200
+  QString etag;              // from a 200 propstat
   QStringList resourceTypes; // "{namespace}name" of each type
   std::optional<QByteArray> addressData;
 };

@@ -24,7 +24,8 @@ namespace {
 bool sameOrigin(const QUrl &a, const QUrl &b) {
   return a.scheme().compare(b.scheme(), Qt::CaseInsensitive) == 0 &&
          a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
-         a.port(a.scheme() == QLatin1String("https") ? 443 : 80) == b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
+         a.port(a.scheme() == QLatin1String("https") ? 443 : 80) ==
+             b.port(b.scheme() == QLatin1String("https") ? 443 : 80);
 }
 
 QByteArray fingerprintOf(const QSslCertificate &certificate) {
@@ -59,7 +60,8 @@ public:
     QByteArray offered;
     QObject::connect(reply, &QNetworkReply::sslErrors, reply, [&](const QList<QSslError> &errors) {
       const QByteArray fingerprint = fingerprintOf(reply->sslConfiguration().peerCertificate());
-      if (!account.pinnedCertificate.isEmpty() && fingerprint == account.pinnedCertificate) reply->ignoreSslErrors(errors);
+      if (!account.pinnedCertificate.isEmpty() && fingerprint == account.pinnedCertificate)
+        reply->ignoreSslErrors(errors);
       else offered = fingerprint;
     });
     // A server that sends without end must not fill the memory: an answer is
@@ -70,9 +72,8 @@ public:
       tooLarge = true;
       reply->abort();
     };
-    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply, [&] {
-      cutOffBeyondLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong());
-    });
+    QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
+                     [&] { cutOffBeyondLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
     // The pass's time runs out however slowly the answer trickles in; what
     // arrives buys time by the megabyte.
     bool tooLong = false;
@@ -108,10 +109,12 @@ public:
     std::unique_ptr<QNetworkReply, void (*)(QNetworkReply *)> owned(reply, [](QNetworkReply *r) { r->deleteLater(); });
 
     if (!elsewhere.isEmpty()) {
-      answer.failure.emplace(SyncError::Kind::Server,
-                             QCoreApplication::translate("NetworkCarddavTransport", "The server sent the request on to %1, which is not the address set up "
-                                            "(%2). The password was not sent there; the pass was stopped.")
-                                 .arg(elsewhere.toDisplayString(), account.addressBook.toDisplayString()));
+      answer.failure.emplace(
+          SyncError::Kind::Server,
+          QCoreApplication::translate("NetworkCarddavTransport",
+                                      "The server sent the request on to %1, which is not the address set up "
+                                      "(%2). The password was not sent there; the pass was stopped.")
+              .arg(elsewhere.toDisplayString(), account.addressBook.toDisplayString()));
       return answer;
     }
     if (tooLong) {
@@ -119,9 +122,11 @@ public:
       return answer;
     }
     if (tooLarge) {
-      answer.failure.emplace(SyncError::Kind::Server,
-                             QCoreApplication::translate("NetworkCarddavTransport", "The server's answer is larger than %1 MB; the pass was stopped.")
-                                 .arg(kContactsFileLimit / (1024 * 1024)));
+      answer.failure.emplace(
+          SyncError::Kind::Server,
+          QCoreApplication::translate("NetworkCarddavTransport",
+                                      "The server's answer is larger than %1 MB; the pass was stopped.")
+              .arg(kContactsFileLimit / (1024 * 1024)));
       return answer;
     }
     answer.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
@@ -130,13 +135,17 @@ public:
     if (answer.status != 0) return answer;
     const QNetworkReply::NetworkError error = reply->error();
     if (!offered.isEmpty() || error == QNetworkReply::SslHandshakeFailedError)
-      answer.failure.emplace(SyncError::Kind::Certificate, QCoreApplication::translate("NetworkCarddavTransport", "The server's certificate is not trusted."),
-                             offered);
+      answer.failure.emplace(
+          SyncError::Kind::Certificate,
+          QCoreApplication::translate("NetworkCarddavTransport", "The server's certificate is not trusted."), offered);
     else if (error == QNetworkReply::TimeoutError || error == QNetworkReply::OperationCanceledError)
-      answer.failure.emplace(SyncError::Kind::Timeout, QCoreApplication::translate("NetworkCarddavTransport", "The server did not answer in time."));
+      answer.failure.emplace(
+          SyncError::Kind::Timeout,
+          QCoreApplication::translate("NetworkCarddavTransport", "The server did not answer in time."));
     else
       answer.failure.emplace(SyncError::Kind::Unreachable,
-                             QCoreApplication::translate("NetworkCarddavTransport", "The server cannot be reached: %1").arg(reply->errorString()));
+                             QCoreApplication::translate("NetworkCarddavTransport", "The server cannot be reached: %1")
+                                 .arg(reply->errorString()));
     return answer;
   }
 
@@ -149,8 +158,8 @@ private:
     const int seconds = int(started_.elapsed() / 1000);
     return SyncError(SyncError::Kind::Timeout,
                      QCoreApplication::translate("NetworkCarddavTransport",
-                                                 "The server took too long: the pass was stopped after %n seconds.", nullptr,
-                                                 seconds));
+                                                 "The server took too long: the pass was stopped after %n seconds.",
+                                                 nullptr, seconds));
   }
 
   TransferLimits limits_;

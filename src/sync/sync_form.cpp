@@ -23,11 +23,13 @@ QString shownFingerprint(const QByteArray &hex) {
 QString testFailureText(const SyncError &error) {
   switch (error.kind) {
   case SyncError::Kind::Certificate:
-    return QCoreApplication::translate("SyncForm", "The server's certificate is not trusted. Trust it only if this is the fingerprint "
-                          "your server's administrator gave you:\n%1")
+    return QCoreApplication::translate(
+               "SyncForm", "The server's certificate is not trusted. Trust it only if this is the fingerprint "
+                           "your server's administrator gave you:\n%1")
         .arg(shownFingerprint(error.fingerprint));
   case SyncError::Kind::WrongPassword: return QCoreApplication::translate("SyncForm", "Wrong user name or password.");
-  case SyncError::Kind::NotAddressBook: return QCoreApplication::translate("SyncForm", "This address is not an address book.");
+  case SyncError::Kind::NotAddressBook:
+    return QCoreApplication::translate("SyncForm", "This address is not an address book.");
   case SyncError::Kind::Unreachable:
   case SyncError::Kind::Timeout:
   case SyncError::Kind::Server:
@@ -49,7 +51,8 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   password_ = new QLineEdit;
   password_->setObjectName(QStringLiteral("SyncPassword"));
   password_->setEchoMode(QLineEdit::Password);
-  if (loaded_.configured()) password_->setPlaceholderText(QCoreApplication::translate("SyncForm", "(kept in the secret store)"));
+  if (loaded_.configured())
+    password_->setPlaceholderText(QCoreApplication::translate("SyncForm", "(kept in the secret store)"));
   private_ = new QRadioButton(QCoreApplication::translate("SyncForm", "Private contacts"));
   private_->setObjectName(QStringLiteral("SyncPrivate"));
   common_ = new QRadioButton(QCoreApplication::translate("SyncForm", "Common contacts"));
@@ -64,7 +67,8 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   accessible::describe(url_, QCoreApplication::translate("SyncForm", "Address book"), url_->placeholderText());
   accessible::describe(user_, QCoreApplication::translate("SyncForm", "User name"));
   accessible::describe(password_, QCoreApplication::translate("SyncForm", "Password"), password_->placeholderText());
-  for (QRadioButton *set : {private_, common_}) accessible::describe(set, set->text(), QCoreApplication::translate("SyncForm", "Keeps in step"));
+  for (QRadioButton *set : {private_, common_})
+    accessible::describe(set, set->text(), QCoreApplication::translate("SyncForm", "Keeps in step"));
 
   auto *form = new QFormLayout;
   form->addRow(QCoreApplication::translate("SyncForm", "Address book:"), url_);
@@ -112,9 +116,7 @@ SyncForm::~SyncForm() {
 
 QString SyncForm::statusText() const { return status_->text(); }
 
-void SyncForm::say(const QString &text) {
-  status_->setNotice(text);
-}
+void SyncForm::say(const QString &text) { status_->setNotice(text); }
 
 std::optional<SyncSettings> SyncForm::settingsFromFields() {
   if (const auto problem = addressBookUrlProblem(url_->text())) {
@@ -147,7 +149,8 @@ void SyncForm::testClicked() {
     test_->setEnabled(true);
     // A store that failed is said as it is, not as a wrong password.
     if (!password && !error.isEmpty()) {
-      say(platform::secretStoreFailureText(QCoreApplication::translate("SyncForm", "The secret store did not give the password: %1"), error));
+      say(platform::secretStoreFailureText(
+          QCoreApplication::translate("SyncForm", "The secret store did not give the password: %1"), error));
       return;
     }
     testWith(password.value_or(QString()));
@@ -211,14 +214,16 @@ void SyncForm::saveClicked() {
   if (!password_->text().isEmpty()) {
     const platform::SecretResult kept = secrets_.writePassword(passwordKey(*settings), password_->text());
     if (!kept.ok) {
-      say(platform::secretStoreFailureText(QCoreApplication::translate("SyncForm", "The secret store did not keep the password: %1"), kept.error));
+      say(platform::secretStoreFailureText(
+          QCoreApplication::translate("SyncForm", "The secret store did not keep the password: %1"), kept.error));
       return;
     }
   }
   try {
     saveSyncSettings(folder_, *settings);
   } catch (const std::exception &) {
-    say(QCoreApplication::translate("SyncForm", "The settings could not be saved in %1.").arg(syncSettingsPath(folder_)));
+    say(QCoreApplication::translate("SyncForm", "The settings could not be saved in %1.")
+            .arg(syncSettingsPath(folder_)));
     return;
   }
   emit saved();

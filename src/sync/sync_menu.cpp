@@ -1,7 +1,7 @@
 #include "sync/sync_menu.h"
 
-#include <QCoreApplication>
 #include <QAction>
+#include <QCoreApplication>
 #include <QMenu>
 
 void addSyncItem(QMenu *menu, std::function<void()> chosen) {

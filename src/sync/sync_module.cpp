@@ -12,8 +12,10 @@ namespace {
 template <typename Entry> Entry loadEntry(const QString &programFolder, const char *name) {
   const platform::ModuleEntry module = platform::loadProgramModule(programFolder, syncModuleName(), name);
   if (!module.entry)
-    std::fprintf(stderr, "telvarin: %s\n",
-                 qPrintable(QCoreApplication::translate("SyncModule", "the sync support cannot be loaded: %1").arg(module.error)));
+    std::fprintf(
+        stderr, "telvarin: %s\n",
+        qPrintable(
+            QCoreApplication::translate("SyncModule", "the sync support cannot be loaded: %1").arg(module.error)));
   return reinterpret_cast<Entry>(module.entry);
 }
 
@@ -76,7 +78,8 @@ private:
 QString syncModuleName() { return QStringLiteral("telvarin-sync.so"); }
 
 QString noSyncSupportMessage() {
-  return QCoreApplication::translate("SyncModule", "Telvarin's sync support (%1) is missing or damaged. Install Telvarin again to sync.")
+  return QCoreApplication::translate(
+             "SyncModule", "Telvarin's sync support (%1) is missing or damaged. Install Telvarin again to sync.")
       .arg(syncModuleName());
 }
 

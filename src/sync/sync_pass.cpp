@@ -58,7 +58,7 @@ std::optional<RemoteCard> fitted(const QString &href, const FetchedCard &fetched
 struct LocalWrite {
   SlotPlace place;
   QByteArray expected;
-  std::optional<RemoteCard> card; // nothing: empty the slot
+  std::optional<RemoteCard> card;      // nothing: empty the slot
   std::optional<SyncedCard> pairAfter; // the state entry once written; nothing: unpaired
   std::optional<LocalCard> copy;       // a local version moved aside (no card)
   QString groupName;                   // given to the slot's group when it has none
@@ -69,7 +69,8 @@ struct LocalWrite {
 class SyncPass::Work {
 public:
   Work(const QString &folder, CardDavClient &client, const QString &addressBook, bool allowMassDelete)
-      : folder_(folder), client_(client), state_(loadSyncState(folder, addressBook)), allowMassDelete_(allowMassDelete) {}
+      : folder_(folder), client_(client), state_(loadSyncState(folder, addressBook)),
+        allowMassDelete_(allowMassDelete) {}
 
   void talk() {
     local_ = readLocalDataSet(folder_);
@@ -216,7 +217,8 @@ private:
     ExportedSlot slot{place.first, place.second, local.record(), local.notes, groupName, synced.uid};
     QByteArray body = writeVCard(slot, version);
     if (base) {
-      const ExportedSlot agreed{place.first, place.second, base->fitted.record, base->fitted.notes, groupName, synced.uid};
+      const ExportedSlot agreed{place.first,        place.second, base->fitted.record,
+                                base->fitted.notes, groupName,    synced.uid};
       body = mergedCard(base->body, writeVCard(agreed, version), body);
     }
     QString etag;
@@ -238,7 +240,8 @@ private:
   // still the same. Nothing for a card that is new.
   std::optional<RemoteCard> serverCardFor(const SyncedCard &synced) {
     if (synced.etag.isEmpty()) return std::nullopt;
-    if (const auto kept = serverCards_.find(synced.href); kept != serverCards_.end() && kept->second.etag == synced.etag)
+    if (const auto kept = serverCards_.find(synced.href);
+        kept != serverCards_.end() && kept->second.etag == synced.etag)
       return fitted(synced.href, FetchedCard{kept->second.etag, kept->second.body});
     std::optional<RemoteCard> now = fetchNow(synced.href);
     if (now && now->etag == synced.etag) return now;
@@ -249,7 +252,8 @@ private:
 
   void takeRemote(SlotPlace place, const QByteArray &expected, const RemoteCard &card, const QString &uid) {
     const QString name = card.fitted.groupName.trimmed();
-    writes_.push_back({place, expected, card, SyncedCard{card.uid.isEmpty() ? uid : card.uid, card.href, card.etag, card.hash, card.cut},
+    writes_.push_back({place, expected, card,
+                       SyncedCard{card.uid.isEmpty() ? uid : card.uid, card.href, card.etag, card.hash, card.cut},
                        std::nullopt, name});
     keepServerCard(card);
     reserved_.insert(place);
@@ -258,21 +262,28 @@ private:
   void keepBoth(SlotPlace place, const LocalCard &local, const RemoteCard &card, const QString &uid) {
     std::optional<SlotPlace> aside = emptySlotFrom(place.first, place.second);
     if (!aside) {
-      report_.noRoom << QCoreApplication::translate("SyncPass", "%1: changed on both sides; no empty slot for the server's version").arg(nameOf(local.record()));
+      report_.noRoom << QCoreApplication::translate("SyncPass",
+                                                    "%1: changed on both sides; no empty slot for the server's version")
+                            .arg(nameOf(local.record()));
       tokenUsable_ = false;
       return;
     }
     reserved_.insert(*aside);
     writes_.push_back({*aside, {}, std::nullopt, std::nullopt, local, {}});
     takeRemote(place, local.hash, card, uid);
-    report_.keptBoth << QCoreApplication::translate("SyncPass", "%1: the server's version is in group %2 slot %3, yours in group %4 slot %5")
+    report_.keptBoth << QCoreApplication::translate(
+                            "SyncPass", "%1: the server's version is in group %2 slot %3, yours in group %4 slot %5")
                             .arg(nameOf(local.record()))
-                            .arg(place.first + 1).arg(place.second + 1)
-                            .arg(aside->first + 1).arg(aside->second + 1);
+                            .arg(place.first + 1)
+                            .arg(place.second + 1)
+                            .arg(aside->first + 1)
+                            .arg(aside->second + 1);
     madeCopies_ = true;
   }
 
-  bool isFree(SlotPlace place) const { return !local_.cards.count(place) && !reserved_.count(place) && !state_.cards.count(place); }
+  bool isFree(SlotPlace place) const {
+    return !local_.cards.count(place) && !reserved_.count(place) && !state_.cards.count(place);
+  }
 
   // The first free slot after `slot` in `group`, going round, then in the
   // groups after it.
@@ -288,8 +299,9 @@ private:
   std::optional<SlotPlace> placeFor(const RemoteCard &card) {
     if (card.fitted.group && card.fitted.slot) {
       const SlotPlace own{*card.fitted.group, *card.fitted.slot};
-      if (isFree(own) && (local_.groupNames[own.first].isEmpty() ||
-                          local_.groupNames[own.first].compare(card.fitted.groupName.trimmed(), Qt::CaseInsensitive) == 0))
+      if (isFree(own) &&
+          (local_.groupNames[own.first].isEmpty() ||
+           local_.groupNames[own.first].compare(card.fitted.groupName.trimmed(), Qt::CaseInsensitive) == 0))
         return own;
     }
     const QString wanted = card.fitted.groupName.trimmed().isEmpty() ? kDefaultGroup : card.fitted.groupName.trimmed();
@@ -322,7 +334,8 @@ private:
       if (!card) continue;
       const auto match = unpairedLocal.find(card->hash);
       if (match == unpairedLocal.end()) continue;
-      state_.cards[match->second] = {card->uid.isEmpty() ? newUid() : card->uid, href, card->etag, card->hash, card->cut};
+      state_.cards[match->second] = {card->uid.isEmpty() ? newUid() : card->uid, href, card->etag, card->hash,
+                                     card->cut};
       keepServerCard(*card);
       pairedByContents_.insert(href);
       unpairedLocal.erase(match);
@@ -340,9 +353,13 @@ private:
         tokenUsable_ = false;
         continue;
       }
-      LocalWrite write{*place, {}, *card, SyncedCard{card->uid.isEmpty() ? newUid() : card->uid, href, card->etag, card->hash, card->cut},
-                       std::nullopt, card->fitted.groupName.trimmed().isEmpty() ? local_.groupNames[place->first]
-                                                                                : card->fitted.groupName.trimmed()};
+      LocalWrite write{*place,
+                       {},
+                       *card,
+                       SyncedCard{card->uid.isEmpty() ? newUid() : card->uid, href, card->etag, card->hash, card->cut},
+                       std::nullopt,
+                       card->fitted.groupName.trimmed().isEmpty() ? local_.groupNames[place->first]
+                                                                  : card->fitted.groupName.trimmed()};
       writes_.push_back(std::move(write));
       keepServerCard(*card);
       reserved_.insert(*place);
@@ -395,7 +412,8 @@ private:
     // The cards first: one the state does not name at its ETag is not used.
     ServerCards kept;
     for (const auto &[place, synced] : state_.cards)
-      if (const auto card = serverCards_.find(synced.href); card != serverCards_.end() && card->second.etag == synced.etag)
+      if (const auto card = serverCards_.find(synced.href);
+          card != serverCards_.end() && card->second.etag == synced.etag)
         kept.emplace(synced.href, card->second);
     saveServerCards(folder_, kept);
     saveSyncState(folder_, state_);
@@ -479,16 +497,22 @@ SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const Q
 QString syncReportText(const SyncReport &report) {
   QStringList lines;
   lines << QCoreApplication::translate("SyncPass", "Sent: %1, received: %2, deleted here: %3, deleted there: %4.")
-               .arg(report.uploaded).arg(report.downloaded).arg(report.deletedHere).arg(report.deletedThere);
+               .arg(report.uploaded)
+               .arg(report.downloaded)
+               .arg(report.deletedHere)
+               .arg(report.deletedThere);
   if (!report.keptBoth.isEmpty())
     lines << QCoreApplication::translate("SyncPass", "Changed on both sides, both versions kept:") << report.keptBoth;
   if (!report.shownCut.isEmpty())
-    lines << QCoreApplication::translate("SyncPass", "Shown cut (the server keeps them whole until you edit them):") << report.shownCut;
+    lines << QCoreApplication::translate("SyncPass", "Shown cut (the server keeps them whole until you edit them):")
+          << report.shownCut;
   if (!report.noRoom.isEmpty()) lines << QCoreApplication::translate("SyncPass", "No room for:") << report.noRoom;
   if (report.massDeleteHeld > 0)
-    lines << QCoreApplication::translate("SyncPass", "The address book no longer holds %1 of the %2 contacts here; none of them were removed.")
+    lines << QCoreApplication::translate(
+                 "SyncPass", "The address book no longer holds %1 of the %2 contacts here; none of them were removed.")
                  .arg(report.massDeleteHeld)
                  .arg(report.contactsHere);
-  if (report.failure) lines << QCoreApplication::translate("SyncPass", "The pass did not finish: %1").arg(report.failure->text);
+  if (report.failure)
+    lines << QCoreApplication::translate("SyncPass", "The pass did not finish: %1").arg(report.failure->text);
   return lines.join(QLatin1Char('\n'));
 }

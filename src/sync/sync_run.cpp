@@ -1,9 +1,8 @@
 #include "sync/sync_run.h"
 
-#include <QCoreApplication>
 #include "store/data_file.h"
 #include "store/save_failure.h"
-
+#include <QCoreApplication>
 
 QString syncedDataFolder(const Folders &folders, const SyncSettings &settings) {
   return settings.commonSet ? folders.common : folders.privateData;
@@ -23,8 +22,11 @@ SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets
   QString storeError;
   const std::optional<QString> password = secrets.readPassword(passwordKey(settings), &storeError);
   if (!password) {
-    run.refusal = storeError.isEmpty() ? QCoreApplication::translate("SyncRun", "No password is kept for the address book.")
-                                       : platform::secretStoreFailureText(QCoreApplication::translate("SyncRun", "The secret store did not give the password: %1"), storeError);
+    run.refusal =
+        storeError.isEmpty()
+            ? QCoreApplication::translate("SyncRun", "No password is kept for the address book.")
+            : platform::secretStoreFailureText(
+                  QCoreApplication::translate("SyncRun", "The secret store did not give the password: %1"), storeError);
     return run;
   }
   return runSyncWith(folders, settings, *password, allowMassDelete);

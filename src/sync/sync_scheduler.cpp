@@ -12,11 +12,11 @@
 
 #include <utility>
 
-
 QString syncTipLine(const SyncStatus &status) {
   if (!status.lastPass.isValid()) return {};
   const QString when = QLocale().toString(status.lastPass.time(), QLocale::ShortFormat);
-  if (status.failed) return QCoreApplication::translate("SyncScheduler", "Sync failed at %1: %2").arg(when, status.failure);
+  if (status.failed)
+    return QCoreApplication::translate("SyncScheduler", "Sync failed at %1: %2").arg(when, status.failure);
   return QCoreApplication::translate("SyncScheduler", "Synced at %1").arg(when);
 }
 
@@ -114,7 +114,8 @@ void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
     emit massDeleteHeld(report.massDeleteHeld, report.contactsHere);
   if (refusal.isEmpty() && !report.failure) massDeleteAsked_ = report.massDeleteHeld;
   // A failure is told once; the passes after it retry quietly until one works.
-  if (status_.failed && !failureTold_) emit notice(QCoreApplication::translate("SyncScheduler", "The address book could not be synced: %1").arg(failure));
+  if (status_.failed && !failureTold_)
+    emit notice(QCoreApplication::translate("SyncScheduler", "The address book could not be synced: %1").arg(failure));
   failureTold_ = status_.failed;
   emit statusChanged(status_);
   if (again_) {
@@ -150,10 +151,11 @@ void SyncScheduler::dataSetTouched() {
 QByteArray SyncScheduler::fingerprint() const {
   if (watchedFolder_.isEmpty()) return {};
   QCryptographicHash hash(QCryptographicHash::Sha1);
-  for (const QFileInfo &file : QDir(watchedFolder_).entryInfoList({QStringLiteral("Group*")}, QDir::Files, QDir::Name)) {
+  for (const QFileInfo &file :
+       QDir(watchedFolder_).entryInfoList({QStringLiteral("Group*")}, QDir::Files, QDir::Name)) {
     hash.addData(file.fileName().toUtf8());
-    hash.addData(QByteArray::number(file.size()) + ':' +
-                 QByteArray::number(file.lastModified().toMSecsSinceEpoch()) + '\n');
+    hash.addData(QByteArray::number(file.size()) + ':' + QByteArray::number(file.lastModified().toMSecsSinceEpoch()) +
+                 '\n');
   }
   return hash.result();
 }

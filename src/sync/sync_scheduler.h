@@ -21,9 +21,9 @@
 class QFileSystemWatcher;
 
 struct SyncStatus {
-  QDateTime lastPass;    // when the last pass ended; invalid before the first
+  QDateTime lastPass; // when the last pass ended; invalid before the first
   bool failed = false;
-  QString failure;       // why the last pass failed
+  QString failure; // why the last pass failed
 };
 
 // The tray tip's line for the sync: when the last pass ran, and whether it failed.

@@ -31,7 +31,8 @@ bool isLoopback(const QString &host) {
 } // namespace
 
 QByteArray SyncSettings::encode() const {
-  return line("url", url) + line("user", user) + line("dataset", commonSet ? QStringLiteral("common") : QStringLiteral("private")) +
+  return line("url", url) + line("user", user) +
+         line("dataset", commonSet ? QStringLiteral("common") : QStringLiteral("private")) +
          line("certificate", QString::fromLatin1(pinnedCertificate));
 }
 
@@ -68,8 +69,10 @@ void saveSyncSettings(const QString &privateDataFolder, const SyncSettings &sett
 std::optional<QString> addressBookUrlProblem(const QString &text) {
   const QUrl url(text.trimmed(), QUrl::StrictMode);
   if (text.trimmed().isEmpty()) return QCoreApplication::translate("SyncSettings", "Enter the address book's address.");
-  if (!url.isValid() || url.host().isEmpty()) return QCoreApplication::translate("SyncSettings", "This is not a web address.");
-  if (!url.userInfo().isEmpty()) return QCoreApplication::translate("SyncSettings", "Enter the user name in its own field, not in the address.");
+  if (!url.isValid() || url.host().isEmpty())
+    return QCoreApplication::translate("SyncSettings", "This is not a web address.");
+  if (!url.userInfo().isEmpty())
+    return QCoreApplication::translate("SyncSettings", "Enter the user name in its own field, not in the address.");
   const QString scheme = url.scheme().toLower();
   if (scheme == QLatin1String("https")) return std::nullopt;
   if (scheme == QLatin1String("http")) {

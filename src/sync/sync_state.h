@@ -19,16 +19,16 @@ using SlotPlace = std::pair<int, int>; // group, slot
 
 struct SyncedCard {
   QString uid;
-  QString href;  // the path on the server
+  QString href; // the path on the server
   QString etag;
-  QByteArray hash; // of the record and notes when both sides last agreed
+  QByteArray hash;  // of the record and notes when both sides last agreed
   bool cut = false; // the card holds more than the record could: never uploaded unedited
   bool operator==(const SyncedCard &) const = default;
 };
 
 struct SyncState {
-  QString addressBook;      // the URL the pairs belong to
-  QString syncToken;        // where the server's change list stood, when it keeps one
+  QString addressBook; // the URL the pairs belong to
+  QString syncToken;   // where the server's change list stood, when it keeps one
   std::map<SlotPlace, SyncedCard> cards;
   bool operator==(const SyncState &) const = default;
 

@@ -38,23 +38,26 @@ public:
     s.selected = slot->isKeyboardCurrent();
     // The main window's slots never take the focus: the keyboard's slot is
     // the focused one. The editor's entries take it as controls do.
-    s.focused = slot->column() <= 3 ? slot->isKeyboardCurrent() && slot->window()->isActiveWindow()
-                                    : slot->hasFocus();
+    s.focused = slot->column() <= 3 ? slot->isKeyboardCurrent() && slot->window()->isActiveWindow() : slot->hasFocus();
     return s;
   }
 
 private:
   static QString slotDescription(const SlotLabel &slot) {
     // Lists 1 to 3 are the main window's columns; the editor's entries are another list.
-    QString text = slot.column() <= 3 ? QCoreApplication::translate("Accessible", "Column %1, row %2").arg(slot.column()).arg(slot.index() + 1)
-                                      : QCoreApplication::translate("Accessible", "Entry %1").arg(slot.index() + 1);
+    QString text =
+        slot.column() <= 3
+            ? QCoreApplication::translate("Accessible", "Column %1, row %2").arg(slot.column()).arg(slot.index() + 1)
+            : QCoreApplication::translate("Accessible", "Entry %1").arg(slot.index() + 1);
     if (slot.isEmptySlot()) return text;
     const QString tag = slot.tag();
     const qsizetype zero = tag.indexOf(QChar(0));
     const QString number = zero < 0 ? tag : tag.left(zero);
     const QString email = zero < 0 ? QString() : tag.mid(zero + 1);
-    text += number.isEmpty() ? QCoreApplication::translate("Accessible", ", no number") : QCoreApplication::translate("Accessible", ", number %1").arg(number);
-    text += email.isEmpty() ? QCoreApplication::translate("Accessible", ", no email") : QCoreApplication::translate("Accessible", ", email %1").arg(email);
+    text += number.isEmpty() ? QCoreApplication::translate("Accessible", ", no number")
+                             : QCoreApplication::translate("Accessible", ", number %1").arg(number);
+    text += email.isEmpty() ? QCoreApplication::translate("Accessible", ", no email")
+                            : QCoreApplication::translate("Accessible", ", email %1").arg(email);
     return text;
   }
 };

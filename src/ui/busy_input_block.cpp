@@ -1,7 +1,7 @@
 #include "ui/busy_input_block.h"
 
-#include <QEvent>
 #include <QCursor>
+#include <QEvent>
 #include <QGuiApplication>
 
 namespace {
@@ -32,10 +32,8 @@ bool isUserInput(QEvent::Type type) {
   case QEvent::TouchBegin:
   case QEvent::TouchUpdate:
   case QEvent::TouchEnd:
-  case QEvent::TouchCancel:
-    return true;
-  default:
-    return false;
+  case QEvent::TouchCancel: return true;
+  default: return false;
   }
 }
 

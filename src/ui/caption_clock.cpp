@@ -7,8 +7,7 @@
 namespace {
 
 const char *const kWeekdays[] = {"Monday", "Tuesday", "Wednesday", "Thursday", "Friday", "Saturday", "Sunday"};
-const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
-                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+const char *const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
 
 // The day of the month as the caption writes it: "1st", "22nd", "5th".
 QString dayOfMonth(int day) {
@@ -18,11 +17,14 @@ QString dayOfMonth(int day) {
   const char *text = nullptr;
   switch (day) {
   //: The day of the month in the main window's caption, as in "Friday  21st Mar 04".
-  case 21: case 31: text = QT_TRANSLATE_NOOP("CaptionClock", "%1st"); break;
+  case 21:
+  case 31: text = QT_TRANSLATE_NOOP("CaptionClock", "%1st"); break;
   //: The day of the month in the main window's caption, as in "Friday  2nd Mar 04".
-  case 2: case 22: text = QT_TRANSLATE_NOOP("CaptionClock", "%1nd"); break;
+  case 2:
+  case 22: text = QT_TRANSLATE_NOOP("CaptionClock", "%1nd"); break;
   //: The day of the month in the main window's caption, as in "Friday  3rd Mar 04".
-  case 3: case 23: text = QT_TRANSLATE_NOOP("CaptionClock", "%1rd"); break;
+  case 3:
+  case 23: text = QT_TRANSLATE_NOOP("CaptionClock", "%1rd"); break;
   //: The day of the month in the main window's caption, as in "Friday  5th Mar 04".
   default: text = QT_TRANSLATE_NOOP("CaptionClock", "%1th"); break;
   }
@@ -43,8 +45,8 @@ QString captionClockText(const QDateTime &now) {
   // The user's language names the day and the month; English keeps its
   // own fixed names, whatever the system's locale says.
   const std::optional<QLocale> locale = language::translatedLocale();
-  const QString weekday = locale ? locale->dayName(d.dayOfWeek(), QLocale::LongFormat)
-                                 : QString::fromLatin1(kWeekdays[d.dayOfWeek() - 1]);
+  const QString weekday =
+      locale ? locale->dayName(d.dayOfWeek(), QLocale::LongFormat) : QString::fromLatin1(kWeekdays[d.dayOfWeek() - 1]);
   const QString month =
       locale ? locale->monthName(d.month(), QLocale::ShortFormat) : QString::fromLatin1(kMonths[d.month() - 1]);
   return weekday + QStringLiteral("  ") + dayOfMonth(d.day()) + QLatin1Char(' ') + month + QLatin1Char(' ') +

@@ -1,8 +1,8 @@
 #include "ui/colour_options.h"
 
 #include "ui/accessible.h"
-#include "ui/form_controls.h"
 #include "ui/colours.h"
+#include "ui/form_controls.h"
 #include "ui/mouse_up_button.h"
 
 #include <QButtonGroup>
@@ -19,8 +19,7 @@ QString colourSheet(Colour colour) {
 
 } // namespace
 
-ColourOptions::ColourOptions(QWidget *parent, const std::array<QPoint, 15> &places,
-                             std::function<void(int)> released)
+ColourOptions::ColourOptions(QWidget *parent, const std::array<QPoint, 15> &places, std::function<void(int)> released)
     : QObject(parent) {
   group_ = new QButtonGroup(this);
   group_->setExclusive(true);

@@ -11,8 +11,8 @@ struct DragSource {
   std::int16_t button = 0; // 1 left, 2 right, 4 middle: the button held when the drag started
   float downX = 0;         // the latest press on a draggable control, twips relative to it
   float downY = 0;
-  std::int16_t kind = 0;   // 1-3: a slot of column 1-3; 11-13: the header of column 1-3
-  std::int16_t slot = 0;   // the dragged slot (or picker item)
+  std::int16_t kind = 0; // 1-3: a slot of column 1-3; 11-13: the header of column 1-3
+  std::int16_t slot = 0; // the dragged slot (or picker item)
   std::int16_t targetColumn = 0;
   std::int16_t targetSlot = 0;
 

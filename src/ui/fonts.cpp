@@ -25,8 +25,9 @@ void fitCaption(QAbstractButton *button) {
   const int room = button->width() - 6; // the button's own frame and margin
   // A mnemonic's "&" is drawn as the underline of the letter after it.
   QString shown = button->text();
-  shown.replace(QStringLiteral("&&"), QStringLiteral("\x01")).remove(QLatin1Char('&')).replace(QChar(1), QLatin1Char('&'));
-  while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(shown) > room)
-    f.setPointSizeF(f.pointSizeF() - 0.5);
+  shown.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QChar(1), QLatin1Char('&'));
+  while (f.pointSizeF() > 6.0 && QFontMetrics(f).horizontalAdvance(shown) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
   button->setFont(f);
 }

@@ -3,8 +3,8 @@
 // fields and plain filled backgrounds.
 
 #include "platform/desktop/twips.h"
-#include "ui/placed.h"
 #include "store/records.h"
+#include "ui/placed.h"
 
 #include <QFont>
 #include <QRect>

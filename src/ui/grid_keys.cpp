@@ -16,7 +16,9 @@ std::optional<int> gridStep(GridShape grid, int current, int key) {
   if (current < 0 || current >= count) return 0;
   const int column = current / grid.rows;
   const int row = current % grid.rows;
-  auto at = [&](int c, int r) { return std::clamp(c, 0, grid.columns - 1) * grid.rows + std::clamp(r, 0, grid.rows - 1); };
+  auto at = [&](int c, int r) {
+    return std::clamp(c, 0, grid.columns - 1) * grid.rows + std::clamp(r, 0, grid.rows - 1);
+  };
   switch (key) {
   case Qt::Key_Up: return at(column, row - 1);
   case Qt::Key_Down: return at(column, row + 1);

@@ -15,8 +15,8 @@ class HelpPanel : public QFrame {
   Q_OBJECT
 public:
   // `headingTwips` and `bodyTwips` are the labels' places inside the panel.
-  HelpPanel(QWidget *parent, const QString &name, const QRect &twips, const HelpTable &table,
-            const QRect &headingTwips, const QRect &bodyTwips);
+  HelpPanel(QWidget *parent, const QString &name, const QRect &twips, const HelpTable &table, const QRect &headingTwips,
+            const QRect &bodyTwips);
 
   // The window's help routine (showHelp).
   void showHelp(const QString &key);

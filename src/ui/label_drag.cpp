@@ -64,10 +64,8 @@ public:
       return true;
     }
     case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-      return true;
-    default:
-      return false;
+    case QEvent::MouseButtonDblClick: return true;
+    default: return false;
     }
   }
 

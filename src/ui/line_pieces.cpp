@@ -44,10 +44,8 @@ QString packedLines(QStringView lines) {
   while (lineFeed >= 0) {
     const qsizetype next = out.indexOf(QLatin1Char('\n'), lineFeed + 1);
     const qsizetype lineEnd = next < 0 ? out.size() : next;
-    if (lineEnd - paragraphStart <= kLongestPiece)
-      text[lineFeed] = QChar::LineSeparator;
-    else
-      paragraphStart = lineFeed + 1;
+    if (lineEnd - paragraphStart <= kLongestPiece) text[lineFeed] = QChar::LineSeparator;
+    else paragraphStart = lineFeed + 1;
     lineFeed = next;
   }
   return out;
@@ -70,12 +68,9 @@ QString joinedText(QString raw, const QVector<qsizetype> &cuts) {
   auto cut = cuts.cbegin();
   for (qsizetype at = 0; at < raw.size(); ++at) {
     const QChar c = text[at];
-    if (cut != cuts.cend() && *cut == at)
-      ++cut;
-    else if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-      text[written++] = QLatin1Char('\n');
-    else
-      text[written++] = c;
+    if (cut != cuts.cend() && *cut == at) ++cut;
+    else if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator) text[written++] = QLatin1Char('\n');
+    else text[written++] = c;
   }
   raw.truncate(written);
   return raw;

@@ -5,8 +5,8 @@
 #include "store/ansi_text.h"
 #include "ui/line_pieces.h"
 
-#include <QCoreApplication>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -354,10 +354,8 @@ void NotesBox::keyPressEvent(QKeyEvent *event) {
   // Notes written elsewhere may hold tabs: Ctrl+Tab types one. With Shift
   // it leaves backwards, as Shift+Tab does.
   if ((event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab) && (event->modifiers() & Qt::ControlModifier)) {
-    if (event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier))
-      focusNextPrevChild(false);
-    else if (!isReadOnly())
-      insertTyped(QStringLiteral("\t"));
+    if (event->key() == Qt::Key_Backtab || (event->modifiers() & Qt::ShiftModifier)) focusNextPrevChild(false);
+    else if (!isReadOnly()) insertTyped(QStringLiteral("\t"));
     return;
   }
   if (!ansi::canEncode(event->text())) {

@@ -78,7 +78,7 @@ private:
   QString textBetween(int from, int to) const;
 
   std::unique_ptr<NotesFeed> feed_; // the notes still going in, while they do
-  QString waiting_;                  // taken from the feed, in from loadedUpTo_ on
+  QString waiting_;                 // taken from the feed, in from loadedUpTo_ on
   qsizetype loadedUpTo_ = 0;
   bool modifiedWhenLoaded_ = false;
   // The document's positions the user's changes have not reached since the

@@ -18,9 +18,9 @@ class OptionButtons : public QObject {
   Q_OBJECT
 public:
   struct Option {
-    int index;       // the index of the control array, which the setting stores
+    int index; // the index of the control array, which the setting stores
     QString caption;
-    QRect twips;     // relative to `parent`
+    QRect twips; // relative to `parent`
   };
   // The buttons are named `name`_`index`.
   OptionButtons(QWidget *parent, const QString &name, const std::vector<Option> &options,

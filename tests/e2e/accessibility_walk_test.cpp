@@ -7,11 +7,14 @@
 #include "support/x_session.h"
 
 #include "bulk/global_form.h"
-#include "dialing/pause.h"
+#include "calls/call_log.h"
+#include "calls/calls_form.h"
 #include "dialing/dialing_window.h"
-#include "editor/entry_editor.h"
+#include "dialing/pause.h"
 #include "editor/contact_editor.h"
-#include "ui/notes_box.h"
+#include "editor/entry_editor.h"
+#include "exchange/csv_columns_form.h"
+#include "exchange/csv_contacts.h"
 #include "groups/group_name_form.h"
 #include "groups/group_picker.h"
 #include "options/settings_form.h"
@@ -21,10 +24,7 @@
 #include "recovery/undo_list.h"
 #include "support/fake_secret_store.h"
 #include "sync/sync_form.h"
-#include "calls/call_log.h"
-#include "calls/calls_form.h"
-#include "exchange/csv_columns_form.h"
-#include "exchange/csv_contacts.h"
+#include "ui/notes_box.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -129,11 +129,12 @@ TEST_F(AccessibilityWalk, TheContactEditorNamesItsFieldsColoursAndPrintButton) {
   pointing.setEditorSlot(SlotRef{1, 0});
   ContactEditor editor(session, *edit, pointing, modals);
   const QString listed = walkWith(editor);
-  EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("^dialog \\| +Contact"),
-                                                 QRegularExpression::MultilineOption)));
+  EXPECT_TRUE(
+      listed.contains(QRegularExpression(QStringLiteral("^dialog \\| +Contact"), QRegularExpression::MultilineOption)));
   for (const char *field : {"Name", "Phone Number", "Email", "Notes"})
     EXPECT_TRUE(lists(listed, QStringLiteral("text"), QString::fromLatin1(field))) << field;
-  EXPECT_TRUE(lists(listed, QStringLiteral("push button"), QStringLiteral("Print the notes (P: portrait, L: landscape)")));
+  EXPECT_TRUE(
+      lists(listed, QStringLiteral("push button"), QStringLiteral("Print the notes (P: portrait, L: landscape)")));
   EXPECT_TRUE(lists(listed, QStringLiteral("scroll bar"), QStringLiteral("Notes scroll bar")));
   // The colours are push buttons that stay down: they read as check boxes.
   EXPECT_TRUE(lists(listed, QStringLiteral("check box"), QStringLiteral("light blue"),
@@ -227,7 +228,8 @@ TEST_F(AccessibilityWalk, TheSearchBoxAndTheGroupPickersListAreNamed) {
   QTest::keyClick(&picker, Qt::Key_Down);
   const QString pickerListed = walk(QStringLiteral("the group picker"));
   EXPECT_TRUE(lists(pickerListed, QStringLiteral("list"), QStringLiteral("Groups")));
-  EXPECT_TRUE(pickerListed.contains(QRegularExpression(QStringLiteral("list item \\| Group 1[,:][^|]*\\|[^|]*\\| focusable,focused,selected"))))
+  EXPECT_TRUE(pickerListed.contains(
+      QRegularExpression(QStringLiteral("list item \\| Group 1[,:][^|]*\\|[^|]*\\| focusable,focused,selected"))))
       << "the group the arrows are on reads as the list's focused item";
   picker.close();
 }
@@ -270,8 +272,8 @@ TEST_F(AccessibilityWalk, SyncNamesItsFieldsWithoutTheCaptionsColons) {
   FakeSecretStore secrets;
   SyncForm sync(folder(), secrets, edit.get());
   const QString listed = walkWith(sync);
-  EXPECT_TRUE(listed.contains(QRegularExpression(QStringLiteral("^dialog \\| +Sync \\|"),
-                                                 QRegularExpression::MultilineOption)));
+  EXPECT_TRUE(listed.contains(
+      QRegularExpression(QStringLiteral("^dialog \\| +Sync \\|"), QRegularExpression::MultilineOption)));
   EXPECT_TRUE(lists(listed, QStringLiteral("text"), QStringLiteral("Address book"),
                     QStringLiteral("https://server/addressbooks/me/contacts/")));
   EXPECT_TRUE(lists(listed, QStringLiteral("text"), QStringLiteral("User name")));
@@ -350,6 +352,6 @@ TEST_F(AccessibilityWalk, SyncHasTheResultOfATestReadOutWhenItComes) {
   // Heard last: after the focus came back, once the test had ended.
   const QStringList heard = listed.split('\n').filter(QRegularExpression(QStringLiteral("^EVENT ")));
   ASSERT_FALSE(heard.isEmpty());
-  EXPECT_EQ(heard.last(),
-            QStringLiteral("EVENT object:state-changed:showing | notification | ") + result + QStringLiteral(" | Test result"));
+  EXPECT_EQ(heard.last(), QStringLiteral("EVENT object:state-changed:showing | notification | ") + result +
+                              QStringLiteral(" | Test result"));
 }

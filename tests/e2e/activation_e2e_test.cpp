@@ -251,7 +251,7 @@ TEST_F(Activation, TheTopEdgeShowsTheButtonUnderThePointerAndItsClickBringsTheWi
     x.run("xdotool", {"mousemove", QString::number(px), QString::number(py)});
   };
 
-  pointAt(50, 0); // within 1600 twips of the left end
+  pointAt(50, 0);        // within 1600 twips of the left end
   QThread::msleep(1500); // a full housekeeping round with the pointer there
   EXPECT_TRUE(button().isEmpty()) << "the corner must show nothing";
 

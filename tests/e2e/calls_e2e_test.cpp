@@ -45,10 +45,11 @@ protected:
       const char *number;
       CallOutcome outcome;
     };
-    for (const Older &o : {Older{8, "Dentist", "5550123", CallOutcome::Dialled},
-                           Older{3, "Garage and Tyre Centre, Unit 14 of the Western Industrial Estate", "5559876", CallOutcome::NoModem},
-                           Older{1, "Plumber", "9,5554433", CallOutcome::Dialled},
-                           Older{1, "Bakery", "5551111", CallOutcome::ModemEngaged}}) {
+    for (const Older &o :
+         {Older{8, "Dentist", "5550123", CallOutcome::Dialled},
+          Older{3, "Garage and Tyre Centre, Unit 14 of the Western Industrial Estate", "5559876", CallOutcome::NoModem},
+          Older{1, "Plumber", "9,5554433", CallOutcome::Dialled},
+          Older{1, "Bakery", "5551111", CallOutcome::ModemEngaged}}) {
       CallRecord r;
       r.started = QDateTime(now.date().addDays(-o.daysAgo), QTime(9 + o.daysAgo, 30));
       r.number = o.number;

@@ -52,8 +52,7 @@ TEST_F(CallsModule, QtSqlIsMappedAtTheFirstDialAndNotBefore) {
   ASSERT_NO_FATAL_FAILURE(closeDialingWindowOf("5550100"));
   for (const char *library : kSqlLibraries)
     EXPECT_TRUE(waitUntil([&] { return mapsLibrary(pid, library); })) << library << " after the first dial";
-  EXPECT_TRUE(waitUntil([&] { return QFileInfo(folder() + "Calls.sqlite").size() > 0; }))
-      << "the dial was not written";
+  EXPECT_TRUE(waitUntil([&] { return QFileInfo(folder() + "Calls.sqlite").size() > 0; })) << "the dial was not written";
 }
 
 TEST_F(CallsModule, WithoutASoundModuleTheDialGoesOutAndTheLogIsToldUnavailable) {

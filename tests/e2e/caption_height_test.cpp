@@ -4,8 +4,8 @@
 
 #include "support/x_client_fixture.h"
 
-#include "platform/x11/frame_extents_watch.h"
 #include "platform/desktop/twips.h"
+#include "platform/x11/frame_extents_watch.h"
 #include "startup/caption_height.h"
 
 #include <QWidget>
@@ -80,10 +80,12 @@ TEST_F(CaptionHeight, TheStylesHeightStandsInUntilTheAnswerComes) {
   CaptionHeightProbe probe(silent, [&](int) { answered = true; });
   EXPECT_EQ(probe.twips(), styleCaptionHeight());
   EXPECT_EQ(silent.requests, 1) << "asked once";
-  e2e::waitUntil([] {
-    QApplication::processEvents();
-    return false;
-  }, std::chrono::milliseconds(300));
+  e2e::waitUntil(
+      [] {
+        QApplication::processEvents();
+        return false;
+      },
+      std::chrono::milliseconds(300));
   EXPECT_FALSE(answered);
   EXPECT_EQ(probe.twips(), styleCaptionHeight());
 }

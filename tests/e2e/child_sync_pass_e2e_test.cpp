@@ -40,7 +40,8 @@ QList<qint64> passChildren() {
   for (const QByteArray &pid : list.readAll().split(' ')) {
     if (pid.trimmed().isEmpty()) continue;
     QFile command(QStringLiteral("/proc/%1/cmdline").arg(QString::fromLatin1(pid.trimmed())));
-    if (command.open(QIODevice::ReadOnly) && command.readAll().contains("--sync-now")) pids << pid.trimmed().toLongLong();
+    if (command.open(QIODevice::ReadOnly) && command.readAll().contains("--sync-now"))
+      pids << pid.trimmed().toLongLong();
   }
   return pids;
 }
@@ -75,8 +76,13 @@ protected:
 
 TEST_F(ChildPass, TheReportComesBackWholeAndThePassWroteTheDataSet) {
   writeContact(a.privateDataFolder(), 0, 0, contact("Sent up"));
-  ASSERT_EQ(server.curl("PUT", "came-down.vcf", "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:came-down\r\nFN:Came down\r\nN:down;Came;;;\r\nEND:VCARD\r\n",
-                        {"Content-Type: text/vcard"}).status / 100, 2);
+  ASSERT_EQ(
+      server.curl("PUT", "came-down.vcf",
+                  "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:came-down\r\nFN:Came down\r\nN:down;Came;;;\r\nEND:VCARD\r\n",
+                  {"Content-Type: text/vcard"})
+              .status /
+          100,
+      2);
   ChildSyncPass passes(a.programFolder() + "telvarin");
   const std::optional<SyncRun> run = pass(passes);
   ASSERT_TRUE(run) << "the pass never ended";
@@ -108,7 +114,8 @@ TEST_F(ChildPass, AFailureComesWithTheWordsOfThePass) {
 }
 
 TEST_F(ChildPass, AChildKilledHalfWayIsAFailedPassAndTheNextOneFinishes) {
-  for (int slot = 0; slot < 5; ++slot) writeContact(a.privateDataFolder(), 0, slot, contact(QStringLiteral("Pal %1").arg(slot)));
+  for (int slot = 0; slot < 5; ++slot)
+    writeContact(a.privateDataFolder(), 0, slot, contact(QStringLiteral("Pal %1").arg(slot)));
   ChildSyncPass passes(a.programFolder() + "telvarin");
   const std::optional<SyncRun> killed = pass(passes, [] {
     QList<qint64> running;

@@ -75,9 +75,7 @@ TEST(CommandLineAnswers, WithoutADisplayTheProgramSaysItNeedsOneAndEnds) {
     QStringList arguments;
     QString display;
   } cases[] = {
-      {{}, {}},
-      {{"--dial", "2342342345"}, {}},
-      {{}, ":987"}, // set, but nobody serves it
+      {{}, {}}, {{"--dial", "2342342345"}, {}}, {{}, ":987"}, // set, but nobody serves it
   };
   for (const auto &c : cases) {
     SCOPED_TRACE((c.arguments.join(' ') + " DISPLAY=" + c.display).toStdString());
@@ -95,7 +93,8 @@ TEST(CommandLineAnswers, AutostartOnThenOffLeavesNoFile) {
   const QString entry = program.home() + "/.config/autostart/telvarin.desktop";
   ASSERT_EQ(answer(program, {"--autostart", "on"}).exitCode, 0);
   const QByteArray text = program.readFile(entry);
-  EXPECT_TRUE(text.contains("\nExec=" + QFile::encodeName(program.programFolder()) + "telvarin\n")) << text.toStdString();
+  EXPECT_TRUE(text.contains("\nExec=" + QFile::encodeName(program.programFolder()) + "telvarin\n"))
+      << text.toStdString();
   EXPECT_EQ(answer(program, {"--autostart", "on"}).exitCode, 0) << "a second on replaces the entry";
   EXPECT_EQ(answer(program, {"--autostart", "off"}).exitCode, 0);
   EXPECT_FALSE(QFileInfo::exists(entry));
@@ -179,11 +178,13 @@ TEST_F(DialHandOver, WithNoCopyRunningTwoStartsAtOnceMakeOneCopyThatDialsOnce) {
   const QByteArray once = dialOf("2342342345");
   EXPECT_TRUE(waitUntil([&] { return received() == once; }, std::chrono::seconds(30))) << received().toStdString();
   QProcess *handedOver = nullptr;
-  ASSERT_TRUE(waitUntil([&] {
-    for (QProcess *p : {a, b})
-      if (p->waitForFinished(100) || p->state() == QProcess::NotRunning) handedOver = p;
-    return handedOver != nullptr;
-  }, std::chrono::seconds(30)));
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        for (QProcess *p : {a, b})
+          if (p->waitForFinished(100) || p->state() == QProcess::NotRunning) handedOver = p;
+        return handedOver != nullptr;
+      },
+      std::chrono::seconds(30)));
   EXPECT_EQ(handedOver->exitCode(), 1);
   const QString window = program.mainWindow();
   ASSERT_FALSE(window.isEmpty());

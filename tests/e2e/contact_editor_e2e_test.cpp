@@ -19,7 +19,6 @@ using ContactEditorE2E = EditorProgramFixture;
 
 } // namespace
 
-
 TEST_F(ContactEditorE2E, TypedContactIsSavedWhenEscapeClosesTheEditor) {
   ASSERT_NO_FATAL_FAILURE(showMainAndOpenEditor());
   EXPECT_FALSE(x.isViewable(main)) << "the main window hides while the editor is open";

@@ -1,10 +1,10 @@
 // An outside client drags contacts of the real program with the mouse:
 // a move and a copy to other columns, and a delete on the Trash.
 
-#include "support/slot_places.h"
 #include "support/file_bytes.h"
 #include "support/private_data_set.h"
 #include "support/program_fixture.h"
+#include "support/slot_places.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -25,7 +25,8 @@ protected:
   void SetUp() override {
     e2e::savePrivateSettings(folder());
     ContactRecord ann, bob;
-    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234 2345"), ansi::padded("ann@example.org")};
+    ann.main = {0x0080FFFF, ansi::padded("Ann Archer"), ansi::padded("(234) 234 2345"),
+                ansi::padded("ann@example.org")};
     bob.main = {0x00C0FFC0, ansi::padded("Bob Baker"), ansi::padded("555 0101"), ansi::padded("bob@example.org")};
     writeContact(folder(), 0, 0, ann);
     writeContact(folder(), 0, 1, bob);
@@ -39,7 +40,9 @@ protected:
   void moveTo(QPoint p) { x.moveTo(window, p); }
   void drag(QPoint from, QPoint to, int button) { x.drag(window, from, to, button); }
 
-  QString nameIn(int group, int slot) const { return readContact(folder(), group, slot).main.name.toString().trimmed(); }
+  QString nameIn(int group, int slot) const {
+    return readContact(folder(), group, slot).main.name.toString().trimmed();
+  }
   QByteArray notes(int group, int slot) const { return program.readFile(notesFilePath(folder(), group, slot)); }
   bool hasNotes(int group, int slot) const { return QFile::exists(notesFilePath(folder(), group, slot)); }
 };
@@ -74,10 +77,9 @@ TEST_F(Contacts, DragsMoveCopyAndDeleteOnDisk) {
   QString pixel;
   const bool highlighted = waitUntil(
       [&] {
-        pixel = x.run("import", {"-window", window, "-crop",
-                                 QStringLiteral("1x1+%1+%2").arg(probe.x()).arg(probe.y()), "txt:-"});
-        return pixel.contains("srgb(") && !pixel.contains("srgb(192,255,192)") &&
-               !pixel.contains("srgb(255,255,255)");
+        pixel = x.run("import",
+                      {"-window", window, "-crop", QStringLiteral("1x1+%1+%2").arg(probe.x()).arg(probe.y()), "txt:-"});
+        return pixel.contains("srgb(") && !pixel.contains("srgb(192,255,192)") && !pixel.contains("srgb(255,255,255)");
       },
       std::chrono::seconds(3));
   EXPECT_TRUE(highlighted) << pixel.toStdString();

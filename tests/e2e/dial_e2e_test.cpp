@@ -82,8 +82,7 @@ TEST_F(Dial, TheFloatingDialButtonDialsTheContactAndHangsUpWhenTheWindowCloses) 
   EXPECT_NEAR(outer.top(), (15360 - 684) / 2 / 15, 1);
   x.run("wmctrl", {"-i", "-c", phoneForm});
 
-  EXPECT_TRUE(waitUntil([&] { return received() == expectedBeforeHangUp + "ATH\r"; }))
-      << received().toStdString();
+  EXPECT_TRUE(waitUntil([&] { return received() == expectedBeforeHangUp + "ATH\r"; })) << received().toStdString();
   // With auto-minimise on, the main window goes to the tray afterwards.
   EXPECT_TRUE(waitUntil([&] { return !x.isViewable(window); }));
 }

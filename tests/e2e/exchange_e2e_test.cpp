@@ -76,8 +76,8 @@ TEST(ExchangeCommandLine, ImportWhileACopyRunsShowsTheContactsAtOnce) {
   QString pixel;
   EXPECT_TRUE(waitUntil(
       [&] {
-        pixel = x.run("import", {"-window", window, "-crop",
-                                 QStringLiteral("1x1+%1+%2").arg(probe.x()).arg(probe.y()), "txt:-"});
+        pixel = x.run("import",
+                      {"-window", window, "-crop", QStringLiteral("1x1+%1+%2").arg(probe.x()).arg(probe.y()), "txt:-"});
         return pixel.contains("srgb(255,0,0)") || pixel.contains("#FFFF00000000") || pixel.contains("#FF0000 ");
       },
       std::chrono::seconds(5)))
@@ -153,9 +153,14 @@ TEST(ExchangeCommandLine, AnExportOntoTheProgramsFilesOrALinkIsRefusedAndWritesN
   ASSERT_TRUE(QFile::link(elsewhere, link));
   ASSERT_TRUE(QFile::link(program.home() + "/made-by-the-link.vcf", dangling));
 
-  const QString targets[] = {groupFilePath(folder, 0), folder + "Dial.ini", folder + "new.vcf",
-                             groupFilePath(common, 0), common + "Snapshots/new.vcf", program.programFolder() + "telvarin",
-                             link, dangling};
+  const QString targets[] = {groupFilePath(folder, 0),
+                             folder + "Dial.ini",
+                             folder + "new.vcf",
+                             groupFilePath(common, 0),
+                             common + "Snapshots/new.vcf",
+                             program.programFolder() + "telvarin",
+                             link,
+                             dangling};
   std::map<QString, QByteArray> before;
   for (const QString &target : targets) before[target] = program.readFile(target);
   for (const QString &target : targets) {
@@ -177,7 +182,7 @@ TEST(ExchangeCommandLine, AnExportOntoTheProgramsFilesOrALinkIsRefusedAndWritesN
   const Answer exported = answer(program, {"--export", out});
   ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
   EXPECT_TRUE(program.readFile(out).contains("\r\nFN:Ann Archer\r\n"));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(out).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0640u);
   EXPECT_EQ(QDir(program.home()).entryList({"out.vcf*"}, QDir::Files | QDir::Hidden), QStringList{"out.vcf"});
@@ -230,7 +235,8 @@ TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEver
       EXPECT_TRUE(names.insert(name).second) << name.toStdString() << " twice";
       const int i = name.mid(7).toInt();
       const QString notesPath = notesFilePath(folder, g, s);
-      if (i % 7 == 0) EXPECT_EQ(program.readFile(notesPath), QStringLiteral("Notes of person %1\r\nsecond line").arg(i).toUtf8());
+      if (i % 7 == 0)
+        EXPECT_EQ(program.readFile(notesPath), QStringLiteral("Notes of person %1\r\nsecond line").arg(i).toUtf8());
       else EXPECT_FALSE(QFile::exists(notesPath)) << name.toStdString();
     }
   }
@@ -264,21 +270,23 @@ TEST(ExchangeCommandLine, AnImportTakesTheDaysSnapshotReadsCrOnlyCardsAndNamesTh
 
   // Cards as phones and mail programs write them: each field a slot has no
   // room for is named; an extension, a type and an organisation are kept.
-  writeFile(program.home() + "/phones.vcf",
-            "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;\r\n"
-            "TEL;CELL;PREF:+49 170 1234567\r\nTEL;WORK:030 1234\r\nADR;HOME:;;Hauptstr. 1;Berlin;;10115;DE\r\n"
-            "END:VCARD\r\n"
-            "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Grace Okafor\r\nN:Okafor;Grace;;;\r\nORG:Okafor Clinic\r\nTITLE:Surgeon\r\n"
-            "item1.TEL:+234 1 555 0002\r\nitem1.X-ABLabel:Clinic\r\nTEL:+234 801 000 0001\r\n"
-            "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD\r\nBDAY:1980-02-29\r\nEND:VCARD\r\n"
-            "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Exa\r\n"
-            " mple\r\nTEL;VALUE=uri;PREF=1:tel:+1-555-0100\r\nTEL;VALUE=uri;TYPE=work:tel:+1-555-0199;ext=12\r\n"
-            "URL:https://ann.example\r\nEND:VCARD\r\n");
+  writeFile(
+      program.home() + "/phones.vcf",
+      "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;\r\n"
+      "TEL;CELL;PREF:+49 170 1234567\r\nTEL;WORK:030 1234\r\nADR;HOME:;;Hauptstr. 1;Berlin;;10115;DE\r\n"
+      "END:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Grace Okafor\r\nN:Okafor;Grace;;;\r\nORG:Okafor Clinic\r\nTITLE:Surgeon\r\n"
+      "item1.TEL:+234 1 555 0002\r\nitem1.X-ABLabel:Clinic\r\nTEL:+234 801 000 0001\r\n"
+      "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD\r\nBDAY:1980-02-29\r\nEND:VCARD\r\n"
+      "BEGIN:VCARD\r\nVERSION:4.0\r\nFN:Ann Exa\r\n"
+      " mple\r\nTEL;VALUE=uri;PREF=1:tel:+1-555-0100\r\nTEL;VALUE=uri;TYPE=work:tel:+1-555-0199;ext=12\r\n"
+      "URL:https://ann.example\r\nEND:VCARD\r\n");
   const Answer phones = answer(program, {"--import", program.home() + "/phones.vcf", "--group", "5"});
   ASSERT_EQ(phones.exitCode, 0) << phones.err.toStdString();
   EXPECT_TRUE(phones.out.contains("Imported: 3\n")) << phones.out.toStdString();
   EXPECT_TRUE(phones.out.contains("Fields not kept: 3\n")) << phones.out.toStdString();
-  EXPECT_TRUE(phones.out.contains("  J\xC3\xBCrgen M\xC3\xBCller: not kept: address, type of the main number\n")) << phones.out.toStdString();
+  EXPECT_TRUE(phones.out.contains("  J\xC3\xBCrgen M\xC3\xBCller: not kept: address, type of the main number\n"))
+      << phones.out.toStdString();
   EXPECT_TRUE(phones.out.contains("  Grace Okafor: not kept: photo, birthday\n")) << phones.out.toStdString();
   EXPECT_TRUE(phones.out.contains("  Ann Example: not kept: web address\n")) << phones.out.toStdString();
   const ContactRecord juergen = readContact(folder, 4, 0);
@@ -385,7 +393,9 @@ TEST_F(ExchangeWindows, TheTrayMenusImportTakesAFileFromTheFileDialogAndShowsPro
 
   QString progress;
   ASSERT_TRUE(waitUntil(
-      [&] { return !(progress = newTelvarinBox(x, {question})).isEmpty() && !QFile::exists(groupFilePath(folder(), 11)); },
+      [&] {
+        return !(progress = newTelvarinBox(x, {question})).isEmpty() && !QFile::exists(groupFilePath(folder(), 11));
+      },
       std::chrono::seconds(10)))
       << "no progress bar while the import ran";
   QThread::msleep(700); // the bar has moved on from its start

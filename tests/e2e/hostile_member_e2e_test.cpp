@@ -41,7 +41,7 @@ std::map<std::string, std::string> fingerprint(const QString &top) {
                   QDirIterator::Subdirectories);
   while (it.hasNext()) {
     const QString path = it.next();
-    struct stat st{};
+    struct stat st {};
     ::lstat(QFile::encodeName(path).constData(), &st);
     QString what = QStringLiteral("%1 %2 %3").arg(st.st_mode).arg(st.st_size).arg(st.st_mtim.tv_sec);
     if (S_ISREG(st.st_mode)) {
@@ -136,9 +136,9 @@ protected:
   }
   QString today() const { return QDate::currentDate().toString("yyyy-MM-dd"); }
   bool todaysSnapshotTaken() const {
-    struct stat st{};
-    return ::lstat(QFile::encodeName(common() + "Snapshots/" + today()).constData(), &st) == 0 &&
-           S_ISDIR(st.st_mode) && QFile::exists(common() + "Snapshots/" + today() + "/Group0.dat");
+    struct stat st {};
+    return ::lstat(QFile::encodeName(common() + "Snapshots/" + today()).constData(), &st) == 0 && S_ISDIR(st.st_mode) &&
+           QFile::exists(common() + "Snapshots/" + today() + "/Group0.dat");
   }
   // The victim starts; the start's sweeps and the day's snapshot are done
   // once that snapshot is there.
@@ -155,7 +155,8 @@ protected:
 
 TEST_F(HostileMember, DeletedAndSnapshotsPlantedAsLinksAreSetAsideAndNeverSwept) {
   asMember([&] {
-    return ::symlink(QFile::encodeName(homeCanary()).constData(), QFile::encodeName(common() + "Deleted").constData()) ||
+    return ::symlink(QFile::encodeName(homeCanary()).constData(),
+                     QFile::encodeName(common() + "Deleted").constData()) ||
            ::symlink(QFile::encodeName(otherCanary()).constData(),
                      QFile::encodeName(common() + "Snapshots").constData());
   });
@@ -163,8 +164,8 @@ TEST_F(HostileMember, DeletedAndSnapshotsPlantedAsLinksAreSetAsideAndNeverSwept)
   ASSERT_NO_FATAL_FAILURE(victimStarts());
 
   expectNothingOutsideChanged();
-  const QStringList aside = QDir(common()).entryList({"Deleted.set-aside-*", "Snapshots.set-aside-*"},
-                                                     QDir::AllEntries | QDir::System);
+  const QStringList aside =
+      QDir(common()).entryList({"Deleted.set-aside-*", "Snapshots.set-aside-*"}, QDir::AllEntries | QDir::System);
   EXPECT_EQ(aside.size(), 2) << aside.join(' ').toStdString();
   for (const QString &name : aside) EXPECT_TRUE(QFileInfo(common() + name).isSymLink()) << name.toStdString();
   QString box;

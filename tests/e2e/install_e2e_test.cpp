@@ -73,7 +73,8 @@ QStringList expectedInstall() {
 // What the package holds besides a plain install: files only Debian reads.
 QStringList expectedPackage() {
   QStringList files = expectedInstall();
-  files << "share/doc/telvarin/changelog.Debian.gz" << "share/lintian/overrides/telvarin";
+  files << "share/doc/telvarin/changelog.Debian.gz"
+        << "share/lintian/overrides/telvarin";
   files.sort();
   return files;
 }
@@ -82,7 +83,8 @@ QStringList expectedPackage() {
 
 TEST(Install, PutsEachFileInItsPlaceAndTheDesktopFilesValidate) {
   QTemporaryDir prefix;
-  const ToolRun install = run(QStringLiteral(CMAKE_COMMAND), {"--install", TELVARIN_BINARY_DIR, "--prefix", prefix.path()});
+  const ToolRun install =
+      run(QStringLiteral(CMAKE_COMMAND), {"--install", TELVARIN_BINARY_DIR, "--prefix", prefix.path()});
   ASSERT_EQ(install.exitCode, 0) << install.output.toStdString();
   EXPECT_EQ(filesBelow(prefix.path()), expectedInstall());
   EXPECT_TRUE(QFileInfo(prefix.path() + "/bin/telvarin").isExecutable());
@@ -123,7 +125,7 @@ protected:
 
   void SetUp() override {
     const ToolRun pack = run(QStringLiteral(CPACK_COMMAND), {"-G", "DEB", "-B", work.path() + "/out", "--config",
-                                                        TELVARIN_BINARY_DIR "/CPackConfig.cmake"});
+                                                             TELVARIN_BINARY_DIR "/CPackConfig.cmake"});
     ASSERT_EQ(pack.exitCode, 0) << pack.output.toStdString();
     const QStringList debs = QDir(work.path() + "/out").entryList({"telvarin_*.deb"}, QDir::Files);
     ASSERT_EQ(debs.size(), 1) << pack.output.toStdString();
@@ -196,11 +198,14 @@ TEST_F(Package, TheUnpackedProgramRunsToAFirstRunWithTheCommonSetInTheStateFolde
   QProcess program;
   start(program, x);
   QString window;
-  ASSERT_TRUE(waitUntil([&] {
-    const QStringList found = x.windowsNamed("^ Telvarin {10}");
-    window = found.isEmpty() ? QString() : found.first();
-    return !window.isEmpty() && x.isViewable(window);
-  }, std::chrono::seconds(30))) << "the first run's window did not appear";
+  ASSERT_TRUE(waitUntil(
+      [&] {
+        const QStringList found = x.windowsNamed("^ Telvarin {10}");
+        window = found.isEmpty() ? QString() : found.first();
+        return !window.isEmpty() && x.isViewable(window);
+      },
+      std::chrono::seconds(30)))
+      << "the first run's window did not appear";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/installed_first_run.png"));
 
   const QString privateFolder = home() + "/.local/share/Orvane Software/Telvarin_Data/";
@@ -218,9 +223,9 @@ TEST_F(Package, LintianFindsNothingAtItsDefaultLevel) {
   if (QStandardPaths::findExecutable("lintian").isEmpty()) GTEST_SKIP() << "lintian is not installed";
   // Packed for /usr, as ./scripts/package packs it; this build's own prefix
   // may be /usr/local, which a Debian package never fills.
-  const ToolRun pack = run(QStringLiteral(CPACK_COMMAND), {"-G", "DEB", "-B", work.path() + "/usr-out", "-D",
-                                                      "CPACK_PACKAGING_INSTALL_PREFIX=/usr", "--config",
-                                                      TELVARIN_BINARY_DIR "/CPackConfig.cmake"});
+  const ToolRun pack = run(QStringLiteral(CPACK_COMMAND),
+                           {"-G", "DEB", "-B", work.path() + "/usr-out", "-D", "CPACK_PACKAGING_INSTALL_PREFIX=/usr",
+                            "--config", TELVARIN_BINARY_DIR "/CPackConfig.cmake"});
   ASSERT_EQ(pack.exitCode, 0) << pack.output.toStdString();
   const QStringList debs = QDir(work.path() + "/usr-out").entryList({"telvarin_*.deb"}, QDir::Files);
   ASSERT_EQ(debs.size(), 1) << pack.output.toStdString();
@@ -243,7 +248,8 @@ public:
   explicit DpkgRoot(const QString &root) : root_(root) {
     for (const char *dir : {"var/lib/dpkg/info", "var/lib/dpkg/updates", "var/lib/dpkg/triggers", "etc"})
       QDir().mkpath(root_ + "/" + dir);
-    for (const char *file : {"var/lib/dpkg/status", "var/lib/dpkg/available"}) QFile(root_ + "/" + file).open(QIODevice::WriteOnly);
+    for (const char *file : {"var/lib/dpkg/status", "var/lib/dpkg/available"})
+      QFile(root_ + "/" + file).open(QIODevice::WriteOnly);
     for (const char *file : {"group", "gshadow", "passwd", "shadow", "login.defs", "nsswitch.conf"})
       QFile::copy(QStringLiteral("/etc/") + file, root_ + "/etc/" + file);
   }
@@ -295,7 +301,7 @@ TEST_F(PackageInDpkgRoot, APurgeWithALocalStatOverrideLeavesDpkgWorking) {
   // script invites, and gives another folder to the group as well.
   QDir().mkpath(dpkg->path("/srv/shared"));
   step = dpkg->sh("dpkg-statoverride --add root telvarin 2770 " + kStateFolder +
-                 " && dpkg-statoverride --add root telvarin 2770 /srv/shared");
+                  " && dpkg-statoverride --add root telvarin 2770 /srv/shared");
   ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
 
   step = dpkg->sh("dpkg --purge telvarin");
@@ -372,7 +378,8 @@ TEST_F(PackageInDpkgRoot, TheReadmesRemovalOfTheContactsAPurgeKeptLeavesDpkgWork
 // wherever the tree was put.
 TEST(Install, TheInstalledProgramSpeaksTheDesktopsLanguage) {
   QTemporaryDir prefix;
-  ASSERT_EQ(run(QStringLiteral(CMAKE_COMMAND), {"--install", TELVARIN_BINARY_DIR, "--prefix", prefix.path()}).exitCode, 0);
+  ASSERT_EQ(run(QStringLiteral(CMAKE_COMMAND), {"--install", TELVARIN_BINARY_DIR, "--prefix", prefix.path()}).exitCode,
+            0);
   const auto help = [&](const char *lang) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -52,7 +52,9 @@ protected:
   QString groupName(int group) const { return ansi::trimRight(ansi::shownText(readGroupName(folder(), group).name)); }
   // The program's windows on the screen, a menu while one is open among them.
   int shownWindows() const {
-    return x.run("xdotool", {"search", "--onlyvisible", "--class", "^telvarin$"}).split('\n', Qt::SkipEmptyParts).size();
+    return x.run("xdotool", {"search", "--onlyvisible", "--class", "^telvarin$"})
+        .split('\n', Qt::SkipEmptyParts)
+        .size();
   }
   // F2 on the header the keyboard is on: true once its menu is up.
   bool opensHeaderMenu() {
@@ -171,8 +173,7 @@ TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
       << "Enter did not pick Choose group";
   keys({"Down", "Down", "Down", "Down", "Return"});
   ASSERT_TRUE(waitUntil([&] { return !x.isViewable(picker); })) << "Enter chose no group";
-  EXPECT_TRUE(waitUntil([&] { return settings().PrivateColumnGroups[0] == 3; }))
-      << settings().PrivateColumnGroups[0];
+  EXPECT_TRUE(waitUntil([&] { return settings().PrivateColumnGroups[0] == 3; })) << settings().PrivateColumnGroups[0];
 
   // And Clear, two down, empties the group the column now shows.
   ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));

@@ -2,8 +2,8 @@
 // by dragging in the real program: after every kill the contact is whole
 // in its old slot or its new one, never with torn notes.
 
-#include "support/slot_places.h"
 #include "support/private_data_set.h"
+#include "support/slot_places.h"
 #include "support/x_session.h"
 
 #include "store/atomic_file.h"

@@ -85,7 +85,9 @@ protected:
   }
   QString viewable(const QString &caption) {
     QString w;
-    waitUntil([&] { return !(w = x.viewableNamed(QStringLiteral("^") + QRegularExpression::escape(caption) + "$")).isEmpty(); });
+    waitUntil([&] {
+      return !(w = x.viewableNamed(QStringLiteral("^") + QRegularExpression::escape(caption) + "$")).isEmpty();
+    });
     return w;
   }
   void keys(const QStringList &sequence) {
@@ -161,7 +163,8 @@ TEST_P(InTheDesktopsLanguage, TheWindowsTheBoxesAndTheTrayMenuSpeakIt) {
   // A pop-up menu is no window of the program's tree: it is heard as the
   // arrows move over its items.
   const QString heard = walk(QStringLiteral("key Down"));
-  EXPECT_TRUE(heard.contains(QStringLiteral("focused | menu item | ") + shown("TrayIcon", "Show") + QStringLiteral(" |")))
+  EXPECT_TRUE(
+      heard.contains(QStringLiteral("focused | menu item | ") + shown("TrayIcon", "Show") + QStringLiteral(" |")))
       << qPrintable(heard.right(3000));
   keys({"Escape"});
 }

@@ -44,7 +44,7 @@ struct Hostile {
   const char *name;
   RoguePhoneSystem::Behaviour behaviour;
   int ringSeconds;
-  const char *logged;  // in the log's device column
+  const char *logged;   // in the log's device column
   const char *leftWith; // what the program must have sent to end its leg, or nothing
   int lingerSeconds;    // how long the program's SIP stack may still be shutting down after the message
 };
@@ -79,8 +79,8 @@ TEST_P(HostilePhoneSystem, EndsWithAMessageALogLineAndTheLegEnded) {
   QProcess *running = program.processes()[1];
   // Nothing of SIP is kept once the dial is over: its socket goes too, at
   // the latest when the stack's shutdown has ended.
-  EXPECT_TRUE(phonetest::waitFor([&] { return udpSocketsOf(running->processId()) == 0; },
-                                 (h.lingerSeconds + 10) * 1000))
+  EXPECT_TRUE(
+      phonetest::waitFor([&] { return udpSocketsOf(running->processId()) == 0; }, (h.lingerSeconds + 10) * 1000))
       << udpSocketsOf(running->processId()) << " UDP sockets held";
   ASSERT_EQ(running->state(), QProcess::Running);
   if (!x.isViewable(window)) {
@@ -102,7 +102,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"flood_of_ringing", B::FloodRinging, 3, "phone did not answer", "CANCEL", 0},
                       Hostile{"no_report", B::NoNotify, 30, "no report of the transfer", "BYE", 0},
                       Hostile{"flood_of_reports", B::FloodNotify, 30, "no report of the transfer", "BYE", 0},
-                      Hostile{"vanishes_after_answer", B::VanishAfterAnswer, 30, "no report of the transfer", "BYE", 40}),
+                      Hostile{"vanishes_after_answer", B::VanishAfterAnswer, 30, "no report of the transfer", "BYE",
+                              40}),
     [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace

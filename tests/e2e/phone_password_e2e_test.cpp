@@ -58,8 +58,8 @@ TEST_P(PhoneSystemPasswordToFollow, TheChallengeWaitsForThePassword) {
   account.passwordToFollow = true;
   SofiaClickToDial phone;
   std::optional<PhoneResult> result;
-  phone.dial(account, QStringLiteral("sip:300@%1").arg(system.domain()), [] {},
-             [&](const PhoneResult &r) { result = r; });
+  phone.dial(
+      account, QStringLiteral("sip:300@%1").arg(system.domain()), [] {}, [&](const PhoneResult &r) { result = r; });
 
   if (c.answer == Answer::BeforeTheChallenge) {
     phone.givePassword(QStringLiteral("pw200"));
@@ -126,7 +126,8 @@ protected:
 
   QStringList loggedCalls() const {
     QProcess q;
-    q.start("sqlite3", {"-readonly", folder() + "Calls.sqlite", "SELECT outcome || ' ' || device FROM calls ORDER BY id"});
+    q.start("sqlite3",
+            {"-readonly", folder() + "Calls.sqlite", "SELECT outcome || ' ' || device FROM calls ORDER BY id"});
     q.waitForFinished(10000);
     return QString::fromUtf8(q.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   }
@@ -148,7 +149,8 @@ TEST_F(PhoneSystemWithoutPassword, TheDialIsRefusedAndTheUsersPhoneNeverRings) {
   EXPECT_EQ(calls, QStringList{"phone-failed " + system.address("201") + " (not dialled)"});
   EXPECT_FALSE(mine.rangFrom("200")) << mine.log().right(2000).toStdString();
   // At most the INVITE the phone system challenged: none went again with credentials.
-  EXPECT_LE(system.log().count("INVITE " + system.address("201").toUtf8() + " from " + system.address("200").toUtf8()), 1)
+  EXPECT_LE(system.log().count("INVITE " + system.address("201").toUtf8() + " from " + system.address("200").toUtf8()),
+            1)
       << system.log().toStdString();
 }
 
@@ -210,7 +212,8 @@ TEST_F(PhoneSystemWithoutPassword, OnceThePasswordIsKeptTheDialingWindowStandsWh
   program.startWith({"--dial", "300"});
   ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000)) << mine.log().right(2000).toStdString();
   QString dialing;
-  EXPECT_TRUE(phonetest::waitFor([&] { return !(dialing = windowOver(false)).isEmpty() || !messageBox().isEmpty(); }, 60000));
+  EXPECT_TRUE(
+      phonetest::waitFor([&] { return !(dialing = windowOver(false)).isEmpty() || !messageBox().isEmpty(); }, 60000));
   EXPECT_FALSE(dialing.isEmpty()) << "no dialing window while the phone rang";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/phone_system_dialing.png"));
   QString box;

@@ -57,7 +57,8 @@ TEST_F(PhoneSystemDial, DialFromTheCommandLineGoesThroughThePhoneSystemAndThePas
   Phone contact(system, "300", Phone::Answer::AtOnce);
   ASSERT_NO_FATAL_FAILURE(setUp("201"));
   program.startWith({"--dial", "300"});
-  EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000)) << contact.log().right(2000).toStdString();
+  EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000))
+      << contact.log().right(2000).toStdString();
   EXPECT_TRUE(waitForLoggedCall().startsWith("phone-dialled"));
   for (const QString &top : {program.home(), program.programFolder()}) {
     QDirIterator files(top, QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDirIterator::Subdirectories);
@@ -95,7 +96,8 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
   ASSERT_NO_FATAL_FAILURE(setUp(f.phone, f.password, f.ringSeconds));
   clickDialOfFirstSlot();
   if (f.serverGoesWhileRinging) {
-    ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000)) << mine.log().right(2000).toStdString();
+    ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000))
+        << mine.log().right(2000).toStdString();
     system.kill();
   }
   const QString logged = waitForLoggedCall(QStringLiteral("phone_failure_") + f.name);
@@ -110,15 +112,18 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PhoneSystemFailure,
-    ::testing::Values(
-        Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200", 30, false, "486", true},
-        Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 3, false, "phone did not answer", true},
-        Failure{"wrong_password", "201", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "wrong", 30, false, "wrong password", false},
-        Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "pw200", 30, false, "REFER refused: 501", true},
-        Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 4, true, "phone system lost", false}),
-    [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PhoneSystemFailure,
+                         ::testing::Values(Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200",
+                                                   30, false, "486", true},
+                                           Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
+                                                   "pw200", 3, false, "phone did not answer", true},
+                                           Failure{"wrong_password", "201", Phone::Answer::AtOnce,
+                                                   Phone::Answer::AtOnce, "wrong", 30, false, "wrong password", false},
+                                           Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce,
+                                                   "pw200", 30, false, "REFER refused: 501", true},
+                                           Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
+                                                   "pw200", 4, true, "phone system lost", false}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 

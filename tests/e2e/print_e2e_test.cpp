@@ -33,9 +33,11 @@ public:
     // The backend runs as the scheduler's unprivileged user.
     QFile::setPermissions(root + "/out", QFileDevice::Permissions(0x7777));
     QFile::setPermissions(root, QFileDevice::Permissions(0x7755));
-    write(root + "/conf/cupsd.conf", "Listen " + socket() + "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
-                                     "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
-                                     "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
+    write(root + "/conf/cupsd.conf",
+          "Listen " + socket() +
+              "\nLogLevel warn\nWebInterface No\nBrowsing No\n"
+              "<Location />\n  Order allow,deny\n  Allow all\n</Location>\n"
+              "<Policy default>\n  <Limit All>\n    Order deny,allow\n  </Limit>\n</Policy>\n");
     QString files = "FileDevice No\nServerRoot " + root + "/conf\nServerBin " + root + "/bin\nRequestRoot " + root +
                     "/spool\nCacheDir " + root + "/cache\nStateDir " + root + "/state\nErrorLog " + root +
                     "/log/error_log\nAccessLog " + root + "/log/access_log\nPageLog " + root + "/log/page_log\n";
@@ -56,8 +58,11 @@ public:
     if (!cupsd_.waitForStarted(10000)) return;
     qputenv("CUPS_SERVER", socket().toLocal8Bit());
     // The scheduler takes a moment to listen; lpadmin fails until it does.
-    ready_ = waitUntil([&] { return lpadmin({"-p", "notes", "-E", "-v", "capture:" + output()}); },
-                       std::chrono::seconds(30)) &&
+    ready_ = waitUntil(
+                 [&] {
+                   return lpadmin({"-p", "notes", "-E", "-v", "capture:" + output()});
+                 },
+                 std::chrono::seconds(30)) &&
              lpadmin({"-d", "notes"});
   }
   ~PrivateCups() {
@@ -154,7 +159,8 @@ TEST(PrintE2E, AContactsNotesPrintOnTheDefaultPrinter) {
   ASSERT_FALSE(printNewContactsNotes(x, program).isEmpty()) << "the contact editor did not open";
 
   ASSERT_TRUE(waitUntil([&] { return QFile::exists(cups.output()); }, std::chrono::seconds(60)))
-      << "no job reached the printer\n" << cups.errorLog().toStdString();
+      << "no job reached the printer\n"
+      << cups.errorLog().toStdString();
   const QString text = run(QStringLiteral("pdftotext"), {"-layout", cups.output(), "-"});
   EXPECT_TRUE(text.contains(QStringLiteral("Met at the fair in Dunmore"))) << text.toStdString();
   EXPECT_TRUE(text.contains(QStringLiteral("Call back on Tuesday about the order"))) << text.toStdString();
@@ -162,10 +168,10 @@ TEST(PrintE2E, AContactsNotesPrintOnTheDefaultPrinter) {
   const QString info = run(QStringLiteral("pdfinfo"), {cups.output()});
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+1\\b")))) << info.toStdString();
   EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Page size:\\s+(595|612)")))) << "portrait\n"
-                                                                                           << info.toStdString();
+                                                                                            << info.toStdString();
   // The printed page, rasterised, to be looked at.
-  run(QStringLiteral("pdftoppm"), {"-png", "-r", "60", "-singlefile", cups.output(),
-                                   QStringLiteral(TELVARIN_SCREENSHOT_DIR "/printed_notes")});
+  run(QStringLiteral("pdftoppm"),
+      {"-png", "-r", "60", "-singlefile", cups.output(), QStringLiteral(TELVARIN_SCREENSHOT_DIR "/printed_notes")});
 }
 
 TEST(PrintE2E, AQueueThatRefusesTheJobIsToldAndNothingIsPrinted) {
@@ -177,7 +183,8 @@ TEST(PrintE2E, AQueueThatRefusesTheJobIsToldAndNothingIsPrinted) {
   ASSERT_FALSE(printNewContactsNotes(x, program).isEmpty()) << "the contact editor did not open";
 
   QString message;
-  EXPECT_TRUE(waitUntil([&] { return !(message = x.viewableNamed("^ Telvarin$")).isEmpty(); }, std::chrono::seconds(30)))
+  EXPECT_TRUE(
+      waitUntil([&] { return !(message = x.viewableNamed("^ Telvarin$")).isEmpty(); }, std::chrono::seconds(30)))
       << "the refused job was not reported";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/print_refused.png"));
   EXPECT_FALSE(QFile::exists(cups.output()));
@@ -199,6 +206,7 @@ TEST(PrintE2E, ThePrintLibrariesAreMappedAtTheFirstPrintAndNotBefore) {
 
   ASSERT_FALSE(printNotesOfANewContact(x, main).isEmpty()) << "the contact editor did not open";
   ASSERT_TRUE(waitUntil([&] { return QFile::exists(cups.output()); }, std::chrono::seconds(60)))
-      << "no job reached the printer\n" << cups.errorLog().toStdString();
+      << "no job reached the printer\n"
+      << cups.errorLog().toStdString();
   for (const char *library : printLibraries) EXPECT_TRUE(mapsLibrary(pid, library)) << library << " after printing";
 }

@@ -5,8 +5,8 @@
 
 #include "support/command_line_answer.h"
 #include "support/private_data_set.h"
-#include "support/slot_places.h"
 #include "support/program_fixture.h"
+#include "support/slot_places.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -131,9 +131,9 @@ TEST_F(Recovery, AGroupClearedByItsHeaderComesBackWholeFromTheRecentlyDeletedWin
   x.run("xdotool", {"type", "--delay", "30", "cy"});
   QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/recently_deleted.png"));
-  key("Tab");   // the list, its first row chosen
-  key("Tab");   // Restore
-  key("Tab");   // Restore all of this action
+  key("Tab"); // the list, its first row chosen
+  key("Tab"); // Restore
+  key("Tab"); // Restore all of this action
   key("space");
   ASSERT_TRUE(waitUntil([&] { return nameIn(1, 4) == "Cy Cole"; })) << "the action was not restored";
   EXPECT_TRUE(waitUntil([&] { return ansi::trimRight(readGroupName(folder(), 1).name) == "Work"; }))
@@ -190,7 +190,8 @@ TEST_F(Recovery, ASnapshotIsRestoredByTheCommandLineWhileACopyRuns) {
   EXPECT_EQ(nameIn(0, 0), "Ann Archer");
   EXPECT_EQ(notes(0, 0), "Ann's notes\r\nline two");
   const QStringList snapshots = QDir(folder() + "Snapshots").entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-  EXPECT_EQ(snapshots.size(), 2) << "today's files were kept as one more snapshot: " << snapshots.join(' ').toStdString();
+  EXPECT_EQ(snapshots.size(), 2) << "today's files were kept as one more snapshot: "
+                                 << snapshots.join(' ').toStdString();
 
   // The running copy was told: it shows the contact again, and a drop of it
   // on the Trash deletes it.

@@ -84,7 +84,8 @@ QStringList cutCaptions(QWidget &window) {
       if (button->fontMetrics().height() > button->height() + kSlack)
         cut << QStringLiteral("%1 is lower than its caption").arg(w->objectName());
     }
-    if (needed > room + kSlack) cut << QStringLiteral("%1 needs %2 px, has %3").arg(w->objectName()).arg(needed).arg(room);
+    if (needed > room + kSlack)
+      cut << QStringLiteral("%1 needs %2 px, has %3").arg(w->objectName()).arg(needed).arg(room);
   }
   return cut;
 }

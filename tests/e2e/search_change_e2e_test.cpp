@@ -1,9 +1,9 @@
 // The real program driven from outside: the name search finds a contact in
 // a group no column shows, and a global number change rewrites the files.
 
-#include "support/slot_places.h"
 #include "support/private_data_set.h"
 #include "support/program_fixture.h"
+#include "support/slot_places.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -77,8 +77,9 @@ TEST_F(SearchAndChange, EnterFindsAContactInAGroupNoColumnShowsAndEscapeBringsCo
   key("space");
   x.run("xdotool", {"type", "--delay", "30", "zelda"});
   key("Return");
-  ASSERT_TRUE(waitUntil([&] { return shownGroups() == std::array<std::int16_t, 3>{0, 1, 6}; }))
-      << "column 3 does not show group 6";
+  ASSERT_TRUE(waitUntil([&] {
+    return shownGroups() == std::array<std::int16_t, 3>{0, 1, 6};
+  })) << "column 3 does not show group 6";
   const QRect found = slotRect(3, 14);
   QPoint at;
   EXPECT_TRUE(waitUntil([&] { return found.contains(at = pointer()); }))
@@ -86,8 +87,9 @@ TEST_F(SearchAndChange, EnterFindsAContactInAGroupNoColumnShowsAndEscapeBringsCo
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/search_found.png"));
 
   key("Escape");
-  EXPECT_TRUE(waitUntil([&] { return shownGroups() == std::array<std::int16_t, 3>{0, 1, 2}; }))
-      << "Escape did not bring column 3's group back";
+  EXPECT_TRUE(waitUntil([&] {
+    return shownGroups() == std::array<std::int16_t, 3>{0, 1, 2};
+  })) << "Escape did not bring column 3's group back";
   EXPECT_FALSE(QFile::exists(groupFilePath(folder(), 3)));
 }
 
@@ -105,7 +107,7 @@ TEST_F(SearchAndChange, AGlobalNumberChangeRewritesExactlyTheMatchingEntriesAndR
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/global_form.png"));
 
   x.run("xdotool", {"type", "--delay", "30", "234-234-2345"}); // OldN has the focus
-  key("Return");                                                 // on to NewN
+  key("Return");                                               // on to NewN
   x.run("xdotool", {"type", "--delay", "30", "(555) 000-1111"});
   const QStringList open = x.windowsNamed("^ Telvarin$");
   click(form, QPoint((108 + 108 + 1302) / 15, (108 + 2232 + 186) / 15)); // OKN

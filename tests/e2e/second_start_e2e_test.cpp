@@ -16,7 +16,8 @@ namespace {
 
 QString fakeClockLibrary() {
   for (const QString &dir : QDir("/usr/lib").entryList({"*-linux-gnu*"}, QDir::Dirs))
-    if (QFile::exists("/usr/lib/" + dir + "/faketime/libfaketime.so.1")) return "/usr/lib/" + dir + "/faketime/libfaketime.so.1";
+    if (QFile::exists("/usr/lib/" + dir + "/faketime/libfaketime.so.1"))
+      return "/usr/lib/" + dir + "/faketime/libfaketime.so.1";
   return QFile::exists("/usr/lib/faketime/libfaketime.so.1") ? "/usr/lib/faketime/libfaketime.so.1" : QString();
 }
 
@@ -34,7 +35,9 @@ QProcessEnvironment clockAt(const QString &when, bool frozen) {
 
 TEST(SecondStartE2E, AtTheTurnOfAnHourOrADayFindsTheCopyStillShowingTheMinuteBefore) {
   ASSERT_FALSE(fakeClockLibrary().isEmpty()) << "libfaketime is not installed";
-  struct Case { const char *first, *second, *shown; };
+  struct Case {
+    const char *first, *second, *shown;
+  };
   const Case cases[] = {
       {"2026-12-14 09:59:50", "2026-12-14 10:00:01", "Monday  14th Dec 26   9:59"},
       {"2026-12-14 23:59:50", "2026-12-15 00:00:01", "Monday  14th Dec 26   11:59"},
@@ -69,7 +72,10 @@ TEST(SecondStartE2E, ARunningCopyEndsOnceAnotherWindowCarriesItsCaption) {
   // other window comes, or takes the caption, while the copy already runs.
   ASSERT_FALSE(fakeClockLibrary().isEmpty()) << "libfaketime is not installed";
   enum class How { AppearsWithdrawn, AppearsManaged, RenamedInto };
-  struct Case { How how; const char *what; };
+  struct Case {
+    How how;
+    const char *what;
+  };
   const Case cases[] = {{How::AppearsWithdrawn, "a hidden window appears"},
                         {How::AppearsManaged, "a shown window appears"},
                         {How::RenamedInto, "a window is renamed"}};

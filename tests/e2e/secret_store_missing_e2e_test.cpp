@@ -59,7 +59,8 @@ private:
 // program's copies inherit, for as long as it lives.
 class ScopedEnvironment {
 public:
-  ScopedEnvironment(const char *name, const QString &value) : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
+  ScopedEnvironment(const char *name, const QString &value)
+      : name_(name), old_(qgetenv(name)), had_(qEnvironmentVariableIsSet(name)) {
     if (value.isNull()) qunsetenv(name);
     else qputenv(name, value.toUtf8());
   }

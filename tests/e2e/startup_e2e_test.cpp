@@ -5,8 +5,8 @@
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QFileInfo>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QThread>
 #include <QtEndian>
@@ -172,9 +172,9 @@ TEST_F(Startup, TheProgramRunsOnTheTestsOwnSessionBusAndLeavesNoBusBehind) {
   QProcess *copy = program.processes().front();
   const QStringList environment = environmentOf(copy->processId());
   ASSERT_FALSE(environment.isEmpty());
-  EXPECT_TRUE(std::any_of(environment.begin(), environment.end(),
-                          [](const QString &e) { return e.startsWith("DBUS_SESSION_BUS_ADDRESS=") && e.size() > 25; }))
-      << "no session bus: the test is not run under dbus-run-session";
+  EXPECT_TRUE(std::any_of(environment.begin(), environment.end(), [](const QString &e) {
+    return e.startsWith("DBUS_SESSION_BUS_ADDRESS=") && e.size() > 25;
+  })) << "no session bus: the test is not run under dbus-run-session";
   copy->kill();
   copy->waitForFinished(5000);
   QStringList left = busDaemonsFor(x.display());
@@ -194,7 +194,8 @@ TEST(StartupPlantedSettings, ALinkAFifoOrAFolderAsDialIniIsSetAsideAndTheStartGo
     std::function<bool(const QString &ini, const QString &elsewhere)> plant;
   } cases[] = {
       {"a link", [](const QString &ini, const QString &elsewhere) { return QFile::link(elsewhere, ini); }},
-      {"a FIFO", [](const QString &ini, const QString &) { return ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; }},
+      {"a FIFO",
+       [](const QString &ini, const QString &) { return ::mkfifo(QFile::encodeName(ini).constData(), 0600) == 0; }},
       {"a folder", [](const QString &ini, const QString &) { return QDir().mkdir(ini); }},
   };
   for (const auto &c : cases) {
@@ -217,10 +218,12 @@ TEST(StartupPlantedSettings, ALinkAFifoOrAFolderAsDialIniIsSetAsideAndTheStartGo
         if (!before.contains(w) && x.isViewable(w)) notice = w;
       return !notice.isEmpty();
     })) << "the user was not told";
-    const QStringList aside = QDir(program.privateDataFolder()).entryList({"Dial.ini.set-aside-*"}, QDir::AllEntries | QDir::System);
+    const QStringList aside =
+        QDir(program.privateDataFolder()).entryList({"Dial.ini.set-aside-*"}, QDir::AllEntries | QDir::System);
     EXPECT_EQ(aside.size(), 1);
-    EXPECT_TRUE(waitUntil([&] { return QFileInfo(ini).isFile() && !QFileInfo(ini).isSymLink() && QFileInfo(ini).size() == 42; }))
-        << "no settings of the program's own were saved";
+    EXPECT_TRUE(waitUntil([&] {
+      return QFileInfo(ini).isFile() && !QFileInfo(ini).isSymLink() && QFileInfo(ini).size() == 42;
+    })) << "no settings of the program's own were saved";
     EXPECT_EQ(program.readFile(elsewhere), "the user's own notes");
 
     QProcess *dial = program.startWith({"--dial", "555-0100"});

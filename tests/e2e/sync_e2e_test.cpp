@@ -19,11 +19,11 @@
 
 #include <QDate>
 #include <QDirIterator>
-#include <QFileInfo>
-#include <QSslCertificate>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRandomGenerator>
+#include <QSslCertificate>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -53,7 +53,8 @@ std::multiset<QString> contents(const QString &folder) {
     const auto file = readDataFileIfPresent(groupFilePath(folder, g));
     if (!file) continue;
     for (int s = 0; s < kSlotsPerGroup; ++s) {
-      const ContactRecord r = ContactRecord::decode(file->mid(qsizetype(s) * ContactRecord::kSize, ContactRecord::kSize));
+      const ContactRecord r =
+          ContactRecord::decode(file->mid(qsizetype(s) * ContactRecord::kSize, ContactRecord::kSize));
       const QString name = shownContactName(r);
       if (name.isEmpty()) continue;
       const auto notes = readDataFileIfPresent(notesFilePath(folder, g, s));
@@ -111,7 +112,8 @@ protected:
 };
 
 TEST_F(Sync, AFullGroupGoesUpAndComesDownWholeIntoAnEmptyDataSet) {
-  for (int s = 0; s < kSlotsPerGroup; ++s) writeContact(folder(), 4, s, contact(QStringLiteral("Person %1").arg(s), "0301234"));
+  for (int s = 0; s < kSlotsPerGroup; ++s)
+    writeContact(folder(), 4, s, contact(QStringLiteral("Person %1").arg(s), "0301234"));
   writeGroupName(folder(), 4, {ansi::padded("Office"), 1, 0, kWhite});
   writeNotesAtomically(notesFilePath(folder(), 4, 2), "first line\r\nsecond \xE9t\xE9 line");
   writeNotesAtomically(notesFilePath(folder(), 4, 3), "");
@@ -124,7 +126,8 @@ TEST_F(Sync, AFullGroupGoesUpAndComesDownWholeIntoAnEmptyDataSet) {
   ASSERT_EQ(b.setUp(server.bookUrl(), "alice", "secret").exitCode, 0);
   const auto pass = b.syncNow();
   ASSERT_EQ(pass.exitCode, 0) << pass.err.toStdString();
-  EXPECT_EQ(readDataFileIfPresent(groupFilePath(b.privateDataFolder(), 4)), readDataFileIfPresent(groupFilePath(folder(), 4)));
+  EXPECT_EQ(readDataFileIfPresent(groupFilePath(b.privateDataFolder(), 4)),
+            readDataFileIfPresent(groupFilePath(folder(), 4)));
   EXPECT_EQ(contents(b.privateDataFolder()), contents(folder()));
   EXPECT_EQ(ansi::trimRight(readGroupName(b.privateDataFolder(), 4).name), "Office");
 
@@ -146,11 +149,13 @@ TEST_F(Sync, EditsAndDeletesOnEachSideReachTheOther) {
   ASSERT_EQ(server.curl("DELETE", deletedThere).status / 100, 2);
   syncA();
 
-  EXPECT_EQ(serverNames(server), (std::multiset<QString>{"Friend 0", "Friend 1 edited here", "Friend 2 edited there", "Friend 5"}));
+  EXPECT_EQ(serverNames(server),
+            (std::multiset<QString>{"Friend 0", "Friend 1 edited here", "Friend 2 edited there", "Friend 5"}));
   EXPECT_TRUE(server.card(cardOf(server, "Friend 1 edited here")).contains("TEL:555"));
   EXPECT_EQ(nameAt(folder(), 0, 2), "Friend 2 edited there");
   EXPECT_EQ(nameAt(folder(), 0, 4), "");
-  EXPECT_EQ(contents(folder()), (std::multiset<QString>{"Friend 0", "Friend 1 edited here", "Friend 2 edited there", "Friend 5"}));
+  EXPECT_EQ(contents(folder()),
+            (std::multiset<QString>{"Friend 0", "Friend 1 edited here", "Friend 2 edited there", "Friend 5"}));
 }
 
 TEST_F(Sync, AContactEditedOnBothSidesKeepsBothVersions) {
@@ -171,8 +176,10 @@ TEST_F(Sync, AContactEditedOnBothSidesKeepsBothVersions) {
 TEST_F(Sync, CardsOfAnotherClientLandInTheirCategorysGroupAndCutCardsStayWholeThere) {
   writeGroupName(folder(), 0, {ansi::padded("Family"), 0, 0, kWhite});
   writeContact(folder(), 0, 0, contact("Mum"));
-  const QByteArray plain = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-1\r\nFN:Frank Phone\r\nN:Phone;Frank;;;\r\nTEL;TYPE=CELL:+1 555 0100\r\nEND:VCARD\r\n";
-  const QByteArray family = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-2\r\nFN:Aunt Flo\r\nN:Flo;Aunt;;;\r\nCATEGORIES:family\r\nEND:VCARD\r\n";
+  const QByteArray plain = "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-1\r\nFN:Frank "
+                           "Phone\r\nN:Phone;Frank;;;\r\nTEL;TYPE=CELL:+1 555 0100\r\nEND:VCARD\r\n";
+  const QByteArray family =
+      "BEGIN:VCARD\r\nVERSION:3.0\r\nUID:phone-2\r\nFN:Aunt Flo\r\nN:Flo;Aunt;;;\r\nCATEGORIES:family\r\nEND:VCARD\r\n";
   QByteArray big = "BEGIN:VCARD\r\nVERSION:4.0\r\nUID:phone-3\r\nFN:Busy Bee\r\n";
   for (int i = 0; i < 30; ++i) big += "TEL:+1 555 " + QByteArray::number(1000 + i) + "\r\n";
   big += "NOTE:" + QByteArray("\xE2\x9C\x93 checked") + "\r\nEND:VCARD\r\n";
@@ -203,7 +210,7 @@ TEST_F(Sync, CardsOfAnotherClientLandInTheirCategorysGroupAndCutCardsStayWholeTh
   EXPECT_TRUE(edited.contains("TEL:+1 555 9999"));
   EXPECT_FALSE(edited.contains("TEL:+1 555 1000\r\n")); // the entries the user took away are gone
   EXPECT_FALSE(edited.contains("TEL:+1 555 1025\r\n"));
-  EXPECT_TRUE(edited.contains("TEL:+1 555 1029\r\n"));  // those the slot had no room for are not
+  EXPECT_TRUE(edited.contains("TEL:+1 555 1029\r\n")); // those the slot had no room for are not
   EXPECT_TRUE(edited.contains("NOTE:\xE2\x9C\x93 checked\r\n"));
 }
 
@@ -479,7 +486,10 @@ TEST_F(Sync, PassesKilledAtAnyInstantLeaveEverythingWholeAndTheNextPassCompletes
   for (int i = 0; i < 40; ++i) {
     const QString name = QStringLiteral("Remote %1").arg(i);
     server.curl("PUT", QStringLiteral("r%1.vcf").arg(i),
-                QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:r%1\r\nFN:%2\r\nCATEGORIES:Remote\r\nEND:VCARD\r\n").arg(i).arg(name).toUtf8(),
+                QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nUID:r%1\r\nFN:%2\r\nCATEGORIES:Remote\r\nEND:VCARD\r\n")
+                    .arg(i)
+                    .arg(name)
+                    .toUtf8(),
                 {"Content-Type: text/vcard"});
     names.insert(name);
   }

@@ -59,10 +59,12 @@ TEST(SyncModule, TheRunningProgramMapsNeitherTheNetworkNorTheSecretStoreBeforeOr
     QFile children(QStringLiteral("/proc/%1/task/%1/children").arg(pid));
     return children.open(QIODevice::ReadOnly) ? children.readAll().trimmed() : QByteArray("?");
   };
-  ASSERT_TRUE(waitUntil([&] { return server.cardFiles().size() == 1 && passChildren().isEmpty(); },
-                        std::chrono::seconds(60)))
-      << "the first pass did not end: " << server.cardFiles().size() << " cards, children " << passChildren().toStdString();
-  for (const char *library : kSyncLibraries) EXPECT_FALSE(mapsLibrary(pid, library)) << library << " after the first pass";
+  ASSERT_TRUE(
+      waitUntil([&] { return server.cardFiles().size() == 1 && passChildren().isEmpty(); }, std::chrono::seconds(60)))
+      << "the first pass did not end: " << server.cardFiles().size() << " cards, children "
+      << passChildren().toStdString();
+  for (const char *library : kSyncLibraries)
+    EXPECT_FALSE(mapsLibrary(pid, library)) << library << " after the first pass";
 }
 
 TEST(SyncModule, WithoutASoundModuleTheSyncSaysWhyAndWritesNothing) {

@@ -23,8 +23,8 @@
 
 #include <gtest/gtest.h>
 
-#include <grp.h>
 #include <csignal>
+#include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -59,10 +59,10 @@ QString nameOf(const ContactRecord &r) { return r.main.name.trimmed(); }
 // Program, the second user's started here under that user's ids.
 struct Desk {
   XSession *x = nullptr;
-  QString home;       // private data folder below it
-  QString runTime;    // XDG_RUNTIME_DIR of the user's copies
+  QString home;    // private data folder below it
+  QString runTime; // XDG_RUNTIME_DIR of the user's copies
   bool second = false;
-  QString window;     // the main window, once shown
+  QString window; // the main window, once shown
   std::vector<std::unique_ptr<QProcess>> copies;
 
   QString privateFolder() const { return home + "/.local/share/Orvane Software/Telvarin_Data/"; }
@@ -235,7 +235,9 @@ protected:
       bytes.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, r.encode());
     writeWhole(groupFilePath(common(), group), bytes);
   }
-  void putNotes(int group, int slot, const QByteArray &bytes) { writeWhole(notesFilePath(common(), group, slot), bytes); }
+  void putNotes(int group, int slot, const QByteArray &bytes) {
+    writeWhole(notesFilePath(common(), group, slot), bytes);
+  }
   // Files as the administrators' group keeps them: theirs to write.
   void shareEveryFile() const {
     QDirIterator it(common(), QDir::Files | QDir::Hidden);
@@ -435,8 +437,8 @@ TEST_F(TwoUsers, TwoMovesOfOneGroupAtOnceMoveItOnceAndTellTheOther) {
   a.x->drag(pickA, itemPoint(0), itemPoint(42), 1);
   b.x->drag(pickB, itemPoint(0), itemPoint(60), 1);
 
-  ASSERT_TRUE(waitUntil([&] { return readGroupName(common(), 42).name.trimmed() == "Family"; },
-                        std::chrono::seconds(15)))
+  ASSERT_TRUE(
+      waitUntil([&] { return readGroupName(common(), 42).name.trimmed() == "Family"; }, std::chrono::seconds(15)))
       << "root's move did not happen";
   const QString box = b.newBox(before);
   EXPECT_FALSE(box.isEmpty()) << "the second user was not told that the move was refused";

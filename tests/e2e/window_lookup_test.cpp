@@ -48,7 +48,12 @@ INSTANTIATE_TEST_SUITE_P(Either, WindowLookup, ::testing::Values(Look::Once, Loo
 
 TEST_P(WindowLookup, FindsEveryKindOfWindowAmongThreeHundred) {
   using Kind = OtherWindows::NameKind;
-  struct Case { QByteArray stored; Kind kind; bool mapped; QString caption; };
+  struct Case {
+    QByteArray stored;
+    Kind kind;
+    bool mapped;
+    QString caption;
+  };
   const Case cases[] = {
       {"Zo\xC3\xAB's notes \xE2\x82\xAC", Kind::NetWmName, true, QStringLiteral("Zoë's notes €")},
       {"Hidden in the tray", Kind::NetWmName, false, QStringLiteral("Hidden in the tray")},
@@ -99,10 +104,12 @@ struct WindowManagerCheckKept {
     auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(name), name), nullptr);
     if (reply) check = reply->atom;
     std::free(reply);
-    auto *current = xcb_get_property_reply(c, xcb_get_property(c, false, others.root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
+    auto *current =
+        xcb_get_property_reply(c, xcb_get_property(c, false, others.root(), check, XCB_ATOM_WINDOW, 0, 1), nullptr);
     read = current != nullptr;
     if (current)
-      saved = QByteArray(static_cast<const char *>(xcb_get_property_value(current)), xcb_get_property_value_length(current));
+      saved = QByteArray(static_cast<const char *>(xcb_get_property_value(current)),
+                         xcb_get_property_value_length(current));
     std::free(current);
   }
   ~WindowManagerCheckKept() {
@@ -131,7 +138,10 @@ TEST_P(WindowLookup, AWindowManagerNameThatDoesNotHoldHidesNoWindow) {
     others->xcb_aux_sync();
   };
 
-  struct Case { const char *what; bool gone; };
+  struct Case {
+    const char *what;
+    bool gone;
+  };
   const Case cases[] = {{"a window that does not name itself", false}, {"a window that is gone", true}};
   int n = 0;
   for (const Case &k : cases) {
@@ -157,7 +167,8 @@ TEST_P(WindowLookup, AProgramGivenTheIdsOfAWindowManagerThatEndedIsFound) {
   uint32_t endedIds = 0;
   {
     OtherWindows windowManager(display.constData());
-    const xcb_window_t self = windowManager.addNamed("Window manager's check", OtherWindows::NameKind::NetWmName, false);
+    const xcb_window_t self =
+        windowManager.addNamed("Window manager's check", OtherWindows::NameKind::NetWmName, false);
     xcb_change_property(windowManager.connection(), XCB_PROP_MODE_REPLACE, self, check, XCB_ATOM_WINDOW, 32, 1, &self);
     xcb_change_property(windowManager.connection(), XCB_PROP_MODE_REPLACE, others->root(), check, XCB_ATOM_WINDOW, 32,
                         1, &self);
@@ -169,5 +180,4 @@ TEST_P(WindowLookup, AProgramGivenTheIdsOfAWindowManagerThatEndedIsFound) {
   const xcb_window_t hidden = later.addNamed("Started after it", OtherWindows::NameKind::NetWmName, false);
   ASSERT_EQ(hidden & ~xcb_get_setup(c)->resource_id_mask, endedIds) << "the display gave other ids this time";
   EXPECT_EQ(windows->findOtherWindow({QStringLiteral("Started after it")}), hidden);
-
 }

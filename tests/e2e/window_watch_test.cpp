@@ -56,7 +56,11 @@ const Placement kPlacements[] = {{true, "managed"}, {false, "withdrawn"}};
 } // namespace
 
 TEST_F(WindowWatch, AWindowThatComesLaterIsFound) {
-  struct Case { QByteArray stored; Kind kind; QString caption; };
+  struct Case {
+    QByteArray stored;
+    Kind kind;
+    QString caption;
+  };
   const Case cases[] = {
       {"Later \xC3\xA0 la carte \xE2\x82\xAC", Kind::NetWmName, QStringLiteral("Later à la carte €")},
       {"Later caf\xE9", Kind::Latin1WmName, QStringLiteral("Later café")},

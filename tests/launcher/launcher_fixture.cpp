@@ -11,8 +11,7 @@
 namespace {
 
 void setEnv(std::map<QByteArray, std::optional<QByteArray>> &saved, const char *name, const QByteArray &value) {
-  if (!saved.count(name))
-    saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
+  if (!saved.count(name)) saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
   qputenv(name, value);
 }
 
@@ -27,9 +26,8 @@ void LauncherFixture::SetUp() {
   // Each argument ends with a NUL byte; the rename makes the record appear
   // whole to a test polling for it.
   const QString record = path(QStringLiteral("opened"));
-  script.write(QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n")
-                   .arg(record)
-                   .toUtf8());
+  script.write(
+      QStringLiteral("#!/bin/sh\nprintf '%s\\0' \"$@\" > '%1.part' && mv '%1.part' '%1'\n").arg(record).toUtf8());
   script.close();
   script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
@@ -46,10 +44,8 @@ void LauncherFixture::SetUp() {
 
 void LauncherFixture::TearDown() {
   for (const auto &[name, value] : savedEnv_) {
-    if (value)
-      qputenv(name.constData(), *value);
-    else
-      qunsetenv(name.constData());
+    if (value) qputenv(name.constData(), *value);
+    else qunsetenv(name.constData());
   }
 }
 

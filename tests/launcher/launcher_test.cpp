@@ -1,5 +1,5 @@
-#include "launcher_fixture.h"
 #include "../support/file_bytes.h"
+#include "launcher_fixture.h"
 
 #include "dialing/links.h"
 #include "platform/running_copy/run_time_files.h"
@@ -59,10 +59,8 @@ const LinkCase kCases[] = {
 class LinkHandOver : public LauncherFixture {
 protected:
   void handOver(HandOver via, const QString &input) {
-    if (via == HandOver::Email)
-      startEmail(session, input);
-    else
-      openWebLink(session, input);
+    if (via == HandOver::Email) startEmail(session, input);
+    else openWebLink(session, input);
   }
 };
 

@@ -79,7 +79,8 @@ TEST_F(DialCallLog, NoModemIsWrittenAsSuchAfterTheMessage) {
   session.settings.ModemPort = 0;
   QTimer answer;
   QObject::connect(&answer, &QTimer::timeout, [] {
-    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget())) box->button(QMessageBox::Ok)->click();
+    if (auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget()))
+      box->button(QMessageBox::Ok)->click();
   });
   answer.start(20);
   EXPECT_FALSE(dialNumber(session, "1", &mainWindow));

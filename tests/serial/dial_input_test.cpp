@@ -4,10 +4,10 @@
 #include "dialing/dial_number.h"
 #include "dialing/dialing_window.h"
 #include "mainwindow/main_window.h"
-#include "ui/modal_registry.h"
 #include "modem_rig.h"
 #include "store/group_files.h"
 #include "support/fake_window_system.h"
+#include "ui/modal_registry.h"
 #include "ui/mouse_up_button.h"
 #include "ui/slot_label.h"
 

@@ -1,11 +1,11 @@
 // The entry the Dial buttons call, with its real message box.
 
-#include "platform/desktop/alert_sound.h"
 #include "dialing/dial_number.h"
 #include "dialing/dialing_window.h"
 #include "modem_rig.h"
-#include "ui/caption_clock.h"
+#include "platform/desktop/alert_sound.h"
 #include "store/session.h"
+#include "ui/caption_clock.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -27,8 +27,8 @@ protected:
   }
   // Whether another program could flock the device right now.
   bool othersCanFlock(int com) const {
-    return QProcess::execute("flock", {"--nonblock", "--exclusive", platform::comDevicePath(com, privateData()),
-                                       "true"}) == 0;
+    return QProcess::execute("flock",
+                             {"--nonblock", "--exclusive", platform::comDevicePath(com, privateData()), "true"}) == 0;
   }
 };
 

@@ -24,10 +24,11 @@ protected:
 
   void openEditorOn(int column, int index) {
     pointing.setEditorSlot(SlotRef{std::int16_t(column), std::int16_t(index)});
-    editor = std::make_unique<ContactEditor>(session, *edit, pointing, modals, [this](const QString &n, const CallOrigin &from) {
-      dialled << n;
-      dialledFrom.push_back(from);
-    });
+    editor = std::make_unique<ContactEditor>(session, *edit, pointing, modals,
+                                             [this](const QString &n, const CallOrigin &from) {
+                                               dialled << n;
+                                               dialledFrom.push_back(from);
+                                             });
     editor->show();
     editor->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(editor.get()));

@@ -3,12 +3,12 @@
 // mouse events on the offscreen platform.
 
 #include "mainwindow/main_window.h"
-#include "ui/modal_registry.h"
-#include "ui/slot_label.h"
 #include "store/group_files.h"
 #include "support/fake_window_system.h"
 #include "support/file_bytes.h"
 #include "support/mouse_events.h"
+#include "ui/modal_registry.h"
+#include "ui/slot_label.h"
 
 #include <QFile>
 #include <QTemporaryDir>

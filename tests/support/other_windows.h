@@ -8,8 +8,8 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstring>
 #include <cstdlib>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -30,8 +30,8 @@ public:
   // hidden program window is not. Returns it once the window manager has it.
   xcb_window_t addNamed(const QByteArray &name, NameKind kind, bool mapped) {
     const xcb_window_t w = xcb_generate_id(conn_);
-    xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, screen_->root, 50, 50, 150, 100, 0,
-                      XCB_WINDOW_CLASS_INPUT_OUTPUT, screen_->root_visual, 0, nullptr);
+    xcb_create_window(conn_, XCB_COPY_FROM_PARENT, w, screen_->root, 50, 50, 150, 100, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT,
+                      screen_->root_visual, 0, nullptr);
     setName(w, name, kind);
     named_.push_back(w);
     if (mapped) map(w);

@@ -17,8 +17,8 @@
 
 #include <QDir>
 #include <QElapsedTimer>
-#include <QHash>
 #include <QFile>
+#include <QHash>
 #include <QPoint>
 #include <QProcess>
 
@@ -45,8 +45,7 @@ protected:
   // Chooses the phone system for the program: `account` dials the user's
   // phone `phone`; the user's phone may ring `ringSeconds`. Does not start
   // the program. Call it under ASSERT_NO_FATAL_FAILURE.
-  void choosePhoneSystem(const QString &account, const QString &phone, const QString &password,
-                         int ringSeconds = 30) {
+  void choosePhoneSystem(const QString &account, const QString &phone, const QString &password, int ringSeconds = 30) {
     SettingsRecord s;
     s.AutoMinimize = 0;
     e2e::savePrivateSettings(folder(), s);
@@ -73,8 +72,8 @@ protected:
   // calls), oldest first.
   QStringList loggedCalls(const QString &columns = QStringLiteral("outcome || ' ' || device")) const {
     QProcess q;
-    q.start("sqlite3", {"-readonly", folder() + "Calls.sqlite",
-                        QStringLiteral("SELECT %1 FROM calls ORDER BY id").arg(columns)});
+    q.start("sqlite3",
+            {"-readonly", folder() + "Calls.sqlite", QStringLiteral("SELECT %1 FROM calls ORDER BY id").arg(columns)});
     q.waitForFinished(10000);
     return QString::fromUtf8(q.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
   }

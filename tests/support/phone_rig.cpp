@@ -30,7 +30,8 @@ int freePort() {
 
 void writeFile(const QString &path, const QByteArray &bytes) {
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw std::runtime_error("cannot write a test file");
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    throw std::runtime_error("cannot write a test file");
 }
 
 // Started as the leader of a process group of its own, so that the server
@@ -81,16 +82,19 @@ PhoneSystem::PhoneSystem(Transports transports) : port_(freePort()) {
   if (transports == Transports::AlsoTls) {
     tlsPort_ = freePort();
     QProcess openssl;
-    openssl.start("openssl", {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1",
-                              "-addext", "subjectAltName=IP:127.0.0.1", "-keyout", r + "/key.pem", "-out", r + "/cert.pem"});
+    openssl.start("openssl",
+                  {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
+                   "subjectAltName=IP:127.0.0.1", "-keyout", r + "/key.pem", "-out", r + "/cert.pem"});
     openssl.waitForFinished(60000);
     if (openssl.exitCode() != 0) throw std::runtime_error("no test certificate");
-    writeFile(r + "/tls.cfg", QStringLiteral("[server:default]\nmethod = TLSv1.2+\nverify_certificate = no\n"
-                                             "require_certificate = no\nprivate_key = %1/key.pem\ncertificate = %1/cert.pem\n"
-                                             "[client:default]\nverify_certificate = no\nrequire_certificate = no\n")
-                                  .arg(r)
-                                  .toUtf8());
-    tls = QStringLiteral("listen=tls:127.0.0.1:%1\nenable_tls=yes\nloadmodule \"/usr/lib/x86_64-linux-gnu/kamailio/modules/tls.so\"\n"
+    writeFile(r + "/tls.cfg",
+              QStringLiteral("[server:default]\nmethod = TLSv1.2+\nverify_certificate = no\n"
+                             "require_certificate = no\nprivate_key = %1/key.pem\ncertificate = %1/cert.pem\n"
+                             "[client:default]\nverify_certificate = no\nrequire_certificate = no\n")
+                  .arg(r)
+                  .toUtf8());
+    tls = QStringLiteral("listen=tls:127.0.0.1:%1\nenable_tls=yes\nloadmodule "
+                         "\"/usr/lib/x86_64-linux-gnu/kamailio/modules/tls.so\"\n"
                          "modparam(\"tls\", \"config\", \"%2/tls.cfg\")\n")
               .arg(tlsPort_)
               .arg(r);
@@ -165,14 +169,15 @@ request_route {
                              .arg(port_)
                              .arg(r, tls);
   writeFile(r + "/kamailio.cfg", config.toUtf8());
-  process_ = startGroup("/usr/sbin/kamailio", {"-f", r + "/kamailio.cfg", "-DD", "-E", "-Y", r, "-P", r + "/pid"},
-                        r + "/log");
+  process_ =
+      startGroup("/usr/sbin/kamailio", {"-f", r + "/kamailio.cfg", "-DD", "-E", "-Y", r, "-P", r + "/pid"}, r + "/log");
   if (!waitFor([&] { return readAll(r + "/log").contains("INFO: <core>") || readAll(r + "/log").contains("ready"); },
                3000)) {
     // No line it is known to print: being there to a probe is enough.
   }
   QThread::msleep(300);
-  if (process_->state() != QProcess::Running) throw std::runtime_error("kamailio ended: " + readAll(r + "/log").toStdString());
+  if (process_->state() != QProcess::Running)
+    throw std::runtime_error("kamailio ended: " + readAll(r + "/log").toStdString());
 }
 
 PhoneSystem::~PhoneSystem() { killGroup(process_); }
@@ -198,21 +203,24 @@ bool PhoneSystem::routed(const QByteArray &method, const QString &user) const {
 Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith) {
   const QString r = root_.path();
   const int port = freePort();
-  writeFile(r + "/config", QStringLiteral("poll_method epoll\nsip_listen 127.0.0.1:%1\n"
-                                          "module_path /usr/lib/baresip/modules\n"
-                                          "module g711.so\nmodule ausine.so\nmodule aufile.so\nmodule menu.so\nmodule account.so\n"
-                                          "audio_player aufile,/dev/null\naudio_alert aufile,/dev/null\n"
-                                          "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
-                                          "call_max_calls %2\n")
-                               .arg(port)
-                               .arg(answer == Answer::Busy ? 1 : 64)
-                               .toUtf8());
+  writeFile(r + "/config",
+            QStringLiteral("poll_method epoll\nsip_listen 127.0.0.1:%1\n"
+                           "module_path /usr/lib/baresip/modules\n"
+                           "module g711.so\nmodule ausine.so\nmodule aufile.so\nmodule menu.so\nmodule account.so\n"
+                           "audio_player aufile,/dev/null\naudio_alert aufile,/dev/null\n"
+                           "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
+                           "call_max_calls %2\n")
+                .arg(port)
+                .arg(answer == Answer::Busy ? 1 : 64)
+                .toUtf8());
   writeFile(r + "/accounts", QStringLiteral("<%1;transport=udp>;auth_pass=pw%2;answermode=%3;regint=600\n")
                                  .arg(system.address(user), user, answer == Answer::AtOnce ? "auto" : "manual")
                                  .toUtf8());
   writeFile(r + "/contacts", "");
   QStringList arguments{"-f", r};
-  if (answer == Answer::Busy) arguments << "-e" << "/dial " + busyWith;
+  if (answer == Answer::Busy)
+    arguments << "-e"
+              << "/dial " + busyWith;
   process_ = startGroup("/usr/bin/baresip", arguments, r + "/log");
   if (!waitFor([&] { return log().contains("200 OK"); }, 20000))
     throw std::runtime_error("baresip did not register: " + log().toStdString());

@@ -14,8 +14,8 @@
 
 namespace e2e {
 
-inline const char *const kProgramFiles[] = {"telvarin", "lnch2", "telvarin-print.so", "telvarin-sync.so",
-                                              "telvarin-calls.so", "telvarin-phone.so"};
+inline const char *const kProgramFiles[] = {
+    "telvarin", "lnch2", "telvarin-print.so", "telvarin-sync.so", "telvarin-calls.so", "telvarin-phone.so"};
 
 // `folder` ends in a slash.
 inline void copyProgramInto(const QString &folder) {

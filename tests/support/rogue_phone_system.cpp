@@ -80,8 +80,10 @@ void RoguePhoneSystem::notify(const Request &refer, const QByteArray &frag) {
                  QByteArray::number(notifies_) + "\r\nMax-Forwards: 70\r\nFrom: " + invite_.header("To") +
                  ";tag=rogue\r\nTo: " + invite_.header("From") + "\r\nCall-ID: " + invite_.header("Call-ID") +
                  "\r\nCSeq: " + QByteArray::number(100 + notifies_) + " NOTIFY\r\nContact: " + contact +
-                 "\r\nEvent: refer;id=" + referSeq + "\r\nSubscription-State: active;expires=60\r\n"
-                 "Content-Type: message/sipfrag\r\nContent-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body;
+                 "\r\nEvent: refer;id=" + referSeq +
+                 "\r\nSubscription-State: active;expires=60\r\n"
+                 "Content-Type: message/sipfrag\r\nContent-Length: " +
+                 QByteArray::number(body.size()) + "\r\n\r\n" + body;
   socket_.writeDatagram(m, invite_.from, invite_.port);
 }
 

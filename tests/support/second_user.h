@@ -2,8 +2,8 @@
 // A second member of the administrators' group on the common data set, as
 // a real user id in a child process. Needs root; tests skip without it.
 
-#include "support/child_process.h"
 #include "store/folders.h"
+#include "support/child_process.h"
 
 #include <QFile>
 

@@ -9,7 +9,6 @@
 #include <QTcpSocket>
 #include <QThread>
 
-
 #include <csignal>
 
 namespace synctest {
@@ -23,7 +22,8 @@ int freePort() {
 
 void writeFile(const QString &path, const QByteArray &bytes) {
   QFile f(path);
-  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size()) throw std::runtime_error("cannot write a test file");
+  if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size())
+    throw std::runtime_error("cannot write a test file");
 }
 
 } // namespace
@@ -40,21 +40,23 @@ CardDavServer::CardDavServer(Transport transport) : https_(transport == Transpor
     tls = QStringLiteral("ssl = True\ncertificate = %1/cert.pem\nkey = %1/key.pem\n").arg(r);
   }
   writeFile(r + "/users", "alice:secret\nbob:hunter2\n");
-  writeFile(r + "/config", (QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n") + tls + QStringLiteral(
-                                          "[auth]\ntype = htpasswd\nhtpasswd_filename = %2/users\nhtpasswd_encryption = plain\n"
-                                          "[storage]\nfilesystem_folder = %2/store\n"
-                                          "[rights]\ntype = authenticated\n"
-                                          "[logging]\nlevel = warning\n"))
-                               .arg(port_)
-                               .arg(r)
-                               .toUtf8());
+  writeFile(r + "/config",
+            (QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n") + tls +
+             QStringLiteral("[auth]\ntype = htpasswd\nhtpasswd_filename = %2/users\nhtpasswd_encryption = plain\n"
+                            "[storage]\nfilesystem_folder = %2/store\n"
+                            "[rights]\ntype = authenticated\n"
+                            "[logging]\nlevel = warning\n"))
+                .arg(port_)
+                .arg(r)
+                .toUtf8());
   start();
   QProcess parent; // the book's parent collection comes first
   parent.start("curl", {"-s", "-k", "-u", "alice:secret", "-X", "MKCOL", bookUrl().chopped(5)});
   parent.waitForFinished(30000);
-  const Reply made = curl("MKCOL", QString(),
-                          "<?xml version=\"1.0\"?><mkcol xmlns=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><set><prop>"
-                          "<resourcetype><collection/><C:addressbook/></resourcetype></prop></set></mkcol>");
+  const Reply made =
+      curl("MKCOL", QString(),
+           "<?xml version=\"1.0\"?><mkcol xmlns=\"DAV:\" xmlns:C=\"urn:ietf:params:xml:ns:carddav\"><set><prop>"
+           "<resourcetype><collection/><C:addressbook/></resourcetype></prop></set></mkcol>");
   if (made.status != 201) {
     stop();
     throw std::runtime_error("the test address book was not made");
@@ -90,13 +92,17 @@ QString CardDavServer::bookUrl() const {
 
 QString CardDavServer::bookFolder() const { return root_.path() + "/store/collection-root/shared/book/"; }
 
-QStringList CardDavServer::cardFiles() const { return QDir(bookFolder()).entryList({"*.vcf"}, QDir::Files, QDir::Name); }
+QStringList CardDavServer::cardFiles() const {
+  return QDir(bookFolder()).entryList({"*.vcf"}, QDir::Files, QDir::Name);
+}
 
 CardDavServer::Reply CardDavServer::curl(const QString &verb, const QString &name, const QByteArray &body,
                                          const QStringList &headers, const QString &user, int waitMs) const {
   QStringList args{"-s", "-k", "-u", user, "-X", verb, "-D", "-", "-o", "-", bookUrl() + name};
   for (const QString &h : headers) args << "-H" << h;
-  if (!body.isEmpty()) args << "--data-binary" << "@-";
+  if (!body.isEmpty())
+    args << "--data-binary"
+         << "@-";
   QProcess p;
   p.start("curl", args);
   p.write(body);

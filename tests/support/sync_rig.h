@@ -37,9 +37,8 @@ public:
     QByteArray headers;
   };
   // curl as another client: the verb, the path under the book, a body.
-  Reply curl(const QString &verb, const QString &name, const QByteArray &body = {},
-             const QStringList &headers = {}, const QString &user = QStringLiteral("alice:secret"),
-             int waitMs = 30000) const;
+  Reply curl(const QString &verb, const QString &name, const QByteArray &body = {}, const QStringList &headers = {},
+             const QString &user = QStringLiteral("alice:secret"), int waitMs = 30000) const;
   // The cards of the book as another client reads them: the file name → card.
   QByteArray card(const QString &name) const;
 

@@ -17,7 +17,8 @@ public:
     delete worker_;
   }
   void start(bool allowMassDelete, Done done) override {
-    worker_ = QThread::create([this, allowMassDelete] { run_ = runConfiguredSync(folders_, secrets_, allowMassDelete); });
+    worker_ =
+        QThread::create([this, allowMassDelete] { run_ = runConfiguredSync(folders_, secrets_, allowMassDelete); });
     QObject::connect(worker_, &QThread::finished, worker_, [this, done = std::move(done)] {
       worker_->deleteLater();
       worker_ = nullptr;

@@ -80,8 +80,7 @@ XSession::XSession(WindowManager wm) {
   const bool ownBus = env.contains("DBUS_SESSION_BUS_ADDRESS");
   wm_->setProcessEnvironment(env);
   // Its warnings about a missing session manager are no test's business.
-  wm_->setProcessChannelMode(wm == WindowManager::Xfwm4 ? QProcess::SeparateChannels
-                                                        : QProcess::ForwardedErrorChannel);
+  wm_->setProcessChannelMode(wm == WindowManager::Xfwm4 ? QProcess::SeparateChannels : QProcess::ForwardedErrorChannel);
   wm_->setStandardOutputFile(QProcess::nullDevice());
   if (wm == WindowManager::Xfwm4) wm_->setStandardErrorFile(QProcess::nullDevice());
   switch (wm) {
@@ -93,7 +92,9 @@ XSession::XSession(WindowManager wm) {
     break;
   }
   const bool ready = waitUntil(
-      [this] { return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id"); },
+      [this] {
+        return run("xprop", {"-root", "_NET_SUPPORTING_WM_CHECK"}).contains("window id");
+      },
       std::chrono::seconds(20));
   if (!ready) throw std::runtime_error(std::string(nameOf(wm)) + " did not come up");
 }

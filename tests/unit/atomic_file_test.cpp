@@ -9,10 +9,10 @@
 #include "store/data_file.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -20,8 +20,8 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <optional>
 #include <grp.h>
+#include <optional>
 #include <stdexcept>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -29,7 +29,7 @@
 
 namespace {
 
-const ReplaceStep kAllSteps[] = {ReplaceStep::CreateTemporary, ReplaceStep::Write, ReplaceStep::Sync,
+const ReplaceStep kAllSteps[] = {ReplaceStep::CreateTemporary, ReplaceStep::Write,      ReplaceStep::Sync,
                                  ReplaceStep::Rename,          ReplaceStep::SyncFolder, ReplaceStep::Done};
 
 class AtomicFile : public ::testing::Test {
@@ -44,7 +44,7 @@ protected:
     return found;
   }
   mode_t modeOf(const QString &p) const {
-    struct stat st{};
+    struct stat st {};
     ::lstat(QFile::encodeName(p).constData(), &st);
     return st.st_mode & 07777;
   }
@@ -107,7 +107,8 @@ TEST_F(AtomicFile, ContentsGivenInPiecesArriveWholeAcrossTheWriteBorders) {
   };
   for (const Case &c : cases) {
     for (const FileSync sync : {FileSync::Now, FileSync::ByCaller}) {
-      SCOPED_TRACE(testing::Message() << c.name << (sync == FileSync::Now ? ", forced at once" : ", forced by the caller"));
+      SCOPED_TRACE(testing::Message() << c.name
+                                      << (sync == FileSync::Now ? ", forced at once" : ", forced by the caller"));
       QByteArray bytes = bigText('w', int(c.size));
       for (qsizetype i = 0; i < bytes.size(); i += 997) bytes[i] = char(i / 997); // no two writes alike
       put(path(), "old");
@@ -192,7 +193,8 @@ TEST_F(AtomicFile, AnInterruptionRemovesOnlyItsOwnTemporaryFile) {
     EXPECT_THROW(replaceFileAtomically(path(), "new", FileSharing::Private,
                                        [&](ReplaceStep s) {
                                          if (s == ReplaceStep::Rename) {
-                                           const QStringList mine = pendingFiles().filter(QRegularExpression("^(?!.*abcDEF)"));
+                                           const QStringList mine =
+                                               pendingFiles().filter(QRegularExpression("^(?!.*abcDEF)"));
                                            if (mine.size() == 1) seen = fileBytes(dir.path() + "/" + mine[0]);
                                          }
                                          if (s == failAt) throw std::runtime_error("interrupted");
@@ -303,7 +305,7 @@ TEST_F(AtomicFile, ASharedFileTakesTheFoldersGroup) {
   ASSERT_EQ(::chown(QFile::encodeName(shared).constData(), uid_t(-1), group), 0);
   ::chmod(QFile::encodeName(shared).constData(), 0770); // no setgid: the replace gives the group itself
   replaceFileAtomically(shared + "/Groupnames.dat", "x");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(shared + "/Groupnames.dat").constData(), &st), 0);
   EXPECT_EQ(st.st_gid, group);
 }

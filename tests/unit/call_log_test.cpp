@@ -111,7 +111,7 @@ TEST_F(CallLogTest, SchemaHasAVersionTableWalJournalAndAPrivateFile) {
     ASSERT_TRUE(q.next());
     EXPECT_EQ(q.value(0).toString(), "wal");
     for (const QString &file : {path(), path() + "-wal"}) {
-      struct stat st{};
+      struct stat st {};
       ASSERT_EQ(::stat(QFile::encodeName(file).constData(), &st), 0) << file.toStdString();
       EXPECT_EQ(st.st_mode & 0777, 0600u) << file.toStdString();
     }
@@ -132,7 +132,7 @@ TEST_F(CallLogTest, AnOpenModeIsNarrowedToTheUsersOwn) {
   ::chmod(QFile::encodeName(path()).constData(), 0666);
   CallLog log(folder());
   ASSERT_EQ(log.append(call("1")), CallLogProblem::None);
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(path()).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
 }
@@ -179,11 +179,12 @@ TEST_F(CallLogTest, AnUnfinishedPhoneDialTakesItsOutcomeOrStaysUnfinished) {
     r.closedByUser = true;
     return r;
   };
-  const CallRecord killed = unfinished("300", 0);        // never settled
+  const CallRecord killed = unfinished("300", 0);          // never settled
   const CallRecord sameNumberLater = unfinished("300", 5); // settled
   const CallRecord otherNumber = unfinished("301", 5);     // settled
   for (const CallRecord &r : {killed, sameNumberLater, otherNumber}) ASSERT_EQ(log.append(r), CallLogProblem::None);
-  ASSERT_EQ(log.settle(settled(sameNumberLater, CallOutcome::PhoneDialled, "sip:201@pbx (rang)")), CallLogProblem::None);
+  ASSERT_EQ(log.settle(settled(sameNumberLater, CallOutcome::PhoneDialled, "sip:201@pbx (rang)")),
+            CallLogProblem::None);
   ASSERT_EQ(log.settle(settled(otherNumber, CallOutcome::PhoneFailed, "sip:201@pbx (486)")), CallLogProblem::None);
   // Never written as unfinished: the outcome is a row of its own.
   const CallRecord neverWritten = settled(unfinished("302", 9), CallOutcome::PhoneFailed, "sip:201@pbx (lost)");

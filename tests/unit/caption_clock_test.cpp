@@ -1,12 +1,15 @@
-#include "ui/caption_clock.h"
 #include "startup/single_instance.h"
+#include "ui/caption_clock.h"
 
 #include <gtest/gtest.h>
 
 #include <map>
 
 TEST(CaptionClock, FormatsDayMonthYearAndTwelveHourTime) {
-  struct Case { QDateTime at; const char *text; };
+  struct Case {
+    QDateTime at;
+    const char *text;
+  };
   const Case cases[] = {
       {QDateTime(QDate(2004, 3, 5), QTime(14, 7)), "Friday  5th Mar 04   2:07"},
       {QDateTime(QDate(2004, 6, 21), QTime(0, 5)), "Monday  21st Jun 04   00:05"},
@@ -27,7 +30,10 @@ TEST(CaptionClock, PreviousMinuteIsWhatTheClockShowedAMinuteEarlier) {
   // Hour and day boundaries included: the hour text changes width at 10:00
   // and 1:00, runs from 12 to 1 at 13:00 and from "11" to "00" at midnight,
   // where the date turns back too.
-  struct Case { QDateTime now; const char *before; };
+  struct Case {
+    QDateTime now;
+    const char *before;
+  };
   const Case cases[] = {
       {QDateTime(QDate(2004, 3, 5), QTime(14, 7, 30)), "Friday  5th Mar 04   2:06"},
       {QDateTime(QDate(2004, 3, 5), QTime(14, 0)), "Friday  5th Mar 04   1:59"},
@@ -77,7 +83,10 @@ public:
 } // namespace
 
 TEST(SingleInstance, FindsARunningCopyByThisOrThePreviousMinute) {
-  struct Case { QDateTime now; const char *current, *previous; };
+  struct Case {
+    QDateTime now;
+    const char *current, *previous;
+  };
   const Case cases[] = {
       {QDateTime(QDate(2004, 3, 5), QTime(14, 0)), "Friday  5th Mar 04   2:00", "Friday  5th Mar 04   1:59"},
       {QDateTime(QDate(2004, 3, 5), QTime(10, 0, 1)), "Friday  5th Mar 04   10:00", "Friday  5th Mar 04   9:59"},

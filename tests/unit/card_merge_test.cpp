@@ -46,7 +46,8 @@ Slot fromServer(const QByteArray &card) {
 }
 
 QByteArray cardOf(const Slot &slot) {
-  return writeVCard({1, 2, slot.record, slot.notes, QStringLiteral("Work"), QStringLiteral("phone-42")}, VCardVersion::V3);
+  return writeVCard({1, 2, slot.record, slot.notes, QStringLiteral("Work"), QStringLiteral("phone-42")},
+                    VCardVersion::V3);
 }
 
 QByteArray merged(const Slot &edited) { return mergedCard(kPhoneCard, cardOf(fromServer(kPhoneCard)), cardOf(edited)); }
@@ -59,9 +60,7 @@ QByteArray withoutLines(QByteArray card, const QList<QByteArray> &lines) {
   return card;
 }
 
-TEST(CardMerge, AnUneditedSlotGivesTheServersCardBack) {
-  EXPECT_EQ(merged(fromServer(kPhoneCard)), kPhoneCard);
-}
+TEST(CardMerge, AnUneditedSlotGivesTheServersCardBack) { EXPECT_EQ(merged(fromServer(kPhoneCard)), kPhoneCard); }
 
 TEST(CardMerge, EditingTheNotesChangesTheNoteAndNothingElse) {
   Slot slot = fromServer(kPhoneCard);
@@ -86,7 +85,8 @@ TEST(CardMerge, ANumberChangedReplacesThatNumberOnlyAndNewEntriesTakeAFreeGroup)
   Slot slot = fromServer(kPhoneCard);
   ASSERT_EQ(ansi::trimRight(slot.record.main.number.toString()), QStringLiteral("+234 801 000 0001"));
   slot.record.main.number = ansi::padded(QStringLiteral("+234 801 000 0009"));
-  slot.record.extra[1] = {kWhite, ansi::padded(QStringLiteral("Boat")), ansi::padded(QStringLiteral("555 77")), ansi::padded(QString())};
+  slot.record.extra[1] = {kWhite, ansi::padded(QStringLiteral("Boat")), ansi::padded(QStringLiteral("555 77")),
+                          ansi::padded(QString())};
   const QByteArray card = merged(slot);
   EXPECT_FALSE(card.contains("000 0001"));
   EXPECT_TRUE(card.contains("\r\nTEL:+234 801 000 0009\r\n"));
@@ -100,7 +100,8 @@ TEST(CardMerge, ANumberChangedReplacesThatNumberOnlyAndNewEntriesTakeAFreeGroup)
 TEST(CardMerge, AnEntryTakenAwayLeavesWithItsLabel) {
   Slot slot = fromServer(kPhoneCard);
   slot.record.extra[0] = {kWhite, ansi::padded(QString()), ansi::padded(QString()), ansi::padded(QString())};
-  EXPECT_EQ(merged(slot), withoutLines(kPhoneCard, {"item1.TEL;TYPE=VOICE:+234 1 555 0002\r\n", "item1.X-ABLabel:Clinic\r\n"}));
+  EXPECT_EQ(merged(slot),
+            withoutLines(kPhoneCard, {"item1.TEL;TYPE=VOICE:+234 1 555 0002\r\n", "item1.X-ABLabel:Clinic\r\n"}));
 }
 
 TEST(CardMerge, ACutCardKeepsWhatTheSlotNeverShowed) {

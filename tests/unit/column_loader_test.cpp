@@ -1,5 +1,5 @@
-#include "store/column_loader.h"
 #include "store/ansi_text.h"
+#include "store/column_loader.h"
 #include "store/group_files.h"
 
 #include <QFile>
@@ -68,7 +68,14 @@ TEST(ColumnLoader, FilesThatAreNotEmptyAreNeverExtended) {
 }
 
 TEST(ColumnLoader, HeadersShowTrimmedNamesPaletteColoursAndStyle) {
-  struct Case { const char *name; std::int16_t bold, italic; Colour colour; const char *caption; bool isBold, isItalic; Colour shown; };
+  struct Case {
+    const char *name;
+    std::int16_t bold, italic;
+    Colour colour;
+    const char *caption;
+    bool isBold, isItalic;
+    Colour shown;
+  };
   const Case cases[] = {
       {"  Family  ", 1, 0, 0x00C0FFC0, "Family", true, false, 0x00C0FFC0},
       {"Work", 2, 1, 0x00000000, "Work", false, true, kMagenta},
@@ -89,7 +96,12 @@ TEST(ColumnLoader, HeadersShowTrimmedNamesPaletteColoursAndStyle) {
 }
 
 TEST(ColumnLoader, SlotsKeepLeadingSpacesAndJoinNumberAndEmailWithACharacterZero) {
-  struct Case { const char *name, *number, *email; Colour colour; QString caption, details; Colour shown; };
+  struct Case {
+    const char *name, *number, *email;
+    Colour colour;
+    QString caption, details;
+    Colour shown;
+  };
   const QChar z(0);
   const Case cases[] = {
       {"  Ann", "123 456", "ann@x.org", 0x000000FF, "  Ann", "123 456" + QString(z) + "ann@x.org", 0x000000FF},
@@ -146,8 +158,7 @@ TEST(ColumnLoader, HeadersOfANamesFileCutShortReadAsZeroBeyondItsEnd) {
     for (const ColumnGroups groups : {ColumnGroups{0, 1, 2}, ColumnGroups{49, 50, 51}, ColumnGroups{97, 98, 99}}) {
       const auto columns = readColumns(folder, groups);
       for (int c = 0; c < 3; ++c)
-        EXPECT_EQ(columns[c].header,
-                  headerViewOf(GroupNameRecord::decode(whole.left(length).mid(groups[c] * 68, 68))))
+        EXPECT_EQ(columns[c].header, headerViewOf(GroupNameRecord::decode(whole.left(length).mid(groups[c] * 68, 68))))
             << length << " " << groups[c];
     }
   }

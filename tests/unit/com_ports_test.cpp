@@ -30,7 +30,7 @@ TEST(ComPorts, ALinkInThePortsFolderNamesTheDevice) {
   const QString ports = data.path() + "/ports/";
   ASSERT_TRUE(QFile::link("/dev/pts/7", ports + "com3"));
   ASSERT_TRUE(QFile::link("../dev/modem", ports + "com4")); // relative to the ports folder
-  QFile plain(ports + "com5");                                // not a link: ignored
+  QFile plain(ports + "com5");                              // not a link: ignored
   ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
   plain.close();
   ASSERT_TRUE(QFile::link("/dev/pts/9", ports + "COM6")); // only the lower-case name counts
@@ -55,10 +55,20 @@ TEST(UucpLockFiles, TheIdIsReadAsTextUnlessItsBytesAreNotText) {
     QByteArray content;
     long pid;
   } cases[] = {
-      {"301\n", 301},          {"       301\n", 301},  {"301", 301},      {"  \t301\r\n", 301},
-      {"1234", 1234},          {"12\n\n", 12},         {QByteArray("\x2d\x01\0\0", 4), 301},
-      {QByteArray("\0\0\0\0", 4), 0}, {"", 0},           {"   \n", 0},       {"rubbish", 0},
-      {"3 01\n", 0},           {"-301\n", 0},          {"ab\n", 0},
+      {"301\n", 301},
+      {"       301\n", 301},
+      {"301", 301},
+      {"  \t301\r\n", 301},
+      {"1234", 1234},
+      {"12\n\n", 12},
+      {QByteArray("\x2d\x01\0\0", 4), 301},
+      {QByteArray("\0\0\0\0", 4), 0},
+      {"", 0},
+      {"   \n", 0},
+      {"rubbish", 0},
+      {"3 01\n", 0},
+      {"-301\n", 0},
+      {"ab\n", 0},
   };
   for (const auto &c : cases) EXPECT_EQ(platform::parseUucpLockPid(c.content), c.pid) << c.content.toHex().constData();
 }

@@ -1,9 +1,9 @@
 // The contact editor's rules that need no window.
 
-#include "editor/notes_text.h"
-#include "editor/notes_file_feed.h"
 #include "editor/contact_editor_layout.h"
 #include "editor/contact_fields.h"
+#include "editor/notes_file_feed.h"
+#include "editor/notes_text.h"
 #include "store/ansi_text.h"
 
 #include <gtest/gtest.h>
@@ -39,8 +39,8 @@ TEST(ContactEditorRules, EntryRowsCloseUpOnlyOnNinetySixDpiScreens) {
   struct Case {
     int k, shift;
   };
-  const Case cases[] = {{0, -60}, {2, -60}, {3, -45}, {7, -45}, {8, -30}, {12, -30},
-                        {13, -15}, {17, -15}, {18, 0}, {22, 0}, {23, 15}, {24, 15}};
+  const Case cases[] = {{0, -60},  {2, -60},  {3, -45}, {7, -45}, {8, -30}, {12, -30},
+                        {13, -15}, {17, -15}, {18, 0},  {22, 0},  {23, 15}, {24, 15}};
   for (const Case &c : cases) {
     SCOPED_TRACE(c.k);
     EXPECT_EQ(contacteditorlayout::showNameTop(c.k, 15.0), 900 + 252 * c.k + c.shift);
@@ -73,7 +73,8 @@ TEST(ContactEditorRules, AnEditChangesOnlyTheBytesTheUserChanged) {
       {"a line removed", QByteArray("a\r\nb\nc\r\n"), [](QString t) { return t.remove(2, 2); },
        QByteArray("a\r\nc\r\n")},
       {"binary bytes around an edit", QByteArray("\x00\x01x\xFF\x81", 5),
-       [](QString t) { return t.replace(QLatin1Char('x'), QStringLiteral("yy")); }, QByteArray("\x00\x01yy\xFF\x81", 6)},
+       [](QString t) { return t.replace(QLatin1Char('x'), QStringLiteral("yy")); },
+       QByteArray("\x00\x01yy\xFF\x81", 6)},
       {"everything removed", mixed, [](QString) { return QString(); }, QByteArray()},
   };
   for (const Case &c : cases) {
@@ -100,7 +101,9 @@ TEST(ContactEditorRules, AnEditIsFoundWhereverTheBoxsStretchesEnd) {
       {"last line changed", lines, {"first", "\n", "middle", "\n", "lasT"}, "first\r\nmiddle\nlasT"},
       {"a line end removed", lines, {"first", "\n", "middlelast"}, "first\r\nmiddlelast"},
       {"a line end added", lines, {"first", "\n", "middle", "\n", "\n", "last"}, "first\r\nmiddle\n\r\nlast"},
-      {"a line end added at the end", lines, {"first", "\n", "middle", "\n", "last", "\n"},
+      {"a line end added at the end",
+       lines,
+       {"first", "\n", "middle", "\n", "last", "\n"},
        "first\r\nmiddle\nlast\r\n"},
       {"the last line end removed", "a\r\n", {"a"}, "a"},
       {"empty box, empty file", {}, {}, std::nullopt},
@@ -144,7 +147,7 @@ TEST(ContactEditorRules, EveryCharacterKnowsItsFileOffset) {
       "no breaks at all",
       "\r\n",
       "\r\n\r\n\r\n",
-      "\r\r\n\n\r",           // lone CR, CR LF, lone LF, lone CR at the end
+      "\r\r\n\n\r",             // lone CR, CR LF, lone LF, lone CR at the end
       "\n\r",                   // LF CR is two breaks, not one pair
       "a\r\nb\rc\nd\xA0\r\n\r", // ends with a CR whose LF never came
       everyByte() + "\r\n" + everyByte(),

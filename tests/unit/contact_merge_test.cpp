@@ -33,21 +33,21 @@ TEST(ContactMerge, TheUsersChangesGoOverTheDisksAndAClashIsRefused) {
   };
   const Case cases[] = {
       {"nothing changed on disk: the user's record", contact("Bob", "44"), loaded, contact("Bob", "44")},
-      {"a global change of the number, the user kept it: the new number stays", loaded, contact("Bob", "43", "bob@example.org"),
-       contact("Bob", "43", "bob@example.org")},
+      {"a global change of the number, the user kept it: the new number stays", loaded,
+       contact("Bob", "43", "bob@example.org"), contact("Bob", "43", "bob@example.org")},
       {"the user renamed, the disk changed the number: both", contact("Bob Baker", "42", "bob@example.org"),
        contact("Bob", "43", "bob@example.org"), contact("Bob Baker", "43", "bob@example.org")},
-      {"both changed the number alike", contact("Bob", "43", "bob@example.org"), contact("Bob", "43", "bob@example.org"),
-       contact("Bob", "43", "bob@example.org")},
+      {"both changed the number alike", contact("Bob", "43", "bob@example.org"),
+       contact("Bob", "43", "bob@example.org"), contact("Bob", "43", "bob@example.org")},
       {"both changed the number differently", contact("Bob", "44", "bob@example.org"),
        contact("Bob", "43", "bob@example.org"), std::nullopt},
-      {"both renamed differently", contact("Bob New", "42", "bob@example.org"), contact("Carol", "42", "bob@example.org"),
-       std::nullopt},
+      {"both renamed differently", contact("Bob New", "42", "bob@example.org"),
+       contact("Carol", "42", "bob@example.org"), std::nullopt},
       {"an entry added on disk, another by the user", withExtra(loaded, 1, "Office"), withExtra(loaded, 0, "Home"),
        withExtra(withExtra(loaded, 0, "Home"), 1, "Office")},
       {"one entry changed on both sides", withExtra(loaded, 0, "Office"), withExtra(loaded, 0, "Home"), std::nullopt},
-      {"the colour changed on disk, the user kept it", loaded,
-       contact("Bob", "42", "bob@example.org", 0x000000FF), contact("Bob", "42", "bob@example.org", 0x000000FF)},
+      {"the colour changed on disk, the user kept it", loaded, contact("Bob", "42", "bob@example.org", 0x000000FF),
+       contact("Bob", "42", "bob@example.org", 0x000000FF)},
   };
   for (const Case &c : cases) {
     const std::optional<ContactRecord> saved = mergeContact(loaded, c.mine, c.onDisk);

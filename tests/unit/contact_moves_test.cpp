@@ -53,9 +53,7 @@ protected:
   std::optional<QByteArray> notesAt(SlotAddress a) const {
     return readDataFileIfPresent(notesFilePath(folder(), a.group, a.slot));
   }
-  bool wholeAt(SlotAddress a) const {
-    return readContact(folder(), a.group, a.slot) == contact && notesAt(a) == notes;
-  }
+  bool wholeAt(SlotAddress a) const { return readContact(folder(), a.group, a.slot) == contact && notesAt(a) == notes; }
   bool emptyAt(SlotAddress a) const { return isEmptySlot(readContact(folder(), a.group, a.slot)); }
 
   // How many points between two steps an uninterrupted run passes.
@@ -152,7 +150,11 @@ TEST_F(ContactMoves, AMoveOntoItsOwnSlotKeepsTheContact) {
 TEST_F(ContactMoves, ANotesFileThatIsALinkIsNotFollowed) {
   prepare();
   const QString outside = dir.path() + "/private.txt";
-  { QFile f(outside); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); f.write("not notes"); }
+  {
+    QFile f(outside);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("not notes");
+  }
   const QString sourceNotes = notesFilePath(folder(), kSource.group, kSource.slot);
   QFile::remove(sourceNotes);
   ASSERT_TRUE(QFile::link(outside, sourceNotes));

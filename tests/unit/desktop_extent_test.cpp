@@ -1,8 +1,8 @@
 // The desktop a saved window place is checked against: all screens, so a
 // window left on a second monitor is not sent back to the first.
 
-#include "platform/x11/desktop_extent.h"
 #include "platform/desktop/twips.h"
+#include "platform/x11/desktop_extent.h"
 #include "store/settings.h"
 
 #include <QTemporaryDir>
@@ -10,7 +10,11 @@
 #include <gtest/gtest.h>
 
 TEST(DesktopExtent, ReachesTheFarthestRightAndBottomEdgesOfAnyScreen) {
-  struct Case { const char *what; QList<QRect> screens; QSize extent; };
+  struct Case {
+    const char *what;
+    QList<QRect> screens;
+    QSize extent;
+  };
   const Case cases[] = {
       {"one screen", {QRect(0, 0, 1280, 768)}, QSize(1280, 768)},
       {"a second monitor to the right", {QRect(0, 0, 1920, 1080), QRect(1920, 0, 1280, 1024)}, QSize(3200, 1080)},
@@ -26,11 +30,14 @@ TEST(DesktopExtent, AWindowSavedOnASecondMonitorKeepsItsPlace) {
   const QPoint desktop = Twips::fromPixels(QPoint(px.width(), px.height()));
   Twips::setPerPixel(0);
 
-  struct Case { int left, top; bool kept; };
+  struct Case {
+    int left, top;
+    bool kept;
+  };
   const Case cases[] = {
-      {30000, 1500, true},            // on the second monitor
+      {30000, 1500, true}, // on the second monitor
       {57600 - 1000, 16200 - 1000, true},
-      {57600 - 999, 1500, false},     // past the right end of the desktop
+      {57600 - 999, 1500, false}, // past the right end of the desktop
       {30000, 16200 - 999, false},
   };
   for (const Case &c : cases) {

@@ -6,8 +6,8 @@
 #include <QStringList>
 
 #include <functional>
-#include <set>
 #include <map>
+#include <set>
 
 #include <gtest/gtest.h>
 

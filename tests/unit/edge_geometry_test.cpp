@@ -64,7 +64,7 @@ TEST(EdgeGeometry, ThresholdsAreInTwipsWhateverThePixelSize) {
   // At 12 twips per pixel the same screen is 15360 × 12288 twips.
   const EdgeScreen s = screen1280(12);
   EXPECT_EQ(edgeTest({640, 0}, s, kTop, kButton).place, QPoint(7680 - 528, 0));
-  EXPECT_EQ(edgeTest({133, 0}, s, kTop, kButton).place, std::nullopt);    // 1596 twips
+  EXPECT_EQ(edgeTest({133, 0}, s, kTop, kButton).place, std::nullopt); // 1596 twips
   EXPECT_EQ(edgeTest({134, 0}, s, kTop, kButton).place, QPoint(1608 - 528, 0));
   EXPECT_EQ(edgeTest({640, 1023}, s, kBottom, kButton).place, QPoint(7680 - 528, 12288 - 336));
 
@@ -96,9 +96,9 @@ TEST(EdgeGeometry, TheButtonClosesMoreThan100TwipsAwayOnAnySide) {
     QPoint pointer;
     bool closes;
   } probes[] = {
-      {{9600, 100}, false},       {{9072 - 100, 100}, false}, {{9072 - 101, 100}, true},
+      {{9600, 100}, false},        {{9072 - 100, 100}, false}, {{9072 - 101, 100}, true},
       {{10128 + 100, 100}, false}, {{10128 + 101, 100}, true}, {{9600, 336 + 100}, false},
-      {{9600, 336 + 101}, true},  {{9600, -100}, false},      {{9600, -101}, true},
+      {{9600, 336 + 101}, true},   {{9600, -100}, false},      {{9600, -101}, true},
   };
   for (const Probe &p : probes)
     EXPECT_EQ(edgeButtonLeft(p.pointer, button), p.closes) << p.pointer.x() << "," << p.pointer.y();

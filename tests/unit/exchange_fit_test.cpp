@@ -92,17 +92,28 @@ TEST(CsvHeaders, FindColumnsByTheirCommonNames) {
     const char *header;
     CsvRole role;
   } cases[] = {
-      {"Name", CsvRole::Name},           {"Display Name", CsvRole::Name},
-      {"First Name", CsvRole::FirstName}, {"Given Name", CsvRole::FirstName},
-      {"Middle Name", CsvRole::MiddleName}, {"Last Name", CsvRole::LastName},
-      {"Family Name", CsvRole::LastName}, {"Surname", CsvRole::LastName},
-      {"Phone", CsvRole::Phone},         {"Business Phone", CsvRole::Phone},
-      {"Phone 1 - Value", CsvRole::Phone}, {"Phone 1 - Type", CsvRole::Ignore},
-      {"Work Phone", CsvRole::Phone},    {"Mobile Phone", CsvRole::Mobile},
-      {"Mobile Number", CsvRole::Mobile}, {"Cell", CsvRole::Mobile},
-      {"E-mail Address", CsvRole::Email}, {"Primary Email", CsvRole::Email},
-      {"E-mail 1 - Value", CsvRole::Email}, {"Notes", CsvRole::Notes},
-      {"Business Fax", CsvRole::Ignore}, {"Birthday", CsvRole::Ignore},
+      {"Name", CsvRole::Name},
+      {"Display Name", CsvRole::Name},
+      {"First Name", CsvRole::FirstName},
+      {"Given Name", CsvRole::FirstName},
+      {"Middle Name", CsvRole::MiddleName},
+      {"Last Name", CsvRole::LastName},
+      {"Family Name", CsvRole::LastName},
+      {"Surname", CsvRole::LastName},
+      {"Phone", CsvRole::Phone},
+      {"Business Phone", CsvRole::Phone},
+      {"Phone 1 - Value", CsvRole::Phone},
+      {"Phone 1 - Type", CsvRole::Ignore},
+      {"Work Phone", CsvRole::Phone},
+      {"Mobile Phone", CsvRole::Mobile},
+      {"Mobile Number", CsvRole::Mobile},
+      {"Cell", CsvRole::Mobile},
+      {"E-mail Address", CsvRole::Email},
+      {"Primary Email", CsvRole::Email},
+      {"E-mail 1 - Value", CsvRole::Email},
+      {"Notes", CsvRole::Notes},
+      {"Business Fax", CsvRole::Ignore},
+      {"Birthday", CsvRole::Ignore},
       {"", CsvRole::Ignore},
   };
   for (const Case &c : cases) EXPECT_EQ(roleOfHeader(QString::fromUtf8(c.header)), c.role) << c.header;
@@ -113,7 +124,8 @@ TEST(CsvFile, ReadsSeparatorsQuotesAndCharsets) {
     QByteArray bytes;
     QChar separator;
   } cases[] = {
-      {"\xEF\xBB\xBF" "First Name,Last Name,Mobile Phone,E-mail Address,Notes\r\n"
+      {"\xEF\xBB\xBF"
+       "First Name,Last Name,Mobile Phone,E-mail Address,Notes\r\n"
        "J\xC3\xBCrgen,M\xC3\xBCller,+49 170 1,j@example.org,\"two\r\nlines, \"\"quoted\"\"\"\r\n",
        QLatin1Char(',')},
       {"Vorname;Nachname;Handy;E-Mail;Notizen\n"
@@ -208,7 +220,8 @@ TEST_F(ImportPlacement, SkipsDuplicatesOfTheDataSetAndOfTheFile) {
   old.main.number = QStringLiteral("123");
   writeContact(folder(), 0, 0, old);
   const ImportReport report = importContacts(
-      folder(), {contact("Ann", "123"), contact("Ann", "456"), contact("Bob"), contact("Bob"), contact(" Ann", "123")}, 0);
+      folder(), {contact("Ann", "123"), contact("Ann", "456"), contact("Bob"), contact("Bob"), contact(" Ann", "123")},
+      0);
   EXPECT_EQ(report.imported, 3);
   EXPECT_EQ(report.duplicates, 2);
   EXPECT_EQ(nameAt(0, 1), QStringLiteral("Ann"));

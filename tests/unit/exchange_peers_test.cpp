@@ -125,9 +125,8 @@ print(c.email.value)
 print(repr(c.note.value))
 )",
                                   exported(version));
-    EXPECT_EQ(QString::fromUtf8(out),
-              QStringLiteral("Jürgen Müller\n+49 170 1234567|555 0199\nj@example.org\n"
-                             "'Café €5\\nsecond; line, with \\\\ marks'\n"));
+    EXPECT_EQ(QString::fromUtf8(out), QStringLiteral("Jürgen Müller\n+49 170 1234567|555 0199\nj@example.org\n"
+                                                     "'Café €5\\nsecond; line, with \\\\ marks'\n"));
   }
 }
 
@@ -136,9 +135,9 @@ TEST_F(ExportToPeers, AbookReadsTheSameFields) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(exported(VCardVersion::V3));
   file.close();
-  const QString book = QString::fromUtf8(run(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile",
-                                                                       file.fileName(), "--outformat", "abook",
-                                                                       "--outfile", "-"}));
+  const QString book =
+      QString::fromUtf8(run(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile", file.fileName(),
+                                                      "--outformat", "abook", "--outfile", "-"}));
   EXPECT_TRUE(book.contains("name=Jürgen Müller\n")) << book.toStdString();
   EXPECT_TRUE(book.contains("phone=+49 170 1234567\n")) << book.toStdString();
   EXPECT_TRUE(book.contains("email=j@example.org\n")) << book.toStdString();

@@ -63,7 +63,10 @@ std::optional<QByteArray> makeNotes(int n) {
   case 1: return QByteArray();
   case 2: return QByteArray("Line one\r\nLine two\r\n\r\nafter a blank line");
   case 3: return QByteArray("lone LF\nhere\nand CR\rthere\r\n");
-  case 4: return QByteArray("no\xA0" "break\xA0spaces, ; \\ commas") + everyHighByte();
+  case 4:
+    return QByteArray("no\xA0"
+                      "break\xA0spaces, ; \\ commas") +
+           everyHighByte();
   case 5: return QByteArray("controls \x01\x02\x1F\x7F\x81\x8D\x8F\x90\x9D end", 28);
   case 6: return QByteArray(70000, 'x') + "\r\nlong";
   case 7: return QByteArray("trailing spaces   \r\n   ");

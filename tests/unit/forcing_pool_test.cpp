@@ -17,7 +17,9 @@
 
 namespace {
 
-int openDescriptors() { return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size()); }
+int openDescriptors() {
+  return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
+}
 
 int writtenFile(const QTemporaryDir &dir, int n) {
   const QByteArray path = QFile::encodeName(dir.filePath(QStringLiteral("f%1").arg(n)));

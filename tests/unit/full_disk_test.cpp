@@ -1,8 +1,8 @@
 // A disk that fills up: the program reports and goes on, leaves no empty or
 // cut-short file behind, and keeps what it cannot save where it can.
 
-#include "store/column_loader.h"
 #include "store/ansi_text.h"
+#include "store/column_loader.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/session.h"
@@ -97,7 +97,7 @@ TEST_F(FullDisk, UnsavedTextIsKeptAsideAndOfferedOnceAtTheNextStart) {
   disk.empty();
 
   ASSERT_TRUE(keepUnsavedContact(disk.folder(), typed));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(unsavedContactPath(disk.folder())).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0600u);
   const std::optional<KeptContact> kept = takeUnsavedContact(disk.folder());

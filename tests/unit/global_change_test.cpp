@@ -21,8 +21,8 @@
 namespace {
 
 TEST(GlobalChange, StripKeepsOnlyTheDialledCharactersInTheirOrder) {
-  const std::pair<const char *, const char *> cases[] = {
-      {"(1) 2-3 #4", "123#4"}, {"", ""}, {"abc - ()", ""}, {"1,2*3", "1,2*3"}, {" 0 9 ", "09"}, {"+44 x1", "441"}};
+  const std::pair<const char *, const char *> cases[] = {{"(1) 2-3 #4", "123#4"}, {"", ""},        {"abc - ()", ""},
+                                                         {"1,2*3", "1,2*3"},      {" 0 9 ", "09"}, {"+44 x1", "441"}};
   for (const auto &[text, stripped] : cases) EXPECT_EQ(strip(QString::fromUtf8(text)), stripped) << text;
 }
 
@@ -99,7 +99,7 @@ protected:
   }
   static void writeBytes(const QString &p, const QByteArray &bytes) { ASSERT_TRUE(putFileBytes(p, bytes)); }
   static ino_t inode(const QString &p) {
-    struct stat st{};
+    struct stat st {};
     return ::stat(QFile::encodeName(p).constData(), &st) == 0 ? st.st_ino : 0;
   }
   QStringList files() const { return QDir(folder()).entryList(QDir::Files, QDir::Name); }
@@ -149,7 +149,8 @@ TEST_F(ChangePass, AddressesChangeInMainAndAdditionalEntries) {
   g2[3].main = entry("Empty", "", "");
   writeGroup(2, g2);
 
-  const ChangeOutcome outcome = runGlobalChange(folder(), ChangeRule::address(" OLD@example.org ", " new@example.org "));
+  const ChangeOutcome outcome =
+      runGlobalChange(folder(), ChangeRule::address(" OLD@example.org ", " new@example.org "));
   ASSERT_TRUE(outcome.completed());
   EXPECT_EQ(outcome.count, 2);
   EXPECT_EQ(readContact(folder(), 2, 0).main.email, ansi::padded("new@example.org"));

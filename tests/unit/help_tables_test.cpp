@@ -37,57 +37,118 @@ void expectTable(const HelpTable &table, const std::vector<Expected> &expected) 
 } // namespace
 
 TEST(HelpTables, TheMainWindowsTableHoldsEveryItem) {
-  expectTable(mainWindowHelp(), {
-      {"h", "Quick Help", "Shows help for the item the mouse is over. ¶ "},
-      {"cc", "Reminders", "Shows the number and email for the contact that the mouse is over plus the start of any notes. ¶ "},
-      {"p1", "Contact Name", "Click to add or edit a contact. ¶ Drag to move or delete. ¶ Right Drag to copy."},
-      {"p", "Contact Name", "Click to add or edit a contact. ¶ "},
-      {"1h", "Group Name", "Click to name or re-name group. ¶ Drag to trash to delete all contacts in group. ↵ Drag to another group name to switch columns. ¶ Right click to change group. ¶ There are 100 groups. You can display any three at one time."},
-      {"d", "Dial Button", "Lift the handset and click here to dial this contact."},
-      {"e", "Email Button", "Start an email to this contact."},
-      {"tr", "Trash Area", "Drag contacts or groups here to delete. ¶ "},
-      {"f", "Name Search", "Click to search for a contact name. ¶ Shortcut key = Space Bar. ↵ Also Ctrl+F or Alt+F."},
-      {"g", "Number/Address Change", "If a number or address changes and it is listed more than once in the program, change it here to update all entries. ¶ Shortcut key = Ctrl+G or Alt+N."},
-      {"o", "Options", "Choose a hot key or screen edge button to activate. ¶ Set auto-minimize and select modem comport. ¶ Shortcut key = Ctrl+O or Alt+O."},
-      {"u", "Upgrades", "Click here to check you have the latest version. ¶ Shortcut key = Alt+U."},
-      {"keys", "Keyboard", "Arrows, Home, End, Page Up/Down: move. ↵ Enter or F2: add or edit. ↵ Ctrl+D: dial.  Ctrl+E: email. ↵ Ctrl+C: copy.  Delete: delete. ↵ Ctrl+Shift+Arrow: move the contact. ↵ Space: name search."},
-  });
+  expectTable(
+      mainWindowHelp(),
+      {
+          {"h", "Quick Help", "Shows help for the item the mouse is over. ¶ "},
+          {"cc", "Reminders",
+           "Shows the number and email for the contact that the mouse is over plus the start of any notes. ¶ "},
+          {"p1", "Contact Name", "Click to add or edit a contact. ¶ Drag to move or delete. ¶ Right Drag to copy."},
+          {"p", "Contact Name", "Click to add or edit a contact. ¶ "},
+          {"1h", "Group Name",
+           "Click to name or re-name group. ¶ Drag to trash to delete all contacts in group. ↵ Drag to another group "
+           "name to switch columns. ¶ Right click to change group. ¶ There are 100 groups. You can display any three "
+           "at one time."},
+          {"d", "Dial Button", "Lift the handset and click here to dial this contact."},
+          {"e", "Email Button", "Start an email to this contact."},
+          {"tr", "Trash Area", "Drag contacts or groups here to delete. ¶ "},
+          {"f", "Name Search",
+           "Click to search for a contact name. ¶ Shortcut key = Space Bar. ↵ Also Ctrl+F or Alt+F."},
+          {"g", "Number/Address Change",
+           "If a number or address changes and it is listed more than once in the program, change it here to update "
+           "all entries. ¶ Shortcut key = Ctrl+G or Alt+N."},
+          {"o", "Options",
+           "Choose a hot key or screen edge button to activate. ¶ Set auto-minimize and select modem comport. ¶ "
+           "Shortcut key = Ctrl+O or Alt+O."},
+          {"u", "Upgrades", "Click here to check you have the latest version. ¶ Shortcut key = Alt+U."},
+          {"keys", "Keyboard",
+           "Arrows, Home, End, Page Up/Down: move. ↵ Enter or F2: add or edit. ↵ Ctrl+D: dial.  Ctrl+E: email. ↵ "
+           "Ctrl+C: copy.  Delete: delete. ↵ Ctrl+Shift+Arrow: move the contact. ↵ Space: name search."},
+      });
 }
 
 TEST(HelpTables, TheEditorsTableHoldsEveryItem) {
-  expectTable(editorHelp(), {
-      {"help", "Quick Help", "Shows help for the item the mouse is over. ¶ After entering the contact details below, you can dial or email from here and keep notes. ¶ The number and email you enter below are the ones you can use directly from the main window. ¶ You can enter other numbers in the slots on the right and dial or email them from here."},
-      {"contact", "Contact Name", "Enter or edit the contact name here. ¶ The contact name is what is shown in the main window. ¶ "},
-      {"number", "Phone Number", "Numbers can be formatted with spaces,dashes or brackets ¶ International dialing codes must be entered in full, ie 001 not +1 ¶ If you need a delay to get an outside line, use one or more commas - One comma = 2 seconds approx. ¶ Examples ↵ 9,234 234 2345 ↵ (234) 234 2345 ↵ 234-234-2345"},
-      {"em", "Email Address", "If the contact has an email address, enter it here."},
-      {"email", "Email Button", "Start an email to this contact."},
-      {"e", "Email Button", "Start an email to this email address."},
-      {"d", "Dial Button", "Lift the handset and click here to dial."},
-      {"dial", "Dial Button", "Lift the handset and click here to dial this number."},
-      {"color", "Highlight Color", "Select color to highlight the contact name on the main window."},
-      {"txt", "Freehand Notes", "Keep any information you need about the contact here. ¶ "},
-      {"ss", "Additional Contacts", "Click to add or edit. ¶ Drag to move or delete. ¶ You can use these slots for other numbers for the main contact. ¶ You can also add numbers that you might want to call while keeping notes on this contact. ¶ To move or copy to another main contact screen, use right click menu."},
-      {"keys", "Keyboard", "Arrows, Home, End, Page Up/Down: move. ↵ Enter or F2: add or edit. ↵ Ctrl+D: dial.  Ctrl+E: email. ↵ Ctrl+X: cut.  Ctrl+C: copy.  Ctrl+V: paste. ↵ Delete: delete.  Menu: the menu. ↵ Ctrl+Shift+Up/Down: move the entry."},
-      {"sf", "Additional Numbers", "Shows the number and email for the additional contact that the mouse is over. ¶ You can also click here to save and exit."},
-      {"trash", "Trash Area", "Drop additional numbers here to delete. ¶ You can also click here to save and exit."},
-      {"s", "Exit Button", "Save and exit to main window. ¶ You can also save and exit by clicking in the trash area or the top right number display box."},
-      {"pr", "Print the Notes", "Click the left hand side of the button to print in portrait. ¶ Click the right hand side of the button to print in landscape."},
-      {"bl", "", ""},
-  });
+  expectTable(
+      editorHelp(),
+      {
+          {"help", "Quick Help",
+           "Shows help for the item the mouse is over. ¶ After entering the contact details below, you can dial or "
+           "email from here and keep notes. ¶ The number and email you enter below are the ones you can use directly "
+           "from the main window. ¶ You can enter other numbers in the slots on the right and dial or email them from "
+           "here."},
+          {"contact", "Contact Name",
+           "Enter or edit the contact name here. ¶ The contact name is what is shown in the main window. ¶ "},
+          {"number", "Phone Number",
+           "Numbers can be formatted with spaces,dashes or brackets ¶ International dialing codes must be entered in "
+           "full, ie 001 not +1 ¶ If you need a delay to get an outside line, use one or more commas - One comma = 2 "
+           "seconds approx. ¶ Examples ↵ 9,234 234 2345 ↵ (234) 234 2345 ↵ 234-234-2345"},
+          {"em", "Email Address", "If the contact has an email address, enter it here."},
+          {"email", "Email Button", "Start an email to this contact."},
+          {"e", "Email Button", "Start an email to this email address."},
+          {"d", "Dial Button", "Lift the handset and click here to dial."},
+          {"dial", "Dial Button", "Lift the handset and click here to dial this number."},
+          {"color", "Highlight Color", "Select color to highlight the contact name on the main window."},
+          {"txt", "Freehand Notes", "Keep any information you need about the contact here. ¶ "},
+          {"ss", "Additional Contacts",
+           "Click to add or edit. ¶ Drag to move or delete. ¶ You can use these slots for other numbers for the main "
+           "contact. ¶ You can also add numbers that you might want to call while keeping notes on this contact. ¶ To "
+           "move or copy to another main contact screen, use right click menu."},
+          {"keys", "Keyboard",
+           "Arrows, Home, End, Page Up/Down: move. ↵ Enter or F2: add or edit. ↵ Ctrl+D: dial.  Ctrl+E: email. ↵ "
+           "Ctrl+X: cut.  Ctrl+C: copy.  Ctrl+V: paste. ↵ Delete: delete.  Menu: the menu. ↵ Ctrl+Shift+Up/Down: move "
+           "the entry."},
+          {"sf", "Additional Numbers",
+           "Shows the number and email for the additional contact that the mouse is over. ¶ You can also click here to "
+           "save and exit."},
+          {"trash", "Trash Area",
+           "Drop additional numbers here to delete. ¶ You can also click here to save and exit."},
+          {"s", "Exit Button",
+           "Save and exit to main window. ¶ You can also save and exit by clicking in the trash area or the top right "
+           "number display box."},
+          {"pr", "Print the Notes",
+           "Click the left hand side of the button to print in portrait. ¶ Click the right hand side of the button to "
+           "print in landscape."},
+          {"bl", "", ""},
+      });
 }
 
 TEST(HelpTables, TheOptionsWindowsTableHoldsEveryItem) {
-  expectTable(optionsHelp(QDir::homePath() + "/.local/share/Orvane Software/Telvarin_Data/", "/var/lib/telvarin/"), {
-      {"helpframe", "Quick Help", "Shows help for the item that the mouse is over."},
-      {"frame11", "Quick help", "When quick help is turned off, the help area on the main window becomes an easy hit minimize button."},
-      {"frame5", "Auto-Minimize", "Select this option to have the program minimize automatically whenever you dial a number or start an email from the main window."},
-      {"functionframe", "Function Key Activation", "You can activate the program by function key. ¶ Choose a key that you do not regularly use in other programs."},
-      {"topoption", "Screen Edge Button", "When you want to use the program, you can bring it to the foreground by clicking its icon in the task bar or by using the desktop's keys for switching windows (Alt+Tab on most desktops). ¶ For a faster method, select one or more of these buttons and an activation button will appear under the mouse whenever you touch the selected screen edge(s). ↵ "},
-      {"do", "Contact Data Location", "Each user has his own private contact data which no other user can access. ¶ Users with administrator privileges also have access to a common set of contact data. ¶ The common data is shared only by administrator users. It is not available to limited users. ¶ For backing up purposes, the comon data is stored in the folder ↵ /var/lib/telvarin ¶ The private data is stored in the folder ↵ ~/.local/share/Orvane Software/Telvarin_Data"},
-      {"autostart", "Start with the Desktop", "When this is pressed, the program starts hidden in the tray each time you log in to the desktop. ¶ The same as telvarin --autostart on or off on the command line."},
-      {"dialroad", "Dial Through", "The Dial buttons dial through the modem on a serial port, or through your office phone system (SIP). ¶ Through the phone system, the program first rings your own phone; when you pick it up, your phone calls the number. ¶ Phone System… sets up the account, your phone and the password, and tests them. The same as telvarin --phone-setup, --phone-test and --phone-off on the command line."},
-      {"modem", "Telephone Modem Com Port", "If you have one telephone line connected to your PC, leave auto-find selected. ¶ If you have more than one line, auto-find will dial out on the modem connected to the lowest com port number.  ¶ If that is not the modem you want to dial out on, select the com port for the modem you want to use."},
-  });
+  expectTable(
+      optionsHelp(QDir::homePath() + "/.local/share/Orvane Software/Telvarin_Data/", "/var/lib/telvarin/"),
+      {
+          {"helpframe", "Quick Help", "Shows help for the item that the mouse is over."},
+          {"frame11", "Quick help",
+           "When quick help is turned off, the help area on the main window becomes an easy hit minimize button."},
+          {"frame5", "Auto-Minimize",
+           "Select this option to have the program minimize automatically whenever you dial a number or start an email "
+           "from the main window."},
+          {"functionframe", "Function Key Activation",
+           "You can activate the program by function key. ¶ Choose a key that you do not regularly use in other "
+           "programs."},
+          {"topoption", "Screen Edge Button",
+           "When you want to use the program, you can bring it to the foreground by clicking its icon in the task bar "
+           "or by using the desktop's keys for switching windows (Alt+Tab on most desktops). ¶ For a faster method, "
+           "select one or more of these buttons and an activation button will appear under the mouse whenever you "
+           "touch the selected screen edge(s). ↵ "},
+          {"do", "Contact Data Location",
+           "Each user has his own private contact data which no other user can access. ¶ Users with administrator "
+           "privileges also have access to a common set of contact data. ¶ The common data is shared only by "
+           "administrator users. It is not available to limited users. ¶ For backing up purposes, the comon data is "
+           "stored in the folder ↵ /var/lib/telvarin ¶ The private data is stored in the folder ↵ "
+           "~/.local/share/Orvane Software/Telvarin_Data"},
+          {"autostart", "Start with the Desktop",
+           "When this is pressed, the program starts hidden in the tray each time you log in to the desktop. ¶ The "
+           "same as telvarin --autostart on or off on the command line."},
+          {"dialroad", "Dial Through",
+           "The Dial buttons dial through the modem on a serial port, or through your office phone system (SIP). ¶ "
+           "Through the phone system, the program first rings your own phone; when you pick it up, your phone calls "
+           "the number. ¶ Phone System… sets up the account, your phone and the password, and tests them. The same as "
+           "telvarin --phone-setup, --phone-test and --phone-off on the command line."},
+          {"modem", "Telephone Modem Com Port",
+           "If you have one telephone line connected to your PC, leave auto-find selected. ¶ If you have more than one "
+           "line, auto-find will dial out on the modem connected to the lowest com port number.  ¶ If that is not the "
+           "modem you want to dial out on, select the com port for the modem you want to use."},
+      });
 }
 
 TEST(QuickHelpRule, TheSameKeyAgainLeavesThePanelAsItIs) {

@@ -33,7 +33,10 @@ public:
   bool isMinimized() const override { return minimized; }
   QPoint windowPosTwips() const override { return pos; }
   QPoint savedPosTwips() const override { return saved; }
-  void savePosTwips(QPoint p) override { saved = p; ++saves; }
+  void savePosTwips(QPoint p) override {
+    saved = p;
+    ++saves;
+  }
   QString caption() const override { return title; }
   void setCaption(const QString &c) override {
     title = c;
@@ -165,7 +168,11 @@ TEST(Housekeeping, AnEditorThatCannotSaveKeepsTheProgramRunning) {
 }
 
 TEST(Housekeeping, EdgeButtonWatchesOnlyWhileAnotherProgramHasTheFocusOrWeAreHidden) {
-  struct Case { platform::WindowId active; bool minimized; bool watching; };
+  struct Case {
+    platform::WindowId active;
+    bool minimized;
+    bool watching;
+  };
   const Case cases[] = {{7, false, false}, {8, false, true}, {0, false, true}, {7, true, true}};
   for (const Case &c : cases) {
     Fixture f;

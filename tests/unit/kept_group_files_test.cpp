@@ -42,7 +42,7 @@ ContactRecord contact(int group, int slot, const char *number) {
 }
 
 ino_t inodeOf(const QString &path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 

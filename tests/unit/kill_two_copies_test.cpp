@@ -89,7 +89,9 @@ public:
         case 2: addOne(step); break;
         case 3: deleteOne(); break;
         case 4: moveAGroup(); break;
-        case 5: runGlobalChange(folder_, pick(2) ? ChangeRule::number("111", "222") : ChangeRule::number("222", "111")); break;
+        case 5:
+          runGlobalChange(folder_, pick(2) ? ChangeRule::number("111", "222") : ChangeRule::number("222", "111"));
+          break;
         }
       } catch (const DataFileError &) {
         // a refused or timed-out step changes nothing; the user tries again
@@ -142,10 +144,8 @@ private:
     const QByteArray notes = readDataFileIfPresent(notesFilePath(folder_, at->group, at->slot)).value_or("");
     std::this_thread::sleep_for(std::chrono::microseconds(pick(pick(4) == 0 ? 20000 : 2000))); // the user types
     ContactRecord edited = loaded;
-    if (::geteuid() == 0)
-      edited.main.email = ansi::padded(QStringLiteral("e%1@example.org").arg(pick(1000)));
-    else
-      edited.main.colour = pick(2) ? 0x00C0FFC0 : 0x00C0C0FF;
+    if (::geteuid() == 0) edited.main.email = ansi::padded(QStringLiteral("e%1@example.org").arg(pick(1000)));
+    else edited.main.colour = pick(2) ? 0x00C0FFC0 : 0x00C0C0FF;
     save(*at, loaded, notes, edited);
   }
 
@@ -254,7 +254,8 @@ TEST_F(KillTwoCopies, EveryContactSurvivesWholeWithItsOwnNotes) {
       if (!bytes) continue;
       ASSERT_TRUE(bytes->size() == 0 || bytes->size() == kGroupFileSize) << "group " << g << ": " << bytes->size();
       for (int i = 0; i < kSlotsPerGroup && bytes->size() > 0; ++i) {
-        const QString name = nameOf(ContactRecord::decode(bytes->mid(qsizetype(i) * ContactRecord::kSize, ContactRecord::kSize)));
+        const QString name =
+            nameOf(ContactRecord::decode(bytes->mid(qsizetype(i) * ContactRecord::kSize, ContactRecord::kSize)));
         if (name.isEmpty()) continue;
         ++found[name];
         EXPECT_EQ(readDataFileIfPresent(notesFilePath(common(), g, i)).value_or("<none>"), notesFor(name))

@@ -25,10 +25,8 @@ std::vector<Paragraph> loaded(const QString &text, qsizetype most, bool packed =
     if (s.before != Break::None) doc.push_back({{}, s.before == Break::Cut});
     const QStringView lines = QStringView(text).mid(s.from, s.end - s.from);
     for (QChar c : packed ? packedLines(lines) : lines.toString()) {
-      if (c == QLatin1Char('\n'))
-        doc.push_back({{}, doc.back().continuesLine});
-      else
-        doc.back().text.append(c);
+      if (c == QLatin1Char('\n')) doc.push_back({{}, doc.back().continuesLine});
+      else doc.back().text.append(c);
     }
     if (s.end >= text.size()) break;
   }
@@ -135,8 +133,8 @@ TEST(LinePieces, PackedShortLinesShareParagraphsUpToTheLongestPieceAndReadBackAs
       manyShort,
       QStringLiteral("a\nb"),
       QStringLiteral("\n\n\n"),
-      "a\n" + fits,                            // exactly the longest piece together
-      "ab\n" + fits + "\nc",                  // one more and the second line starts a paragraph
+      "a\n" + fits,          // exactly the longest piece together
+      "ab\n" + fits + "\nc", // one more and the second line starts a paragraph
       QString(kLongestPiece, QLatin1Char('z')) + "\nnext",
       manyShort + words(4 * kLongestPiece) + "\n" + manyShort, // a cut line among short ones
   };
@@ -155,7 +153,8 @@ TEST(LinePieces, PackedShortLinesShareParagraphsUpToTheLongestPieceAndReadBackAs
   for (size_t i = 0; i + 1 < doc.size(); ++i) EXPECT_GT(doc[i].text.size(), kLongestPiece - shortLine.size() - 1);
   EXPECT_EQ(loaded("a\n" + fits, 32 * 1024, true).size(), size_t(1));
   EXPECT_EQ(loaded("ab\n" + fits, 32 * 1024, true).size(), size_t(2));
-  EXPECT_EQ(packedLines(QStringLiteral("a\nb\n")), QStringLiteral("a") + QChar::LineSeparator + "b" + QChar::LineSeparator);
+  EXPECT_EQ(packedLines(QStringLiteral("a\nb\n")),
+            QStringLiteral("a") + QChar::LineSeparator + "b" + QChar::LineSeparator);
 }
 
 TEST(LinePieces, JoiningDropsOnlyTheCuts) {

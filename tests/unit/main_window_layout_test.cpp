@@ -5,9 +5,12 @@
 TEST(EditLayout, SmallFontScreenMovesRowsAndResizesDetails) {
   const mainwindowlayout::Adjusted a = mainwindowlayout::adjustedFor(15.0);
   EXPECT_TRUE(a.smallFonts);
-  struct Row { int row; int top; };
-  const Row rows[] = {{0, 402}, {1, 654}, {2, 921}, {6, 1929}, {7, 2196}, {12, 3471},
-                      {17, 4746}, {22, 6021}, {27, 7296}, {29, 7800}};
+  struct Row {
+    int row;
+    int top;
+  };
+  const Row rows[] = {{0, 402},   {1, 654},   {2, 921},   {6, 1929},  {7, 2196},
+                      {12, 3471}, {17, 4746}, {22, 6021}, {27, 7296}, {29, 7800}};
   for (const Row &r : rows) EXPECT_EQ(a.slotTop[r.row], r.top) << "row " << r.row;
   EXPECT_EQ(a.cName.height(), 255);
   EXPECT_EQ(a.cEmail.height(), 255);

@@ -27,14 +27,15 @@ TEST(NameSearch, MatchRuleUsesTheStoredNameWithItsTrailingSpacesAndTheTextAsType
   };
   const QString sixty = QString(57, 'x') + "Ann"; // a name that fills its field: no trailing space
   const Case cases[] = {
-      {"Dan", "an", true},         {"Annie", "an", true},      {"JOAN", "an", true},
-      {"Bob", "an", false},        {"Ann", "ann ", true},      {"Ann Smith", "ann ", true},
-      {"Annie", "ann ", false},    {"Ann Smith", "N S", true}, {"Ann Smith", " ann", false},
-      {"", "  ", true},            {"Zoë", "ZOË", true},
+      {"Dan", "an", true},      {"Annie", "an", true},      {"JOAN", "an", true},
+      {"Bob", "an", false},     {"Ann", "ann ", true},      {"Ann Smith", "ann ", true},
+      {"Annie", "ann ", false}, {"Ann Smith", "N S", true}, {"Ann Smith", " ann", false},
+      {"", "  ", true},         {"Zoë", "ZOË", true},
   };
   for (const Case &c : cases) {
     const QString stored = ansi::padded(QString::fromUtf8(c.name));
-    EXPECT_EQ(nameMatches(stored, QString::fromUtf8(c.typed).toLower()), c.matches) << c.name << " / '" << c.typed << "'";
+    EXPECT_EQ(nameMatches(stored, QString::fromUtf8(c.typed).toLower()), c.matches)
+        << c.name << " / '" << c.typed << "'";
   }
   EXPECT_FALSE(nameMatches(sixty, "ann "));
   EXPECT_TRUE(nameMatches(sixty, "ann"));
@@ -54,10 +55,10 @@ TEST(NameSearch, KeysOfTheWindowInTheirOrder) {
     std::int16_t skipAfter;
   };
   const Case cases[] = {
-      {0, 0, 112, SearchKey::Help, 0},    {1, 1, 112, SearchKey::Help, 1},  {0, 0, 32, SearchKey::Open, 0},
-      {1, 0, 32, SearchKey::None, 0},     {0, 0, 13, SearchKey::None, 0},   {0, 0, 27, SearchKey::None, 0},
-      {1, 0, 27, SearchKey::Cancel, 0},   {1, 1, 27, SearchKey::Cancel, 1}, {1, 0, 13, SearchKey::findNext, 0},
-      {1, 1, 13, SearchKey::Skipped, 0},     {1, 0, 65, SearchKey::None, 0},
+      {0, 0, 112, SearchKey::Help, 0},   {1, 1, 112, SearchKey::Help, 1},  {0, 0, 32, SearchKey::Open, 0},
+      {1, 0, 32, SearchKey::None, 0},    {0, 0, 13, SearchKey::None, 0},   {0, 0, 27, SearchKey::None, 0},
+      {1, 0, 27, SearchKey::Cancel, 0},  {1, 1, 27, SearchKey::Cancel, 1}, {1, 0, 13, SearchKey::findNext, 0},
+      {1, 1, 13, SearchKey::Skipped, 0}, {1, 0, 65, SearchKey::None, 0},
   };
   for (const Case &c : cases) {
     SearchState s;
@@ -220,8 +221,8 @@ TEST_F(SearchWalk, ALinkAFifoOrAFolderWhereAGroupFileShouldBeIsSkippedAndTheWalk
   RecordingHost host;
   EXPECT_EQ(pass(host), expected);
   EXPECT_EQ(host.skipped, (std::vector<QString>{groupFilePath(folder(), 1) + ": it is not a regular file",
-                                                 groupFilePath(folder(), 5) + ": it is a symbolic link",
-                                                 groupFilePath(folder(), 6) + ": it is a folder"}));
+                                                groupFilePath(folder(), 5) + ": it is a symbolic link",
+                                                groupFilePath(folder(), 6) + ": it is a folder"}));
   EXPECT_EQ(files(), before);
 }
 

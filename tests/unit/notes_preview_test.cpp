@@ -23,16 +23,20 @@ QString write(const QTemporaryDir &dir, const QByteArray &bytes) {
 // Where the prefix ends matters only at a line break: the CR and the LF of
 // one break are never split into a lone CR.
 TEST(NotesPreview, APrefixEndsCleanlyWhereverTheLimitFalls) {
-  struct Case { QByteArray file; qsizetype limit; QString shown; };
+  struct Case {
+    QByteArray file;
+    qsizetype limit;
+    QString shown;
+  };
   const Case cases[] = {
       {"ab\r\ncd", 100, "ab\ncd"},
-      {"ab\r\ncd", 6, "ab\ncd"},              // the whole file, exactly the limit
+      {"ab\r\ncd", 6, "ab\ncd"}, // the whole file, exactly the limit
       {"ab\r\ncd", 5, "ab\nc"},
-      {"ab\r\ncd", 4, "ab\n"},                // the limit right after the pair
-      {"ab\r\ncd", 3, "ab"},                  // between CR and LF: no lone CR
+      {"ab\r\ncd", 4, "ab\n"}, // the limit right after the pair
+      {"ab\r\ncd", 3, "ab"},   // between CR and LF: no lone CR
       {"ab\r\ncd", 2, "ab"},
-      {"ab\r", 3, "ab\r"},                    // a lone CR at the very end stays
-      {"ab\rcd", 3, "ab"},                    // a lone CR cut at the limit goes
+      {"ab\r", 3, "ab\r"},                        // a lone CR at the very end stays
+      {"ab\rcd", 3, "ab"},                        // a lone CR cut at the limit goes
       {"\x80\x92\xE9z", 3, "\u20AC\u2019\u00E9"}, // Windows-1252 bytes at the cut
       {QByteArray("a\0b", 3), 10, QString("a") + QChar(0) + "b"},
       {"", 10, ""},

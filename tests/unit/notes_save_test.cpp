@@ -57,8 +57,7 @@ TEST(NotesSave, AnEditReadFromTheFileInStretchesKeepsEveryByteTheUserDidNotChang
       {"the last character removed", kShown.chopped(1), kNotes.chopped(1)},
       {"the text replaced whole", "new\ntext", "new\r\ntext"},
       {"emptied", "", ""},
-      {"the character before a cut pair removed", QString(kShown).remove(6, 1),
-       QByteArray(kNotes).remove(6, 1)},
+      {"the character before a cut pair removed", QString(kShown).remove(6, 1), QByteArray(kNotes).remove(6, 1)},
       {"the cut pair removed", QString(kShown).remove(7, 1), QByteArray(kNotes).remove(7, 2)},
       {"typed after the cut pair", QString(kShown).insert(8, "+"), QByteArray(kNotes).insert(9, "+")},
       {"a lone CR's line joined", QString(kShown).remove(12, 1), QByteArray(kNotes).remove(13, 1)},
@@ -73,8 +72,8 @@ TEST(NotesSave, AnEditReadFromTheFileInStretchesKeepsEveryByteTheUserDidNotChang
     for (QChar ch : c.edited) characters << QString(ch);
     for (const QStringList &stretches : {lines, characters}) {
       for (qsizetype stretch : {1, 2, 3, 8, 1 << 20}) {
-        SCOPED_TRACE(testing::Message() << c.name << ", stretches of " << stretch << " bytes, "
-                                        << stretches.size() << " pieces of text");
+        SCOPED_TRACE(testing::Message() << c.name << ", stretches of " << stretch << " bytes, " << stretches.size()
+                                        << " pieces of text");
         write(path, kNotes);
         const TextWalk typed = walkOf(stretches);
         NotesBytes loaded = NotesBytes::at(path, stretch);

@@ -1,6 +1,6 @@
+#include "dialing/number_to_dial.h"
 #include "platform/desktop/alert_sound.h"
 #include "ui/number_filter.h"
-#include "dialing/number_to_dial.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,12 @@ TEST(DialableCharacters, KeepOnlyWhatTheModemDialsInOrder) {
   const struct {
     const char *shown, *dialled;
   } cases[] = {
-      {"(234) 234 2345", "2342342345"}, {"9,234 234 2345", "9,2342342345"}, {"234-234-2345", "2342342345"},
-      {" *31#0 ", "*31#0"},             {"+1 (800) FLOWERS", "1800"},         {"", ""},
+      {"(234) 234 2345", "2342342345"},
+      {"9,234 234 2345", "9,2342342345"},
+      {"234-234-2345", "2342342345"},
+      {" *31#0 ", "*31#0"},
+      {"+1 (800) FLOWERS", "1800"},
+      {"", ""},
       {"ATH\r\n;", ""},
   };
   for (const auto &c : cases) EXPECT_EQ(dialableCharacters(QString::fromLatin1(c.shown)), c.dialled) << c.shown;
@@ -27,8 +31,8 @@ TEST(NumberToDial, ALeadingPlusIsTheInternationalPrefixAndTheRestIsReducedToDial
       {"  +1 (800) 555-0199 ", "011", "01118005550199"},
       {"+44 20 7946 0018,,123", "00", "00442079460018,,123"},
       {"(234) 234-2345", "00", "2342342345"},
-      {"9,+44 20", "00", "9,4420"},  // a "+" that does not lead is formatting
-      {"++44", "00", "0044"},          // only the first "+" is the prefix
+      {"9,+44 20", "00", "9,4420"}, // a "+" that does not lead is formatting
+      {"++44", "00", "0044"},       // only the first "+" is the prefix
       {"+", "00", "00"},
       {"", "00", ""},
   };

@@ -72,7 +72,9 @@ TEST(PhoneLink, TurnsRfc3966LinksIntoWhatTheModemDials) {
 }
 
 TEST(PhoneLink, ARefusalNamesTheCharacterThatCannotBeDialled) {
-  struct Case { const char *link, *refusal; };
+  struct Case {
+    const char *link, *refusal;
+  };
   const Case cases[] = {
       {"tel:+1-800-FLOWERS", "\"F\" cannot be dialled"},
       {"tel:+44*20", "\"*\" cannot be dialled"},
@@ -165,7 +167,8 @@ TEST(internationalPrefix, OnlyARegularKeyFileIsReadAndAnythingElseGivesTheDefaul
     ASSERT_TRUE(stderrText.open(QIODevice::ReadOnly));
     const QString text = QString::fromUtf8(stderrText.readAll());
     if (c.told) {
-      EXPECT_TRUE(text.contains(keyFile) && text.contains(c.told) && text.contains("prefix is 00")) << text.toStdString();
+      EXPECT_TRUE(text.contains(keyFile) && text.contains(c.told) && text.contains("prefix is 00"))
+          << text.toStdString();
     } else {
       EXPECT_TRUE(text.isEmpty()) << text.toStdString();
     }

@@ -19,13 +19,13 @@ TEST(PhoneSettings, SipAddressesAreCheckedBeforeTheyGoIntoARequest) {
       {"sips:200@pbx.example.org:5061", true, true},
       {"SIP:200@10.0.0.1;transport=tcp", true, true},
       {"sip:pbx.example.org", false, true},
-      {"sip:pbx.example.org", true, false},      // no user
+      {"sip:pbx.example.org", true, false}, // no user
       {"", true, false},
       {"http://pbx.example.org", true, false},
       {"200@pbx.example.org", true, false},
-      {"sip:200@", true, false},                 // no host
-      {"sip:200@pbx:99999", true, false},        // no port
-      {"sip:200@pbx\r\nVia: x", true, false},    // a line end would make a header
+      {"sip:200@", true, false},              // no host
+      {"sip:200@pbx:99999", true, false},     // no port
+      {"sip:200@pbx\r\nVia: x", true, false}, // a line end would make a header
       {"sip:200@pbx> <sip:evil", true, false},
       {"sip:2 00@pbx", true, false},
       {"sip:200@pbx\xc3\xa9", true, false},

@@ -13,8 +13,8 @@ namespace {
 struct LayoutCase {
   const char *what;
   QString notes;
-  int pageWidth;          // twips; a line wraps once wider than this - 2000
-  QStringList lines;      // as printed, line ends shown as \r and \n
+  int pageWidth;     // twips; a line wraps once wider than this - 2000
+  QStringList lines; // as printed, line ends shown as \r and \n
 };
 
 } // namespace
@@ -44,22 +44,33 @@ TEST(PrintLayout, LinesBreakAtLineEndsAndWrapAtBlanks) {
   // 3000 wide: a line wraps once it is wider than 10 characters.
   const LayoutCase cases[] = {
       {"a paragraph wraps at the blank before the word that overflows, without a leading blank",
-       "aaaa bbbb cccc dddd eeee ffff", 3000, {"aaaa bbbb", "cccc dddd", "eeee ffff"}},
+       "aaaa bbbb cccc dddd eeee ffff",
+       3000,
+       {"aaaa bbbb", "cccc dddd", "eeee ffff"}},
       {"a blank that brings the line to exactly the width does not wrap", "aaaa bbbb cc", 3000, {"aaaa bbbb cc"}},
       {"one character over the width wraps", "aaaa bbbbb ccc", 3000, {"aaaa", "bbbbb ccc"}},
-      {"a word wider than the line prints whole on its own line", "abcdefghijklmnop qr st", 3000,
+      {"a word wider than the line prints whole on its own line",
+       "abcdefghijklmnop qr st",
+       3000,
        {"abcdefghijklmnop", "qr st"}},
-      {"a word wider than the line after a short one moves to its own line", "ab abcdefghijklmnop qr", 3000,
+      {"a word wider than the line after a short one moves to its own line",
+       "ab abcdefghijklmnop qr",
+       3000,
        {"ab", "abcdefghijklmnop qr"}},
-      {"the last word runs on past the margin when no blank follows it", "aaaa bbbbbbbbbbbbbbbb", 3000,
+      {"the last word runs on past the margin when no blank follows it",
+       "aaaa bbbbbbbbbbbbbbbb",
+       3000,
        {"aaaa bbbbbbbbbbbbbbbb"}},
-      {"hard breaks end lines and carry their whole CR LF run", "one\r\n\r\ntwo\r\nthree", 12000,
+      {"hard breaks end lines and carry their whole CR LF run",
+       "one\r\n\r\ntwo\r\nthree",
+       12000,
        {"one\\r\\n\\r\\n", "two\\r\\n", "three"}},
-      {"a run of line ends at the very end goes out with the last line", "end\r\n\r\n", 12000,
-       {"end\\r\\n\\r\\n"}},
+      {"a run of line ends at the very end goes out with the last line", "end\r\n\r\n", 12000, {"end\\r\\n\\r\\n"}},
       {"notes that start with blank lines", "\r\n\r\nx", 12000, {"\\r\\n\\r\\n", "x"}},
       {"lines wrap only at blanks: a hard break after the last word keeps it on the line",
-       "aaaa bbbb cccc\r\nd", 3000, {"aaaa bbbb cccc\\r\\n", "d"}},
+       "aaaa bbbb cccc\r\nd",
+       3000,
+       {"aaaa bbbb cccc\\r\\n", "d"}},
       {"the last character is never a break or a wrap", "aaaa bbbb cccc ", 3000, {"aaaa bbbb cccc "}},
   };
   for (const LayoutCase &c : cases) {
@@ -98,7 +109,7 @@ TEST(PrintLayout, TheReleasePointChoosesTheOrientationLandscapeFromExactlyHalf) 
   const struct {
     double x, width;
     int orientation;
-  } cases[] = {{0, 1300, kPortrait},  {649, 1300, kPortrait},    {649.99, 1300, kPortrait}, {650, 1300, kLandscape},
+  } cases[] = {{0, 1300, kPortrait},     {649, 1300, kPortrait}, {649.99, 1300, kPortrait}, {650, 1300, kLandscape},
                {1299, 1300, kLandscape}, {650, 1301, kPortrait}, {650.5, 1301, kLandscape}};
   for (const auto &c : cases) EXPECT_EQ(orientationFor(c.x, c.width), c.orientation) << c.x << " of " << c.width;
 }
@@ -120,8 +131,9 @@ TEST(PrintLayout, APrintedLineSplitsIntoItsTextAndItsLineEnds) {
   const struct {
     QString line, text;
     int breaks;
-  } cases[] = {{"abc", "abc", 0},          {"abc\r\n", "abc", 1},     {"abc\r\n\r\n\r\n", "abc", 3},
-               {"\r\n", "", 1},            {"a\r\r\n", "a", 2},       {"a\n\n", "a", 2}, {"a b ", "a b ", 0}};
+  } cases[] = {{"abc", "abc", 0},  {"abc\r\n", "abc", 1}, {"abc\r\n\r\n\r\n", "abc", 3},
+               {"\r\n", "", 1},    {"a\r\r\n", "a", 2},   {"a\n\n", "a", 2},
+               {"a b ", "a b ", 0}};
   for (const auto &c : cases) {
     const LineEnd split = splitLineEnd(c.line);
     EXPECT_EQ(split.text, c.text);

@@ -16,8 +16,7 @@ struct ProbeRun {
   bool finished = false;
 };
 
-ProbeRun probe(const QString &programFolder, const QString &workingFolder = {},
-               const QProcessEnvironment &extra = {}) {
+ProbeRun probe(const QString &programFolder, const QString &workingFolder = {}, const QProcessEnvironment &extra = {}) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const QString &name : extra.keys()) env.insert(name, extra.value(name));
@@ -78,7 +77,9 @@ TEST(PrintModule, AMissingDamagedOrForeignModuleIsToldAndNothingElseIsTried) {
       {folderWith("empty", {}, {}), {}, {}, "is in neither"},
       {folderWith("elsewhere", {}, {}), QStringLiteral(TELVARIN_BINARY_DIR), planted, "is in neither"},
       {folderWith("damaged", {}, QByteArray("not a library\n")), {}, {}, "telvarin-print.so"},
-      {folderWith("foreign", QStringLiteral(NOT_A_PRINT_MODULE), {}), {}, {},
+      {folderWith("foreign", QStringLiteral(NOT_A_PRINT_MODULE), {}),
+       {},
+       {},
        "has no telvarin_new_default_notes_printer_v1"},
   };
   for (const auto &c : cases) {

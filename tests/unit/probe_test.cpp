@@ -21,7 +21,7 @@
 namespace {
 
 mode_t modeOf(const QString &p) {
-  struct stat st{};
+  struct stat st {};
   ::stat(QFile::encodeName(p).constData(), &st);
   return st.st_mode & 07777;
 }
@@ -35,8 +35,14 @@ protected:
     // The first administrator, umask 022, sets the data set up.
     prepareCommonFolder(dir.path(), common());
     const mode_t old = ::umask(022);
-    { DataFile f = openDataFile(groupNamesPath(common())); f.write(0, blankGroupNameRecord().encode()); }
-    { DataFile f = openDataFile(groupFilePath(common(), 0)); f.write(0, blankContactRecord().encode()); }
+    {
+      DataFile f = openDataFile(groupNamesPath(common()));
+      f.write(0, blankGroupNameRecord().encode());
+    }
+    {
+      DataFile f = openDataFile(groupFilePath(common(), 0));
+      f.write(0, blankContactRecord().encode());
+    }
     writeNotesAtomically(notesFilePath(common(), 0, 0), "first notes");
     ::umask(old);
   }
@@ -61,7 +67,7 @@ TEST_F(CommonDataSet, ASecondAdministratorPassesTheProbeAndSavesWithoutLockingTh
   // What the second one saved is still the group's to write.
   EXPECT_EQ(modeOf(notesFilePath(common(), 0, 0)) & 0060, mode_t(0060));
   EXPECT_EQ(modeOf(groupFilePath(common(), 1)) & 0060, mode_t(0060));
-  struct stat st{};
+  struct stat st {};
   ::stat(QFile::encodeName(notesFilePath(common(), 0, 0)).constData(), &st);
   EXPECT_EQ(st.st_gid, kAdminGroup);
 }

@@ -99,19 +99,20 @@ TEST(Records, ShortRecordReadsMissingBytesAsZero) {
   const QByteArray half = blankContactRecord().encode().left(100);
   const ContactRecord r = ContactRecord::decode(half);
   EXPECT_EQ(r.main.colour, 0x00FFFFFF);
-  EXPECT_EQ(r.extra[0].colour, 0);                 // beyond the end
+  EXPECT_EQ(r.extra[0].colour, 0); // beyond the end
   EXPECT_EQ(r.extra[0].name, QString(60, QChar(0)));
   EXPECT_EQ(shownContactColour(r.extra[0].colour), kWhite);
 }
 
 TEST(Records, ColoursOutsideThePaletteFallBack) {
-  struct Case { Colour stored; Colour contact; Colour header; };
+  struct Case {
+    Colour stored;
+    Colour contact;
+    Colour header;
+  };
   const Case cases[] = {
-      {0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF},
-      {0x00FF0000, 0x00FF0000, 0x00FF0000},
-      {0x00000000, kWhite, kMagenta},
-      {0x00123456, kWhite, kMagenta},
-      {0x01FFFFFF, kWhite, kMagenta}, // the top byte is not masked off
+      {0x00FFFFFF, 0x00FFFFFF, 0x00FFFFFF}, {0x00FF0000, 0x00FF0000, 0x00FF0000}, {0x00000000, kWhite, kMagenta},
+      {0x00123456, kWhite, kMagenta},       {0x01FFFFFF, kWhite, kMagenta}, // the top byte is not masked off
   };
   for (const Case &c : cases) {
     EXPECT_EQ(shownContactColour(c.stored), c.contact) << std::hex << c.stored;
@@ -176,10 +177,16 @@ TEST(GroupFiles, RecordsAreWrittenAtTheirOffsets) {
 TEST(DataFile, ReadOnlyFileIsMadeWritableBeforeOpening) {
   QTemporaryDir dir;
   const QString path = dir.path() + "/Groupnames.dat";
-  { QFile f(path); ASSERT_TRUE(f.open(QIODevice::WriteOnly)); }
+  {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
   ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
-  { DataFile f = openDataFile(path); f.write(0, "x"); }
-  struct stat st{};
+  {
+    DataFile f = openDataFile(path);
+    f.write(0, "x");
+  }
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
   EXPECT_TRUE(st.st_mode & S_IWUSR);
 }
@@ -234,7 +241,7 @@ TEST(DataFile, ALinkWhereADataFileShouldBeIsReportedNotFollowed) {
   QFile f(outside);
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
   EXPECT_EQ(f.readAll(), "mine");
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, mode_t(0444)) << "the linked file's mode is left alone";
   EXPECT_FALSE(QFile::exists(dir.path() + "/elsewhere/new.txt"));
@@ -272,7 +279,7 @@ TEST(DataFile, NewFilesTakeTheModeOfTheirDataSet) {
   { DataFile f = openDataFile(shared + "Group0.dat"); }
   ::umask(oldMask);
   auto modeOf = [](const QString &p) {
-    struct stat st{};
+    struct stat st {};
     ::stat(QFile::encodeName(p).constData(), &st);
     return st.st_mode & 0777;
   };

@@ -4,10 +4,10 @@
 
 #include "../support/child_process.h"
 #include "../support/second_user.h"
-#include "platform/desktop/user_info.h"
 #include "bulk/global_change.h"
 #include "groups/whole_group.h"
 #include "mainwindow/contact_moves.h"
+#include "platform/desktop/user_info.h"
 #include "recovery/data_subfolder.h"
 #include "recovery/editor_losses.h"
 #include "recovery/keeping.h"
@@ -136,7 +136,8 @@ TEST_F(Keeping, RestoreGoesToTheNextEmptyRowWhenItsOwnIsTakenAndStaysKeptWhenThe
   EXPECT_EQ(nameAt(0, 29), "Bob") << "the contact that took the row stays";
   EXPECT_EQ(notesAt(0, 29), QByteArray("bob's"));
   EXPECT_FALSE(allInPlace(restored));
-  EXPECT_TRUE(restoredText(folder(), restored).contains("went to row 2")) << restoredText(folder(), restored).toStdString();
+  EXPECT_TRUE(restoredText(folder(), restored).contains("went to row 2"))
+      << restoredText(folder(), restored).toStdString();
 
   // Now a full group: the contact stays kept and the user is told.
   put(0, 5, contactNamed("Dee"), std::nullopt);
@@ -216,8 +217,7 @@ TEST_F(Keeping, AGlobalChangeIsUndoneInPlaceUnlessTheContactChangedSince) {
   EXPECT_EQ(shownAt(1, 6).caption, "") << "no second Bob";
   EXPECT_EQ(readContact(folder(), 1, 5), contactNamed("Cy", "999"));
   const QString told = restoredText(folder(), restored);
-  EXPECT_TRUE(told.contains("\"Ada\" was not undone") && told.contains("\"Bob\" was not undone"))
-      << told.toStdString();
+  EXPECT_TRUE(told.contains("\"Ada\" was not undone") && told.contains("\"Bob\" was not undone")) << told.toStdString();
   ASSERT_EQ(listKept(folder()).size(), 1u);
   EXPECT_EQ(listKept(folder())[0].contacts.size(), 2u);
 
@@ -287,7 +287,7 @@ TEST_F(Keeping, AStepCutShortHoldsNothingAndIsClearedAwayADayLater) {
 TEST_F(Keeping, DeletedTakesTheModesOfItsDataSetAndRefusesALinkInItsPlace) {
   put(0, 0, contactNamed("Ada"), QByteArray("notes"));
   ASSERT_TRUE(keepContacts(folder(), KeptWhy::Trash, {{0, 0, std::nullopt}}));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(deletedFolder(folder())).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0700u) << "a private data set's folder is its user's alone";
 
@@ -311,11 +311,11 @@ TEST_F(Keeping, ASharedDataSetKeepsGroupWritableFolders) {
   put(0, 0, contactNamed("Ada"), QByteArray("notes"));
   const QString id = *keepContacts(folder(), KeptWhy::Trash, {{0, 0, std::nullopt}});
   for (const QString &path : {deletedFolder(folder()), deletedFolder(folder()) + id}) {
-    struct stat st{};
+    struct stat st {};
     ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 07777, 02770u) << path.toStdString();
   }
-  struct stat index{};
+  struct stat index {};
   ASSERT_EQ(::stat(QFile::encodeName(deletedFolder(folder()) + id + "/kept").constData(), &index), 0);
   EXPECT_EQ(index.st_mode & 0777, 0660u);
 }
@@ -490,7 +490,7 @@ TEST_F(CommonKeeping, EachAdministratorSeesAndRestoresWhatTheOtherDeleted) {
   ASSERT_EQ(kept.size(), 1u);
   EXPECT_EQ(ContactRecord::decode(kept[0].contacts[0].record), contactNamed("Bob"));
   EXPECT_NE(kept[0].user, platform::loginName()) << "the list says who deleted it";
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(deletedFolder(common()) + kept[0].id).constData(), &st), 0);
   EXPECT_EQ(st.st_gid, kAdminGroup);
   EXPECT_EQ(st.st_mode & 07777, 02770u);
@@ -596,10 +596,10 @@ TEST_F(Keeping, AStepKeptByAnEarlierVersionIsListedRestoredAndPruned) {
     out.setVersion(QDataStream::Qt_6_0);
     out << quint32(0x544C4B31) << quint32(1) << qint32(KeptWhy::Trash)
         << qint64(QDateTime::currentDateTimeUtc().addSecs(-60).toMSecsSinceEpoch()) << qint32(2) << QString("ann");
-    out << qint32(0) << qint32(1) << qint32(7) << readGroupName(folder(), 1).encode()
-        << contactNamed("Ada").encode() << blankContactRecord().encode() << true;
-    out << qint32(1) << qint32(1) << qint32(8) << readGroupName(folder(), 1).encode()
-        << contactNamed("Bob").encode() << blankContactRecord().encode() << false;
+    out << qint32(0) << qint32(1) << qint32(7) << readGroupName(folder(), 1).encode() << contactNamed("Ada").encode()
+        << blankContactRecord().encode() << true;
+    out << qint32(1) << qint32(1) << qint32(8) << readGroupName(folder(), 1).encode() << contactNamed("Bob").encode()
+        << blankContactRecord().encode() << false;
   }
   replaceFileAtomically(step + "0.notes", "ada's notes");
   replaceFileAtomically(step + "kept", index);

@@ -22,16 +22,15 @@ protected:
 
   void set(const char *name, const QString &value) {
     if (!saved.count(name)) saved[name] = qEnvironmentVariableIsSet(name) ? std::optional(qgetenv(name)) : std::nullopt;
-    if (value.isNull())
-      qunsetenv(name);
-    else
-      qputenv(name, QFile::encodeName(value));
+    if (value.isNull()) qunsetenv(name);
+    else qputenv(name, QFile::encodeName(value));
   }
   void TearDown() override {
-    for (const auto &[name, value] : saved) value ? (void)qputenv(name.constData(), *value) : (void)qunsetenv(name.constData());
+    for (const auto &[name, value] : saved)
+      value ? (void)qputenv(name.constData(), *value) : (void)qunsetenv(name.constData());
   }
   static int modeOf(const QString &path) {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
   }
 };
@@ -47,15 +46,26 @@ TEST_F(RunTimeFolder, IsTheRuntimeFolderWhenSoundElseAPrivateFolderOfItsOwn) {
   };
   const QString own = cache + "/telvarin/";
   const Case cases[] = {
-      {"a sound runtime folder", [&] { QDir().mkdir(runtime); QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner); },
+      {"a sound runtime folder",
+       [&] {
+         QDir().mkdir(runtime);
+         QFile::setPermissions(runtime, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+       },
        runtime + "/telvarin/"},
       {"no runtime folder set", [&] { set("XDG_RUNTIME_DIR", QString()); }, own},
-      {"a runtime folder others may enter", [&] { QDir().mkdir(runtime); ::chmod(QFile::encodeName(runtime).constData(), 0755); }, own},
-      {"a link as runtime folder", [&] {
+      {"a runtime folder others may enter",
+       [&] {
+         QDir().mkdir(runtime);
+         ::chmod(QFile::encodeName(runtime).constData(), 0755);
+       },
+       own},
+      {"a link as runtime folder",
+       [&] {
          QDir().mkdir(runtime + "-real");
          ::chmod(QFile::encodeName(runtime + "-real").constData(), 0700);
          QFile::link(runtime + "-real", runtime);
-       }, own},
+       },
+       own},
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.what);

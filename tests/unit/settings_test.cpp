@@ -41,13 +41,13 @@ TEST_F(SettingsFile, FirstStartCreatesTheDefaults) {
   const LoadedSettings loaded = readSettings(folder(), kScreen);
   EXPECT_TRUE(loaded.firstRun);
   QByteArray expected(42, '\0');
-  qToLittleEndian<std::int16_t>(1, expected.data() + 12);  // common column 2
-  qToLittleEndian<std::int16_t>(2, expected.data() + 14);  // common column 3
-  qToLittleEndian<std::int16_t>(1, expected.data() + 34);  // DataLocation: common
-  qToLittleEndian<std::int16_t>(1, expected.data() + 38);  // private column 2
-  qToLittleEndian<std::int16_t>(2, expected.data() + 40);  // private column 3
-  EXPECT_EQ(bytes(), expected); // HotKey stays 0 on disk
-  EXPECT_EQ(loaded.record.HotKey, 1); // and means "no key" in memory
+  qToLittleEndian<std::int16_t>(1, expected.data() + 12); // common column 2
+  qToLittleEndian<std::int16_t>(2, expected.data() + 14); // common column 3
+  qToLittleEndian<std::int16_t>(1, expected.data() + 34); // DataLocation: common
+  qToLittleEndian<std::int16_t>(1, expected.data() + 38); // private column 2
+  qToLittleEndian<std::int16_t>(2, expected.data() + 40); // private column 3
+  EXPECT_EQ(bytes(), expected);                           // HotKey stays 0 on disk
+  EXPECT_EQ(loaded.record.HotKey, 1);                     // and means "no key" in memory
   EXPECT_EQ(loaded.record.DataLocation, 1);
 }
 
@@ -73,7 +73,8 @@ TEST_F(SettingsFile, TheSameSettingsAreNotWrittenAgainUnlessTheFileIsOpenToOther
     writeSettings(folder(), saved);
     const QByteArray path = QFile::encodeName(settingsPath(folder()));
     ASSERT_EQ(::chmod(path.constData(), c.mode), 0);
-    struct stat before{}, after{};
+    struct stat before {
+    }, after{};
     ASSERT_EQ(::stat(path.constData(), &before), 0);
     SettingsRecord again = saved;
     again.HotKey = c.hotKey;
@@ -170,7 +171,11 @@ TEST_F(SettingsFile, NegativeWindowPlaceIsCorrectedInMemoryOnly) {
 }
 
 TEST(WindowPosition, LimitsAreAThousandTwipsFromTheFarEdges) {
-  struct Case { int top, left; int wantTop, wantLeft; bool saved; };
+  struct Case {
+    int top, left;
+    int wantTop, wantLeft;
+    bool saved;
+  };
   const Case cases[] = {
       {10520, 18200, 10520, 18200, false}, // exactly at both limits
       {10521, 0, 0, 0, true},

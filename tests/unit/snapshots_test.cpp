@@ -138,9 +138,9 @@ TEST_F(Snapshots, ASnapshotTakenAheadOrByTheSaveIsOfTheFilesBeforeTheSave) {
     const char *order;
     Order when;
   };
-  for (const Case &c : {Case{"ahead, then the save", Order::AheadThenSave},
-                        Case{"the save, then ahead", Order::SaveThenAhead},
-                        Case{"a save while the snapshot is being taken", Order::SaveWhileTaken}}) {
+  for (const Case &c :
+       {Case{"ahead, then the save", Order::AheadThenSave}, Case{"the save, then ahead", Order::SaveThenAhead},
+        Case{"a save while the snapshot is being taken", Order::SaveWhileTaken}}) {
     SCOPED_TRACE(c.order);
     QDir(snapshotsFolder(folder())).removeRecursively();
     writeContact(folder(), 3, 1, blankContactRecord()); // no daily snapshots set yet
@@ -217,8 +217,9 @@ TEST_F(Snapshots, NamesAreDaysOrDaysWithATimeAndNothingThatLeavesTheFolder) {
   struct Case {
     const char *name;
     bool ok;
-  } cases[] = {{"2026-12-14", true},  {"2026-12-14T093000", true}, {"2026-02-30", false}, {"../2026-12-14", false},
-               {"2026-12-14/..", false}, {"", false},             {"yesterday", false}, {"2026-12-14T9", false}};
+  } cases[] = {{"2026-12-14", true},     {"2026-12-14T093000", true}, {"2026-02-30", false},
+               {"../2026-12-14", false}, {"2026-12-14/..", false},    {"", false},
+               {"yesterday", false},     {"2026-12-14T9", false}};
   for (const Case &c : cases) EXPECT_EQ(isSnapshotName(c.name), c.ok) << c.name;
 }
 
@@ -314,7 +315,7 @@ TEST_F(Snapshots, AFullDiskSkipsTheSnapshotWithOneMessageAndNeverStopsTheSave) {
 TEST_F(Snapshots, SharedDataSetSnapshotsStayGroupWritable) {
   ASSERT_EQ(::chmod(QFile::encodeName(dir.path()).constData(), 02770), 0);
   ASSERT_TRUE(snapshotIfDue(folder(), monday));
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(snapshotsFolder(folder()) + "2026-12-14").constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 07777, 02770u);
   ASSERT_EQ(::stat(QFile::encodeName(snapshotsFolder(folder()) + "2026-12-14/Group3.dat").constData(), &st), 0);
@@ -343,7 +344,7 @@ TEST_F(Snapshots, ASnapshotCutShortByAKillIsNeverListedAndIsClearedAwayLater) {
 namespace {
 
 ino_t inodeOf(const QString &path) {
-  struct stat st{};
+  struct stat st {};
   return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
@@ -358,7 +359,8 @@ TEST_F(Snapshots, NotesGetASecondNameUnlessTheyHaveOneOutsideTheSnapshots) {
   replaceFileAtomically(notesFilePath(folder(), 3, 1), "bob's notes");
   ASSERT_TRUE(QFile::copy(notesFilePath(folder(), 3, 1), foreign));
   ASSERT_TRUE(QFile::remove(notesFilePath(folder(), 3, 1)));
-  ASSERT_EQ(::link(QFile::encodeName(foreign).constData(), QFile::encodeName(notesFilePath(folder(), 3, 1)).constData()), 0);
+  ASSERT_EQ(
+      ::link(QFile::encodeName(foreign).constData(), QFile::encodeName(notesFilePath(folder(), 3, 1)).constData()), 0);
 
   ASSERT_TRUE(snapshotIfDue(folder(), monday));
   const QString day1 = snapshotsFolder(folder()) + "2026-12-14/";
@@ -390,7 +392,8 @@ TEST_F(Snapshots, NotesGetASecondNameUnlessTheyHaveOneOutsideTheSnapshots) {
 TEST_F(Snapshots, AKillAtAnyInstantLeavesTheDaysSnapshotWholeOrAbsent) {
   for (int g = 0; g < 4; ++g) {
     QByteArray records;
-    for (int s = 0; s < kSlotsPerGroup; ++s) records += contactNamed(QStringLiteral("Contact %1 %2").arg(g).arg(s)).encode();
+    for (int s = 0; s < kSlotsPerGroup; ++s)
+      records += contactNamed(QStringLiteral("Contact %1 %2").arg(g).arg(s)).encode();
     replaceFileAtomically(groupFilePath(folder(), g), records);
     for (int s = 0; s < kSlotsPerGroup; ++s)
       replaceFileAtomically(notesFilePath(folder(), g, s), QByteArray("notes ") + QByteArray::number(g * 100 + s));
@@ -415,7 +418,8 @@ TEST_F(Snapshots, AKillAtAnyInstantLeavesTheDaysSnapshotWholeOrAbsent) {
     ::kill(child, SIGKILL);
     waitForChild(child);
 
-    for (const auto &[name, bytes] : before) ASSERT_EQ(readDataFileIfPresent(folder() + name), bytes) << name.toStdString();
+    for (const auto &[name, bytes] : before)
+      ASSERT_EQ(readDataFileIfPresent(folder() + name), bytes) << name.toStdString();
     const QStringList listed = listSnapshots(folder());
     if (listed.isEmpty()) {
       ++absent;
@@ -424,7 +428,8 @@ TEST_F(Snapshots, AKillAtAnyInstantLeavesTheDaysSnapshotWholeOrAbsent) {
       ++kept;
       const QString day = snapshotsFolder(folder()) + "2026-12-14/";
       ASSERT_EQ(QDir(day).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), qsizetype(before.size()));
-      for (const auto &[name, bytes] : before) ASSERT_EQ(readDataFileIfPresent(day + name), bytes) << name.toStdString();
+      for (const auto &[name, bytes] : before)
+        ASSERT_EQ(readDataFileIfPresent(day + name), bytes) << name.toStdString();
       QDir(day).removeRecursively();
     }
   }
@@ -461,7 +466,8 @@ TEST_F(Snapshots, LinksPlantedForThisCopysPartialSnapshotOrAmongTheDaysAreNeverF
   ASSERT_TRUE(QFile::link(outside.path() + "letters",
                           snapshotsFolder(folder()) + "2026-12-14.partial-" + QString::number(::getpid())));
   for (int day = 1; day <= 16; ++day)
-    ASSERT_TRUE(QFile::link(outside.path(), snapshotsFolder(folder()) + QStringLiteral("2026-11-%1").arg(day, 2, 10, QChar('0'))));
+    ASSERT_TRUE(QFile::link(outside.path(),
+                            snapshotsFolder(folder()) + QStringLiteral("2026-11-%1").arg(day, 2, 10, QChar('0'))));
   ASSERT_TRUE(snapshotIfDue(folder(), monday));
   pruneSnapshots(folder());
   EXPECT_TRUE(outside.untouched());

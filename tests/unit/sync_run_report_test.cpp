@@ -50,7 +50,7 @@ TEST(SyncRunReport, WhatIsNoReportIsRefused) {
   const QByteArray whole = encodeSyncRun(SyncRun{});
   const QByteArray cases[] = {
       {},
-      whole.left(whole.size() / 2),                           // a child cut off while it wrote
+      whole.left(whole.size() / 2),                               // a child cut off while it wrote
       "Sent: 1, received: 0, deleted here: 0, deleted there: 0.", // the words, not the report
       "[1, 2]",
       QByteArray(whole).replace("\"version\":1", "\"version\":2"), // another version's

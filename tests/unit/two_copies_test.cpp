@@ -59,7 +59,8 @@ public: // the cases' own steps use the helpers too
   void putGroup(int group, std::initializer_list<std::pair<int, ContactRecord>> contacts) const {
     QByteArray bytes;
     for (int i = 0; i < kSlotsPerGroup; ++i) bytes.append(blankContactRecord().encode());
-    for (const auto &[slot, r] : contacts) bytes.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, r.encode());
+    for (const auto &[slot, r] : contacts)
+      bytes.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, r.encode());
     QFile f(groupFilePath(folder(), group));
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     f.write(bytes);
@@ -108,7 +109,11 @@ TEST(DataSetLock, ExclusiveKeepsOthersOutSharedLetsThemIn) {
   QTemporaryDir dir;
   const QString folder = dir.path() + "/";
   DataSetLock::setPatience(200ms);
-  struct Case { LockMode mine; LockMode theirs; bool theyGetIn; };
+  struct Case {
+    LockMode mine;
+    LockMode theirs;
+    bool theyGetIn;
+  };
   const Case cases[] = {
       {LockMode::Shared, LockMode::Shared, true},
       {LockMode::Shared, LockMode::Exclusive, false},
@@ -234,7 +239,11 @@ TEST_F(TwoCopies, TheTrashAndADragActOnlyOnWhatTheWindowStillShows) {
        },
        false},
       {"Ann deleted", [](TwoCopies &t) { t.putGroup(0, {}); }, false},
-      {"Ann's number changed", [](TwoCopies &t) { t.putGroup(0, {{5, contact("Ann", "9")}}); }, false},
+      {"Ann's number changed",
+       [](TwoCopies &t) {
+         t.putGroup(0, {{5, contact("Ann", "9")}});
+       },
+       false},
   };
   for (const Case &c : cases) {
     for (const char *step : {"delete", "move"}) {
@@ -245,9 +254,8 @@ TEST_F(TwoCopies, TheTrashAndADragActOnlyOnWhatTheWindowStillShows) {
       c.meanwhile(*this);
       const ContactRecord onDisk = stored(0, 5);
       const QByteArray notesOnDisk = notes(0, 5);
-      const ShownStep done = QByteArray(step) == "delete"
-                                 ? deleteShownContact(folder(), {0, 5}, shownAnn)
-                                 : moveShownContact(folder(), {0, 5}, {1, 0}, shownAnn, false);
+      const ShownStep done = QByteArray(step) == "delete" ? deleteShownContact(folder(), {0, 5}, shownAnn)
+                                                          : moveShownContact(folder(), {0, 5}, {1, 0}, shownAnn, false);
       EXPECT_EQ(done == ShownStep::Done, c.acts) << c.what << ", " << step;
       if (c.acts) continue;
       EXPECT_EQ(stored(0, 5), onDisk) << c.what << ", " << step;
@@ -396,7 +404,9 @@ TEST_F(TwoCopies, AnEditorSaveGoesWhereTheContactIsNow) {
   const Case cases[] = {
       {"nothing changed", [](TwoCopies &) {}, SavePlace{SavePlace::Why::AsLoaded, 2, 3}},
       {"the contact was changed",
-       [&](TwoCopies &t) { t.putGroup(2, {{3, contact("Carl Jr")}, {4, contact("Dana")}}); },
+       [&](TwoCopies &t) {
+         t.putGroup(2, {{3, contact("Carl Jr")}, {4, contact("Dana")}});
+       },
        SavePlace{SavePlace::Why::ChangedElsewhere, 2, 5}},
       {"the group was moved to 9",
        [&](TwoCopies &t) {
@@ -464,7 +474,7 @@ TEST_F(CommonTwoCopies, NotesCopiedInWithoutTheGroupsRightsAreShownAndMendedByTh
   owner.folders.common = folder();
   owner.settings.DataLocation = 1;
   owner.selectDataSet();
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(copied).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, 0664u);
 }

@@ -53,8 +53,8 @@ TEST(VCardBytes, BytesTheCodePageLeavesOpenKeepTheirControlCharacters) {
     unsigned char byte;
     QByteArray utf8;
   } cases[] = {
-      {0x80, "\xE2\x82\xAC"}, {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"}, {0x8F, "\xC2\x8F"},
-      {0x90, "\xC2\x90"},     {0x9D, "\xC2\x9D"}, {0x93, "\xE2\x80\x9C"}, {0x9F, "\xC5\xB8"},
+      {0x80, "\xE2\x82\xAC"}, {0x81, "\xC2\x81"}, {0x8D, "\xC2\x8D"},          {0x8F, "\xC2\x8F"},
+      {0x90, "\xC2\x90"},     {0x9D, "\xC2\x9D"}, {0x93, "\xE2\x80\x9C"},      {0x9F, "\xC5\xB8"},
       {0xA0, "\xC2\xA0"},     {0xFF, "\xC3\xBF"}, {0x00, QByteArray(1, '\0')},
   };
   for (const auto &c : cases) EXPECT_EQ(escapedText(QByteArray(1, char(c.byte))), c.utf8) << int(c.byte);
@@ -72,7 +72,8 @@ TEST(VCardBytes, EscapesLineEndsAndSeparatorsAcrossRunBoundaries) {
       QByteArray(16, 'x') + "\r\n" + QByteArray(20, 'y'),
       QByteArray(15, 'x') + ",;\\" + QByteArray(30, 'y') + ";",
       QByteArray(40, ','),
-      "M\xFCller \x80 Stra\xDF" "e, K\xF6ln",
+      "M\xFCller \x80 Stra\xDF"
+      "e, K\xF6ln",
       "",
   };
   for (const QByteArray &text : cases) EXPECT_EQ(escapedText(text), expectedText(text)) << shown(text);
@@ -80,9 +81,10 @@ TEST(VCardBytes, EscapesLineEndsAndSeparatorsAcrossRunBoundaries) {
 
 TEST(VCardBytes, NotesAreShownAsTheNoteRuleSaysAndExactOnlyWhenTheyComeBack) {
   QList<QByteArray> cases = {
-      "one\r\ntwo",  "lone\nLF",   "cr\ronly", "tab\there", "a\r\n",   "\r\r\n", "\r\n\n", "",
-      "euro \x80 ", "nbsp\xA0",   "del\x7F",  "\x01start", "end\x1F", "\x81",   "\x8D\x8F\x90\x9D",
-      "commas, semis; back\\slash\r\n",
+      "one\r\ntwo", "lone\nLF", "cr\ronly",         "tab\there",
+      "a\r\n",      "\r\r\n",   "\r\n\n",           "",
+      "euro \x80 ", "nbsp\xA0", "del\x7F",          "\x01start",
+      "end\x1F",    "\x81",     "\x8D\x8F\x90\x9D", "commas, semis; back\\slash\r\n",
   };
   for (int b = 0; b < 256; ++b) cases.append(QByteArray("x") + char(b) + "y");
   for (const QByteArray &notes : cases) {
@@ -117,7 +119,7 @@ TEST(VCardBytes, AFieldLosesOnlyItsPaddingSpaces) {
       {field("a"), 1},
       {field(" a"), 2},
       {field("a b"), 3},
-      {field(QByteArray("a\0", 2)), 2}, // a zero byte is kept, as the codec keeps it
+      {field(QByteArray("a\0", 2)), 2},       // a zero byte is kept, as the codec keeps it
       {field(QByteArray(44, ' ') + "x"), 45}, // where the last two runs of sixteen overlap
       {field(QByteArray(47, ' ') + "x"), 48},
       {field(QByteArray(59, ' ') + "x"), 60},

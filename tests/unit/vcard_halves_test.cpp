@@ -61,8 +61,12 @@ QByteArray phoneCards() {
   QByteArray file;
   for (int i = 0; i < 30; ++i)
     file += "BEGIN:VCARD\r\nVERSION:2.1\r\n"
-            "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen " + QByteArray::number(i) + ";;;\r\n"
-            "TEL;CELL;PREF:+49 170 " + QByteArray::number(i) + "\r\n"
+            "N;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen " +
+            QByteArray::number(i) +
+            ";;;\r\n"
+            "TEL;CELL;PREF:+49 170 " +
+            QByteArray::number(i) +
+            "\r\n"
             "TEL;WORK:030 1234\r\n"
             "NOTE;CHARSET=ISO-8859-1;ENCODING=QUOTED-PRINTABLE:Gr=FC=DFe=0D=0Azweite Zeile, weich ge=\r\n"
             "brochen\r\n"
@@ -109,7 +113,8 @@ std::vector<Case> cases() {
           {"an unended card in the middle", unendedCardInTheMiddle()},
           {"an agent card across the middle", agentAcrossTheMiddle(), true},
           {"three cards", simpleCards(3, "\r\n")},
-          {"cards without names", "BEGIN:VCARD\nTEL:1\nEND:VCARD\nBEGIN:VCARD\nTEL:2\nEND:VCARD\nBEGIN:VCARD\nTEL:3\nEND:VCARD\n"}};
+          {"cards without names",
+           "BEGIN:VCARD\nTEL:1\nEND:VCARD\nBEGIN:VCARD\nTEL:2\nEND:VCARD\nBEGIN:VCARD\nTEL:3\nEND:VCARD\n"}};
 }
 
 TEST(TwoHalves, GiveWhatOnePassGives) {
@@ -122,7 +127,9 @@ TEST(TwoHalves, GiveWhatOnePassGives) {
     ASSERT_GT(cut, c.file.size() / 2);
     ASSERT_TRUE(c.file.first(cut).trimmed().toUpper().endsWith("END:VCARD"));
     std::vector<int> ignored;
-    EXPECT_EQ(readVCardRange(QByteArrayView(c.file).first(cut), [](ExchangeContact &&) {}, ignored).endsOutside,
+    EXPECT_EQ(readVCardRange(
+                  QByteArrayView(c.file).first(cut), [](ExchangeContact &&) {}, ignored)
+                  .endsOutside,
               !c.cutInsideACard);
 
     const ReadContacts onePass = readVCards(c.file);
@@ -150,8 +157,8 @@ TEST(TwoHalves, AreNotCutWhereNoCardEndsAfterTheMiddle) {
     QByteArray file;
   } cases[] = {
       {"one card", simpleCards(1, "\n")},
-      {"the last line ends the only card past the middle", "BEGIN:VCARD\nFN:A\nEND:VCARD\nBEGIN:VCARD\nFN:B\nNOTE:" +
-                                                               QByteArray(200, 'x') + "\nEND:VCARD\n"},
+      {"the last line ends the only card past the middle",
+       "BEGIN:VCARD\nFN:A\nEND:VCARD\nBEGIN:VCARD\nFN:B\nNOTE:" + QByteArray(200, 'x') + "\nEND:VCARD\n"},
       {"a card cut off at the end", "BEGIN:VCARD\nFN:A\nEND:VCARD\nBEGIN:VCARD\nFN:" + QByteArray(200, 'x')},
       {"no cards", QByteArray(300, 'x')},
   };

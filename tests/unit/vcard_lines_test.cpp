@@ -63,12 +63,8 @@ TEST(VCardQuotedPrintable, Decodes) {
     const char *in;
     QByteArray out;
   } cases[] = {
-      {"M=C3=BCller", "M\xC3\xBCller"},
-      {"a=3Db", "a=b"},
-      {"line=0D=0Anext", "line\r\nnext"},
-      {"lower=c3=bc", "lower\xC3\xBC"},
-      {"bad=ZZend", "bad=ZZend"},
-      {"trailing=", "trailing"},
+      {"M=C3=BCller", "M\xC3\xBCller"}, {"a=3Db", "a=b"},           {"line=0D=0Anext", "line\r\nnext"},
+      {"lower=c3=bc", "lower\xC3\xBC"}, {"bad=ZZend", "bad=ZZend"}, {"trailing=", "trailing"},
   };
   for (const Case &c : cases) EXPECT_EQ(vcard::decodeQuotedPrintable(c.in), c.out) << c.in;
 }

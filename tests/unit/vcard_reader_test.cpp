@@ -92,23 +92,22 @@ TEST(VCardReader, NamesACardByWhatItHas) {
       {"EMAIL:only@example.com\n", "only@example.com"},
   };
   for (const Case &c : cases) {
-    const ReadContacts read =
-        readVCards(QByteArray("BEGIN:VCARD\nVERSION:3.0\n") + c.properties + "END:VCARD\n");
+    const ReadContacts read = readVCards(QByteArray("BEGIN:VCARD\nVERSION:3.0\n") + c.properties + "END:VCARD\n");
     ASSERT_EQ(read.contacts.size(), 1u) << c.properties;
     EXPECT_EQ(read.contacts[0].name, QString::fromUtf8(c.name));
   }
 }
 
 TEST(VCardReader, SkipsBrokenCardsAndCountsThemByLine) {
-  const ReadContacts read = readVCards("BEGIN:VCARD\n"          // 1: fine
+  const ReadContacts read = readVCards("BEGIN:VCARD\n" // 1: fine
                                        "FN:First\n"
                                        "END:VCARD\n"
-                                       "BEGIN:VCARD\n"          // 4: no name at all
+                                       "BEGIN:VCARD\n" // 4: no name at all
                                        "TEL:123\n"
                                        "END:VCARD\n"
-                                       "BEGIN:VCARD\n"          // 7: never ends
+                                       "BEGIN:VCARD\n" // 7: never ends
                                        "FN:Unended\n"
-                                       "BEGIN:VCARD\n"          // 9: fine, with an agent inside
+                                       "BEGIN:VCARD\n" // 9: fine, with an agent inside
                                        "FN:Second\n"
                                        "AGENT:\n"
                                        "BEGIN:VCARD\n"
@@ -116,7 +115,7 @@ TEST(VCardReader, SkipsBrokenCardsAndCountsThemByLine) {
                                        "END:VCARD\n"
                                        "END:VCARD\n"
                                        "garbage between cards\n"
-                                       "BEGIN:VCARD\n"          // 17: cut off at the end
+                                       "BEGIN:VCARD\n" // 17: cut off at the end
                                        "FN:Cut");
   ASSERT_EQ(read.contacts.size(), 2u);
   EXPECT_EQ(read.contacts[0].name, QStringLiteral("First"));
@@ -177,9 +176,10 @@ TEST(VCardReader, NamesWhatASlotHasNoFieldForAndKeepsTheOrganisationAndTitleApar
   const ExchangeContact &firm = only(readVCards("BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Acme\r\nEND:VCARD\r\n"));
   EXPECT_EQ(firm.name, QStringLiteral("Acme"));
   EXPECT_TRUE(firm.organisation.isEmpty());
-  const ExchangeContact &own = only(readVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:1\r\nFN:Ann Archer\r\nN:Archer;Ann;;;\r\n"
-                                               "TEL:555\r\nEMAIL;PREF=1:a@example.org\r\nCATEGORIES:Friends\r\n"
-                                               "X-TELVARIN-PLACE:0;1\r\nEND:VCARD\r\n"));
+  const ExchangeContact &own =
+      only(readVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:1\r\nFN:Ann Archer\r\nN:Archer;Ann;;;\r\n"
+                      "TEL:555\r\nEMAIL;PREF=1:a@example.org\r\nCATEGORIES:Friends\r\n"
+                      "X-TELVARIN-PLACE:0;1\r\nEND:VCARD\r\n"));
   EXPECT_TRUE(own.notKept.isEmpty()) << own.notKept.join(", ").toStdString();
 }
 

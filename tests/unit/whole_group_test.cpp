@@ -2,13 +2,13 @@
 // of two columns, clearing a group, and moving a group to a free number,
 // also when the move is killed at any of its steps.
 
+#include "../support/child_process.h"
 #include "groups/group_move.h"
 #include "groups/header_record.h"
 #include "groups/whole_group.h"
 #include "store/ansi_text.h"
 #include "store/group_files.h"
 #include "store/settings.h"
-#include "../support/child_process.h"
 
 #include <QDir>
 #include <QFile>
@@ -93,8 +93,7 @@ protected:
   // What a finished move of group 4 to 17 leaves, from the files before it.
   static std::map<QString, QByteArray> movedToSeventeen(std::map<QString, QByteArray> before) {
     std::map<QString, QByteArray> after;
-    for (auto &[name, bytes] : before)
-      after[name.startsWith("Group4.") ? "Group17" + name.mid(6) : name] = bytes;
+    for (auto &[name, bytes] : before) after[name.startsWith("Group4.") ? "Group17" + name.mid(6) : name] = bytes;
     return after;
   }
   void expectMovedToSeventeen(const std::map<QString, QByteArray> &before) {
@@ -110,7 +109,10 @@ protected:
 } // namespace
 
 TEST(HeaderRecord, AClickStoresWhatTheHeaderShows) {
-  struct Case { GroupNameRecord stored; GroupNameRecord written; };
+  struct Case {
+    GroupNameRecord stored;
+    GroupNameRecord written;
+  };
   const Case cases[] = {
       {named("", 0, 0, kWhite), named("Untitled Group", 0, 0, kWhite)},
       {named("   Family  ", 1, 1, 0x00C0FFC0), named("Family", 1, 1, 0x00C0FFC0)},
@@ -130,12 +132,16 @@ TEST(HeaderRecord, AfterTheEditorTheHeaderShowsTheRecordAsItIs) {
 }
 
 TEST(swapColumnGroups, ExchangesOnlyTheDraggedAndTheTargetColumn) {
-  struct Case { int column, kind; bool swapped; ColumnGroups after; };
+  struct Case {
+    int column, kind;
+    bool swapped;
+    ColumnGroups after;
+  };
   const Case cases[] = {
-      {3, 11, true, {9, 7, 4}}, {1, 12, true, {7, 4, 9}}, {2, 13, true, {4, 9, 7}},
-      {3, 13, false, {4, 7, 9}}, // dropped on itself
-      {2, 1, false, {4, 7, 9}},  // a contact
-      {2, 0, false, {4, 7, 9}},  {1, 14, false, {4, 7, 9}},
+      {3, 11, true, {9, 7, 4}}, {1, 12, true, {7, 4, 9}},
+      {2, 13, true, {4, 9, 7}}, {3, 13, false, {4, 7, 9}}, // dropped on itself
+      {2, 1, false, {4, 7, 9}},                            // a contact
+      {2, 0, false, {4, 7, 9}}, {1, 14, false, {4, 7, 9}},
   };
   for (const Case &c : cases) {
     ColumnGroups g{4, 7, 9};
@@ -184,7 +190,12 @@ TEST_F(WholeGroup, MoveOfAGroupNoColumnShowsLeavesTheColumnsAlone) {
 }
 
 TEST_F(WholeGroup, MoveOntoANumberThatStillHoldsAnythingIsRefused) {
-  struct Case { const char *why; const char *file; bool extraOnly; QByteArray notes; };
+  struct Case {
+    const char *why;
+    const char *file;
+    bool extraOnly;
+    QByteArray notes;
+  };
   const Case cases[] = {
       {"a contact", "Group17.dat", false, {}},
       {"a contact with only an additional number", "Group17.dat", true, {}},
@@ -284,7 +295,8 @@ TEST_F(WholeGroup, AFileLeftUnderBothNamesByALinkIsKeptOnceUnderTheNewNumber) {
   ASSERT_TRUE(QFile::exists(moveJournalPath(folder())));
   // A file system without a refusing rename links first and removes after.
   ASSERT_EQ(::link(QFile::encodeName(folder() + "Group4.12").constData(),
-                   QFile::encodeName(folder() + "Group17.12").constData()), 0);
+                   QFile::encodeName(folder() + "Group17.12").constData()),
+            0);
   finishInterruptedMove(session);
   expectMovedToSeventeen(before);
 }

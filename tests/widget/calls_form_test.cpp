@@ -10,11 +10,11 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QHeaderView>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTableView>
@@ -56,8 +56,12 @@ protected:
       CallRecord r;
       r.started = QDateTime(now.date().addDays(-c.daysAgo), QTime(10, 15));
       r.number = c.number;
-      r.origin = {c.group < 0 ? kSourceCommand : kSourceMainWindow, c.group < 0 ? "" : "private", c.group,
-                  c.group < 0 ? -1 : 7, -1, c.name};
+      r.origin = {c.group < 0 ? kSourceCommand : kSourceMainWindow,
+                  c.group < 0 ? "" : "private",
+                  c.group,
+                  c.group < 0 ? -1 : 7,
+                  -1,
+                  c.name};
       r.durationMs = 15000;
       ASSERT_EQ(log.append(r), CallLogProblem::None);
     }
@@ -67,9 +71,7 @@ protected:
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
   }
 
-  QString cell(int row, int column) const {
-    return form->model()->data(form->model()->index(row, column)).toString();
-  }
+  QString cell(int row, int column) const { return form->model()->data(form->model()->index(row, column)).toString(); }
   QStringList names() const {
     QStringList out;
     for (int row = 0; row < form->model()->rowCount(); ++row) out << cell(row, CallListModel::Name);
@@ -98,8 +100,7 @@ TEST_F(CallsWindow, ShowsNewestFirstWithTodayAndYesterdayLabelled) {
   EXPECT_EQ(names(), (QStringList{"Ann Archer", "(--dial)", "Plumber", "Dentist"}));
   EXPECT_EQ(cell(0, CallListModel::Time), "Today 10:15");
   EXPECT_EQ(cell(2, CallListModel::Time), "Yesterday 10:15");
-  EXPECT_EQ(cell(3, CallListModel::Time),
-            QDate::currentDate().addDays(-9).toString("yyyy-MM-dd") + " 10:15");
+  EXPECT_EQ(cell(3, CallListModel::Time), QDate::currentDate().addDays(-9).toString("yyyy-MM-dd") + " 10:15");
   EXPECT_EQ(cell(0, CallListModel::Outcome), "Dialled");
   EXPECT_EQ(cell(0, CallListModel::Duration), "15 s");
   for (int hidden : {int(CallListModel::Id), int(CallListModel::Source)})

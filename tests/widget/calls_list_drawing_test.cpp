@@ -34,7 +34,9 @@ protected:
         {"A name far too long for its column, which the list cuts short with dots", "5551", CallOutcome::Dialled},
         {"Two\nlines", "5552", CallOutcome::ModemEngaged},
         {"\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d", "5553", CallOutcome::ModemLost}, // right to left
-        {"\xc3\x85sa \xc3\x96" "berg", "0123456789012345678901234567890123456789", CallOutcome::Dialled},
+        {"\xc3\x85sa \xc3\x96"
+         "berg",
+         "0123456789012345678901234567890123456789", CallOutcome::Dialled},
         {"Plumber", "9,5554433", CallOutcome::Dialled},
     };
     int minutes = 0;
@@ -42,7 +44,11 @@ protected:
       CallRecord r;
       r.started = now.addSecs(-60 * ++minutes);
       r.number = c.number;
-      r.origin = {QString(c.name).isEmpty() ? kSourceCommand : kSourceMainWindow, "private", 1, 2, -1,
+      r.origin = {QString(c.name).isEmpty() ? kSourceCommand : kSourceMainWindow,
+                  "private",
+                  1,
+                  2,
+                  -1,
                   QString::fromUtf8(c.name)};
       r.outcome = c.outcome;
       r.durationMs = 15000;
@@ -82,10 +88,8 @@ TEST_F(CallsListDrawing, EveryPixelAsTheStyleDrawsIt) {
     SCOPED_TRACE(c.what);
     form->setLayoutDirection(c.direction);
     form->list()->selectRow(c.currentRow);
-    if (c.focusInList)
-      form->list()->setFocus();
-    else
-      form->searchText()->setFocus();
+    if (c.focusInList) form->list()->setFocus();
+    else form->searchText()->setFocus();
     QApplication::processEvents();
     QStyledItemDelegate stock;
     const QImage ours = drawnWith(form->list()->itemDelegate());

@@ -4,13 +4,13 @@
 
 #include "support/contact_editor_fixture.h"
 
-#include "platform/desktop/alert_sound.h"
 #include "dialing/links.h"
 #include "editor/contact_editor.h"
-#include "ui/ansi_input.h"
-#include "ui/notes_box.h"
-#include "ui/colours.h"
+#include "platform/desktop/alert_sound.h"
 #include "store/settings.h"
+#include "ui/ansi_input.h"
+#include "ui/colours.h"
+#include "ui/notes_box.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -32,9 +32,7 @@ protected:
     return editor->findChild<T *>(QString::fromLatin1(name));
   }
   QLineEdit *field(const char *name) const { return part<QLineEdit>(name); }
-  void release(const char *button, Qt::MouseButton which = Qt::LeftButton) {
-    QTest::mouseClick(part(button), which);
-  }
+  void release(const char *button, Qt::MouseButton which = Qt::LeftButton) { QTest::mouseClick(part(button), which); }
   // Types `text` into `w` one key at a time, any characters included.
   static void type(QWidget *w, const QString &text) {
     for (QChar c : text) {
@@ -208,8 +206,10 @@ TEST_F(ContactEditorTest, AReleasedColourButtonIsChosenAndTheFocusGoesToTheFirst
     const char *focus;
   };
   const Case cases[] = {
-      {"", "1", "e", Qt::LeftButton, "Contact"},   {"A", "", "e", Qt::RightButton, "Number"},
-      {"A", "1", "", Qt::MiddleButton, "Email"},   {"A", "1", "e", Qt::LeftButton, "Contact"},
+      {"", "1", "e", Qt::LeftButton, "Contact"},
+      {"A", "", "e", Qt::RightButton, "Number"},
+      {"A", "1", "", Qt::MiddleButton, "Email"},
+      {"A", "1", "e", Qt::LeftButton, "Contact"},
   };
   open();
   for (int i = 0; i < int(std::size(cases)); ++i) {
@@ -238,9 +238,8 @@ TEST_F(ContactEditorTest, EnterAndTheArrowKeysMoveBetweenTheFieldsWhichSelectThe
     const char *to;
   };
   const Step steps[] = {
-      {"Contact", Qt::Key_Return, "Number"}, {"Number", Qt::Key_Up, "Contact"},
-      {"Contact", Qt::Key_Down, "Number"},   {"Number", Qt::Key_Enter, "Email"},
-      {"Email", Qt::Key_Up, "Number"},       {"Number", Qt::Key_Down, "Email"},
+      {"Contact", Qt::Key_Return, "Number"}, {"Number", Qt::Key_Up, "Contact"}, {"Contact", Qt::Key_Down, "Number"},
+      {"Number", Qt::Key_Enter, "Email"},    {"Email", Qt::Key_Up, "Number"},   {"Number", Qt::Key_Down, "Email"},
       {"Contact", Qt::Key_Up, "Contact"},    {"Email", Qt::Key_Down, "Email"},
   };
   for (const Step &s : steps) {
@@ -278,7 +277,8 @@ TEST_F(ContactEditorTest, NumberTakesOnlyNumberKeysAndNoFieldTakesWhatTheFilesCa
   EXPECT_EQ(field("Number")->text().size(), 25);
 
   editor->closeEditor();
-  EXPECT_EQ(notes(0, 0), QByteArray("\xE7" "a  va"));
+  EXPECT_EQ(notes(0, 0), QByteArray("\xE7"
+                                    "a  va"));
 }
 
 TEST_F(ContactEditorTest, TabAndShiftTabLeaveEveryFieldNumberIncluded) {
@@ -421,10 +421,8 @@ TEST_F(ContactEditorTest, EveryCaptionFitsItsControl) {
   openEditor(1, 0);
   for (QAbstractButton *b : editor->findChildren<QAbstractButton *>()) {
     SCOPED_TRACE(b->objectName().toStdString());
-    if (qobject_cast<QCheckBox *>(b))
-      EXPECT_LE(b->sizeHint().width(), b->width());
-    else
-      EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 6, b->width());
+    if (qobject_cast<QCheckBox *>(b)) EXPECT_LE(b->sizeHint().width(), b->width());
+    else EXPECT_LE(QFontMetrics(b->font()).horizontalAdvance(b->text()) + 6, b->width());
   }
   for (QLabel *l : editor->findChildren<QLabel *>())
     if (!l->text().isEmpty()) {

@@ -32,8 +32,8 @@ TEST_F(DataSetWatching, AnotherWritersSaveShowsWithoutAnyActionAndKeepsTheHighli
   ASSERT_EQ(pointing.highlighted().list, 1);
   ASSERT_EQ(pointing.highlighted().index, 1);
 
-  otherWrites(0, 5, "Carol", "33", 0x000000FF);      // a new contact in a row shown empty
-  otherWrites(0, 1, "Bob Baker", "23", 0x00C0C0FF);  // the highlighted one, renamed
+  otherWrites(0, 5, "Carol", "33", 0x000000FF);     // a new contact in a row shown empty
+  otherWrites(0, 1, "Bob Baker", "23", 0x00C0C0FF); // the highlighted one, renamed
   QTRY_COMPARE_WITH_TIMEOUT(slot(1, 5)->text(), QString("Carol"), 2000);
   QTRY_COMPARE_WITH_TIMEOUT(slot(1, 1)->text(), QString("Bob Baker"), 2000);
   EXPECT_EQ(slot(1, 5)->background(), Colour(0x000000FF));

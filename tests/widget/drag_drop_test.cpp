@@ -24,9 +24,13 @@ protected:
 TEST(DragRule, StartsAtFiftyTwipsAlongEitherAxisWithAButtonHeld) {
   DragSource s;
   s.recordPress(QPointF(300, 100));
-  struct Case { int buttons; double dx, dy; bool starts; };
+  struct Case {
+    int buttons;
+    double dx, dy;
+    bool starts;
+  };
   const Case cases[] = {
-      {1, 49, 49, false}, {1, -49, -49, false}, {1, 50, 0, true}, {1, 0, 50, true},
+      {1, 49, 49, false}, {1, -49, -49, false}, {1, 50, 0, true},     {1, 0, 50, true},
       {2, -50, 0, true},  {4, 0, -50.0, true},  {0, 500, 500, false}, {1, 49.9, 0, false},
   };
   for (const Case &c : cases)

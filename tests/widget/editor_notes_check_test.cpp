@@ -20,7 +20,7 @@ class EditorNotesCheck : public EditorSaveFixture {
 protected:
   QString notesPath(int slot) const { return notesFilePath(folder(), 0, slot); }
   quint64 inodeOf(int slot) const {
-    struct stat st{};
+    struct stat st {};
     return ::lstat(QFile::encodeName(notesPath(slot)).constData(), &st) == 0 ? st.st_ino : 0;
   }
 };
@@ -32,8 +32,8 @@ TEST_F(EditorNotesCheck, NotesLeftAloneAreComparedWithWhatAnotherCopyDidToTheFil
   struct Case {
     const char *what;
     std::function<void(const QString &path)> elsewhere;
-    bool conflict;              // our contact goes to the next empty slot
-    QByteArray notesLeft;       // what the slot's notes file holds after the close
+    bool conflict;        // our contact goes to the next empty slot
+    QByteArray notesLeft; // what the slot's notes file holds after the close
   };
   const Case cases[] = {
       {"nothing", [](const QString &) {}, false, shown},
@@ -45,8 +45,8 @@ TEST_F(EditorNotesCheck, NotesLeftAloneAreComparedWithWhatAnotherCopyDidToTheFil
          f.write(shown);
        },
        false, shown},
-      {"only its time changed",
-       [](const QString &path) { ::utime(QFile::encodeName(path).constData(), nullptr); }, false, shown},
+      {"only its time changed", [](const QString &path) { ::utime(QFile::encodeName(path).constData(), nullptr); },
+       false, shown},
       {"other bytes of the same length written in place",
        [](const QString &path) {
          QFile f(path);

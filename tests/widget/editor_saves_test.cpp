@@ -7,8 +7,8 @@
 
 #include "editor/contact_editor.h"
 #include "groups/group_move.h"
-#include "store/unsaved_contact.h"
 #include "platform/running_copy/end_signals.h"
+#include "store/unsaved_contact.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 
@@ -43,11 +43,11 @@ TEST_F(EditorSaves, NotesTheUserDidNotChangeAreNotWritten) {
   answerMessages();
 
   // Opened and closed: not a byte changes, the file is not even replaced.
-  struct stat before{};
+  struct stat before {};
   ::stat(QFile::encodeName(notesFilePath(folder(), 0, 0)).constData(), &before);
   openEditorOn(1, 0);
   editor->closeEditor();
-  struct stat after{};
+  struct stat after {};
   ::stat(QFile::encodeName(notesFilePath(folder(), 0, 0)).constData(), &after);
   EXPECT_EQ(notes(0, 0), mixed);
   EXPECT_EQ(after.st_ino, before.st_ino);
@@ -62,7 +62,7 @@ TEST_F(EditorSaves, NotesTheUserDidNotChangeAreNotWritten) {
   openEditorOn(1, 2);
   EXPECT_EQ(editor->notesBox()->toPlainText(), "");
   editor->closeEditor();
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::lstat(QFile::encodeName(fifo).constData(), &st), 0);
   EXPECT_TRUE(S_ISFIFO(st.st_mode));
   EXPECT_TRUE(messages.isEmpty()) << messages.join('|').toStdString();

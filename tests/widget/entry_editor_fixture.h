@@ -5,12 +5,12 @@
 
 #include "support/contact_editor_fixture.h"
 
-#include "editor/entry_editor.h"
 #include "editor/contact_editor.h"
-#include "ui/ansi_input.h"
-#include "ui/notes_box.h"
+#include "editor/entry_editor.h"
 #include "editor/entry_list.h"
+#include "ui/ansi_input.h"
 #include "ui/colours.h"
+#include "ui/notes_box.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -52,9 +52,7 @@ protected:
     return w->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Highlight);
   }
 
-  void hover(int k, QPoint at = QPoint(10, 5)) {
-    send(entry(k), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton);
-  }
+  void hover(int k, QPoint at = QPoint(10, 5)) { send(entry(k), QEvent::MouseMove, at, Qt::NoButton, Qt::NoButton); }
   // A press and release without moving.
   void click(QWidget *w, Qt::MouseButton button = Qt::LeftButton, QPointF at = QPointF(10, 5)) {
     send(w, QEvent::MouseButtonPress, at, button, button);

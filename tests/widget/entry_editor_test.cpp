@@ -4,10 +4,10 @@
 
 #include "entry_editor_fixture.h"
 
-#include "platform/desktop/alert_sound.h"
 #include "editor/contact_editor_layout.h"
-#include "ui/colours.h"
+#include "platform/desktop/alert_sound.h"
 #include "platform/desktop/twips.h"
+#include "ui/colours.h"
 
 #include <QAbstractButton>
 #include <QPushButton>
@@ -46,8 +46,7 @@ TEST_F(EntryEditorTest, ItOpensLevelWithItsEntryAndNeverBelowTheMainWindow) {
     const int entryTop = editorOuter.top() + entry(k)->y();
     if (entryTop + place.height() <= mainOuter.bottom() + 1)
       EXPECT_NEAR(place.top(), entryTop, 1) << "level with the entry when there is room";
-    else
-      EXPECT_NEAR(place.bottom(), mainOuter.bottom(), 1) << "raised to the main window's bottom edge";
+    else EXPECT_NEAR(place.bottom(), mainOuter.bottom(), 1) << "raised to the main window's bottom edge";
   }
   // Entry 24 is the lowest: it has no room and must be raised.
   QRect lowest;
@@ -69,7 +68,7 @@ TEST_F(EntryEditorTest, ItLoadsTheEntryAndItsColourFromTheLabel) {
       {0, [] {}, "Ann", "555", "a@x", 11},
       {0, [this] { hover(0); }, "Ann", "555", "a@x", 11}, // lit when clicked: its own colour still counts
       {1, [] {}, "", "", "", 0},
-      {2, [] {}, "Odd", "", "", 0},                        // shown white, so white is chosen
+      {2, [] {}, "Odd", "", "", 0}, // shown white, so white is chosen
       {3, [this] { entry(3)->setText("Pasted"), entry(3)->setBackground(0x00123456); }, "", "", "", -1},
   };
   for (const Case &c : cases) {
@@ -130,10 +129,10 @@ TEST_F(EntryEditorTest, OKWritesTheEntryAndItsLabelAsTyped) {
     Colour colour;
   };
   const Case cases[] = {
-      {0, "", "", "", -2, "Untitled", kWhite},                    // OK at once on an empty entry
-      {1, " Bo ", " 12 ", " b@x ", 13, " Bo ", 0x00FF8080},       // not trimmed
-      {3, "   ", "", "", -2, "   ", kWhite},                       // blanks are a name here
-      {2, "Still odd", "5", "", -2, "Still odd", 0x00123456},     // no button chosen: colour kept
+      {0, "", "", "", -2, "Untitled", kWhite},                // OK at once on an empty entry
+      {1, " Bo ", " 12 ", " b@x ", 13, " Bo ", 0x00FF8080},   // not trimmed
+      {3, "   ", "", "", -2, "   ", kWhite},                  // blanks are a name here
+      {2, "Still odd", "5", "", -2, "Still odd", 0x00123456}, // no button chosen: colour kept
   };
   for (const Case &c : cases) {
     SCOPED_TRACE(c.k);
@@ -143,7 +142,8 @@ TEST_F(EntryEditorTest, OKWritesTheEntryAndItsLabelAsTyped) {
         fieldOf(d, "Number")->setText(c.number);
         fieldOf(d, "Email")->setText(c.email);
       }
-      if (c.button >= 0) QTest::mouseClick(d.findChild<QWidget *>(QStringLiteral("ColorOption_%1").arg(c.button)), Qt::RightButton);
+      if (c.button >= 0)
+        QTest::mouseClick(d.findChild<QWidget *>(QStringLiteral("ColorOption_%1").arg(c.button)), Qt::RightButton);
       QTest::mouseClick(d.findChild<QPushButton *>("OKBtn"), Qt::LeftButton);
       EXPECT_FALSE(d.isVisible());
     });
@@ -166,9 +166,8 @@ TEST_F(EntryEditorTest, EnterAndTheArrowsMoveBetweenTheFieldsAndEnterInEmailConf
     const char *to;
   };
   const Step steps[] = {
-      {"Contact", Qt::Key_Return, "Number"}, {"Number", Qt::Key_Up, "Contact"},
-      {"Contact", Qt::Key_Down, "Number"},   {"Number", Qt::Key_Enter, "Email"},
-      {"Email", Qt::Key_Up, "Number"},       {"Number", Qt::Key_Down, "Email"},
+      {"Contact", Qt::Key_Return, "Number"}, {"Number", Qt::Key_Up, "Contact"}, {"Contact", Qt::Key_Down, "Number"},
+      {"Number", Qt::Key_Enter, "Email"},    {"Email", Qt::Key_Up, "Number"},   {"Number", Qt::Key_Down, "Email"},
       {"Contact", Qt::Key_Up, "Contact"},
   };
   editEntry(0, [&](EntryEditor &d) {

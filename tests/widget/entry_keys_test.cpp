@@ -4,8 +4,8 @@
 
 #include "entry_editor_fixture.h"
 
-#include "platform/desktop/alert_sound.h"
 #include "dialing/links.h"
+#include "platform/desktop/alert_sound.h"
 #include "ui/help_panel.h"
 
 #include <QAccessible>
@@ -191,9 +191,9 @@ TEST_F(EntryKeys, CtrlXCAndVDoWhatTheMenusItemsDoWhereTheyAreOn) {
     QString clipboard, at0, at1, at2;
   };
   const Step steps[] = {
-      {Qt::Key_unknown, Qt::Key_V, true, "", "Ann", "Bob", ""},   // nothing to paste
+      {Qt::Key_unknown, Qt::Key_V, true, "", "Ann", "Bob", ""}, // nothing to paste
       {Qt::Key_unknown, Qt::Key_C, false, "Ann", "Ann", "Bob", ""},
-      {Qt::Key_Down, Qt::Key_V, true, "Ann", "Ann", "Bob", ""},   // onto a filled entry
+      {Qt::Key_Down, Qt::Key_V, true, "Ann", "Ann", "Bob", ""}, // onto a filled entry
       {Qt::Key_Down, Qt::Key_V, false, "Ann", "Ann", "Bob", "Ann"},
       {Qt::Key_Up, Qt::Key_X, false, "Bob", "Ann", "", "Ann"},
       {Qt::Key_unknown, Qt::Key_X, true, "Bob", "Ann", "", "Ann"}, // an empty entry

@@ -136,9 +136,8 @@ TEST_F(EntryColumn, ADragNeverOpensTheEntryEditorAndAClickDoes) {
   // An empty entry opens the entry editor too. It cannot be dragged: a
   // press and move on it stays a click.
   int openedFor = -1;
-  EXPECT_TRUE(withEntryEditor([&] { click(entry(1)); }, [&](EntryEditor &) {
-    openedFor = editor->entryList().entryIndex();
-  }));
+  EXPECT_TRUE(
+      withEntryEditor([&] { click(entry(1)); }, [&](EntryEditor &) { openedFor = editor->entryList().entryIndex(); }));
   EXPECT_EQ(openedFor, 1);
   withEntryEditor([&] { drag(entry(1), entry(2), Qt::LeftButton); });
   EXPECT_EQ(entry(2)->text(), "");
@@ -361,11 +360,12 @@ TEST_F(EntryColumn, ChangedMovedCutAndPastedEntriesReachTheGroupFileOnlyWhenTheE
   openEditor(3);
   const QByteArray opened = readFileBytes(file);
 
-  EXPECT_TRUE(withEntryEditor([&] { click(entry(0)); }, [](EntryEditor &d) {
-    fieldOf(d, "Contact")->setText("Changed");
-    d.findChild<QAbstractButton *>("ColorOption_10")->setChecked(true);
-    d.confirm();
-  }));
+  EXPECT_TRUE(withEntryEditor([&] { click(entry(0)); },
+                              [](EntryEditor &d) {
+                                fieldOf(d, "Contact")->setText("Changed");
+                                d.findChild<QAbstractButton *>("ColorOption_10")->setChecked(true);
+                                d.confirm();
+                              }));
   hover(1);
   drag(entry(1), entry(20), Qt::LeftButton);
   choose(2, "Cut");

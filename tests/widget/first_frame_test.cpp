@@ -57,7 +57,8 @@ TEST(FirstFrame, AWindowHiddenMinimisedOrAlreadyOnTheScreenRunsTheJobsOnTheNextR
   } cases[] = {
       {"hidden", [](QWidget &) {}},
       {"minimised", [](QWidget &w) { w.showMinimized(); }},
-      {"on the screen", [](QWidget &w) {
+      {"on the screen",
+       [](QWidget &w) {
          w.show();
          ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
        }},

@@ -5,10 +5,10 @@
 
 #include "support/main_window_fixture.h"
 
-#include "platform/desktop/alert_sound.h"
 #include "groups/group_move.h"
 #include "groups/group_name_form.h"
 #include "groups/group_picker.h"
+#include "platform/desktop/alert_sound.h"
 #include "store/settings.h"
 #include "ui/colours.h"
 #include "ui/label_drag.h"
@@ -255,7 +255,11 @@ TEST_F(Picker, ListsAllGroupsWithNumbersAndMarksTheShownOnes) {
 
 TEST_F(Picker, TheHelpLineAndTheHighlightFollowThePointer) {
   open(2);
-  struct Case { int item; const char *help; bool highlighted; };
+  struct Case {
+    int item;
+    const char *help;
+    bool highlighted;
+  };
   const Case cases[] = {
       {0, "Already displayed in another column. - Drag to move.", false},
       {1, "Click to select - Drag to move", true},
@@ -331,10 +335,10 @@ TEST_F(Picker, AMoveRefusesWhenAnotherCopyChangedTheGroupsMeanwhile) {
     const char *told;
   };
   const Case cases[] = {
-      {"the source was renamed",
-       [this] { writeGroupName(folder(), 4, named("Kin", 0, 0, kWhite)); }, "changed group 5"},
-      {"the target was named",
-       [this] { writeGroupName(folder(), 17, named("Friends", 0, 0, kWhite)); }, "changed group 18"},
+      {"the source was renamed", [this] { writeGroupName(folder(), 4, named("Kin", 0, 0, kWhite)); },
+       "changed group 5"},
+      {"the target was named", [this] { writeGroupName(folder(), 17, named("Friends", 0, 0, kWhite)); },
+       "changed group 18"},
       {"a dead copy's move onto a group with contacts",
        [this] {
          ContactRecord tom = blankContactRecord();
@@ -415,15 +419,17 @@ TEST_F(Headers, ALeftClickOpensTheNameEditorOverTheColumnAndStoresItsResult) {
   nameGroups();
   put(1, 0, "Bob");
   open();
-  const bool opened = whileModal<GroupNameForm>([&] { click(header(2)); }, [&](GroupNameForm &form) {
-    EXPECT_TRUE(edit->isVisible()); // the main window stays behind the editor
-    EXPECT_EQ(form.pos().x(), edit->pos().x() + control("Pal2Frame")->x());
-    EXPECT_EQ(form.pos().y(), edit->pos().y());
-    auto *text = form.findChild<QLineEdit *>("Text1");
-    text->clear();
-    QTest::keyClicks(text, "  Renamed  ");
-    QTest::keyClick(text, Qt::Key_Return);
-  });
+  const bool opened =
+      whileModal<GroupNameForm>([&] { click(header(2)); },
+                                [&](GroupNameForm &form) {
+                                  EXPECT_TRUE(edit->isVisible()); // the main window stays behind the editor
+                                  EXPECT_EQ(form.pos().x(), edit->pos().x() + control("Pal2Frame")->x());
+                                  EXPECT_EQ(form.pos().y(), edit->pos().y());
+                                  auto *text = form.findChild<QLineEdit *>("Text1");
+                                  text->clear();
+                                  QTest::keyClicks(text, "  Renamed  ");
+                                  QTest::keyClick(text, Qt::Key_Return);
+                                });
   EXPECT_TRUE(opened);
   EXPECT_EQ(header(2)->text(), "Renamed");
   EXPECT_TRUE(header(2)->font().bold());
@@ -447,12 +453,13 @@ TEST_F(Headers, ANameAnotherCopyChangedMeanwhileIsNotWrittenOver) {
   open();
   writeGroupName(folder(), 0, named("Renamed by B", 0, 0, kWhite)); // another copy
   const QString text = answerMessageBox([&] {
-    whileModal<GroupNameForm>([&] { click(header(1)); }, [&](GroupNameForm &form) {
-      auto *name = form.findChild<QLineEdit *>("Text1");
-      name->clear();
-      QTest::keyClicks(name, "Renamed by A");
-      QTest::keyClick(name, Qt::Key_Return);
-    });
+    whileModal<GroupNameForm>([&] { click(header(1)); },
+                              [&](GroupNameForm &form) {
+                                auto *name = form.findChild<QLineEdit *>("Text1");
+                                name->clear();
+                                QTest::keyClicks(name, "Renamed by A");
+                                QTest::keyClick(name, Qt::Key_Return);
+                              });
   });
   EXPECT_TRUE(text.contains("Another copy of the program changed")) << text.toStdString();
   EXPECT_EQ(readGroupName(folder(), 0), named("Renamed by B", 0, 0, kWhite));
@@ -464,11 +471,13 @@ TEST_F(Headers, ARightClickShowsThePickerWithTheWindowHiddenAndShowsTheChosenGro
   writeGroupName(folder(), 7, named("Seven", 0, 0, kHighlightPalette[11]));
   put(7, 3, "Sue");
   open();
-  const bool opened = whileModal<GroupPicker>([&] { click(header(1), Qt::RightButton); }, [&](GroupPicker &picker) {
-    EXPECT_FALSE(edit->isVisible());
-    EXPECT_EQ(picker.windowTitle(), " Telvarin - Choose group for column 1");
-    click(picker.item(7));
-  });
+  const bool opened =
+      whileModal<GroupPicker>([&] { click(header(1), Qt::RightButton); },
+                              [&](GroupPicker &picker) {
+                                EXPECT_FALSE(edit->isVisible());
+                                EXPECT_EQ(picker.windowTitle(), " Telvarin - Choose group for column 1");
+                                click(picker.item(7));
+                              });
   EXPECT_TRUE(opened);
   EXPECT_TRUE(edit->isVisible());
   EXPECT_EQ(session.columnGroups, (ColumnGroups{7, 1, 2}));

@@ -92,9 +92,7 @@ TEST_F(HousekeepingScheduleRounds, APauseHoldsEveryRoundBackAndThenRunsTheHeldRo
   EXPECT_TRUE(QTest::qWaitFor([&] { return rounds >= 2; }, 2000));
   QTest::qWait(400); // the wake asked for under the pause has had its round too
   const int before = rounds;
-  {
-    HousekeepingSchedule::Pause pause(schedule, HousekeepingSchedule::AfterPause::Minute);
-  }
+  { HousekeepingSchedule::Pause pause(schedule, HousekeepingSchedule::AfterPause::Minute); }
   QTest::qWait(100);
   EXPECT_EQ(rounds, before);
   EXPECT_TRUE(timer1()->isActive());

@@ -3,8 +3,8 @@
 
 #include "support/main_window_fixture.h"
 
-#include "ui/colours.h"
 #include "platform/desktop/twips.h"
+#include "ui/colours.h"
 
 #include <QDir>
 #include <QFile>
@@ -19,8 +19,7 @@ class Hover : public MainWindowFixture {
 protected:
   QString text(const char *label) const { return control<QLabel>(label)->text(); }
   bool highlighted(int column, int index) const {
-    return slot(column, index)->palette().color(QPalette::Window) ==
-           QApplication::palette().color(QPalette::Highlight);
+    return slot(column, index)->palette().color(QPalette::Window) == QApplication::palette().color(QPalette::Highlight);
   }
   QColor background(int column, int index) const { return slot(column, index)->palette().color(QPalette::Window); }
 };
@@ -36,7 +35,8 @@ TEST_F(Hover, PointingHighlightsTheSlotAndShowsItsDetailsAndNotes) {
 
   point(1, 0);
   EXPECT_TRUE(highlighted(1, 0));
-  EXPECT_EQ(slot(1, 0)->palette().color(QPalette::WindowText), QApplication::palette().color(QPalette::HighlightedText));
+  EXPECT_EQ(slot(1, 0)->palette().color(QPalette::WindowText),
+            QApplication::palette().color(QPalette::HighlightedText));
   EXPECT_EQ(text("CName"), "Ann");
   EXPECT_EQ(text("CPhone"), "(234) 234 2345");
   EXPECT_EQ(text("CEmail"), "ann@example.org");
@@ -78,7 +78,11 @@ TEST_F(Hover, MovingWithinTheShownSlotDoesNoFileWork) {
 }
 
 TEST_F(Hover, QuickButtonsFloatAtTheSlotsRightEnd) {
-  struct Case { const char *number, *email; bool dial, mail; int dialLeft; };
+  struct Case {
+    const char *number, *email;
+    bool dial, mail;
+    int dialLeft;
+  };
   // Column 2, row 4 at 96 dpi: panel left 2736, slot right end 2736 + 36 + 2568.
   const int right = 2736 + 36 + 2568;
   const Case cases[] = {
@@ -141,7 +145,7 @@ TEST_F(Hover, NotesThatCannotBeReadShowNothingAndAreLeftAlone) {
     EXPECT_EQ(text("CName"), slot(1, index)->text()) << "the program goes on";
     EXPECT_EQ(text("CNote"), "");
   }
-  struct stat st{};
+  struct stat st {};
   ASSERT_EQ(::stat(QFile::encodeName(outside).constData(), &st), 0);
   EXPECT_EQ(st.st_mode & 0777, mode_t(0444));
 }

@@ -261,8 +261,8 @@ TEST_F(EditorKeys, TabReachesEveryControlAndTheColoursAreOneStopWithArrows) {
   openEditorOn(1, 0);
   auto *name = editor->findChild<QWidget *>("Contact");
   // The colours are one stop, the chosen one, as a row of option buttons is.
-  const QStringList expected{"Contact", "Number",   "DialButtonM", "Email",    "EmailButtonM", "ColorOption_0",
-                             "ShowName_0", "Text1_0", "BoldCheck", "PrintBtn", "SaveCBtn", "SaveBtn"};
+  const QStringList expected{"Contact",    "Number",  "DialButtonM", "Email",    "EmailButtonM", "ColorOption_0",
+                             "ShowName_0", "Text1_0", "BoldCheck",   "PrintBtn", "SaveCBtn",     "SaveBtn"};
   const QStringList round = tabRound(name);
   EXPECT_EQ(round, expected) << qPrintable(round.join(' '));
 

@@ -440,7 +440,8 @@ TEST(NotesBoxFeed, NotesTakenInSmallPiecesGoInAsTheWholeTextWould) {
   };
   const Case cases[] = {
       {"short lines", lines, false},
-      {"long lines among short ones", "first\n" + longLine + "\n" + noBlanks + "\n" + lines + longLine + "\nend\n", false},
+      {"long lines among short ones", "first\n" + longLine + "\n" + noBlanks + "\n" + lines + longLine + "\nend\n",
+       false},
       {"packed", lines + lines + lines + lines + "\n" + longLine + "\n" + noBlanks + "\nend", true},
   };
   for (const Case &c : cases) {

@@ -2,8 +2,8 @@
 // text comes in: typed, from an input method, pasted or dropped.
 
 #include "platform/desktop/alert_sound.h"
-#include "ui/number_filter.h"
 #include "ui/ansi_input.h"
+#include "ui/number_filter.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -8,8 +8,8 @@
 #include "editor/print_notes.h"
 #include "platform/modules/qt_notes_printer.h"
 #include "ui/ansi_input.h"
-#include "ui/notes_box.h"
 #include "ui/mouse_up_button.h"
+#include "ui/notes_box.h"
 
 #include <QApplication>
 #include <QDir>
@@ -75,7 +75,9 @@ TEST_F(PrintButton, TheLeftHalfPrintsPortraitAndTheRightHalfFromExactlyTheMiddle
   const struct {
     double x;
     const char *orientation;
-  } cases[] = {{1, "orientation 1"}, {middle - 0.25, "orientation 1"}, {middle, "orientation 2"},
+  } cases[] = {{1, "orientation 1"},
+               {middle - 0.25, "orientation 1"},
+               {middle, "orientation 2"},
                {printBtn()->width() - 1.0, "orientation 2"}};
   for (const auto &c : cases) {
     releaseAt(c.x);
@@ -127,7 +129,8 @@ TEST_F(PrintButton, WithoutThePrintSupportTheUserIsToldAndTheEditorGoesOn) {
   QDir().mkpath(damaged);
   QFile module(damaged + "/telvarin-print.so");
   ASSERT_TRUE(module.open(QIODevice::WriteOnly));
-  module.write("\x7f" "ELF but no more");
+  module.write("\x7f"
+               "ELF but no more");
   module.close();
   open();
   int index = 0;

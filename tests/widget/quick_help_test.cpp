@@ -4,10 +4,10 @@
 #include "support/contact_editor_fixture.h"
 
 #include "options/settings_form.h"
-#include "ui/help_panel.h"
 #include "ui/ansi_input.h"
-#include "ui/notes_box.h"
+#include "ui/help_panel.h"
 #include "ui/label_drag.h"
+#include "ui/notes_box.h"
 #include "ui/pointer_label.h"
 
 #include <QAbstractScrollArea>
@@ -63,15 +63,10 @@ TEST_F(QuickHelpPanels, TheMainWindowsControlsShowTheirItems) {
   point(1, 3);
   EXPECT_EQ(body(panel),
             QStringLiteral("Click to add or edit a contact.\n\nDrag to move or delete.\n\nRight Drag to copy."));
-  const Pointed cases[] = {{"DialButton", "Dial Button"},
-                           {"EmailButton", "Email Button"},
-                           {"Pal2Head", "Group Name"},
-                           {"Trash", "Trash Area"},
-                           {"Trashlabel_0", "Trash Area"},
-                           {"GlobChangeBtn", "Number/Address Change"},
-                           {"UpgradesBtn", "Upgrades"},
-                           {"Helpframe", "Quick Help"},
-                           {"WebSiteBtn", nullptr}};
+  const Pointed cases[] = {
+      {"DialButton", "Dial Button"}, {"EmailButton", "Email Button"}, {"Pal2Head", "Group Name"},
+      {"Trash", "Trash Area"},       {"Trashlabel_0", "Trash Area"},  {"GlobChangeBtn", "Number/Address Change"},
+      {"UpgradesBtn", "Upgrades"},   {"Helpframe", "Quick Help"},     {"WebSiteBtn", nullptr}};
   QString before;
   for (const Pointed &c : cases) {
     SCOPED_TRACE(c.control);
@@ -118,13 +113,20 @@ TEST_F(QuickHelpPanels, TheEditorsPanelFollowsItsControls) {
   auto *panel = editor->findChild<HelpPanel *>(QStringLiteral("HelpFrame"));
   ASSERT_NE(panel, nullptr);
   EXPECT_TRUE(heading(panel).isEmpty()) << "a new editor starts with an empty panel";
-  const Pointed cases[] = {{"EmailLabel", "Email Button"},     {"Email", "Email Address"},
-                           {"SaveCBtn", ""},                   {"Number", "Phone Number"},
-                           {"BoldCheck", ""},                  {"PrintBtn", "Print the Notes"},
-                           {"ContactLabel", "Contact Name"},   {"DialButtonM", "Dial Button"},
-                           {"EmailButtonM", "Email Button"},   {"ColorOption_7", "Highlight Color"},
-                           {"ShowName_3", "Additional Contacts"}, {"ShowFrame", "Additional Numbers"},
-                           {"Trashlabel_0", "Trash Area"},     {"SaveBtn", "Exit Button"},
+  const Pointed cases[] = {{"EmailLabel", "Email Button"},
+                           {"Email", "Email Address"},
+                           {"SaveCBtn", ""},
+                           {"Number", "Phone Number"},
+                           {"BoldCheck", ""},
+                           {"PrintBtn", "Print the Notes"},
+                           {"ContactLabel", "Contact Name"},
+                           {"DialButtonM", "Dial Button"},
+                           {"EmailButtonM", "Email Button"},
+                           {"ColorOption_7", "Highlight Color"},
+                           {"ShowName_3", "Additional Contacts"},
+                           {"ShowFrame", "Additional Numbers"},
+                           {"Trashlabel_0", "Trash Area"},
+                           {"SaveBtn", "Exit Button"},
                            {"HelpLabel_1", "Quick Help"}};
   for (const Pointed &c : cases) {
     SCOPED_TRACE(c.control);

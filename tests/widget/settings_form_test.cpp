@@ -1,8 +1,8 @@
 // The options window over the real main window: each click is in Dial.ini
 // at once and takes effect at once.
 
-#include "support/main_window_fixture.h"
 #include "support/fake_key_grab.h"
+#include "support/main_window_fixture.h"
 
 #include "activation/activation.h"
 #include "options/settings_form.h"
@@ -16,8 +16,8 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QMessageBox>
-#include <QTimer>
 #include <QPalette>
+#include <QTimer>
 
 #include <cstdlib>
 #include <utility>
@@ -126,9 +126,12 @@ TEST_F(OptionsWindow, TheChosenButtonStandsPlainlyApartInALightAndADarkPalette) 
     return QColor(shot.pixel(b->mapTo(form.get(), QPoint(4, b->height() / 2))));
   };
   QPalette dark;
-  for (auto [role, colour] : {std::pair{QPalette::Window, QColor(45, 45, 45)}, {QPalette::Button, QColor(53, 53, 53)},
-                              {QPalette::ButtonText, QColor(Qt::white)}, {QPalette::WindowText, QColor(Qt::white)},
-                              {QPalette::Highlight, QColor(42, 130, 218)}, {QPalette::HighlightedText, QColor(Qt::black)}})
+  for (auto [role, colour] : {std::pair{QPalette::Window, QColor(45, 45, 45)},
+                              {QPalette::Button, QColor(53, 53, 53)},
+                              {QPalette::ButtonText, QColor(Qt::white)},
+                              {QPalette::WindowText, QColor(Qt::white)},
+                              {QPalette::Highlight, QColor(42, 130, 218)},
+                              {QPalette::HighlightedText, QColor(Qt::black)}})
     dark.setColor(role, colour);
   const QPalette light = QApplication::palette();
   open();
@@ -270,9 +273,12 @@ TEST_F(OptionsWindow, AChoiceTheArrowsMakeIsSavedAtOnceAndTheKeyboardStaysOnIt) 
 // the button's face whether or not it is the chosen one.
 TEST_F(OptionsWindow, TheKeyboardFocusIsPlainlyFramedInALightAndADarkPalette) {
   QPalette dark;
-  for (auto [role, colour] : {std::pair{QPalette::Window, QColor(45, 45, 45)}, {QPalette::Button, QColor(53, 53, 53)},
-                              {QPalette::ButtonText, QColor(Qt::white)}, {QPalette::WindowText, QColor(Qt::white)},
-                              {QPalette::Highlight, QColor(42, 130, 218)}, {QPalette::HighlightedText, QColor(Qt::black)}})
+  for (auto [role, colour] : {std::pair{QPalette::Window, QColor(45, 45, 45)},
+                              {QPalette::Button, QColor(53, 53, 53)},
+                              {QPalette::ButtonText, QColor(Qt::white)},
+                              {QPalette::WindowText, QColor(Qt::white)},
+                              {QPalette::Highlight, QColor(42, 130, 218)},
+                              {QPalette::HighlightedText, QColor(Qt::black)}})
     dark.setColor(role, colour);
   const QPalette light = QApplication::palette();
   open();

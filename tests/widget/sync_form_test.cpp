@@ -17,9 +17,9 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QMenu>
 #include <QDir>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -93,7 +93,8 @@ TEST_F(SyncWindow, ACertificateIsTrustedOnlyAfterItsFingerprintWasShown) {
   form.show();
   fill(form, server.bookUrl(), "alice", "secret");
   test(form);
-  EXPECT_TRUE(form.statusText().startsWith("The server's certificate is not trusted.")) << form.statusText().toStdString();
+  EXPECT_TRUE(form.statusText().startsWith("The server's certificate is not trusted."))
+      << form.statusText().toStdString();
   // The fingerprint is shown as people compare them: 32 pairs of hex digits.
   EXPECT_TRUE(QRegularExpression("([0-9A-F]{2}:){31}[0-9A-F]{2}").match(form.statusText()).hasMatch());
   QPushButton *trust = control<QPushButton>(form, "SyncTrust");
@@ -203,7 +204,8 @@ namespace {
 
 TEST(SyncMenuItem, ComesRightBeforeCallsWhichStaysLast) {
   TrayIcon tray(TrayIcon::Handlers{});
-  addExchangeItems(tray.menu(), nullptr, [] { return QString(); }, [] {});
+  addExchangeItems(
+      tray.menu(), nullptr, [] { return QString(); }, [] {});
   int chosen = 0;
   addSyncItem(tray.menu(), [&chosen] { ++chosen; });
   QStringList texts;

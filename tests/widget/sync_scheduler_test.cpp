@@ -13,9 +13,9 @@
 #include "sync/sync_scheduler.h"
 #include "sync/sync_settings.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <QTemporaryDir>
-#include <QFile>
 #include <QTest>
 #include <QTimer>
 

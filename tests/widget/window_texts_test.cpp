@@ -21,10 +21,10 @@
 #include "bulk/global_form.h"
 #include "calls/call_log.h"
 #include "calls/calls_form.h"
-#include "dialing/pause.h"
 #include "dialing/dialing_window.h"
-#include "editor/entry_editor.h"
+#include "dialing/pause.h"
 #include "editor/contact_editor.h"
+#include "editor/entry_editor.h"
 #include "exchange/csv_columns_form.h"
 #include "exchange/csv_contacts.h"
 #include "groups/group_name_form.h"
@@ -44,11 +44,11 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QCheckBox>
-#include <QGroupBox>
-#include <QRadioButton>
 #include <QFile>
+#include <QGroupBox>
 #include <QMenu>
 #include <QMetaEnum>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTranslator>
 
@@ -66,9 +66,10 @@ void list(QAccessibleInterface *node, int depth, QStringList &out) {
   QString value = node->text(QAccessible::Value);
   // What is typed into a field is the user's, not the program's.
   if (node->role() == QAccessible::EditableText) value.clear();
-  out << QString(depth * 2, QLatin1Char(' ')) + QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role())) + QStringLiteral(" | ") +
-             node->text(QAccessible::Name) + QStringLiteral(" | ") + node->text(QAccessible::Description) +
-             QStringLiteral(" | ") + value;
+  out << QString(depth * 2, QLatin1Char(' ')) +
+             QString::fromLatin1(QMetaEnum::fromType<QAccessible::Role>().valueToKey(node->role())) +
+             QStringLiteral(" | ") + node->text(QAccessible::Name) + QStringLiteral(" | ") +
+             node->text(QAccessible::Description) + QStringLiteral(" | ") + value;
   for (int i = 0; i < node->childCount(); ++i) list(node->child(i), depth + 1, out);
 }
 
@@ -87,7 +88,8 @@ QStringList misfits(QWidget &window) {
     QString plain = caption;
     plain.remove(QRegularExpression(QStringLiteral("&(?!&)")));
     int widest = 0;
-    for (const QString &line : plain.split(QLatin1Char('\n'))) widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
+    for (const QString &line : plain.split(QLatin1Char('\n')))
+      widest = std::max(widest, w->fontMetrics().horizontalAdvance(line));
     if (widest > room)
       out << QStringLiteral("%1 \"%2\": %3 px in %4").arg(w->objectName(), caption.simplified()).arg(widest).arg(room);
   };
@@ -97,7 +99,8 @@ QStringList misfits(QWidget &window) {
   for (QAbstractButton *button : window.findChildren<QAbstractButton *>()) {
     if (qobject_cast<QCheckBox *>(button) || qobject_cast<QRadioButton *>(button)) {
       // The box or circle and its gap before the caption.
-      const int mark = button->sizeHint().width() - button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')));
+      const int mark =
+          button->sizeHint().width() - button->fontMetrics().horizontalAdvance(button->text().remove(QLatin1Char('&')));
       check(button, button->text(), button->width() - mark);
     } else {
       check(button, button->text(), button->width() - 4);
@@ -108,13 +111,17 @@ QStringList misfits(QWidget &window) {
   // within the panel's heading and body.
   for (HelpPanel *panel : window.findChildren<HelpPanel *>()) {
     for (const HelpItem &item : panel->table()) {
-      for (const auto &[label, text] : {std::pair{panel->heading(), item.heading}, std::pair{panel->body(), item.body}}) {
+      for (const auto &[label, text] :
+           {std::pair{panel->heading(), item.heading}, std::pair{panel->body(), item.body}}) {
         const QString shown = QString(text).remove(QLatin1Char('\r'));
         const QRect room = label->contentsRect();
         const int height =
             label->fontMetrics().boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap, shown).height();
         if (height > room.height())
-          out << QStringLiteral("%1 \"%2\": %3 px high in %4").arg(label->objectName(), shown.simplified()).arg(height).arg(room.height());
+          out << QStringLiteral("%1 \"%2\": %3 px high in %4")
+                     .arg(label->objectName(), shown.simplified())
+                     .arg(height)
+                     .arg(room.height());
       }
     }
   }
@@ -249,12 +256,14 @@ protected:
       for (QAction *action : tray.menu()->actions()) lines << action->text();
       add(QStringLiteral("the tray"), lines);
     }
-    for (const auto &[name, table] : {std::pair{QStringLiteral("main window help"), mainWindowHelp()},
-                                      std::pair{QStringLiteral("editor help"), editorHelp()},
-                                      std::pair{QStringLiteral("options help"),
-                                                optionsHelp(QStringLiteral("/private/"), QStringLiteral("/common/"))}}) {
+    for (const auto &[name, table] :
+         {std::pair{QStringLiteral("main window help"), mainWindowHelp()},
+          std::pair{QStringLiteral("editor help"), editorHelp()},
+          std::pair{QStringLiteral("options help"),
+                    optionsHelp(QStringLiteral("/private/"), QStringLiteral("/common/"))}}) {
       QStringList lines;
-      for (const HelpItem &item : table) lines << item.heading << QString(item.body).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
+      for (const HelpItem &item : table)
+        lines << item.heading << QString(item.body).replace(QStringLiteral("\r\n"), QStringLiteral("\\n"));
       add(name, lines);
     }
     add(QStringLiteral("the command line's usage"), QString::fromStdString(usageText()).split(QLatin1Char('\n')));
@@ -269,17 +278,22 @@ protected:
 // folders, the program's name; in the CSV columns, the file's own cells.
 bool isData(const QString &where, const QString &text) {
   static const QStringList csvCells{QStringLiteral("Name"), QStringLiteral("Phone"), QStringLiteral("Notes"),
-                                    QStringLiteral("Ada"), QStringLiteral("first"), QStringLiteral("x")};
+                                    QStringLiteral("Ada"),  QStringLiteral("first"), QStringLiteral("x")};
   // Function keys and web addresses are the same in every language.
   static const QRegularExpression keyOrAddress(QStringLiteral("^(F\\d+|https?://\\S*)$"));
   if (keyOrAddress.match(text.trimmed()).hasMatch()) return true;
   if (where == QStringLiteral("the CSV columns") && csvCells.contains(text.trimmed())) return true;
   static const QRegularExpression noWords(QStringLiteral("^[^A-Za-z]*$"));
-  static const QStringList data{QStringLiteral("Ada Lovelace"),   QStringLiteral("Charles Babbage"),
-                                QStringLiteral("Grace Hopper"),   QStringLiteral("ada@example.org"),
-                                QStringLiteral("grace@example.org"), QStringLiteral("Family"),
-                                QStringLiteral("Telvarin"),       QStringLiteral("extra"),
-                                QStringLiteral("e@x"),            QStringLiteral("<caption>")};
+  static const QStringList data{QStringLiteral("Ada Lovelace"),
+                                QStringLiteral("Charles Babbage"),
+                                QStringLiteral("Grace Hopper"),
+                                QStringLiteral("ada@example.org"),
+                                QStringLiteral("grace@example.org"),
+                                QStringLiteral("Family"),
+                                QStringLiteral("Telvarin"),
+                                QStringLiteral("extra"),
+                                QStringLiteral("e@x"),
+                                QStringLiteral("<caption>")};
   const QString t = text.trimmed();
   return noWords.match(t).hasMatch() || data.contains(t) || t.startsWith(QLatin1Char('/'));
 }
@@ -320,7 +334,8 @@ TEST_F(WindowTexts, UnderAPseudoTranslationEveryTextAPersonReadsIsTranslated) {
                       !where.startsWith(QStringLiteral("the command line"));
     const QStringList parts = tree ? line.split(QStringLiteral(" | ")) : QStringList{line};
     for (qsizetype i = tree ? 1 : 0; i < parts.size(); ++i)
-      if (!parts[i].contains(kOpen) && !isData(where, parts[i])) missed << where + QStringLiteral(": ") + parts[i].trimmed();
+      if (!parts[i].contains(kOpen) && !isData(where, parts[i]))
+        missed << where + QStringLiteral(": ") + parts[i].trimmed();
   }
   EXPECT_TRUE(missed.isEmpty()) << missed.size() << " texts not translated:\n"
                                 << qPrintable(missed.join(QLatin1Char('\n')));
@@ -338,7 +353,8 @@ TEST_P(WindowTextsIn, EveryCaptionFitsItsControl) {
   }
   listEverything();
   QCoreApplication::removeTranslator(&language);
-  EXPECT_TRUE(cutOff.isEmpty()) << cutOff.size() << " captions cut off:\n" << qPrintable(cutOff.join(QLatin1Char('\n')));
+  EXPECT_TRUE(cutOff.isEmpty()) << cutOff.size() << " captions cut off:\n"
+                                << qPrintable(cutOff.join(QLatin1Char('\n')));
 }
 
 INSTANTIATE_TEST_SUITE_P(EnglishGermanFrench, WindowTextsIn, ::testing::Values("", "de", "fr"),

@@ -63,9 +63,9 @@ const SoundLibrary *soundLibrary() {
     if (!library) return nullptr;
     static SoundLibrary calls;
     if (!find(library, "ca_context_create", calls.create) ||
-        !find(library, "ca_context_change_props", calls.changeProps) ||
-        !find(library, "ca_context_open", calls.open) || !find(library, "ca_context_destroy", calls.destroy) ||
-        !find(library, "ca_context_play", calls.play) || !find(library, "ca_strerror", calls.strerror))
+        !find(library, "ca_context_change_props", calls.changeProps) || !find(library, "ca_context_open", calls.open) ||
+        !find(library, "ca_context_destroy", calls.destroy) || !find(library, "ca_context_play", calls.play) ||
+        !find(library, "ca_strerror", calls.strerror))
       return nullptr;
     return &calls;
   }();
@@ -75,8 +75,8 @@ const SoundLibrary *soundLibrary() {
 // Said once, in one line, when the theme's sound cannot be played.
 void reportNoSound(const char *why) {
   std::fprintf(stderr, "telvarin: %s\n",
-               qPrintable(QCoreApplication::translate("AlertSound",
-                                                      "the alert sound cannot be played (%1); the display's bell rings instead")
+               qPrintable(QCoreApplication::translate(
+                              "AlertSound", "the alert sound cannot be played (%1); the display's bell rings instead")
                               .arg(QString::fromLocal8Bit(why))));
 }
 
@@ -110,9 +110,9 @@ bool playThemeSound() {
     return false;
   }
   ca_context *c = soundContext(*ca);
-  const int result = c ? ca->play(c, 0, CA_PROP_EVENT_ID, "dialog-information", CA_PROP_EVENT_DESCRIPTION,
-                                  "Telvarin alert", nullptr)
-                       : CA_ERROR_NOTAVAILABLE;
+  const int result =
+      c ? ca->play(c, 0, CA_PROP_EVENT_ID, "dialog-information", CA_PROP_EVENT_DESCRIPTION, "Telvarin alert", nullptr)
+        : CA_ERROR_NOTAVAILABLE;
   if (result == CA_SUCCESS) return true;
   failed = true;
   reportNoSound(ca->strerror(result));

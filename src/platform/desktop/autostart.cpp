@@ -41,9 +41,7 @@ std::optional<QString> writeWhole(const QString &path, const QByteArray &content
 
 } // namespace
 
-QString autostartEntryPath() {
-  return platform::userConfigHome() + QStringLiteral("/autostart/telvarin.desktop");
-}
+QString autostartEntryPath() { return platform::userConfigHome() + QStringLiteral("/autostart/telvarin.desktop"); }
 
 std::optional<std::string> desktopExecArgument(const std::string &path) {
   static const std::string kReserved = " \t\"'\\><~|&;$*?#()`";
@@ -53,14 +51,10 @@ std::optional<std::string> desktopExecArgument(const std::string &path) {
   for (char c : path) {
     // Inside quotes these take a backslash, and the key's string escaping
     // then doubles every backslash. A lone "%" would start a field code.
-    if (c == '"' || c == '`' || c == '$')
-      argument += std::string("\\\\") + c;
-    else if (c == '\\')
-      argument += "\\\\\\\\";
-    else if (c == '%')
-      argument += "%%";
-    else
-      argument += c;
+    if (c == '"' || c == '`' || c == '$') argument += std::string("\\\\") + c;
+    else if (c == '\\') argument += "\\\\\\\\";
+    else if (c == '%') argument += "%%";
+    else argument += c;
   }
   return quote ? '"' + argument + '"' : argument;
 }
@@ -72,7 +66,9 @@ std::optional<std::string> autostartEntry(const std::string &executable) {
          "Type=Application\n"
          "Name=Telvarin\n"
          "Comment=Contact book and telephone dialer in the tray\n"
-         "Exec=" + *exec + "\n"
+         "Exec=" +
+         *exec +
+         "\n"
          "Icon=telvarin\n"
          "Terminal=false\n"
          "NoDisplay=true\n";

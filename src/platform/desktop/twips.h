@@ -21,6 +21,6 @@ public:
   static double fromPixels(double pixels);
   static QPoint fromPixels(const QPoint &pixels);
   static QPointF fromPixels(const QPointF &pixels);
-  static QSize screenSize(); // the primary screen, in twips
+  static QSize screenSize();  // the primary screen, in twips
   static QSize desktopSize(); // every screen together, from the desktop's origin, in twips
 };

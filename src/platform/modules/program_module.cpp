@@ -22,7 +22,9 @@ ModuleEntry loadProgramModule(const QString &programFolder, const QString &name,
       path = place;
       break;
     }
-  if (path.isEmpty()) return {nullptr, QCoreApplication::translate("ProgramModule", "%1 is in neither %2").arg(name, places.join(" nor "))};
+  if (path.isEmpty())
+    return {nullptr,
+            QCoreApplication::translate("ProgramModule", "%1 is in neither %2").arg(name, places.join(" nor "))};
   // Bound in full now: a module that lacks a library fails here, not in the
   // middle of its work. The path is absolute, so no search path is used.
   void *module = ::dlopen(QFile::encodeName(path).constData(), RTLD_NOW | RTLD_LOCAL);
@@ -30,7 +32,8 @@ ModuleEntry loadProgramModule(const QString &programFolder, const QString &name,
   void *entry = ::dlsym(module, entryName);
   if (!entry) {
     ::dlclose(module);
-    return {nullptr, QCoreApplication::translate("ProgramModule", "%1 has no %2").arg(path, QString::fromLatin1(entryName))};
+    return {nullptr,
+            QCoreApplication::translate("ProgramModule", "%1 has no %2").arg(path, QString::fromLatin1(entryName))};
   }
   return {entry, {}};
 }

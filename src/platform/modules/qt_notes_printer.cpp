@@ -51,8 +51,7 @@ bool QtNotesPrinter::setFontSize(int points) {
 
 bool QtNotesPrinter::setOrientation(int code) {
   if (painter_.isActive()) return false;
-  return printer_->setPageOrientation(code == printlayout::kLandscape ? QPageLayout::Landscape
-                                                                      : QPageLayout::Portrait);
+  return printer_->setPageOrientation(code == printlayout::kLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
 std::optional<int> QtNotesPrinter::pageWidth() {

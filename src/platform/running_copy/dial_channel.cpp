@@ -47,9 +47,7 @@ bool addressOf(const QString &path, sockaddr_un &address) {
   return true;
 }
 
-bool isOutOfDescriptors(int error) {
-  return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM;
-}
+bool isOutOfDescriptors(int error) { return error == EMFILE || error == ENFILE || error == ENOBUFS || error == ENOMEM; }
 
 } // namespace
 
@@ -202,7 +200,7 @@ void DialListener::dropIdle() {
   while (!clients_.empty() && clients_.front()->since.hasExpired(kServerWaitMs)) drop(clients_.front().get());
   // A socket removed from under the running copy is made again, so that
   // later starts still find it.
-  struct stat st{};
+  struct stat st {};
   if (fd_ < 0 || (::lstat(QFile::encodeName(path_).constData(), &st) != 0 && errno == ENOENT)) {
     close();
     open();

@@ -57,7 +57,7 @@ private:
   int fd_ = -1;
   QSocketNotifier *notifier_ = nullptr;
   QTimer *sweep_ = nullptr;
-  QFileSystemWatcher *folder_ = nullptr; // the run-time folder the socket lies in
+  QFileSystemWatcher *folder_ = nullptr;        // the run-time folder the socket lies in
   std::deque<std::unique_ptr<Client>> clients_; // oldest first
 };
 

@@ -29,7 +29,7 @@ EndSignals::EndSignals(std::function<void()> onEnd) : onEnd_(std::move(onEnd)) {
     }
     if (onEnd_) onEnd_();
   });
-  struct sigaction action{};
+  struct sigaction action {};
   action.sa_handler = noteSignal;
   sigemptyset(&action.sa_mask);
   action.sa_flags = SA_RESTART;

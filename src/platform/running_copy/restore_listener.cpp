@@ -17,7 +17,8 @@ RestoreListener::RestoreListener(std::function<void()> onRestore) : onRestore_(s
   auto *x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
   if (!x11) return;
   xcb_connection_t *c = x11->connection();
-  auto *reply = xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(kRestoreAtomName), kRestoreAtomName), nullptr);
+  auto *reply =
+      xcb_intern_atom_reply(c, xcb_intern_atom(c, false, std::strlen(kRestoreAtomName), kRestoreAtomName), nullptr);
   if (reply) atom_ = reply->atom;
   std::free(reply);
   QCoreApplication::instance()->installNativeEventFilter(this);

@@ -24,7 +24,7 @@ bool isPrivateFolder(const QString &folder, bool create) {
   if (create && ::mkdir(native.constData(), 0700) != 0 && errno != EEXIST) return false;
   const int fd = ::open(native.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
   if (fd < 0) return false;
-  struct stat st{};
+  struct stat st {};
   bool ok = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid();
   if (ok && (st.st_mode & 077) != 0) ok = ::fchmod(fd, 0700) == 0;
   ::close(fd);
@@ -83,7 +83,7 @@ void removeAtEnd(const QString &path) {
   static const bool registered = std::atexit(endRunTimeFiles) == 0;
   (void)registered;
   const QByteArray native = QFile::encodeName(path);
-  struct stat st{};
+  struct stat st {};
   if (::lstat(native.constData(), &st) != 0) return;
   std::erase_if(files, [&](const EndFile &f) { return f.path == native; });
   files.push_back({native, st.st_dev, st.st_ino, st.st_ctim});
@@ -91,7 +91,7 @@ void removeAtEnd(const QString &path) {
 
 void endRunTimeFiles() {
   for (const EndFile &f : endFiles()) {
-    struct stat st{};
+    struct stat st {};
     if (::lstat(f.path.constData(), &st) == 0 && isSame(f, st)) ::unlink(f.path.constData());
   }
   endFiles().clear();

@@ -17,7 +17,7 @@ namespace platform {
 namespace {
 
 bool isCharacterDevice(const QByteArray &path) {
-  struct stat st{};
+  struct stat st {};
   return ::stat(path.constData(), &st) == 0 && S_ISCHR(st.st_mode);
 }
 

@@ -9,8 +9,8 @@ namespace platform {
 
 enum class SerialOpenResult {
   Opened,
-  InUse,     // another program holds the port (lock file, exclusive open, flock)
-  Unusable,  // no such device, or it cannot be opened or set up
+  InUse,    // another program holds the port (lock file, exclusive open, flock)
+  Unusable, // no such device, or it cannot be opened or set up
 };
 
 class SerialPort {

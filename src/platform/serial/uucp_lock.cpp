@@ -73,7 +73,7 @@ long uucpLockOwner(const QString &lockFile) {
   // name is only looked at, never written through or waited on.
   const int fd = ::open(QFile::encodeName(lockFile).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
   if (fd < 0) return errno == ENOENT ? 0 : kLockUnreadable;
-  struct stat st{};
+  struct stat st {};
   char text[64];
   ssize_t n = -1;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) {

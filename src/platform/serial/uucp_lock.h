@@ -7,9 +7,9 @@
 namespace platform {
 
 enum class UucpLock {
-  Taken,        // the lock file now names this process
-  HeldByOther,  // a live process other than ours holds the port
-  NotWritable,  // no lock file can be made here; the port is not locked this way
+  Taken,       // the lock file now names this process
+  HeldByOther, // a live process other than ours holds the port
+  NotWritable, // no lock file can be made here; the port is not locked this way
 };
 
 // Takes the lock on `devicePath` in `lockFolder`. A lock left by a process

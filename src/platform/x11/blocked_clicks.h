@@ -14,9 +14,9 @@ namespace platform {
 class BlockedClicks : public QAbstractNativeEventFilter {
 public:
   struct Watch {
-    std::function<bool()> blocked;              // a modal dialog is open
-    std::function<bool(QPoint global)> covers;  // the area, in screen pixels
-    std::function<void(int button)> released;   // 1 left, 2 middle, 3 right
+    std::function<bool()> blocked;             // a modal dialog is open
+    std::function<bool(QPoint global)> covers; // the area, in screen pixels
+    std::function<void(int button)> released;  // 1 left, 2 middle, 3 right
   };
   explicit BlockedClicks(Watch watch);
   ~BlockedClicks() override;

@@ -32,8 +32,7 @@ public:
   // Null when the display has neither source, their library is not
   // installed, or it is no X display: the caller falls back on looking at
   // the pointer itself.
-  static std::unique_ptr<PointerMotionWatch> open(std::function<void()> moved, int restMs,
-                                                  Source source = Source::Any);
+  static std::unique_ptr<PointerMotionWatch> open(std::function<void()> moved, int restMs, Source source = Source::Any);
   ~PointerMotionWatch();
   PointerMotionWatch(const PointerMotionWatch &) = delete;
   PointerMotionWatch &operator=(const PointerMotionWatch &) = delete;

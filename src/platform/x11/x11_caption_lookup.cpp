@@ -17,8 +17,7 @@ constexpr uint32_t kLongestName = 1024; // in 32-bit units, as the property is a
 constexpr uint32_t kMostClients = 1 << 16;
 
 QByteArray valueOf(const xcb_get_property_reply_t *reply) {
-  return QByteArray(static_cast<const char *>(xcb_get_property_value(reply)),
-                    xcb_get_property_value_length(reply));
+  return QByteArray(static_cast<const char *>(xcb_get_property_value(reply)), xcb_get_property_value_length(reply));
 }
 
 std::vector<xcb_window_t> windowsIn(const xcb_get_property_reply_t *list) {
@@ -39,8 +38,7 @@ WindowId firstWindowCaptioned(const QStringList &captions, const std::vector<xcb
   return 0;
 }
 
-X11CaptionLookup::X11CaptionLookup(xcb_connection_t *connection, xcb_window_t root)
-    : conn_(connection), root_(root) {
+X11CaptionLookup::X11CaptionLookup(xcb_connection_t *connection, xcb_window_t root) : conn_(connection), root_(root) {
   if (!conn_) return;
   const char *names[] = {"_NET_CLIENT_LIST", "_NET_WM_NAME", "UTF8_STRING", "_NET_SUPPORTING_WM_CHECK"};
   xcb_atom_t *atoms[] = {&clientList_, &netWmName_, &utf8_, &supportingCheck_};
@@ -72,21 +70,27 @@ WindowManagerWindows X11CaptionLookup::windowManagerOf(const xcb_get_property_re
   const std::vector<xcb_window_t> named = windowsIn(rootCheck);
   if (named.empty() || named[0] == 0) return {};
   const xcb_window_t check = named[0];
-  const std::vector<xcb_window_t> itsOwn = windowsIn(own(xcb_get_property_reply(
-      conn_, xcb_get_property(conn_, false, check, supportingCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr)).get());
+  const std::vector<xcb_window_t> itsOwn =
+      windowsIn(own(xcb_get_property_reply(
+                        conn_, xcb_get_property(conn_, false, check, supportingCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr))
+                    .get());
   if (itsOwn.empty() || itsOwn[0] != check) return {};
   const uint32_t mask = xcb_get_setup(conn_)->resource_id_mask;
   return {check & ~mask, mask, check};
 }
 
 WindowManagerWindows X11CaptionLookup::windowManager() const {
-  return windowManagerOf(own(xcb_get_property_reply(
-      conn_, xcb_get_property(conn_, false, root_, supportingCheck_, XCB_ATOM_WINDOW, 0, 1), nullptr)).get());
+  return windowManagerOf(
+      own(xcb_get_property_reply(conn_, xcb_get_property(conn_, false, root_, supportingCheck_, XCB_ATOM_WINDOW, 0, 1),
+                                 nullptr))
+          .get());
 }
 
 std::vector<xcb_window_t> X11CaptionLookup::managedWindows() const {
-  return windowsIn(own(xcb_get_property_reply(
-      conn_, xcb_get_property(conn_, false, root_, clientList_, XCB_ATOM_WINDOW, 0, kMostClients), nullptr)).get());
+  return windowsIn(
+      own(xcb_get_property_reply(
+              conn_, xcb_get_property(conn_, false, root_, clientList_, XCB_ATOM_WINDOW, 0, kMostClients), nullptr))
+          .get());
 }
 
 std::vector<xcb_window_t> X11CaptionLookup::topLevelWindows() const {
@@ -102,16 +106,16 @@ std::vector<QByteArray> X11CaptionLookup::captionsOf(const std::vector<xcb_windo
   std::vector<std::pair<xcb_get_property_cookie_t, xcb_get_property_cookie_t>> cookies;
   cookies.reserve(windows.size());
   for (xcb_window_t w : windows)
-    cookies.emplace_back(xcb_get_property(conn_, false, w, netWmName_, XCB_GET_PROPERTY_TYPE_ANY, 0, kLongestName),
-                         xcb_get_property(conn_, false, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, kLongestName));
+    cookies.emplace_back(
+        xcb_get_property(conn_, false, w, netWmName_, XCB_GET_PROPERTY_TYPE_ANY, 0, kLongestName),
+        xcb_get_property(conn_, false, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, kLongestName));
   // A window's caption is its _NET_WM_NAME (UTF-8) when it has one, else its
   // WM_NAME, which is Latin-1 unless it says it is UTF-8.
   std::vector<QByteArray> names(windows.size());
   for (size_t i = 0; i < windows.size(); ++i) {
     auto netName = own(xcb_get_property_reply(conn_, cookies[i].first, nullptr));
     auto wmName = own(xcb_get_property_reply(conn_, cookies[i].second, nullptr));
-    if (netName && netName->type != XCB_ATOM_NONE)
-      names[i] = valueOf(netName.get());
+    if (netName && netName->type != XCB_ATOM_NONE) names[i] = valueOf(netName.get());
     else if (wmName && wmName->type != XCB_ATOM_NONE)
       names[i] = wmName->type == utf8_ ? valueOf(wmName.get()) : QString::fromLatin1(valueOf(wmName.get())).toUtf8();
   }

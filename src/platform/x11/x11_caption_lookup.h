@@ -24,7 +24,7 @@ struct WindowManagerWindows {
   // each of its clients); 0 when no window manager has shown itself, and
   // then no window counts as its.
   uint32_t ids = 0;
-  uint32_t idMask = 0; // the part of an id its client chooses
+  uint32_t idMask = 0;    // the part of an id its client chooses
   xcb_window_t check = 0; // the window by which it names itself on the root
 
   bool made(xcb_window_t window) const { return ids != 0 && (window & ~idMask) == ids; }
@@ -34,7 +34,7 @@ struct WindowManagerWindows {
 // manages, and the withdrawn (hidden) ones, which stay children of the root
 // (the window manager's own children of the root left out).
 struct TopLevelWindows {
-  std::vector<xcb_window_t> managed;     // the window manager's client list
+  std::vector<xcb_window_t> managed; // the window manager's client list
   std::vector<xcb_window_t> rootChildren;
   WindowManagerWindows windowManager;
 };

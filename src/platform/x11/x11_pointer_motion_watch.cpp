@@ -64,8 +64,7 @@ struct RecordLibrary {
 
 const RecordLibrary *recordLibrary() {
   static const RecordLibrary *loaded = loadCalls<RecordLibrary>("libXtst.so.6", [](void *l, RecordLibrary &c) {
-    return resolveInto(l, c.queryVersion, "XRecordQueryVersion") &&
-           resolveInto(l, c.allocRange, "XRecordAllocRange") &&
+    return resolveInto(l, c.queryVersion, "XRecordQueryVersion") && resolveInto(l, c.allocRange, "XRecordAllocRange") &&
            resolveInto(l, c.createContext, "XRecordCreateContext") &&
            resolveInto(l, c.enableContextAsync, "XRecordEnableContextAsync") &&
            resolveInto(l, c.processReplies, "XRecordProcessReplies") &&
@@ -241,10 +240,8 @@ private:
     auto *self = reinterpret_cast<RecordConnection *>(closure);
     if (data->category == XRecordFromServer && data->data_len > 0 && (data->data[0] & 0x7f) == MotionNotify)
       self->moved_ = true;
-    else if (data->category == XRecordStartOfData)
-      self->started_ = true;
-    else if (data->category == XRecordEndOfData)
-      self->recording_ = self->ending_ = false;
+    else if (data->category == XRecordStartOfData) self->started_ = true;
+    else if (data->category == XRecordEndOfData) self->recording_ = self->ending_ = false;
     self->record_.freeData(data);
   }
 
@@ -270,8 +267,7 @@ std::unique_ptr<PointerMotionWatch> PointerMotionWatch::open(std::function<void(
   return std::unique_ptr<PointerMotionWatch>(new PointerMotionWatch(std::move(conn), std::move(moved), restMs));
 }
 
-PointerMotionWatch::PointerMotionWatch(std::unique_ptr<Connection> connection, std::function<void()> moved,
-                                       int restMs)
+PointerMotionWatch::PointerMotionWatch(std::unique_ptr<Connection> connection, std::function<void()> moved, int restMs)
     : conn_(std::move(connection)), moved_(std::move(moved)) {
   notifier_ = std::make_unique<QSocketNotifier>(conn_->socket(), QSocketNotifier::Read);
   QObject::connect(notifier_.get(), &QSocketNotifier::activated, notifier_.get(), [this] { eventsArrived(); });

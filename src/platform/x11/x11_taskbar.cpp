@@ -30,8 +30,8 @@ void keepOffTaskbar(WindowId window) {
 
   // States already asked for stay.
   std::vector<xcb_atom_t> states;
-  if (auto *reply = xcb_get_property_reply(conn, xcb_get_property(conn, false, window, state, XCB_ATOM_ATOM, 0, 64),
-                                           nullptr)) {
+  if (auto *reply =
+          xcb_get_property_reply(conn, xcb_get_property(conn, false, window, state, XCB_ATOM_ATOM, 0, 64), nullptr)) {
     const auto *v = static_cast<const xcb_atom_t *>(xcb_get_property_value(reply));
     states.assign(v, v + xcb_get_property_value_length(reply) / int(sizeof(xcb_atom_t)));
     std::free(reply);

@@ -32,11 +32,12 @@ public:
     if (!conn_) return;
     root_ = xcb_setup_roots_iterator(xcb_get_setup(conn_)).data->root;
     // Asked all at once: one wait on the display at start-up instead of six.
-    const char *names[] = {"_NET_ACTIVE_WINDOW", kRestoreAtomName,  "_NET_FRAME_EXTENTS", "_NET_REQUEST_FRAME_EXTENTS",
-                           "_NET_WM_STATE",      "_NET_WM_STATE_ABOVE"};
+    const char *names[] = {"_NET_ACTIVE_WINDOW",         kRestoreAtomName, "_NET_FRAME_EXTENTS",
+                           "_NET_REQUEST_FRAME_EXTENTS", "_NET_WM_STATE",  "_NET_WM_STATE_ABOVE"};
     xcb_atom_t *atoms[] = {&netActive_, &restore_, &frameExtents_, &requestExtents_, &wmState_, &above_};
     xcb_intern_atom_cookie_t cookies[std::size(names)];
-    for (size_t i = 0; i < std::size(names); ++i) cookies[i] = xcb_intern_atom(conn_, false, strlen(names[i]), names[i]);
+    for (size_t i = 0; i < std::size(names); ++i)
+      cookies[i] = xcb_intern_atom(conn_, false, strlen(names[i]), names[i]);
     for (size_t i = 0; i < std::size(names); ++i)
       if (auto reply = own(xcb_intern_atom_reply(conn_, cookies[i], nullptr))) *atoms[i] = reply->atom;
   }
@@ -152,10 +153,8 @@ private:
     xcb_flush(conn_);
   }
 
-
   // A client message about `window` of the given type, sent to `destination`.
-  void sendMessage(xcb_window_t destination, xcb_window_t window, xcb_atom_t type, uint32_t mask,
-                   uint32_t data0 = 0) {
+  void sendMessage(xcb_window_t destination, xcb_window_t window, xcb_atom_t type, uint32_t mask, uint32_t data0 = 0) {
     xcb_client_message_event_t ev{};
     ev.response_type = XCB_CLIENT_MESSAGE;
     ev.format = 32;
@@ -178,8 +177,7 @@ private:
   xcb_window_t root_ = 0;
   bool watchWanted_ = false, watchTried_ = false;
   std::unique_ptr<X11CaptionView> view_;
-  xcb_atom_t netActive_ = 0, restore_ = 0, frameExtents_ = 0, requestExtents_ = 0,
-             wmState_ = 0, above_ = 0;
+  xcb_atom_t netActive_ = 0, restore_ = 0, frameExtents_ = 0, requestExtents_ = 0, wmState_ = 0, above_ = 0;
 };
 
 } // namespace
