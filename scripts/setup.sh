@@ -24,7 +24,7 @@ DEVELOPMENT_PACKAGES=(
   cups-daemon cups-client poppler-utils
   dpkg-dev file librsvg2-bin desktop-file-utils appstream man-db
   xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon dbus-bin
-  lintian
+  lintian clang-format
   python3-vobject abook khard vdirsyncer
   at-spi2-core python3-pyatspi
   radicale gnome-keyring
@@ -81,7 +81,8 @@ build_program() {
 # Everything: the program, the tests and the benchmarks.
 build() {
   if [ ! -f "$BUILD/CMakeCache.txt" ] || ! grep -qx 'BUILD_TESTING:BOOL=ON' "$BUILD/CMakeCache.txt"; then
-    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON
+    # shellcheck disable=SC2086 # options for CMake, split on purpose
+    cmake -S "$ROOT" -B "$BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=ON ${TELVARIN_CMAKE_OPTIONS:-}
   fi
   cmake --build "$BUILD" -j "$(nproc)"
 }
