@@ -2,6 +2,7 @@
 
 #include "phone/phone_road.h"
 #include "phone/phone_settings.h"
+#include "store/session.h"
 
 std::optional<QString> PhoneSystemDialRoad::chosenPhone(const QString &privateDataFolder) {
   const PhoneSettings settings = loadPhoneSettings(privateDataFolder);
