@@ -17,7 +17,7 @@ bool notesAsLoaded(const QString &folder, int group, int slot, const NotesFinger
 // The group file as it is, without creating one: nothing when it is missing
 // or is not a whole group file (an empty one left by a read of a removed group).
 std::optional<QByteArray> wholeGroupFile(const QString &folder, int group) {
-  std::optional<QByteArray> bytes = readDataFileIfPresent(groupFilePath(folder, group));
+  std::optional<QByteArray> bytes = readRecordFileIfPresent(groupFilePath(folder, group), kGroupFileSize);
   if (!bytes || bytes->size() != kGroupFileSize) return std::nullopt;
   return bytes;
 }

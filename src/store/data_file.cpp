@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <cstdio>
@@ -165,9 +166,20 @@ std::optional<DataFile> openDataFileForReading(const QString &path) {
   return DataFile(fd, path);
 }
 
-std::optional<QByteArray> readDataFileIfPresent(const QString &path) {
-  if (std::optional<DataFile> file = openDataFileForReading(path)) return file->readAll();
-  return std::nullopt;
+std::optional<QByteArray> readDataFileIfPresent(const QString &path, qint64 most) {
+  std::optional<DataFile> file = openDataFileForReading(path);
+  if (!file) return std::nullopt;
+  const qint64 length = file->length();
+  if (length > most) throw DataFileError(path, EOVERFLOW);
+  return file->read(0, length);
+}
+
+std::optional<QByteArray> readRecordFileIfPresent(const QString &path, qint64 size) {
+  std::optional<DataFile> file = openDataFileForReading(path);
+  if (!file) return std::nullopt;
+  QByteArray bytes(std::min(file->length(), size), Qt::Uninitialized);
+  bytes.truncate(file->readInto(0, bytes.data(), bytes.size()));
+  return bytes;
 }
 
 QString dataFileRefusalText(int error) {
@@ -175,6 +187,7 @@ QString dataFileRefusalText(int error) {
   case ELOOP: return QCoreApplication::translate("DataFile", "it is a symbolic link");
   case EISDIR: return QCoreApplication::translate("DataFile", "it is a folder");
   case EINVAL: return QCoreApplication::translate("DataFile", "it is not a regular file");
+  case EOVERFLOW: return QCoreApplication::translate("DataFile", "it is larger than the program ever makes it");
   default: return QString::fromLocal8Bit(std::strerror(error));
   }
 }
@@ -227,8 +240,6 @@ FileVersion DataFile::version() const {
   if (::fstat(fd_, &st) != 0) throw DataFileError(path_, errno);
   return fileVersionOf(st);
 }
-
-QByteArray DataFile::readAll() const { return read(0, length()); }
 
 void DataFile::write(qint64 offset, const QByteArray &bytes) {
   qint64 done = 0;

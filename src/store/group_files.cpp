@@ -85,7 +85,9 @@ std::optional<int> nextEmptySlot(const QString &folder, int group, int slot) {
 
 QString readNotes(const QString &path) {
   DataFile file = OpenDataFile(path);
-  return ansi::decode(file.readAll());
+  const qint64 length = file.length();
+  if (length > kLargestDataFile) throw DataFileError(path, EOVERFLOW);
+  return ansi::decode(file.read(0, length));
 }
 
 void deleteDataFile(const QString &path) {

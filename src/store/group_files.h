@@ -27,7 +27,8 @@ void writeGroupName(const QString &folder, int group, const GroupNameRecord &rec
 // no name, read from the disk; nothing when the group is full.
 std::optional<int> nextEmptySlot(const QString &folder, int group, int slot);
 
-// Notes are the file's whole content, lines separated by CR LF.
+// Notes are the file's whole content, lines separated by CR LF. Notes longer
+// than kLargestDataFile are not read: they throw DataFileError (EOVERFLOW).
 QString readNotes(const QString &path);
 
 // Deletes a data file; one that is not there is no failure. A link is

@@ -17,6 +17,8 @@ QString dataFileProblemText(const DataFileError &error) {
     return QCoreApplication::translate("SaveFailure", "%1 is a folder, where the program keeps a file.").arg(error.path);
   case EINVAL: // how a record file's open refuses a pipe, a device or a socket
     return QCoreApplication::translate("SaveFailure", "%1 is not a plain file, which the program does not read or write.").arg(error.path);
+  case EOVERFLOW: // how a reader refuses a file far longer than the program makes it
+    return QCoreApplication::translate("SaveFailure", "%1 is larger than the program ever makes it, and was not read.").arg(error.path);
   default:
     return QStringLiteral("%1: %2.").arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
   }
@@ -24,7 +26,9 @@ QString dataFileProblemText(const DataFileError &error) {
 
 QString saveFailureReason(const DataFileError &error) {
   // A save names what it could not write, even where a folder or a pipe stands.
-  if (isDiskFull(error) || error.error == ELOOP) return dataFileProblemText(error);
+  if (isDiskFull(error) || error.error == ELOOP || error.error == EISDIR || error.error == EINVAL ||
+      error.error == EOVERFLOW)
+    return dataFileProblemText(error);
   return QCoreApplication::translate("SaveFailure", "%1 could not be written: %2.").arg(error.path, QString::fromLocal8Bit(std::strerror(error.error)));
 }
 
