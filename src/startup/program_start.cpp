@@ -46,6 +46,7 @@
 #include "startup/window_menu.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/save_failure.h"
 #include "store/settings.h"
 #include "store/unsaved_contact.h"
 #include "ui/window_frame.h"
@@ -68,6 +69,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -270,10 +272,20 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.setWindowTitle(*startCaption);
   edit.SelectDataSetAtStart();
   edit.setEditorOpener([&] {
-    AddNo editor(session, edit, pointing, modals);
-    editor.setDialer(
-        [&](const QString &number, const CallOrigin &origin) { DialNumber(session, number, &editor, origin); });
-    editor.exec();
+    std::optional<AddNo> editor;
+    try {
+      editor.emplace(session, edit, pointing, modals);
+    } catch (const DataFileError &e) {
+      // The contact's record file is not one the program reads (another
+      // member planted something in its place): said, and nothing ends.
+      QMessageBox::warning(&edit, ProgramTitle,
+                           saveFailureMessage(e, QCoreApplication::translate("ProgramStart", "The contact was not opened; "
+                                                                             "nothing saved was changed.")));
+      return;
+    }
+    editor->setDialer(
+        [&](const QString &number, const CallOrigin &origin) { DialNumber(session, number, &*editor, origin); });
+    editor->exec();
   });
   edit.setOptionsOpener([&] {
     SettingsForm options(session, edit);

@@ -86,6 +86,16 @@ void mendMode(int fd, FileSharing sharing) {
   if (::fstat(fd, &st) == 0) mendMode(fd, st, sharing);
 }
 
+// What stands at `native` when it is no regular file, as the error a
+// reader reports for it (ELOOP, EISDIR, EINVAL); 0 for a regular file or
+// nothing at all. The entry itself is looked at, never what a link names.
+int plantedError(const QByteArray &native) {
+  struct stat st{};
+  if (::lstat(native.constData(), &st) != 0 || S_ISREG(st.st_mode)) return 0;
+  if (S_ISLNK(st.st_mode)) return ELOOP;
+  return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+}
+
 int openNoFollow(const QByteArray &native, int flags, mode_t mode = 0) {
   int fd;
   do {
@@ -123,6 +133,9 @@ DataFile OpenDataFile(const QString &path, FileSharing sharing) {
   }
   if (fd < 0) {
     const int error = errno;
+    // A pipe, a socket or a folder another member planted under the name
+    // refuses this user's write too: it is what it is, not a locking fault.
+    if (const int planted = plantedError(native); planted != 0) throw DataFileError(path, planted);
     if (isAccessRefused(error)) {
       accessHandler()(path);
       ::_exit(1); // the handler must not return; make sure nothing runs on
@@ -159,8 +172,10 @@ std::optional<DataFile> openDataFileForReading(const QString &path) {
   const QByteArray native = QFile::encodeName(path);
   const int fd = openNoFollow(native, O_RDONLY);
   if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    throw DataFileError(path, errno);
+    const int error = errno;
+    if (error == ENOENT) return std::nullopt;
+    if (const int planted = plantedError(native); planted != 0) throw DataFileError(path, planted);
+    throw DataFileError(path, error);
   }
   requireRegularFile(fd, path); // O_NONBLOCK stays, as in OpenDataFile
   return DataFile(fd, path);

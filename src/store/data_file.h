@@ -55,9 +55,10 @@ private:
 // Opens `path`, first making an existing file writable by its owner again.
 // A new file gets the mode of its data set (group-writable in a shared
 // folder). A link, a folder or a device where the file should be is never
-// followed: it throws DataFileError (ELOOP, EISDIR, EINVAL). When access is
-// refused the access handler is called; it tells the user and ends the
-// program. Other failures throw DataFileError.
+// followed: it throws DataFileError (ELOOP, EISDIR, EINVAL), also where this
+// user may not open it. When access to a regular file is refused the access
+// handler is called; it tells the user and ends the program. Other failures
+// throw DataFileError.
 DataFile OpenDataFile(const QString &path);
 // The same for a caller that has looked at how the file's folder is shared
 // (sharingOfFolder) once for several files of that folder.
