@@ -97,3 +97,34 @@ TEST_F(PlantedRecordFiles, WhatIsNoRegularFileIsNamedForWhatItIsAndNeverEndsTheP
             }).exitCode,
             1);
 }
+
+// A link planted as Groupnames.dat that names a file of the user's own is
+// not the user's file: the probe names the link as planted, and never
+// tells the user to wait for themselves.
+TEST_F(PlantedRecordFiles, ALinkPlantedAsARecordFileIsJudgedAsItselfNotByWhatItNames) {
+  QTemporaryDir home;
+  ::chown(QFile::encodeName(home.path()).constData(), kSecondUser, kAdminGroup);
+  const QString own = home.path() + "/own.dat";
+  QFile(own).open(QIODevice::WriteOnly);
+  ::chown(QFile::encodeName(own).constData(), kSecondUser, kAdminGroup);
+  ASSERT_TRUE(QFile::remove(groupNamesPath(common())));
+  ASSERT_TRUE(plantedBy(groupNamesPath(common()), [&] { return QFile::link(own, groupNamesPath(common())); }));
+
+  QString told;
+  const ChildEnd end = asSecondAdministrator([&] {
+    Session session;
+    session.folders.common = common();
+    session.folders.privateData = home.path() + "/";
+    session.settings.DataLocation = 1;
+    if (ProbeAdministrator(session) != ProbeResult::MovedToPrivate) return 1;
+    const QString text = movedToPrivateMessage(common(), session.commonDataSetBlocker);
+    if (text.contains(QStringLiteral("belongs to"))) return 2;
+    return text.contains(groupNamesPath(common()) +
+                         QStringLiteral(" was planted in the common folder where the program keeps a file: it is a "
+                                        "symbolic link."))
+               ? 0
+               : 3;
+  });
+  EXPECT_EQ(end.exitCode, 0) << "1: not moved to the private set; 2: judged by the owner of what the link names; "
+                                "3: the link is not named as planted";
+}
