@@ -77,7 +77,7 @@ void takeDailySnapshotsHere() {
                                [](const QString &text) { std::fprintf(stderr, "telvarin: %s\n", qPrintable(text)); });
 }
 
-QString dataFolderInUse(const Folders &folders) {
+DataSetInUse dataSetInUse(const Folders &folders) {
   Session session;
   session.folders = folders;
   std::optional<QByteArray> settings;
@@ -88,10 +88,11 @@ QString dataFolderInUse(const Folders &folders) {
   }
   if (settings && settings->size() >= SettingsRecord::kSize) session.settings = SettingsRecord::decode(*settings);
   if (session.settings.DataLocation != 0) session.settings.DataLocation = 1;
-  // As at start-up: who cannot write the common data set uses the private one.
-  if (session.settings.DataLocation == 1 && !probeCommonDataSet(folders.common)) session.settings.DataLocation = 0;
+  if (session.settings.DataLocation == 1)
+    if (const QString blocker = commonDataSetBlocker(folders.common); !blocker.isEmpty())
+      return {QString(), commonDataSetRefusedMessage(folders.common, blocker)};
   session.selectDataSet();
-  return session.currentDataFolder;
+  return {session.currentDataFolder, QString()};
 }
 
 int answerExchange(const CommandLine &command) {
@@ -101,7 +102,9 @@ int answerExchange(const CommandLine &command) {
   QCoreApplication app(argc, argv); // for the local socket; no display is needed
   try {
     const Folders folders = resolveFolders(platform::runningProgramFolder());
-    const QString folder = dataFolderInUse(folders);
+    const DataSetInUse dataSet = dataSetInUse(folders);
+    if (!dataSet.refusal.isEmpty()) return refuseOnTerminal(dataSet.refusal);
+    const QString &folder = dataSet.folder;
     takeDailySnapshotsHere();
     return command.action == CommandLine::Action::Export ? exportContacts(command, folders, folder)
                                                          : importContacts(command, folder);

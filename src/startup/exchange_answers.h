@@ -13,5 +13,12 @@ int answerExchange(const CommandLine &command);
 // snapshot first too, and says on the terminal when it cannot.
 void takeDailySnapshotsHere();
 
-// The folder of the data set a start with `folders` would use.
-QString dataFolderInUse(const Folders &folders);
+// The data set a start with `folders` would use. A user of the common data
+// set who cannot write it (a file another member planted or keeps to
+// themselves) is not moved to the private one, as the window moves them with
+// a word at its start: `refusal` says why, and nothing is to be done.
+struct DataSetInUse {
+  QString folder;
+  QString refusal;
+};
+DataSetInUse dataSetInUse(const Folders &folders);

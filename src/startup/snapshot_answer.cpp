@@ -20,7 +20,9 @@ int answerSnapshotRestore(const CommandLine &command) {
   QCoreApplication app(argc, argv); // for the local socket; no display is needed
   try {
     const QString program = platform::runningProgramFolder();
-    const QString folder = dataFolderInUse(resolveFolders(program));
+    const DataSetInUse dataSet = dataSetInUse(resolveFolders(program));
+    if (!dataSet.refusal.isEmpty()) return refuseOnTerminal(dataSet.refusal);
+    const QString &folder = dataSet.folder;
     takeDailySnapshotsHere(); // the day's first snapshot, if this is the day's first write
     const recovery::SnapshotRestore result =
         recovery::restoreSnapshot(folder, QString::fromLocal8Bit(command.snapshot.c_str()), QDateTime::currentDateTime());

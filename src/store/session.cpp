@@ -170,6 +170,13 @@ QString movedToPrivateMessage(const QString &commonFolder, const QString &blocke
          blockerText(commonFolder, blocker);
 }
 
+QString commonDataSetRefusedMessage(const QString &commonFolder, const QString &blocker) {
+  return QCoreApplication::translate("Session", "The common data set in %1 cannot be written with your rights. Nothing was "
+                                                "done, to it or to your private data set.\n\n")
+             .arg(commonFolder) +
+         blockerText(commonFolder, blocker);
+}
+
 QString blockerText(const QString &commonFolder, const QString &blocker) {
   struct stat st{};
   const bool looked =
