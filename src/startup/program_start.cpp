@@ -214,6 +214,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
       break;
     }
   }
+  // The running copy is found by its socket first: its caption is in the
+  // language it runs in, which need not be this start's.
+  if (!toDial && platform::askRunningCopyToComeForward()) return 0;
   auto windows = platform::createX11WindowSystem();
   const std::optional<QString> startCaption = CheckSingleInstance(*windows, QDateTime::currentDateTime());
   if (!startCaption) {
@@ -337,6 +340,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
         parsePhoneNumber(line.toStdString(), InternationalPrefix(session.folders.privateData));
     if (line == platform::reloadRequestLine()) {
       edit.LoadColumns(); // an import from the command line changed the files
+      return platform::DialAnswer::Taken;
+    }
+    if (line == platform::comeForwardRequestLine()) {
+      edit.restoreAndActivate(); // a second start, in whatever language
       return platform::DialAnswer::Taken;
     }
     if (!parse.ok()) return platform::DialAnswer::Refused;
