@@ -8,6 +8,7 @@
 #include "recovery/snapshots.h"
 #include "startup/own_files.h"
 #include "startup/terminal_refusal.h"
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/session.h"
 #include "store/settings.h"
@@ -17,6 +18,7 @@
 #include <QDate>
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -72,9 +74,34 @@ int importContacts(const CommandLine &command, const QString &folder) {
 
 } // namespace
 
+namespace {
+
+struct HeldNotices {
+  std::mutex mutex;
+  QStringList texts;
+};
+HeldNotices &heldSnapshotNotices() {
+  static HeldNotices held;
+  return held;
+}
+
+} // namespace
+
 void takeDailySnapshotsHere() {
-  recovery::takeDailySnapshots([] { return QDate::currentDate(); },
-                               [](const QString &text) { std::fprintf(stderr, "telvarin: %s\n", qPrintable(text)); });
+  recovery::takeDailySnapshots([] { return QDate::currentDate(); }, [](const QString &text) {
+    HeldNotices &held = heldSnapshotNotices();
+    const std::lock_guard lock(held.mutex);
+    held.texts.append(text);
+  });
+}
+
+int tellSnapshotNoticesAfter(int exitCode) {
+  HeldNotices &held = heldSnapshotNotices();
+  const std::lock_guard lock(held.mutex);
+  if (exitCode == 0)
+    for (const QString &text : held.texts) std::fprintf(stderr, "telvarin: %s\n", qPrintable(text));
+  held.texts.clear();
+  return exitCode;
 }
 
 DataSetInUse dataSetInUse(const Folders &folders) {
@@ -105,10 +132,12 @@ int answerExchange(const CommandLine &command) {
     const DataSetInUse dataSet = dataSetInUse(folders);
     if (!dataSet.refusal.isEmpty()) return refuseOnTerminal(dataSet.refusal);
     const QString &folder = dataSet.folder;
+    removeStalePendingFiles(folder); // what a killed run of this user's left
     takeDailySnapshotsHere();
-    return command.action == CommandLine::Action::Export ? exportContacts(command, folders, folder)
-                                                         : importContacts(command, folder);
+    return tellSnapshotNoticesAfter(command.action == CommandLine::Action::Export
+                                        ? exportContacts(command, folders, folder)
+                                        : importContacts(command, folder));
   } catch (const DataFileError &e) {
-    return refuseOnTerminal(e);
+    return tellSnapshotNoticesAfter(refuseOnTerminal(e));
   }
 }

@@ -29,8 +29,8 @@ int answerSnapshotRestore(const CommandLine &command) {
     std::fprintf(result.ok ? stdout : stderr, "%s%s\n", result.ok ? "" : "telvarin: ", qPrintable(result.text));
     // Even a restore cut short changed files: the running copy shows what is there.
     platform::askRunningCopyToReload();
-    return result.ok ? 0 : kExitRefused;
+    return tellSnapshotNoticesAfter(result.ok ? 0 : kExitRefused);
   } catch (const DataFileError &e) {
-    return refuseOnTerminal(e);
+    return tellSnapshotNoticesAfter(refuseOnTerminal(e));
   }
 }
