@@ -191,7 +191,7 @@ Von Orvane Software, %1</translation>
 <context>
     <name>ContactEditor</name>
     <message>
-        <location filename="../src/editor/contact_editor.cpp" line="+77"/>
+        <location filename="../src/editor/contact_editor.cpp" line="+78"/>
         <source> Contact</source>
         <translation> Kontakt</translation>
     </message>
@@ -269,7 +269,7 @@ Von Orvane Software, %1</translation>
         <translation>Notizen</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
         <source>The notes of this contact cannot be opened.
 
 %1The contact is shown without them; they are only replaced if you type notes.</source>
@@ -889,7 +889,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+176"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+181"/>
         <source>%1: not kept: %2</source>
         <translation>%1: nicht übernommen: %2</translation>
     </message>
@@ -897,7 +897,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>ContactsFile</name>
     <message>
-        <location filename="../src/exchange/contacts_file.cpp" line="+16"/>
+        <location filename="../src/exchange/contacts_file.cpp" line="+19"/>
         <source>%1 does not exist.</source>
         <translation>%1 existiert nicht.</translation>
     </message>
@@ -923,7 +923,7 @@ die bereits laufende Instanz nach vorn.
         <translation>%1 enthält weder vCards noch CSV-Zeilen.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+128"/>
         <source>Imported: %1</source>
         <translation>Importiert: %1</translation>
     </message>
@@ -1067,7 +1067,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/store/data_file.cpp" line="+42"/>
+        <location filename="../src/store/data_file.cpp" line="+45"/>
         <source>Error - One of the program&apos;s data files cannot be opened !   <byte value="xd"/>
 <byte value="xd"/>
 Either another application has opened it or there is a fault in the Windows file locking system.    <byte value="xd"/>
@@ -1080,7 +1080,7 @@ Entweder hat ein anderes Programm sie geöffnet, oder die Dateisperre des System
 Bitte starten Sie den Computer neu.    </translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+157"/>
         <source>it is a symbolic link</source>
         <translation>sie ist ein symbolischer Link</translation>
     </message>
@@ -1094,11 +1094,16 @@ Bitte starten Sie den Computer neu.    </translation>
         <source>it is not a regular file</source>
         <translation>sie ist keine normale Datei</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>it is larger than the program ever makes it</source>
+        <translation>sie ist größer, als das Programm sie je anlegt</translation>
+    </message>
 </context>
 <context>
     <name>DataSubfolder</name>
     <message>
-        <location filename="../src/recovery/data_subfolder.cpp" line="+67"/>
+        <location filename="../src/recovery/data_subfolder.cpp" line="+96"/>
         <source>it belongs to another user</source>
         <translation>er gehört einem anderen Benutzer</translation>
     </message>
@@ -1108,7 +1113,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>er ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+362"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Der Ordner %1 wurde nicht verwendet: %2.</translation>
     </message>
@@ -1326,6 +1331,14 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     </message>
 </context>
 <context>
+    <name>EditWatch</name>
+    <message>
+        <location filename="../src/mainwindow/main_window_watch.cpp" line="+57"/>
+        <source>The columns keep what they showed; nothing saved was changed.</source>
+        <translation>Die Spalten zeigen weiter, was sie zeigten; nichts Gespeichertes wurde geändert.</translation>
+    </message>
+</context>
+<context>
     <name>EntryList</name>
     <message>
         <location filename="../src/editor/entry_list.cpp" line="+82"/>
@@ -1361,7 +1374,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>ExchangeAnswers</name>
     <message>
-        <location filename="../src/startup/exchange_answers.cpp" line="+57"/>
+        <location filename="../src/startup/exchange_answers.cpp" line="+59"/>
         <source>No column of names was found in the header row of %1.</source>
         <translation>In der Kopfzeile von %1 wurde keine Namensspalte gefunden.</translation>
     </message>
@@ -1425,7 +1438,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>ExportFile</name>
     <message>
-        <location filename="../src/store/export_file.cpp" line="+52"/>
+        <location filename="../src/store/export_file.cpp" line="+84"/>
         <source>%1 is a symbolic link: nothing was written. Choose a file that is not a link.</source>
         <translation>%1 ist ein symbolischer Link: Es wurde nichts geschrieben. Wählen Sie eine Datei, die kein Link ist.</translation>
     </message>
@@ -1451,7 +1464,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+15"/>
+        <location line="+18"/>
         <location line="+18"/>
         <source>%1 cannot be written: %2</source>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
@@ -1501,7 +1514,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>GlobalChange</name>
     <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+355"/>
+        <location filename="../src/bulk/global_change.cpp" line="+363"/>
         <source> %n changes made.</source>
         <translation>
             <numerusform> %n Änderung vorgenommen.</numerusform>
@@ -1681,7 +1694,7 @@ Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbew
 <context>
     <name>KeptAction</name>
     <message>
-        <location filename="../src/recovery/kept_action.cpp" line="+179"/>
+        <location filename="../src/recovery/kept_action.cpp" line="+241"/>
         <location line="+8"/>
         <source>Deleted</source>
         <translation>Gelöscht</translation>
@@ -1776,7 +1789,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>NotesBox</name>
     <message>
-        <location filename="../src/ui/notes_box.cpp" line="+107"/>
+        <location filename="../src/ui/notes_box.cpp" line="+117"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -1816,7 +1829,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+101"/>
+        <location filename="../src/startup/program_start.cpp" line="+104"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>„%1“ kann nicht gewählt werden</translation>
     </message>
@@ -2238,12 +2251,17 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>Es wurde nichts gewählt: Die laufende Instanz hat die Nummer abgelehnt.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Nothing was dialled: the running copy did not answer.</source>
         <translation>Es wurde nichts gewählt: Die laufende Instanz hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+66"/>
+        <source>The contact was not opened; nothing saved was changed.</source>
+        <translation>Der Kontakt wurde nicht geöffnet; nichts Gespeichertes wurde geändert.</translation>
+    </message>
+    <message>
+        <location line="+135"/>
         <source>When the program last ended, a contact could not be saved. What was typed is kept in %1.</source>
         <translation>Als das Programm zuletzt beendet wurde, konnte ein Kontakt nicht gespeichert werden. Was eingegeben war, liegt in %1.</translation>
     </message>
@@ -2900,7 +2918,17 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>SaveFailure</name>
     <message>
-        <location filename="../src/store/save_failure.cpp" line="+12"/>
+        <location filename="../src/store/save_failure.cpp" line="+20"/>
+        <source>Another copy of the program, or another user&apos;s program, is working on the contacts just now. Try again in a moment.</source>
+        <translation>Eine andere Instanz des Programms oder das Programm eines anderen Benutzers bearbeitet gerade die Kontakte. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another copy of the program, or another program of %1&apos;s, is working on the contacts just now. Try again in a moment.</source>
+        <translation>Eine andere Instanz des Programms oder ein anderes Programm von %1 bearbeitet gerade die Kontakte. Versuchen Sie es gleich noch einmal.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The disk is full.</source>
         <translation>Der Datenträger ist voll.</translation>
     </message>
@@ -2920,7 +2948,12 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>%1 ist keine normale Datei; solche Dateien liest und schreibt das Programm nicht.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>%1 is larger than the program ever makes it, and was not read.</source>
+        <translation>%1 ist größer, als das Programm diese Datei je anlegt, und wurde nicht gelesen.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1 could not be written: %2.</source>
         <translation>%1 konnte nicht geschrieben werden: %2.</translation>
     </message>
@@ -2928,7 +2961,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>SavePlace</name>
     <message>
-        <location filename="../src/editor/save_place.cpp" line="+97"/>
+        <location filename="../src/editor/save_place.cpp" line="+99"/>
         <source>the unnamed group %1</source>
         <translation>die unbenannte Gruppe %1</translation>
     </message>
@@ -2972,7 +3005,16 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>The common data set in %1 cannot be written with your rights. Nothing was done, to it or to your private data set.
+
+</source>
+        <translation>In den gemeinsamen Datenbestand in %1 können Sie mit Ihren Rechten nicht schreiben. Weder an ihm noch an Ihrem privaten Datenbestand wurde etwas getan.
+
+</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>%1 belongs to %2, and only its owner may write it. It opens to the whole group the next time %2 starts the program on the common data set. Or ask whoever looks after this computer to let the group write it.</source>
         <translation>%1 gehört %2, und nur der Eigentümer darf hineinschreiben. Es wird für die ganze Gruppe freigegeben, sobald %2 das Programm das nächste Mal mit dem gemeinsamen Datenbestand startet. Oder bitten Sie die Betreuung dieses Computers, der Gruppe Schreibrechte zu geben.</translation>
     </message>
@@ -2980,6 +3022,11 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <location line="+5"/>
         <source>Ask whoever looks after this computer to let you write that folder and its files (for example by adding you to its group).</source>
         <translation>Bitten Sie die Betreuung dieses Computers, Ihnen Schreibrechte für diesen Ordner und seine Dateien zu geben (etwa indem Sie seiner Gruppe hinzugefügt werden).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 was planted in the common folder where the program keeps a file: %2. Ask whoever looks after this computer to remove it.</source>
+        <translation>%1 wurde im gemeinsamen Ordner dort abgelegt, wo das Programm eine Datei führt: %2. Bitten Sie die Person, die diesen Computer betreut, es zu entfernen.</translation>
     </message>
 </context>
 <context>
@@ -3185,7 +3232,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>Snapshots</name>
     <message>
-        <location filename="../src/recovery/snapshots.cpp" line="+208"/>
+        <location filename="../src/recovery/snapshots.cpp" line="+215"/>
         <source>&quot;%1&quot; is not a snapshot&apos;s name: give its day as yyyy-mm-dd.</source>
         <translation>„%1“ ist kein Name eines Schnappschusses: Geben Sie den Tag als jjjj-mm-tt an.</translation>
     </message>
@@ -3545,7 +3592,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+166"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+187"/>
         <location line="+1"/>
         <source>other categories</source>
         <translation>weitere Kategorien</translation>

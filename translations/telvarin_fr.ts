@@ -191,7 +191,7 @@ Par Orvane Software, %1</translation>
 <context>
     <name>ContactEditor</name>
     <message>
-        <location filename="../src/editor/contact_editor.cpp" line="+77"/>
+        <location filename="../src/editor/contact_editor.cpp" line="+78"/>
         <source> Contact</source>
         <translation> Contact</translation>
     </message>
@@ -269,7 +269,7 @@ Par Orvane Software, %1</translation>
         <translation>Notes</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+75"/>
         <source>The notes of this contact cannot be opened.
 
 %1The contact is shown without them; they are only replaced if you type notes.</source>
@@ -890,7 +890,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+176"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+181"/>
         <source>%1: not kept: %2</source>
         <translation>%1&#xa0;: non conservé&#xa0;: %2</translation>
     </message>
@@ -898,7 +898,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactsFile</name>
     <message>
-        <location filename="../src/exchange/contacts_file.cpp" line="+16"/>
+        <location filename="../src/exchange/contacts_file.cpp" line="+19"/>
         <source>%1 does not exist.</source>
         <translation>%1 n&apos;existe pas.</translation>
     </message>
@@ -924,7 +924,7 @@ au premier plan l&apos;instance déjà lancée.
         <translation>%1 ne contient ni vCard ni ligne CSV.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+128"/>
         <source>Imported: %1</source>
         <translation>Importés&#xa0;: %1</translation>
     </message>
@@ -1068,7 +1068,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/store/data_file.cpp" line="+42"/>
+        <location filename="../src/store/data_file.cpp" line="+45"/>
         <source>Error - One of the program&apos;s data files cannot be opened !   <byte value="xd"/>
 <byte value="xd"/>
 Either another application has opened it or there is a fault in the Windows file locking system.    <byte value="xd"/>
@@ -1081,7 +1081,7 @@ Soit une autre application l&apos;a ouvert, soit le verrouillage des fichiers du
 Veuillez redémarrer l&apos;ordinateur.    </translation>
     </message>
     <message>
-        <location line="+131"/>
+        <location line="+157"/>
         <source>it is a symbolic link</source>
         <translation>c&apos;est un lien symbolique</translation>
     </message>
@@ -1095,11 +1095,16 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <source>it is not a regular file</source>
         <translation>ce n&apos;est pas un fichier ordinaire</translation>
     </message>
+    <message>
+        <location line="+1"/>
+        <source>it is larger than the program ever makes it</source>
+        <translation>il est plus grand que le programme ne le crée jamais</translation>
+    </message>
 </context>
 <context>
     <name>DataSubfolder</name>
     <message>
-        <location filename="../src/recovery/data_subfolder.cpp" line="+67"/>
+        <location filename="../src/recovery/data_subfolder.cpp" line="+96"/>
         <source>it belongs to another user</source>
         <translation>il appartient à un autre utilisateur</translation>
     </message>
@@ -1109,7 +1114,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+362"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Le dossier %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
@@ -1327,6 +1332,14 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
+    <name>EditWatch</name>
+    <message>
+        <location filename="../src/mainwindow/main_window_watch.cpp" line="+57"/>
+        <source>The columns keep what they showed; nothing saved was changed.</source>
+        <translation>Les colonnes gardent ce qu&apos;elles montraient&#xa0;; rien d&apos;enregistré n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
     <name>EntryList</name>
     <message>
         <location filename="../src/editor/entry_list.cpp" line="+82"/>
@@ -1362,7 +1375,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>ExchangeAnswers</name>
     <message>
-        <location filename="../src/startup/exchange_answers.cpp" line="+57"/>
+        <location filename="../src/startup/exchange_answers.cpp" line="+59"/>
         <source>No column of names was found in the header row of %1.</source>
         <translation>Aucune colonne de noms n&apos;a été trouvée dans la ligne d&apos;en-tête de %1.</translation>
     </message>
@@ -1426,7 +1439,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>ExportFile</name>
     <message>
-        <location filename="../src/store/export_file.cpp" line="+52"/>
+        <location filename="../src/store/export_file.cpp" line="+84"/>
         <source>%1 is a symbolic link: nothing was written. Choose a file that is not a link.</source>
         <translation>%1 est un lien symbolique&#xa0;: rien n&apos;a été écrit. Choisissez un fichier qui n&apos;est pas un lien.</translation>
     </message>
@@ -1452,7 +1465,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     </message>
     <message>
         <location line="+10"/>
-        <location line="+15"/>
+        <location line="+18"/>
         <location line="+18"/>
         <source>%1 cannot be written: %2</source>
         <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
@@ -1502,7 +1515,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>GlobalChange</name>
     <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+355"/>
+        <location filename="../src/bulk/global_change.cpp" line="+363"/>
         <source> %n changes made.</source>
         <translation>
             <numerusform> %n modification effectuée.</numerusform>
@@ -1682,7 +1695,7 @@ Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous 
 <context>
     <name>KeptAction</name>
     <message>
-        <location filename="../src/recovery/kept_action.cpp" line="+179"/>
+        <location filename="../src/recovery/kept_action.cpp" line="+241"/>
         <location line="+8"/>
         <source>Deleted</source>
         <translation>Supprimé</translation>
@@ -1777,7 +1790,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>NotesBox</name>
     <message>
-        <location filename="../src/ui/notes_box.cpp" line="+107"/>
+        <location filename="../src/ui/notes_box.cpp" line="+117"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -1817,7 +1830,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+101"/>
+        <location filename="../src/startup/program_start.cpp" line="+104"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être composé</translation>
     </message>
@@ -2239,12 +2252,17 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Rien n&apos;a été composé&#xa0;: l&apos;instance en cours a refusé le numéro.</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+11"/>
         <source>Nothing was dialled: the running copy did not answer.</source>
         <translation>Rien n&apos;a été composé&#xa0;: l&apos;instance en cours n&apos;a pas répondu.</translation>
     </message>
     <message>
-        <location line="+183"/>
+        <location line="+66"/>
+        <source>The contact was not opened; nothing saved was changed.</source>
+        <translation>Le contact n&apos;a pas été ouvert&#xa0;; rien d&apos;enregistré n&apos;a été modifié.</translation>
+    </message>
+    <message>
+        <location line="+135"/>
         <source>When the program last ended, a contact could not be saved. What was typed is kept in %1.</source>
         <translation>À la dernière fermeture du programme, un contact n&apos;a pas pu être enregistré. Ce qui avait été tapé est gardé dans %1.</translation>
     </message>
@@ -2901,7 +2919,17 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>SaveFailure</name>
     <message>
-        <location filename="../src/store/save_failure.cpp" line="+12"/>
+        <location filename="../src/store/save_failure.cpp" line="+20"/>
+        <source>Another copy of the program, or another user&apos;s program, is working on the contacts just now. Try again in a moment.</source>
+        <translation>Une autre instance du programme, ou le programme d&apos;un autre utilisateur, travaille sur les contacts en ce moment. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Another copy of the program, or another program of %1&apos;s, is working on the contacts just now. Try again in a moment.</source>
+        <translation>Une autre instance du programme, ou un autre programme de %1, travaille sur les contacts en ce moment. Réessayez dans un instant.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>The disk is full.</source>
         <translation>Le disque est plein.</translation>
     </message>
@@ -2921,7 +2949,12 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;; le programme ne lit ni n&apos;écrit ce genre de fichier.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+2"/>
+        <source>%1 is larger than the program ever makes it, and was not read.</source>
+        <translation>%1 est plus grand que le programme ne crée jamais ce fichier, et n&apos;a pas été lu.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>%1 could not be written: %2.</source>
         <translation>%1 n&apos;a pas pu être écrit&#xa0;: %2.</translation>
     </message>
@@ -2929,7 +2962,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>SavePlace</name>
     <message>
-        <location filename="../src/editor/save_place.cpp" line="+97"/>
+        <location filename="../src/editor/save_place.cpp" line="+99"/>
         <source>the unnamed group %1</source>
         <translation>le groupe sans nom %1</translation>
     </message>
@@ -2973,7 +3006,16 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 </translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+7"/>
+        <source>The common data set in %1 cannot be written with your rights. Nothing was done, to it or to your private data set.
+
+</source>
+        <translation>Vos droits ne permettent pas d&apos;écrire dans le jeu de données commun de %1. Rien n&apos;a été fait, ni à lui ni à votre jeu privé.
+
+</translation>
+    </message>
+    <message>
+        <location line="+21"/>
         <source>%1 belongs to %2, and only its owner may write it. It opens to the whole group the next time %2 starts the program on the common data set. Or ask whoever looks after this computer to let the group write it.</source>
         <translation>%1 appartient à %2, et seul son propriétaire peut y écrire. Il s&apos;ouvrira à tout le groupe la prochaine fois que %2 lancera le programme sur le jeu commun. Vous pouvez aussi demander à la personne qui gère cet ordinateur d&apos;y donner l&apos;accès en écriture au groupe.</translation>
     </message>
@@ -2981,6 +3023,11 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <location line="+5"/>
         <source>Ask whoever looks after this computer to let you write that folder and its files (for example by adding you to its group).</source>
         <translation>Demandez à la personne qui gère cet ordinateur de vous donner l&apos;accès en écriture à ce dossier et à ses fichiers (par exemple en vous ajoutant à son groupe).</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>%1 was planted in the common folder where the program keeps a file: %2. Ask whoever looks after this computer to remove it.</source>
+        <translation>%1 a été déposé dans le dossier commun, là où le programme garde un fichier&#xa0;: %2. Demandez à la personne qui gère cet ordinateur de le retirer.</translation>
     </message>
 </context>
 <context>
@@ -3186,7 +3233,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>Snapshots</name>
     <message>
-        <location filename="../src/recovery/snapshots.cpp" line="+208"/>
+        <location filename="../src/recovery/snapshots.cpp" line="+215"/>
         <source>&quot;%1&quot; is not a snapshot&apos;s name: give its day as yyyy-mm-dd.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;instantané&#xa0;: indiquez son jour sous la forme aaaa-mm-jj.</translation>
     </message>
@@ -3546,7 +3593,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+166"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+187"/>
         <location line="+1"/>
         <source>other categories</source>
         <translation>autres catégories</translation>

@@ -218,7 +218,7 @@ bool ChangeRule::matchesField(const char *field) const {
 }
 
 int ChangeRule::apply(QByteArray &groupBytes) const {
-  if (groupBytes.size() < kGroupFileSize) groupBytes.append(QByteArray(kGroupFileSize - groupBytes.size(), '\0'));
+  padWithBlankRecords(groupBytes);
   int count = 0;
   for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
     const qsizetype record = qsizetype(slot) * ContactRecord::kSize;

@@ -48,6 +48,7 @@
 #include <QMessageBox>
 #include <QTimer>
 
+#include <cerrno>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -229,7 +230,8 @@ void ContactEditor::load() {
   showMainEntry(workingRecord_.main, true);
   if (caption.isEmpty()) colours_->select(0);
   // A notes file that cannot be read (a link, a folder, a device where it
-  // should be, another member's file the user may not read) shows as empty
+  // should be, another member's file the user may not read, one longer than
+  // any notes the box is built for) shows as empty
   // and is only replaced when the user types notes. Notes under a blank
   // record are what an interrupted move left behind (the contact and its
   // notes are whole where it went): a new contact in the slot never takes
@@ -243,8 +245,9 @@ void ContactEditor::load() {
       bytes = openNotesForEditing(path);
     } catch (const DataFileError &e) {
       bytes.clear();
-      if (isAccessRefusal(e)) {
-        const QString why = saveFailureMessage(e, QString());
+      if (isAccessRefusal(e) || e.error == EOVERFLOW) {
+        const QString why =
+            isAccessRefusal(e) ? saveFailureMessage(e, QString()) : dataFileProblemText(e) + QStringLiteral("\n\n");
         QTimer::singleShot(0, this, [this, why] {
           QMessageBox::warning(this, ProgramTitle,
                                QCoreApplication::translate(

@@ -16,7 +16,7 @@ NotesBytes NotesBytes::at(const QString &path, qsizetype stretch) {
   try {
     if (std::optional<DataFile> file = openDataFileForReading(path)) {
       const FileVersion opened = file->version();
-      return NotesBytes(std::move(*file), opened, stretch);
+      if (opened.size <= kLargestDataFile) return NotesBytes(std::move(*file), opened, stretch);
     }
   } catch (const DataFileError &) {
   }

@@ -29,8 +29,8 @@ public:
   // Bytes already held whole; each stretch is a view into them.
   explicit NotesBytes(QByteArray bytes = {}, qsizetype stretch = kStretch);
   // The notes file at `path`, read as it is walked. A missing file, or one
-  // that cannot be read (a link, a folder, another member's file), holds no
-  // bytes, as it showed none.
+  // that cannot be read (a link, a folder, another member's file, one longer
+  // than kLargestDataFile), holds no bytes, as it showed none.
   static NotesBytes at(const QString &path, qsizetype stretch = kStretch);
   NotesBytes(NotesBytes &&) = default;
   // A file that a save replaced meanwhile is let go off the user's path.

@@ -15,10 +15,12 @@ bool notesAsLoaded(const QString &folder, int group, int slot, const NotesFinger
 }
 
 // The group file as it is, without creating one: nothing when it is missing
-// or is not a whole group file (an empty one left by a read of a removed group).
+// or empty (left so by a read of a removed group). One cut short holds blank
+// records where it ends, as the columns show it.
 std::optional<QByteArray> wholeGroupFile(const QString &folder, int group) {
-  std::optional<QByteArray> bytes = readDataFileIfPresent(groupFilePath(folder, group));
-  if (!bytes || bytes->size() != kGroupFileSize) return std::nullopt;
+  std::optional<QByteArray> bytes = readRecordFileIfPresent(groupFilePath(folder, group), kGroupFileSize);
+  if (!bytes || bytes->isEmpty()) return std::nullopt;
+  padWithBlankRecords(*bytes);
   return bytes;
 }
 

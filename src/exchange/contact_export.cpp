@@ -20,11 +20,11 @@ ExportResult exportContacts(const QString &folder, const std::vector<int> &group
   std::vector<int> wanted = groups;
   if (wanted.empty())
     for (int g = 0; g < kGroupCount; ++g) wanted.push_back(g);
-  const QByteArray names = readDataFileIfPresent(groupNamesPath(folder)).value_or(QByteArray());
+  const QByteArray names = readRecordFileIfPresent(groupNamesPath(folder), kGroupNamesFileSize).value_or(QByteArray());
   const NotesFiles notesFiles(folder);
   ExportResult result;
   for (const int g : wanted) {
-    const std::optional<QByteArray> file = readDataFileIfPresent(groupFilePath(folder, g));
+    const std::optional<QByteArray> file = readRecordFileIfPresent(groupFilePath(folder, g), kGroupFileSize);
     if (!file) continue;
     QByteArrayView groupName;
     if (g >= 0 && qsizetype(g + 1) * GroupNameRecord::kSize <= names.size()) {

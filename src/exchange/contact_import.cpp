@@ -38,7 +38,7 @@ QString duplicateKey(const ContactRecord &r) {
 }
 
 QByteArray groupFile(const QString &folder, int group) {
-  return readDataFileIfPresent(groupFilePath(folder, group)).value_or(QByteArray());
+  return readRecordFileIfPresent(groupFilePath(folder, group), kGroupFileSize).value_or(QByteArray());
 }
 
 // A whole group file with `records` put into their slots; slots the file

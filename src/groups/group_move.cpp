@@ -155,7 +155,7 @@ void carryOut(Session &session, const Journal &j, const std::function<void()> &s
 
 // Whether a group's file is there and holds contacts; nothing is created.
 bool groupFileOnDiskHoldsContacts(const QString &folder, int group) {
-  const std::optional<QByteArray> bytes = readDataFileIfPresent(groupFilePath(folder, group));
+  const std::optional<QByteArray> bytes = readRecordFileIfPresent(groupFilePath(folder, group), kGroupFileSize);
   if (!bytes) return false;
   for (qsizetype at = 0; at < bytes->size(); at += ContactRecord::kSize)
     if (holdsText(ContactRecord::decode(bytes->mid(at, ContactRecord::kSize)))) return true;

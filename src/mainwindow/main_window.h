@@ -205,6 +205,10 @@ private:
   void followDataSet();
   bool reloadHeldBack() const;
   void reloadChangedColumns();
+  // Says once per file, without holding the window, that a shown file could
+  // not be read as another writer left it (a pipe or a folder planted in its
+  // place): the columns keep what they showed.
+  void tellUnreadableShownFile(const DataFileError &failure);
   void hookHelp();
   void emailShownContact();
   void blankSlotLabel(int column, int index);
@@ -301,7 +305,8 @@ private:
   QTimer *watchRetry_ = nullptr; // a reload held back by a drag or a modal window
 
   SearchState search_;
-  QSet<QString> skipsTold_; // group files the open search panel has passed over and said so
+  QSet<QString> skipsTold_;      // group files the open search panel has passed over and said so
+  QSet<QString> unreadableTold_; // shown files a reload could not read, and said so
   // Keys whose press this window saw: the release of a key pressed in a
   // message box is not the user's next key.
   std::set<int> keysDown_;

@@ -9,12 +9,16 @@
 
 #include "platform/files/data_set_watch.h"
 #include "store/group_files.h"
+#include "store/save_failure.h"
+#include "ui/caption_clock.h"
 #include "ui/label_drag.h"
 #include "ui/modal_registry.h"
 #include "ui/pointer_label.h"
 #include "ui/slot_label.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QMessageBox>
 #include <QTimer>
 
 namespace {
@@ -45,6 +49,21 @@ bool MainWindow::reloadHeldBack() const {
          QGuiApplication::mouseButtons() != Qt::NoButton;
 }
 
+void MainWindow::tellUnreadableShownFile(const DataFileError &failure) {
+  if (unreadableTold_.contains(failure.path)) return;
+  unreadableTold_.insert(failure.path);
+  auto *box = new QMessageBox(QMessageBox::Warning, ProgramTitle,
+                              saveFailureReason(failure) + QStringLiteral("\n\n") +
+                                  QCoreApplication::translate("EditWatch", "The columns keep what they showed; nothing "
+                                                                           "saved was changed."),
+                              QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("UnreadableShownFileBox"));
+  box->setTextFormat(Qt::PlainText); // a path is outside text, never markup
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setModal(false); // another writer's file never holds this user's window
+  box->show();
+}
+
 void MainWindow::reloadChangedColumns() {
   if (reloadHeldBack()) {
     watchRetry_->start();
@@ -55,8 +74,9 @@ void MainWindow::reloadChangedColumns() {
   try {
     // Read only: a file missing shows blank and is made when next loaded.
     disk = readColumns(session_.currentDataFolder, session_.columnGroups, nullptr, ColumnFill::Later);
-  } catch (const DataFileError &) {
-    return; // the next step that needs the file tells what is wrong
+  } catch (const DataFileError &e) {
+    tellUnreadableShownFile(e);
+    return;
   }
   const HighlightState highlighted = pointing_.highlighted();
   const SlotRef hovered = pointing_.hovered();

@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <thread>
 #include <unistd.h>
@@ -318,30 +319,60 @@ void DataSubfolder::replaceFile(const QString &name, const QByteArray &bytes, co
 
 namespace {
 
-// Copies what is left of `from` into `to` in the kernel where it can, else
-// through a buffer. False when `from` could not be read.
-bool copyBytes(int from, int to, const QString &toPath) {
+// Copies the bytes of `from` from `at` to `end` to the same place in `to`,
+// in the kernel where it can, else through a buffer. False when `from`
+// could not be read.
+bool copyRange(int from, int to, off_t at, off_t end, const QString &toPath) {
   bool inKernel = true;
-  for (;;) {
-    ssize_t n;
+  while (at < end) {
+    const size_t most = size_t(std::min<off_t>(end - at, off_t(1) << 30));
     if (inKernel) {
-      n = ::copy_file_range(from, nullptr, to, nullptr, 1 << 30, 0);
+      loff_t in = at, out = at;
+      const ssize_t n = ::copy_file_range(from, &in, to, &out, most, 0);
       if (n < 0 && (errno == EXDEV || errno == EINVAL || errno == ENOSYS || errno == EOPNOTSUPP)) {
         inKernel = false;
         continue;
       }
       if (n < 0 && errno == EINTR) continue;
       if (n < 0) throw DataFileError(toPath, errno);
-      if (n == 0) return true;
+      if (n == 0) return true; // cut short meanwhile: the rest reads as a hole
+      at += n;
       continue;
     }
     char buffer[65536];
-    n = ::read(from, buffer, sizeof buffer);
+    const ssize_t n = ::pread(from, buffer, std::min(most, sizeof buffer), at);
     if (n < 0 && errno == EINTR) continue;
     if (n < 0) return false;
     if (n == 0) return true;
-    writeWhole(to, QByteArray::fromRawData(buffer, n), toPath);
+    for (ssize_t done = 0; done < n;) {
+      const ssize_t w = ::pwrite(to, buffer + done, size_t(n - done), at + done);
+      if (w < 0 && errno == EINTR) continue;
+      if (w < 0) throw DataFileError(toPath, errno);
+      done += w;
+    }
+    at += n;
   }
+  return true;
+}
+
+// Copies `from` into `to` only where `from` holds data: a hole stays a
+// hole. Any member of the group can plant a sparse file of any length,
+// which costs its maker nothing; its copy must cost no more than its real
+// bytes. False when `from` could not be read.
+bool copyBytes(int from, int to, const QString &toPath) {
+  struct stat st {};
+  if (::fstat(from, &st) != 0) return false;
+  for (off_t at = 0; at < st.st_size;) {
+    off_t data = ::lseek(from, at, SEEK_DATA);
+    if (data < 0 && errno == ENXIO) break; // nothing but a hole is left
+    if (data < 0) data = at;               // a file system that cannot tell holes: all of it is data
+    off_t hole = ::lseek(from, data, SEEK_HOLE);
+    if (hole < 0 || hole > st.st_size) hole = st.st_size;
+    if (!copyRange(from, to, data, hole, toPath)) return false;
+    at = std::max(hole, data + 1);
+  }
+  if (::ftruncate(to, st.st_size) != 0) throw DataFileError(toPath, errno);
+  return true;
 }
 
 } // namespace

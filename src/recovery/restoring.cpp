@@ -25,7 +25,7 @@ void step(const KeepSteps &between) {
 }
 
 QByteArray slotOnDisk(const QString &dataFolder, int group, int slot) {
-  const std::optional<QByteArray> file = readDataFileIfPresent(groupFilePath(dataFolder, group));
+  const std::optional<QByteArray> file = readRecordFileIfPresent(groupFilePath(dataFolder, group), kGroupFileSize);
   QByteArray bytes = file ? file->mid(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize) : QByteArray();
   if (bytes.size() < ContactRecord::kSize) bytes.append(QByteArray(ContactRecord::kSize - bytes.size(), '\0'));
   return bytes;
@@ -81,7 +81,7 @@ void putBack(const QString &dataFolder, const QString &id, const KeptContact &c,
   step(between);
   // A names file that is missing or ends before the group's record is
   // filled by the columns, never by one record written into it here.
-  const std::optional<QByteArray> names = readDataFileIfPresent(groupNamesPath(dataFolder));
+  const std::optional<QByteArray> names = readRecordFileIfPresent(groupNamesPath(dataFolder), kGroupNamesFileSize);
   if (!names || names->size() < qsizetype(c.group + 1) * GroupNameRecord::kSize) return;
   const GroupNameRecord name =
       GroupNameRecord::decode(names->mid(qsizetype(c.group) * GroupNameRecord::kSize, GroupNameRecord::kSize));

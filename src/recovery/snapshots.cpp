@@ -88,6 +88,19 @@ std::optional<DataSubfolder> latestSnapshotBefore(const DataSubfolder &snapshots
   }
 }
 
+// Snapshots this user's killed copies left half made: "<name>.partial-<pid>-…"
+// of a process that no longer runs. Another user's are theirs to clear.
+void removeDeadPartials(const DataSubfolder &snapshots) {
+  static const QRegularExpression partial(QStringLiteral("\\.partial-([0-9]+)(-[a-z0-9]+)?$"));
+  for (const QString &name : snapshots.names()) {
+    const QRegularExpressionMatch m = partial.match(name);
+    if (!m.hasMatch() || !snapshots.holdsFolder(name) || m.captured(1).toLongLong() == qint64(::getpid())) continue;
+    if (::kill(pid_t(m.captured(1).toLongLong()), 0) == 0 || errno != ESRCH) continue;
+    const std::optional<struct stat> seen = snapshots.entry(name);
+    if (seen && seen->st_uid == ::geteuid()) snapshots.removeTree(name);
+  }
+}
+
 // A file with a name outside the data set could be written in place through
 // that name, which would change the snapshot too: it is copied. The names
 // the snapshots before gave it are the program's own.
@@ -132,6 +145,7 @@ bool takeSnapshot(const QString &dataFolder, const QString &name) {
   const QStringList names = dataSetFileNames(data);
   if (names.isEmpty()) return false;
   const DataSubfolder snapshots = data.make(kSnapshotsName);
+  removeDeadPartials(snapshots); // what this user's killed snapshot left
   // A name nobody can make beforehand: a link planted under any name that
   // could be guessed is never written into or emptied.
   QString partialName;
@@ -193,14 +207,7 @@ void pruneSnapshots(const QString &dataFolder) {
   while (days.size() > std::size_t(kSnapshotDays)) days.erase(days.begin());
   for (const QString &name : names)
     if (!days.count(name.left(10))) snapshots->removeTree(name);
-  // Snapshots cut short by a kill.
-  static const QRegularExpression partial(QStringLiteral("\\.partial-([0-9]+)(-[a-z0-9]+)?$"));
-  for (const QString &name : snapshots->names()) {
-    const QRegularExpressionMatch m = partial.match(name);
-    if (m.hasMatch() && snapshots->holdsFolder(name) && m.captured(1).toLongLong() != qint64(::getpid()) &&
-        ::kill(pid_t(m.captured(1).toLongLong()), 0) != 0 && errno == ESRCH)
-      snapshots->removeTree(name);
-  }
+  removeDeadPartials(*snapshots);
 }
 
 SnapshotRestore restoreSnapshot(const QString &dataFolder, const QString &name, const QDateTime &now) {

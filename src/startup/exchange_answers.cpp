@@ -8,6 +8,7 @@
 #include "recovery/snapshots.h"
 #include "startup/own_files.h"
 #include "startup/terminal_refusal.h"
+#include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/session.h"
 #include "store/settings.h"
@@ -17,6 +18,7 @@
 #include <QDate>
 
 #include <cstdio>
+#include <mutex>
 
 namespace {
 
@@ -74,12 +76,38 @@ int importContacts(const CommandLine &command, const QString &folder) {
 
 } // namespace
 
-void takeDailySnapshotsHere() {
-  recovery::takeDailySnapshots([] { return QDate::currentDate(); },
-                               [](const QString &text) { std::fprintf(stderr, "telvarin: %s\n", qPrintable(text)); });
+namespace {
+
+struct HeldNotices {
+  std::mutex mutex;
+  QStringList texts;
+};
+HeldNotices &heldSnapshotNotices() {
+  static HeldNotices held;
+  return held;
 }
 
-QString dataFolderInUse(const Folders &folders) {
+} // namespace
+
+void takeDailySnapshotsHere() {
+  recovery::takeDailySnapshots([] { return QDate::currentDate(); },
+                               [](const QString &text) {
+                                 HeldNotices &held = heldSnapshotNotices();
+                                 const std::lock_guard lock(held.mutex);
+                                 held.texts.append(text);
+                               });
+}
+
+int tellSnapshotNoticesAfter(int exitCode) {
+  HeldNotices &held = heldSnapshotNotices();
+  const std::lock_guard lock(held.mutex);
+  if (exitCode == 0)
+    for (const QString &text : held.texts) std::fprintf(stderr, "telvarin: %s\n", qPrintable(text));
+  held.texts.clear();
+  return exitCode;
+}
+
+DataSetInUse dataSetInUse(const Folders &folders) {
   Session session;
   session.folders = folders;
   std::optional<QByteArray> settings;
@@ -90,10 +118,11 @@ QString dataFolderInUse(const Folders &folders) {
   }
   if (settings && settings->size() >= SettingsRecord::kSize) session.settings = SettingsRecord::decode(*settings);
   if (session.settings.DataLocation != 0) session.settings.DataLocation = 1;
-  // As at start-up: who cannot write the common data set uses the private one.
-  if (session.settings.DataLocation == 1 && !probeCommonDataSet(folders.common)) session.settings.DataLocation = 0;
+  if (session.settings.DataLocation == 1)
+    if (const QString blocker = commonDataSetBlocker(folders.common); !blocker.isEmpty())
+      return {QString(), commonDataSetRefusedMessage(folders.common, blocker)};
   session.selectDataSet();
-  return session.currentDataFolder;
+  return {session.currentDataFolder, QString()};
 }
 
 int answerExchange(const CommandLine &command) {
@@ -103,11 +132,15 @@ int answerExchange(const CommandLine &command) {
   QCoreApplication app(argc, argv); // for the local socket; no display is needed
   try {
     const Folders folders = resolveFolders(platform::runningProgramFolder());
-    const QString folder = dataFolderInUse(folders);
+    const DataSetInUse dataSet = dataSetInUse(folders);
+    if (!dataSet.refusal.isEmpty()) return refuseOnTerminal(dataSet.refusal);
+    const QString &folder = dataSet.folder;
+    removeStalePendingFiles(folder); // what a killed run of this user's left
     takeDailySnapshotsHere();
-    return command.action == CommandLine::Action::Export ? exportContacts(command, folders, folder)
-                                                         : importContacts(command, folder);
+    return tellSnapshotNoticesAfter(command.action == CommandLine::Action::Export
+                                        ? exportContacts(command, folders, folder)
+                                        : importContacts(command, folder));
   } catch (const DataFileError &e) {
-    return refuseOnTerminal(e);
+    return tellSnapshotNoticesAfter(refuseOnTerminal(e));
   }
 }

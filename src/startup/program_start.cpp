@@ -37,6 +37,8 @@
 #include "startup/window_menu.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
+#include "store/save_failure.h"
 #include "store/settings.h"
 #include "store/unsaved_contact.h"
 #include "sync/child_sync_pass.h"
@@ -69,6 +71,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -218,6 +221,9 @@ int runProgram(QApplication &app, const CommandLine &command) {
     case platform::HandOver::NoCopy: break;
     }
   }
+  // The running copy is found by its socket first: its caption is in the
+  // language it runs in, which need not be this start's.
+  if (!toDial && platform::askRunningCopyToComeForward()) return 0;
   auto windows = platform::createX11WindowSystem();
   const std::optional<QString> startCaption = checkSingleInstance(*windows, QDateTime::currentDateTime());
   if (!startCaption) {
@@ -231,6 +237,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // Asked now, the window manager answers while the data set loads.
   CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
   setAccessErrorHandler(showAccessErrorAndEnd);
+  // A copy's record write holds the data set's lock for a moment; a lock
+  // held longer is another copy's pass or another program, which the
+  // window does not freeze for: the user is told to try again.
+  DataSetLock::setPatience(std::chrono::milliseconds(300));
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
   setOwnFiles(programsOwnFiles(session.folders)); // no export goes over them
   const LoadedSettings loaded = readSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);
@@ -282,11 +292,22 @@ int runProgram(QApplication &app, const CommandLine &command) {
   edit.setWindowTitle(*startCaption);
   edit.selectDataSetAtStart();
   edit.setEditorOpener([&] {
-    ContactEditor editor(session, edit, pointing, modals);
-    editor.setDialer([&](const QString &number, const CallOrigin &origin) {
-      dialNumber(session, number, &editor, origin, &phoneSystem);
+    std::optional<ContactEditor> editor;
+    try {
+      editor.emplace(session, edit, pointing, modals);
+    } catch (const DataFileError &e) {
+      // The contact's record file is not one the program reads (another
+      // member planted something in its place): said, and nothing ends.
+      QMessageBox::warning(
+          &edit, ProgramTitle,
+          saveFailureMessage(e, QCoreApplication::translate("ProgramStart", "The contact was not opened; "
+                                                                            "nothing saved was changed.")));
+      return;
+    }
+    editor->setDialer([&](const QString &number, const CallOrigin &origin) {
+      dialNumber(session, number, &*editor, origin, &phoneSystem);
     });
-    editor.exec();
+    editor->exec();
   });
   edit.setOptionsOpener([&] {
     SettingsForm options(session, edit);
@@ -335,6 +356,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
     const PhoneParse parse = parsePhoneNumber(line.toStdString(), internationalPrefix(session.folders.privateData));
     if (line == platform::reloadRequestLine()) {
       edit.loadColumns(); // an import from the command line changed the files
+      return platform::DialAnswer::Taken;
+    }
+    if (line == platform::comeForwardRequestLine()) {
+      edit.restoreAndActivate(); // a second start, in whatever language
       return platform::DialAnswer::Taken;
     }
     if (!parse.ok()) return platform::DialAnswer::Refused;

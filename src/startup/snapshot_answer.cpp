@@ -20,15 +20,17 @@ int answerSnapshotRestore(const CommandLine &command) {
   QCoreApplication app(argc, argv); // for the local socket; no display is needed
   try {
     const QString program = platform::runningProgramFolder();
-    const QString folder = dataFolderInUse(resolveFolders(program));
+    const DataSetInUse dataSet = dataSetInUse(resolveFolders(program));
+    if (!dataSet.refusal.isEmpty()) return refuseOnTerminal(dataSet.refusal);
+    const QString &folder = dataSet.folder;
     takeDailySnapshotsHere(); // the day's first snapshot, if this is the day's first write
     const recovery::SnapshotRestore result = recovery::restoreSnapshot(
         folder, QString::fromLocal8Bit(command.snapshot.c_str()), QDateTime::currentDateTime());
     std::fprintf(result.ok ? stdout : stderr, "%s%s\n", result.ok ? "" : "telvarin: ", qPrintable(result.text));
     // Even a restore cut short changed files: the running copy shows what is there.
     platform::askRunningCopyToReload();
-    return result.ok ? 0 : kExitRefused;
+    return tellSnapshotNoticesAfter(result.ok ? 0 : kExitRefused);
   } catch (const DataFileError &e) {
-    return refuseOnTerminal(e);
+    return tellSnapshotNoticesAfter(refuseOnTerminal(e));
   }
 }

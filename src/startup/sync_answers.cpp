@@ -31,21 +31,21 @@ int syncNowReported(const Folders &folders, bool allowMassDelete) {
   takeDailySnapshotsHere();
   const SyncRun run = runConfiguredSync(folders, *secrets, allowMassDelete);
   std::printf("%s\n", encodeSyncRun(run).constData());
-  return !run.refusal.isEmpty() || run.report.failure ? kExitRefused : 0;
+  return tellSnapshotNoticesAfter(!run.refusal.isEmpty() || run.report.failure ? kExitRefused : 0);
 }
 
 int syncNow(const Folders &folders, bool allowMassDelete) {
   const auto secrets = platform::desktopSecretStore();
   takeDailySnapshotsHere(); // a pass that writes is the day's first write as any other
   const SyncRun run = runConfiguredSync(folders, *secrets, allowMassDelete);
-  if (!run.refusal.isEmpty()) return refuseOnTerminal(run.refusal);
+  if (!run.refusal.isEmpty()) return tellSnapshotNoticesAfter(refuseOnTerminal(run.refusal));
   std::printf("%s\n", qPrintable(syncReportText(run.report)));
   if (run.report.massDeleteHeld > 0)
     std::printf("%s\n", qPrintable(language::text("SyncAnswers",
                                                   QT_TRANSLATE_NOOP("SyncAnswers", "To remove them here too, run: %1"))
                                        .arg(QStringLiteral("telvarin --sync-now --allow-mass-delete"))));
   if (run.report.downloaded > 0 || run.report.deletedHere > 0) platform::askRunningCopyToReload();
-  return run.report.failure ? kExitRefused : 0;
+  return tellSnapshotNoticesAfter(run.report.failure ? kExitRefused : 0);
 }
 
 int syncSetup(const CommandLine &command, const Folders &folders) {

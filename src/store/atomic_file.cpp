@@ -152,7 +152,12 @@ int removeStalePendingFiles(const QString &folder) {
     bool ok = false;
     const qint64 pid = match.captured(1).toLongLong(&ok);
     if (!ok || pid <= 0 || processRuns(pid_t(pid))) continue;
-    if (::unlink(QFile::encodeName(QDir(folder).filePath(name)).constData()) == 0) ++removed;
+    const QByteArray path = QFile::encodeName(QDir(folder).filePath(name));
+    // Another member's leftover is theirs to clear, though the shared
+    // folder would let this user remove it.
+    struct stat st {};
+    if (::lstat(path.constData(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid()) continue;
+    if (::unlink(path.constData()) == 0) ++removed;
   }
   return removed;
 }

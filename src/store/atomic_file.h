@@ -80,8 +80,8 @@ void replaceFileAtomically(const QString &path, const QByteArray &bytes);
 // notes file goes wherever its group's files go.
 bool isPendingFileName(const QString &fileName);
 
-// Removes from `folder` the temporary files that saves left behind when they
-// were killed: those whose saving process no longer runs. Files of live
-// saves, and files this user may not remove, are left alone. Returns how many
-// were removed.
+// Removes from `folder` the temporary files that this user's saves left
+// behind when they were killed: those whose saving process no longer runs.
+// Files of live saves, and other users' files, are left alone. Returns how
+// many were removed.
 int removeStalePendingFiles(const QString &folder);

@@ -153,7 +153,8 @@ std::array<ColumnView, 3> readColumns(const QString &folder, const ColumnGroups 
       columns[c].rows.fill(blankSlot());
       continue;
     }
-    std::memset(all.data() + read, 0, size_t(kGroupFileSize - read));
+    // A file cut short shows its missing records as the empty slots they stand for.
+    std::memcpy(all.data() + read, blankGroup().constData() + read, size_t(kGroupFileSize - read));
     for (int i = 0; i < kSlotsPerGroup; ++i)
       columns[c].rows[i] = slotViewOf(all.constData() + i * ContactRecord::kSize);
   }

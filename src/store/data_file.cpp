@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -84,6 +85,16 @@ void mendMode(int fd, FileSharing sharing) {
   if (::fstat(fd, &st) == 0) mendMode(fd, st, sharing);
 }
 
+// What stands at `native` when it is no regular file, as the error a
+// reader reports for it (ELOOP, EISDIR, EINVAL); 0 for a regular file or
+// nothing at all. The entry itself is looked at, never what a link names.
+int plantedError(const QByteArray &native) {
+  struct stat st {};
+  if (::lstat(native.constData(), &st) != 0 || S_ISREG(st.st_mode)) return 0;
+  if (S_ISLNK(st.st_mode)) return ELOOP;
+  return S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+}
+
 int openNoFollow(const QByteArray &native, int flags, mode_t mode = 0) {
   int fd;
   do {
@@ -121,6 +132,9 @@ DataFile openDataFile(const QString &path, FileSharing sharing) {
   }
   if (fd < 0) {
     const int error = errno;
+    // A pipe, a socket or a folder another member planted under the name
+    // refuses this user's write too: it is what it is, not a locking fault.
+    if (const int planted = plantedError(native); planted != 0) throw DataFileError(path, planted);
     if (isAccessRefused(error)) {
       accessHandler()(path);
       ::_exit(1); // the handler must not return; make sure nothing runs on
@@ -157,16 +171,29 @@ std::optional<DataFile> openDataFileForReading(const QString &path) {
   const QByteArray native = QFile::encodeName(path);
   const int fd = openNoFollow(native, O_RDONLY);
   if (fd < 0) {
-    if (errno == ENOENT) return std::nullopt;
-    throw DataFileError(path, errno);
+    const int error = errno;
+    if (error == ENOENT) return std::nullopt;
+    if (const int planted = plantedError(native); planted != 0) throw DataFileError(path, planted);
+    throw DataFileError(path, error);
   }
   requireRegularFile(fd, path); // O_NONBLOCK stays, as in openDataFile
   return DataFile(fd, path);
 }
 
-std::optional<QByteArray> readDataFileIfPresent(const QString &path) {
-  if (std::optional<DataFile> file = openDataFileForReading(path)) return file->readAll();
-  return std::nullopt;
+std::optional<QByteArray> readDataFileIfPresent(const QString &path, qint64 most) {
+  std::optional<DataFile> file = openDataFileForReading(path);
+  if (!file) return std::nullopt;
+  const qint64 length = file->length();
+  if (length > most) throw DataFileError(path, EOVERFLOW);
+  return file->read(0, length);
+}
+
+std::optional<QByteArray> readRecordFileIfPresent(const QString &path, qint64 size) {
+  std::optional<DataFile> file = openDataFileForReading(path);
+  if (!file) return std::nullopt;
+  QByteArray bytes(std::min(file->length(), size), Qt::Uninitialized);
+  bytes.truncate(file->readInto(0, bytes.data(), bytes.size()));
+  return bytes;
 }
 
 QString dataFileRefusalText(int error) {
@@ -174,6 +201,7 @@ QString dataFileRefusalText(int error) {
   case ELOOP: return QCoreApplication::translate("DataFile", "it is a symbolic link");
   case EISDIR: return QCoreApplication::translate("DataFile", "it is a folder");
   case EINVAL: return QCoreApplication::translate("DataFile", "it is not a regular file");
+  case EOVERFLOW: return QCoreApplication::translate("DataFile", "it is larger than the program ever makes it");
   default: return QString::fromLocal8Bit(std::strerror(error));
   }
 }
@@ -224,8 +252,6 @@ FileVersion DataFile::version() const {
   if (::fstat(fd_, &st) != 0) throw DataFileError(path_, errno);
   return fileVersionOf(st);
 }
-
-QByteArray DataFile::readAll() const { return read(0, length()); }
 
 void DataFile::write(qint64 offset, const QByteArray &bytes) {
   qint64 done = 0;

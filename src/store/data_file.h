@@ -33,7 +33,6 @@ public:
   qint64 length() const;
   // Bytes that lie beyond the end of the file read as zero.
   QByteArray read(qint64 offset, qint64 size) const;
-  QByteArray readAll() const;
   // Reads up to `size` bytes at `offset` into `to`: how many were read,
   // fewer only where the file ends.
   qint64 readInto(qint64 offset, char *to, qint64 size) const;
@@ -56,18 +55,29 @@ private:
 // Opens `path`, first making an existing file writable by its owner again.
 // A new file gets the mode of its data set (group-writable in a shared
 // folder). A link, a folder or a device where the file should be is never
-// followed: it throws DataFileError (ELOOP, EISDIR, EINVAL). When access is
-// refused the access handler is called; it tells the user and ends the
-// program. Other failures throw DataFileError.
+// followed: it throws DataFileError (ELOOP, EISDIR, EINVAL), also where this
+// user may not open it. When access to a regular file is refused the access
+// handler is called; it tells the user and ends the program. Other failures
+// throw DataFileError.
 DataFile openDataFile(const QString &path);
 // The same for a caller that has looked at how the file's folder is shared
 // (sharingOfFolder) once for several files of that folder.
 DataFile openDataFile(const QString &path, FileSharing folderSharing);
 
+// The most a data file is read whole into memory: the largest notes the
+// editor is built for. Any member of the group can write the common folder's
+// files, and a sparse file of any length costs its maker nothing.
+constexpr qint64 kLargestDataFile = qint64(64) << 20;
+
 // Reads a whole data file without creating it, changing it or following a
 // link: nothing when it does not exist; other failures, a link or anything
-// but a regular file throw DataFileError.
-std::optional<QByteArray> readDataFileIfPresent(const QString &path);
+// but a regular file throw DataFileError. A file longer than `most` is not
+// read: it throws DataFileError with EOVERFLOW.
+std::optional<QByteArray> readDataFileIfPresent(const QString &path, qint64 most = kLargestDataFile);
+
+// A record file's first `size` bytes, fewer where it is shorter, by the
+// same rule: what lies beyond the records the program knows is never read.
+std::optional<QByteArray> readRecordFileIfPresent(const QString &path, qint64 size);
 
 // Opens an existing data file only to read it, by the same rule: nothing
 // when it does not exist; a link, a FIFO, a folder or a device throws
@@ -83,7 +93,8 @@ std::optional<DataFile> openDataFileForReading(const QString &path);
 void closeWhenDone(DataFile file);
 
 // Why a file was not taken, in words for a message: "it is a symbolic link",
-// "it is not a regular file", or the system's text for `error`.
+// "it is not a regular file", "it is larger than the program ever makes it",
+// or the system's text for `error`.
 QString dataFileRefusalText(int error);
 
 // True when the existing file at `path` can be opened for writing (an own

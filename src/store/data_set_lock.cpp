@@ -6,12 +6,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 
 #include <cerrno>
 #include <condition_variable>
 #include <fcntl.h>
 #include <map>
 #include <mutex>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
@@ -116,6 +118,26 @@ void downgrade(int fd) {
 } // namespace
 
 QString dataSetLockPath(const QString &folder) { return QDir(folder).filePath(QStringLiteral(".Data.lock")); }
+
+bool isDataSetBusy(int error, const QString &path) {
+  return error == EWOULDBLOCK && QFileInfo(path).fileName() == QLatin1String(".Data.lock");
+}
+
+QString dataSetLockHolder(const QString &lockPath) {
+  const int fd = ::open(QFile::encodeName(lockPath).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return {};
+  struct flock asked {};
+  asked.l_type = F_WRLCK;
+  asked.l_whence = SEEK_SET;
+  const bool told = ::fcntl(fd, F_GETLK, &asked) == 0;
+  ::close(fd);
+  // A holder on another machine, or one that let go meanwhile, has no process here.
+  if (!told || asked.l_type == F_UNLCK || asked.l_pid <= 0) return {};
+  struct stat process {};
+  if (::stat(QByteArray("/proc/" + QByteArray::number(asked.l_pid)).constData(), &process) != 0) return {};
+  const struct passwd *user = ::getpwuid(process.st_uid);
+  return user ? QString::fromLocal8Bit(user->pw_name) : QString::number(process.st_uid);
+}
 
 void DataSetLock::setPatience(std::chrono::milliseconds value) { patience() = value; }
 

@@ -65,3 +65,9 @@ private:
 };
 
 QString dataSetLockPath(const QString &folder);
+
+// True for the failure of a lock that another holder kept past the patience.
+bool isDataSetBusy(int error, const QString &path);
+// The login name of whoever holds the lock at `lockPath` now, where the
+// system tells it (a process on this machine); empty otherwise.
+QString dataSetLockHolder(const QString &lockPath);

@@ -7,7 +7,9 @@
 #include <QRandomGenerator>
 
 #include <cerrno>
+#include <csignal>
 #include <cstring>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -28,6 +30,35 @@ bool inside(const QString &target, const QString &folder) {
   if (resolved.isEmpty()) return false;
   if (!resolved.endsWith(QLatin1Char('/'))) resolved += QLatin1Char('/');
   return target.startsWith(resolved);
+}
+
+bool processRuns(pid_t pid) { return ::kill(pid, 0) == 0 || errno == EPERM; }
+
+// Removes what killed exports of this user to `name` left in the folder open
+// as `folder`: "<name>.export-<pid>-<hex>" of a process that no longer runs.
+// Another user's leftover is theirs to clear.
+void removeDeadExports(int folder, const QByteArray &name) {
+  const int listed = ::openat(folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listed < 0) return;
+  DIR *dir = ::fdopendir(listed);
+  if (!dir) {
+    ::close(listed);
+    return;
+  }
+  const QByteArray prefix = name + ".export-";
+  while (const dirent *e = ::readdir(dir)) {
+    const QByteArray entry(e->d_name);
+    if (!entry.startsWith(prefix)) continue;
+    const QList<QByteArray> parts = entry.mid(prefix.size()).split('-');
+    bool ok = false;
+    const qint64 pid = parts.size() == 2 ? parts[0].toLongLong(&ok) : 0;
+    if (!ok || pid <= 0 || processRuns(pid_t(pid))) continue;
+    struct stat st {};
+    if (::fstatat(folder, e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid())
+      continue;
+    (void)::unlinkat(folder, e->d_name, 0);
+  }
+  ::closedir(dir);
 }
 
 OwnFiles &registered() {
@@ -84,10 +115,13 @@ QString writeExportFile(const QString &path, const QByteArray &bytes, const OwnF
   // A file replaced keeps its modes; a new one gets the user's usual ones.
   struct stat old {};
   const bool replacing = ::fstatat(folder, name.constData(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode);
+  removeDeadExports(folder, name);
   QByteArray temporary;
   int fd = -1;
   for (int attempt = 0; attempt < 100 && fd < 0; ++attempt) {
-    temporary = name + ".export-" + QByteArray::number(QRandomGenerator::system()->generate(), 16);
+    // The process in the name tells the next export whether it still writes.
+    temporary = name + ".export-" + QByteArray::number(qint64(::getpid())) + '-' +
+                QByteArray::number(QRandomGenerator::system()->generate(), 16);
     fd = ::openat(folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
     if (fd < 0 && errno != EEXIST) break;
   }

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <unistd.h>
 
 QString groupNamesPath(const QString &folder) { return folder + QStringLiteral("Groupnames.dat"); }
@@ -31,9 +32,32 @@ QStringList groupFileNames(const QString &folder, int group) {
   return names;
 }
 
+namespace {
+
+const QByteArray &blankGroupBytes() {
+  static const QByteArray blank = [] {
+    QByteArray b;
+    for (int i = 0; i < kSlotsPerGroup; ++i) b.append(blankContactRecord().encode());
+    return b;
+  }();
+  return blank;
+}
+
+} // namespace
+
+void padWithBlankRecords(QByteArray &groupBytes) {
+  if (groupBytes.size() < kGroupFileSize) groupBytes.append(blankGroupBytes().mid(groupBytes.size()));
+}
+
 ContactRecord readContact(const QString &folder, int group, int slot) {
   DataFile file = openDataFile(groupFilePath(folder, group));
-  return ContactRecord::decode(file.read(qint64(slot) * ContactRecord::kSize, ContactRecord::kSize));
+  const qint64 at = qint64(slot) * ContactRecord::kSize;
+  QByteArray bytes(ContactRecord::kSize, Qt::Uninitialized);
+  const qint64 read = file.readInto(at, bytes.data(), ContactRecord::kSize);
+  // Past the end of a short file: what the same place of a whole blank group holds.
+  if (read < ContactRecord::kSize)
+    std::memcpy(bytes.data() + read, blankGroupBytes().constData() + at + read, size_t(ContactRecord::kSize - read));
+  return ContactRecord::decode(bytes);
 }
 
 void writeContact(const QString &folder, int group, int slot, const ContactRecord &record) {
@@ -41,21 +65,23 @@ void writeContact(const QString &folder, int group, int slot, const ContactRecor
   {
     DataSetLock lock(folder, LockMode::Shared);
     DataFile file = openDataFile(path);
-    if (file.length() != 0) {
+    if (file.length() >= kGroupFileSize) {
       file.write(qint64(slot) * ContactRecord::kSize, record.encode());
       return;
     }
   }
-  // A record written into a new file would leave a file of the wrong size,
-  // with zeros for the records before it: the file is made whole, with its
-  // 30 records, in one step that no kill can cut short.
+  // A record written into a new or short file would leave a file of the
+  // wrong size, with zeros for the records before it: the file is made
+  // whole, with its 30 records, in one step that no kill can cut short.
   DataSetLock lock(folder, LockMode::Exclusive);
-  if (openDataFile(path).length() != 0) {
-    openDataFile(path).write(qint64(slot) * ContactRecord::kSize, record.encode());
+  DataFile file = openDataFile(path);
+  if (file.length() >= kGroupFileSize) {
+    file.write(qint64(slot) * ContactRecord::kSize, record.encode());
     return;
   }
-  QByteArray whole;
-  for (int i = 0; i < kSlotsPerGroup; ++i) whole.append(i == slot ? record.encode() : blankContactRecord().encode());
+  QByteArray whole = file.read(0, file.length());
+  padWithBlankRecords(whole);
+  whole.replace(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize, record.encode());
   replaceFileAtomically(path, whole);
 }
 
@@ -83,7 +109,9 @@ std::optional<int> nextEmptySlot(const QString &folder, int group, int slot) {
 
 QString readNotes(const QString &path) {
   DataFile file = openDataFile(path);
-  return ansi::decode(file.readAll());
+  const qint64 length = file.length();
+  if (length > kLargestDataFile) throw DataFileError(path, EOVERFLOW);
+  return ansi::decode(file.read(0, length));
 }
 
 void deleteDataFile(const QString &path) {

@@ -18,7 +18,14 @@ QString notesFilePath(const QString &folder, int group, int slot);
 bool matchesGroupPattern(const QString &fileName, int group);
 QStringList groupFileNames(const QString &folder, int group);
 
+// A group file cut short (a damaged copy) reads as if its missing records
+// were blank: the empty slots the columns show. Pads `groupBytes` to
+// kGroupFileSize so; a record cut in two is completed from a blank one.
+void padWithBlankRecords(QByteArray &groupBytes);
+
 ContactRecord readContact(const QString &folder, int group, int slot);
+// Writes one record in place. A new group file, or one cut short, is made
+// whole first (its missing records blank), in one step no kill cuts short.
 void writeContact(const QString &folder, int group, int slot, const ContactRecord &record);
 GroupNameRecord readGroupName(const QString &folder, int group);
 void writeGroupName(const QString &folder, int group, const GroupNameRecord &record);
@@ -27,7 +34,8 @@ void writeGroupName(const QString &folder, int group, const GroupNameRecord &rec
 // no name, read from the disk; nothing when the group is full.
 std::optional<int> nextEmptySlot(const QString &folder, int group, int slot);
 
-// Notes are the file's whole content, lines separated by CR LF.
+// Notes are the file's whole content, lines separated by CR LF. Notes longer
+// than kLargestDataFile are not read: they throw DataFileError (EOVERFLOW).
 QString readNotes(const QString &path);
 
 // Deletes a data file; one that is not there is no failure. A link is

@@ -163,23 +163,50 @@ QString commonDataSetFullMessage(const QString &commonFolder) {
 }
 
 QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker) {
-  const QString moved = QCoreApplication::translate(
-                            "Session", "The common data set in %1 cannot be written with your rights, so your private "
-                                       "data set is used instead.\n\n")
-                            .arg(commonFolder);
+  return QCoreApplication::translate("Session",
+                                     "The common data set in %1 cannot be written with your rights, so your private "
+                                     "data set is used instead.\n\n")
+             .arg(commonFolder) +
+         blockerText(commonFolder, blocker);
+}
+
+QString commonDataSetRefusedMessage(const QString &commonFolder, const QString &blocker) {
+  return QCoreApplication::translate("Session",
+                                     "The common data set in %1 cannot be written with your rights. Nothing was "
+                                     "done, to it or to your private data set.\n\n")
+             .arg(commonFolder) +
+         blockerText(commonFolder, blocker);
+}
+
+QString blockerText(const QString &commonFolder, const QString &blocker) {
   struct stat st {};
+  const bool looked =
+      !blocker.isEmpty() && blocker != commonFolder && ::lstat(QFile::encodeName(blocker).constData(), &st) == 0;
+  // A link, a pipe or a folder under a record file's name is judged as
+  // itself: whoever owns what a link names has nothing to do with it.
+  if (looked && !S_ISREG(st.st_mode)) {
+    const int error = S_ISLNK(st.st_mode) ? ELOOP : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+    return plantedInCommonFolderText(blocker, error);
+  }
   // A record file another member made (or copied in) while their copy kept
   // it to themselves: its owner is the one who can open it to the group.
-  if (!blocker.isEmpty() && blocker != commonFolder && ::stat(QFile::encodeName(blocker).constData(), &st) == 0) {
+  if (looked) {
     const struct passwd *owner = ::getpwuid(st.st_uid);
     const QString who = owner ? QString::fromLocal8Bit(owner->pw_name) : QString::number(st.st_uid);
-    return moved + QCoreApplication::translate(
-                       "Session", "%1 belongs to %2, and only its owner may write it. It opens to the whole group "
-                                  "the next time %2 starts the program on the common data set. Or ask whoever "
-                                  "looks after this computer to let the group write it.")
-                       .arg(blocker, who);
+    return QCoreApplication::translate("Session",
+                                       "%1 belongs to %2, and only its owner may write it. It opens to the whole group "
+                                       "the next time %2 starts the program on the common data set. Or ask whoever "
+                                       "looks after this computer to let the group write it.")
+        .arg(blocker, who);
   }
-  return moved + QCoreApplication::translate(
-                     "Session", "Ask whoever looks after this computer to let you write that folder and its files "
-                                "(for example by adding you to its group).");
+  return QCoreApplication::translate("Session",
+                                     "Ask whoever looks after this computer to let you write that folder and its files "
+                                     "(for example by adding you to its group).");
+}
+
+QString plantedInCommonFolderText(const QString &path, int error) {
+  return QCoreApplication::translate("Session",
+                                     "%1 was planted in the common folder where the program keeps a file: %2. "
+                                     "Ask whoever looks after this computer to remove it.")
+      .arg(path, dataFileRefusalText(error));
 }

@@ -74,3 +74,12 @@ ProbeResult probeAdministrator(Session &session);
 QString commonDataSetFullMessage(const QString &commonFolder);
 // `blocker` as the probe found it (Session::commonDataSetBlocker).
 QString movedToPrivateMessage(const QString &commonFolder, const QString &blocker);
+// Said by a start without the window, which does nothing rather than write
+// a data set its user did not ask for.
+QString commonDataSetRefusedMessage(const QString &commonFolder, const QString &blocker);
+// What stands in the way, and what the user can do about it.
+QString blockerText(const QString &commonFolder, const QString &blocker);
+// Said of a link, a pipe, a socket or a folder that stands under the name of
+// one of the common data set's files; `error` as DataFileError gives it
+// (ELOOP, EISDIR, EINVAL).
+QString plantedInCommonFolderText(const QString &path, int error);

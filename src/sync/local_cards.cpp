@@ -29,12 +29,12 @@ QByteArray cardHash(const QByteArray &recordBytes, const std::optional<QByteArra
 
 LocalDataSet readLocalDataSet(const QString &folder) {
   LocalDataSet set;
-  const QByteArray names = readDataFileIfPresent(groupNamesPath(folder)).value_or(QByteArray());
+  const QByteArray names = readRecordFileIfPresent(groupNamesPath(folder), kGroupNamesFileSize).value_or(QByteArray());
   for (int g = 0; g < kGroupCount; ++g) {
     if (qsizetype(g + 1) * GroupNameRecord::kSize <= names.size())
       set.groupNames[g] = shownGroupName(
           GroupNameRecord::decode(names.mid(qsizetype(g) * GroupNameRecord::kSize, GroupNameRecord::kSize)));
-    const std::optional<QByteArray> file = readDataFileIfPresent(groupFilePath(folder, g));
+    const std::optional<QByteArray> file = readRecordFileIfPresent(groupFilePath(folder, g), kGroupFileSize);
     if (!file) continue;
     for (int s = 0; s < kSlotsPerGroup; ++s) {
       const qsizetype at = qsizetype(s) * ContactRecord::kSize;

@@ -6,6 +6,13 @@ namespace platform {
 
 QString reloadRequestLine() { return QStringLiteral("reload-columns"); }
 
+QString comeForwardRequestLine() { return QStringLiteral("come-forward"); }
+
+bool askRunningCopyToComeForward() {
+  const QString path = dialSocketPath();
+  return !path.isEmpty() && handToRunningCopy(path, comeForwardRequestLine()) == HandOver::Taken;
+}
+
 bool askRunningCopyToReload() {
   const QString path = dialSocketPath();
   return !path.isEmpty() && handToRunningCopy(path, reloadRequestLine()) == HandOver::Taken;
