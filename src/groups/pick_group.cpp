@@ -1,6 +1,7 @@
 #include "groups/pick_group.h"
 
 #include "platform/alert_sound.h"
+#include "groups/group_contents.h"
 #include "groups/group_move.h"
 #include "groups/pick_group_layout.h"
 #include "groups/pointing_hand.h"
@@ -116,18 +117,40 @@ void PickGroup::load() {
         GroupNameRecord::decode(names.mid(i * GroupNameRecord::kSize, GroupNameRecord::kSize));
     shownRecords_[i] = r;
     shownFiles_[i] = fileVersionAt(groupFilePath(session_.currentDataFolder, i));
-    showItem(i, ansi::trimRight(ansi::shownText(r.name)), r.colour, r.bold != 0, r.italic != 0);
+    QString caption = ansi::trimRight(ansi::shownText(r.name));
+    if (caption.isEmpty()) caption = unnamedCaption(contactsShownFor(i));
+    showItem(i, caption, r.colour, r.bold != 0, r.italic != 0);
   }
   for (int k = 0; k < 3; ++k) {
     const int g = session_.columnGroups[k];
     placeHand(k, g);
     // A shown group is never free, even without a name.
-    if (items_[g]->text().isEmpty()) items_[g]->setText(QCoreApplication::translate("PickGroup", "Untitled Group"));
+    if (items_[g]->text().isEmpty())
+      showItem(g, QCoreApplication::translate("PickGroup", "Untitled Group"), itemColour_[g], shownRecords_[g].bold != 0,
+               shownRecords_[g].italic != 0);
   }
   int n = 0;
   for (int k = 1; k <= 3; ++k)
     if (k != column_) otherColumnGroups_[n++] = session_.columnGroups[k - 1];
   chosen_.reset();
+}
+
+int PickGroup::contactsShownFor(int group) const {
+  try {
+    return contactsInGroupFile(session_.currentDataFolder, group);
+  } catch (const DataFileError &) {
+    // Not a file the list can read: it shows as free, and a move onto it
+    // says why it cannot go there.
+    return 0;
+  }
+}
+
+QString PickGroup::unnamedCaption(int contacts) {
+  // A group without a name but with contacts is not free: choosing it shows
+  // them, and a move onto it would delete them.
+  if (contacts == 0) return QString();
+  if (contacts == 1) return QCoreApplication::translate("PickGroup", "Untitled Group (1 contact)");
+  return QCoreApplication::translate("PickGroup", "Untitled Group (%n contacts)", nullptr, contacts);
 }
 
 void PickGroup::showItem(int i, const QString &caption, Colour colour, bool bold, bool italic) {
