@@ -72,6 +72,9 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
 
   holdFocus_ = holdFocusPanel(this, QRect(editlayout::kHoldfocus, QSize(15, 15)));
   holdFocus_->setFocus(); // not the first button: Space and Enter are the window's
+  // The arrows move over the names and headers while this panel keeps the
+  // focus: a screen reader reads it as the list of contacts.
+  accessible::makeList(holdFocus_, QCoreApplication::translate("Edit", "Contacts"));
   // The caption carries the clock; a screen reader is told the program's name.
   accessible::installRoles();
   setAccessibleName(QStringLiteral("Telvarin"));

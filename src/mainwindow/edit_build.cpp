@@ -6,6 +6,7 @@
 #include "mainwindow/header_label.h"
 #include "options/help_tables.h"
 #include "platform/twips.h"
+#include "ui/accessible.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
@@ -64,6 +65,10 @@ void Edit::buildColumns(const editlayout::Adjusted &layout) {
     head->setPalette(ownColours(palette()));
     head->setTextFormat(Qt::PlainText);
     head->setCursor(Qt::OpenHandCursor);
+    // The keyboard reaches the headers as it does the names: a screen reader
+    // reads the one it is on as the focused item, by its group's name.
+    accessible::makeListItem(head);
+    head->setAccessibleDescription(QCoreApplication::translate("Edit", "Column %1 header").arg(c + 1));
     headers_[c] = head;
 
     for (int i = 0; i < editlayout::kRows; ++i) {
