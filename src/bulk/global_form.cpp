@@ -52,7 +52,7 @@ GlobalForm::GlobalForm(Session &session, MainWindow &mainWindow)
   setObjectName(QStringLiteral("GlobalForm"));
   setModal(true);
   setFont(dialogFont());
-  setWindowTitle(ProgramTitle);
+  setWindowTitle(QCoreApplication::translate("GlobalForm", "%1 - Number/Address Changes").arg(ProgramTitle));
   setWindowIcon(programIcon());
   resize(Twips::toPixels(kClientSize));
 

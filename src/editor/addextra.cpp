@@ -80,7 +80,7 @@ void AddExtra::load() {
   // The contact editor has cleared its highlight first: the label shows the
   // entry's own colour, white for a blank entry.
   colours_->select(colourButtonFor(label_.background()));
-  setWindowTitle(ProgramTitle);
+  setWindowTitle(QCoreApplication::translate("AddExtra", "%1 - Entry").arg(ProgramTitle));
   setWindowIcon(programIcon());
   for (auto [field, limit, stored] : {std::tuple{contact_, kNameLimit, entry_.name},
                                       std::tuple{number_, kNumberLimit, entry_.number},

@@ -1,4 +1,5 @@
 #include "recovery/recently_deleted_form.h"
+#include "ui/window_frame.h"
 
 #include "recovery/keeping.h"
 #include "recovery/restoring.h"
@@ -10,6 +11,10 @@
 #include "ui/program_icon.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <algorithm>
 #include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
@@ -92,7 +97,11 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
   layout->addWidget(result_);
-  resize(720, 420);
+  // Placed by the program in the middle of the screen: a window manager
+  // may put it under the pointer at the panel, its bottom off a small screen.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  resize(std::min(720, screen.width() * 9 / 10), std::min(420, screen.height() * 7 / 10));
+  windowframe::centreOnScreen(*this);
 }
 
 void RecentlyDeletedForm::showEvent(QShowEvent *event) {
