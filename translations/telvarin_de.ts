@@ -34,7 +34,7 @@ Von Orvane Software, %1</translation>
 <context>
     <name>Accessible</name>
     <message>
-        <location filename="../src/ui/accessible.cpp" line="+27"/>
+        <location filename="../src/ui/accessible.cpp" line="+28"/>
         <source>Empty</source>
         <translation>Leer</translation>
     </message>
@@ -69,7 +69,7 @@ Von Orvane Software, %1</translation>
         <translation>, E-Mail %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <source>%1 scroll bar</source>
         <translation>Bildlaufleiste %1</translation>
     </message>
@@ -186,6 +186,11 @@ Von Orvane Software, %1</translation>
         <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 - Entry</source>
+        <translation>%1 - Eintrag</translation>
     </message>
 </context>
 <context>
@@ -773,7 +778,12 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
+        <source> (see telvarin --help)</source>
+        <translation> (siehe telvarin --help)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -889,7 +899,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+176"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+181"/>
         <source>%1: not kept: %2</source>
         <translation>%1: nicht übernommen: %2</translation>
     </message>
@@ -897,7 +907,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>ContactsFile</name>
     <message>
-        <location filename="../src/exchange/contacts_file.cpp" line="+16"/>
+        <location filename="../src/exchange/contacts_file.cpp" line="+19"/>
         <source>%1 does not exist.</source>
         <translation>%1 existiert nicht.</translation>
     </message>
@@ -923,7 +933,7 @@ die bereits laufende Instanz nach vorn.
         <translation>%1 enthält weder vCards noch CSV-Zeilen.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+128"/>
         <source>Imported: %1</source>
         <translation>Importiert: %1</translation>
     </message>
@@ -1067,7 +1077,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/store/data_file.cpp" line="+42"/>
+        <location filename="../src/store/data_file.cpp" line="+44"/>
         <source>Error - One of the program&apos;s data files cannot be opened !   <byte value="xd"/>
 <byte value="xd"/>
 Either another application has opened it or there is a fault in the Windows file locking system.    <byte value="xd"/>
@@ -1098,7 +1108,7 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>DataSubfolder</name>
     <message>
-        <location filename="../src/recovery/data_subfolder.cpp" line="+67"/>
+        <location filename="../src/recovery/data_subfolder.cpp" line="+95"/>
         <source>it belongs to another user</source>
         <translation>er gehört einem anderen Benutzer</translation>
     </message>
@@ -1108,7 +1118,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>er ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+332"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Der Ordner %1 wurde nicht verwendet: %2.</translation>
     </message>
@@ -1173,12 +1183,22 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+16"/>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>A group could not be prepared for showing; nothing saved was changed.</source>
         <translation>Eine Gruppe konnte nicht zur Anzeige vorbereitet werden; am Gespeicherten wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_build.cpp" line="+115"/>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+71"/>
+        <source>Column %1 header</source>
+        <translation>Kopf der Spalte %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Trash</source>
         <translation>Papierkorb</translation>
     </message>
@@ -1501,7 +1521,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>GlobalChange</name>
     <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+355"/>
+        <location filename="../src/bulk/global_change.cpp" line="+363"/>
         <source> %n changes made.</source>
         <translation>
             <numerusform> %n Änderung vorgenommen.</numerusform>
@@ -1543,7 +1563,12 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location filename="../src/bulk/global_form.cpp" line="+59"/>
+        <location filename="../src/bulk/global_form.cpp" line="+55"/>
+        <source>%1 - Number/Address Changes</source>
+        <translation>%1 - Nummer/Adresse ändern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source> Change Phone Number </source>
         <translation> Telefonnummer ändern </translation>
     </message>
@@ -1602,7 +1627,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>GroupMove</name>
     <message>
-        <location filename="../src/groups/group_move.cpp" line="+125"/>
+        <location filename="../src/groups/group_move.cpp" line="+118"/>
         <source>The group move journal %1 was not used: %2.</source>
         <translation>Das Protokoll der Gruppenverschiebung %1 wurde nicht verwendet: %2.</translation>
     </message>
@@ -1681,7 +1706,7 @@ Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbew
 <context>
     <name>KeptAction</name>
     <message>
-        <location filename="../src/recovery/kept_action.cpp" line="+179"/>
+        <location filename="../src/recovery/kept_action.cpp" line="+241"/>
         <location line="+8"/>
         <source>Deleted</source>
         <translation>Gelöscht</translation>
@@ -1776,7 +1801,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>NotesBox</name>
     <message>
-        <location filename="../src/ui/notes_box.cpp" line="+107"/>
+        <location filename="../src/ui/notes_box.cpp" line="+117"/>
         <source>Notes</source>
         <translation>Notizen</translation>
     </message>
@@ -2097,7 +2122,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PickGroup</name>
     <message>
-        <location filename="../src/groups/pick_group.cpp" line="+57"/>
+        <location filename="../src/groups/pick_group.cpp" line="+58"/>
         <source>%1 - Choose group for column %2</source>
         <translation>%1 - Gruppe für Spalte %2 wählen</translation>
     </message>
@@ -2112,12 +2137,25 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Gruppen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Untitled Group</source>
         <translation>Unbenannte Gruppe</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
+        <source>Untitled Group (1 contact)</source>
+        <translation>Unbenannt (1 Kontakt)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Untitled Group (%n contacts)</source>
+        <translation>
+            <numerusform>Unbenannt (%n Kontakt)</numerusform>
+            <numerusform>Unbenannt (%n Kontakte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Group %1, free</source>
         <translation>Gruppe %1, frei</translation>
     </message>
@@ -2950,6 +2988,16 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
         <translation>Es läuft kein Passwortspeicher: Installieren und starten Sie GNOME Keyring oder KWallet, oder melden Sie sich an einer Arbeitsumgebung an, die einen startet.</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>The password was not saved: the keyring was not unlocked</source>
+        <translation>Das Passwort wurde nicht gespeichert: der Schlüsselbund wurde nicht entsperrt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password was not read: the keyring was not unlocked</source>
+        <translation>Das Passwort wurde nicht gelesen: der Schlüsselbund wurde nicht entsperrt</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -3003,7 +3051,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+58"/>
+        <location filename="../src/options/settings_form.cpp" line="+60"/>
         <source> Options</source>
         <translation> Optionen</translation>
     </message>
@@ -3013,7 +3061,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
         <source>Quick Help......................................</source>
         <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Kurzhilfe.......................................</translation>
@@ -3545,7 +3593,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+166"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+187"/>
         <location line="+1"/>
         <source>other categories</source>
         <translation>weitere Kategorien</translation>

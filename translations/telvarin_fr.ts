@@ -34,7 +34,7 @@ Par Orvane Software, %1</translation>
 <context>
     <name>Accessible</name>
     <message>
-        <location filename="../src/ui/accessible.cpp" line="+27"/>
+        <location filename="../src/ui/accessible.cpp" line="+28"/>
         <source>Empty</source>
         <translation>Vide</translation>
     </message>
@@ -69,7 +69,7 @@ Par Orvane Software, %1</translation>
         <translation>, courriel %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <source>%1 scroll bar</source>
         <translation>Barre de défilement %1</translation>
     </message>
@@ -186,6 +186,11 @@ Par Orvane Software, %1</translation>
         <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 - Entry</source>
+        <translation>%1 - Entrée</translation>
     </message>
 </context>
 <context>
@@ -773,7 +778,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>option inconnue %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
+        <source> (see telvarin --help)</source>
+        <translation> (voir telvarin --help)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -890,7 +900,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+176"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+181"/>
         <source>%1: not kept: %2</source>
         <translation>%1&#xa0;: non conservé&#xa0;: %2</translation>
     </message>
@@ -898,7 +908,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactsFile</name>
     <message>
-        <location filename="../src/exchange/contacts_file.cpp" line="+16"/>
+        <location filename="../src/exchange/contacts_file.cpp" line="+19"/>
         <source>%1 does not exist.</source>
         <translation>%1 n&apos;existe pas.</translation>
     </message>
@@ -924,7 +934,7 @@ au premier plan l&apos;instance déjà lancée.
         <translation>%1 ne contient ni vCard ni ligne CSV.</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+128"/>
         <source>Imported: %1</source>
         <translation>Importés&#xa0;: %1</translation>
     </message>
@@ -1068,7 +1078,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/store/data_file.cpp" line="+42"/>
+        <location filename="../src/store/data_file.cpp" line="+44"/>
         <source>Error - One of the program&apos;s data files cannot be opened !   <byte value="xd"/>
 <byte value="xd"/>
 Either another application has opened it or there is a fault in the Windows file locking system.    <byte value="xd"/>
@@ -1099,7 +1109,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>DataSubfolder</name>
     <message>
-        <location filename="../src/recovery/data_subfolder.cpp" line="+67"/>
+        <location filename="../src/recovery/data_subfolder.cpp" line="+95"/>
         <source>it belongs to another user</source>
         <translation>il appartient à un autre utilisateur</translation>
     </message>
@@ -1109,7 +1119,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+326"/>
+        <location line="+332"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Le dossier %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
@@ -1174,12 +1184,22 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+16"/>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>A group could not be prepared for showing; nothing saved was changed.</source>
         <translation>Un groupe n&apos;a pas pu être préparé pour l&apos;affichage&#xa0;; rien de ce qui est enregistré n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_build.cpp" line="+115"/>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+71"/>
+        <source>Column %1 header</source>
+        <translation>En-tête de la colonne %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Trash</source>
         <translation>Corbeille</translation>
     </message>
@@ -1502,7 +1522,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>GlobalChange</name>
     <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+355"/>
+        <location filename="../src/bulk/global_change.cpp" line="+363"/>
         <source> %n changes made.</source>
         <translation>
             <numerusform> %n modification effectuée.</numerusform>
@@ -1544,7 +1564,12 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location filename="../src/bulk/global_form.cpp" line="+59"/>
+        <location filename="../src/bulk/global_form.cpp" line="+55"/>
+        <source>%1 - Number/Address Changes</source>
+        <translation>%1 - Modifier n°/adresse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source> Change Phone Number </source>
         <translation> Modifier un numéro </translation>
     </message>
@@ -1603,7 +1628,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>GroupMove</name>
     <message>
-        <location filename="../src/groups/group_move.cpp" line="+125"/>
+        <location filename="../src/groups/group_move.cpp" line="+118"/>
         <source>The group move journal %1 was not used: %2.</source>
         <translation>Le journal de déplacement de groupe %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
@@ -1682,7 +1707,7 @@ Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous 
 <context>
     <name>KeptAction</name>
     <message>
-        <location filename="../src/recovery/kept_action.cpp" line="+179"/>
+        <location filename="../src/recovery/kept_action.cpp" line="+241"/>
         <location line="+8"/>
         <source>Deleted</source>
         <translation>Supprimé</translation>
@@ -1777,7 +1802,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>NotesBox</name>
     <message>
-        <location filename="../src/ui/notes_box.cpp" line="+107"/>
+        <location filename="../src/ui/notes_box.cpp" line="+117"/>
         <source>Notes</source>
         <translation>Notes</translation>
     </message>
@@ -2098,7 +2123,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PickGroup</name>
     <message>
-        <location filename="../src/groups/pick_group.cpp" line="+57"/>
+        <location filename="../src/groups/pick_group.cpp" line="+58"/>
         <source>%1 - Choose group for column %2</source>
         <translation>%1 - Groupe de la colonne %2</translation>
     </message>
@@ -2113,12 +2138,25 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Groupes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Untitled Group</source>
         <translation>Groupe sans nom</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
+        <source>Untitled Group (1 contact)</source>
+        <translation>Sans nom (1 contact)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Untitled Group (%n contacts)</source>
+        <translation>
+            <numerusform>Sans nom (%n contact)</numerusform>
+            <numerusform>Sans nom (%n contacts)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Group %1, free</source>
         <translation>Groupe %1, libre</translation>
     </message>
@@ -2951,6 +2989,16 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
         <translation>Aucun trousseau n&apos;est lancé&#xa0;: installez et lancez GNOME Keyring ou KWallet, ou ouvrez une session sur un bureau qui en lance un.</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>The password was not saved: the keyring was not unlocked</source>
+        <translation>Le mot de passe n’a pas été enregistré : le trousseau n’a pas été déverrouillé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password was not read: the keyring was not unlocked</source>
+        <translation>Le mot de passe n’a pas été lu : le trousseau n’a pas été déverrouillé</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -3004,7 +3052,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+58"/>
+        <location filename="../src/options/settings_form.cpp" line="+60"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
@@ -3014,7 +3062,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
         <source>Quick Help......................................</source>
         <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Aide rapide.....................................</translation>
@@ -3546,7 +3594,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+166"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+187"/>
         <location line="+1"/>
         <source>other categories</source>
         <translation>autres catégories</translation>
