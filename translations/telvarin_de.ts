@@ -1178,7 +1178,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit.cpp" line="+61"/>
+        <location filename="../src/mainwindow/edit.cpp" line="+63"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -1193,7 +1193,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Eine Gruppe konnte nicht zur Anzeige vorbereitet werden; am Gespeicherten wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_build.cpp" line="+71"/>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+72"/>
         <source>Column %1 header</source>
         <translation>Kopf der Spalte %1</translation>
     </message>
@@ -1273,7 +1273,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>EditPointer</name>
     <message>
-        <location filename="../src/mainwindow/edit_pointer.cpp" line="+145"/>
+        <location filename="../src/mainwindow/edit_pointer.cpp" line="+148"/>
         <location line="+5"/>
         <source>The contact was not copied.</source>
         <translation>Der Kontakt wurde nicht kopiert.</translation>
@@ -2290,13 +2290,13 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+11"/>
-        <location line="+35"/>
+        <location line="+41"/>
         <location line="+55"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-95"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2321,12 +2321,12 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Contact Name</source>
         <translation>Kontaktname</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2373,37 +2373,37 @@ Rechtsklick: Gruppe wechseln.<byte value="xd"/>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+37"/>
+        <location line="+43"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Schaltfläche Wählen</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-44"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Hörer abnehmen und hier klicken, um diesen Kontakt anzurufen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+37"/>
         <location line="+2"/>
         <source>Email Button</source>
         <translation>Schaltfläche E-Mail</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+31"/>
+        <location line="-38"/>
+        <location line="+37"/>
         <source>Start an email to this contact.</source>
         <translation>Eine E-Mail an diesen Kontakt schreiben.</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+49"/>
+        <location line="-36"/>
+        <location line="+55"/>
         <source>Trash Area</source>
         <translation>Papierkorb</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-54"/>
         <source>Drag contacts or groups here to delete.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2475,6 +2475,24 @@ Tastenkürzel = Alt+U.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click a name slot to add a contact.<byte value="xd"/>
+<byte value="xd"/>
+Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
+<byte value="xd"/>
+Options: a function key or screen edge that brings this window up, and the modem port or the phone system to dial through.</source>
+        <translation>Klicken Sie auf einen Platz, um einen Kontakt anzulegen.<byte value="xd"/>
+<byte value="xd"/>
+Menü im Systemabschnitt, Importieren: Kontakte aus einer vCard- oder CSV-Datei.<byte value="xd"/>
+<byte value="xd"/>
+Optionen: Funktionstaste oder Bildschirmrand zum Öffnen, Modem oder Telefonanlage zum Wählen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+32"/>
         <source>Keyboard</source>
         <translation>Tastatur</translation>
@@ -2832,7 +2850,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>RecentlyDeletedForm</name>
     <message>
-        <location filename="../src/recovery/recently_deleted_form.cpp" line="+39"/>
+        <location filename="../src/recovery/recently_deleted_form.cpp" line="+44"/>
         <source>%1 - Recently deleted</source>
         <translation>%1 - Kürzlich gelöscht</translation>
     </message>
@@ -2887,7 +2905,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>Alles aus diesem Vorgang wiederherstellen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>What was not put back is still listed here.</source>
         <translation>Was nicht zurückgelegt wurde, steht weiter hier.</translation>
     </message>

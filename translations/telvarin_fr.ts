@@ -1179,7 +1179,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Vider</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit.cpp" line="+61"/>
+        <location filename="../src/mainwindow/edit.cpp" line="+63"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -1194,7 +1194,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Un groupe n&apos;a pas pu être préparé pour l&apos;affichage&#xa0;; rien de ce qui est enregistré n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_build.cpp" line="+71"/>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+72"/>
         <source>Column %1 header</source>
         <translation>En-tête de la colonne %1</translation>
     </message>
@@ -1274,7 +1274,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>EditPointer</name>
     <message>
-        <location filename="../src/mainwindow/edit_pointer.cpp" line="+145"/>
+        <location filename="../src/mainwindow/edit_pointer.cpp" line="+148"/>
         <location line="+5"/>
         <source>The contact was not copied.</source>
         <translation>Le contact n&apos;a pas été copié.</translation>
@@ -2291,13 +2291,13 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+11"/>
-        <location line="+35"/>
+        <location line="+41"/>
         <location line="+55"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-95"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2322,12 +2322,12 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Contact Name</source>
         <translation>Nom du contact</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2374,37 +2374,37 @@ Il y a 100 groupes&#xa0;; trois s&apos;affichent à la fois.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+37"/>
+        <location line="+43"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Bouton Appeler</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-44"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Décrochez le combiné et cliquez ici pour appeler ce contact.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+37"/>
         <location line="+2"/>
         <source>Email Button</source>
         <translation>Bouton Courriel</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+31"/>
+        <location line="-38"/>
+        <location line="+37"/>
         <source>Start an email to this contact.</source>
         <translation>Écrire un courriel à ce contact.</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+49"/>
+        <location line="-36"/>
+        <location line="+55"/>
         <source>Trash Area</source>
         <translation>Corbeille</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-54"/>
         <source>Drag contacts or groups here to delete.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2476,6 +2476,24 @@ Raccourci clavier = Alt+J.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Getting Started</source>
+        <translation>Pour commencer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click a name slot to add a contact.<byte value="xd"/>
+<byte value="xd"/>
+Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
+<byte value="xd"/>
+Options: a function key or screen edge that brings this window up, and the modem port or the phone system to dial through.</source>
+        <translation>Cliquez sur un emplacement pour ajouter un contact.<byte value="xd"/>
+<byte value="xd"/>
+Menu de la zone de notification, Importer : contacts d’un fichier vCard ou CSV.<byte value="xd"/>
+<byte value="xd"/>
+Options : touche de fonction ou bord d’écran pour ouvrir cette fenêtre, modem ou standard téléphonique pour appeler.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+32"/>
         <source>Keyboard</source>
         <translation>Clavier</translation>
@@ -2833,7 +2851,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>RecentlyDeletedForm</name>
     <message>
-        <location filename="../src/recovery/recently_deleted_form.cpp" line="+39"/>
+        <location filename="../src/recovery/recently_deleted_form.cpp" line="+44"/>
         <source>%1 - Recently deleted</source>
         <translation>%1 - Supprimés récemment</translation>
     </message>
@@ -2888,7 +2906,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>Tout restaurer de cette action</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+103"/>
         <source>What was not put back is still listed here.</source>
         <translation>Ce qui n&apos;a pas été remis reste dans cette liste.</translation>
     </message>
@@ -2992,12 +3010,12 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
     <message>
         <location line="+9"/>
         <source>The password was not saved: the keyring was not unlocked</source>
-        <translation>Le mot de passe n’a pas été enregistré : le trousseau n’a pas été déverrouillé</translation>
+        <translation>Le mot de passe n’a pas été enregistré&#xa0;: le trousseau n’a pas été déverrouillé</translation>
     </message>
     <message>
         <location line="+3"/>
         <source>The password was not read: the keyring was not unlocked</source>
-        <translation>Le mot de passe n’a pas été lu : le trousseau n’a pas été déverrouillé</translation>
+        <translation>Le mot de passe n’a pas été lu&#xa0;: le trousseau n’a pas été déverrouillé</translation>
     </message>
 </context>
 <context>

@@ -14,6 +14,8 @@
 //   edit_housekeeping.cpp  what the housekeeping round asks, and the program's end
 
 #include "mainwindow/edit.h"
+#include "mainwindow/first_run_help.h"
+#include "ui/help_panel.h"
 #include "activation/activation.h"
 #include "groups/group_move.h"
 #include "platform/twips.h"
@@ -165,6 +167,7 @@ void Edit::showColumns(const std::array<ColumnView, 3> &columns) {
       slot->setBackground(s.colour);
     }
   }
+  if (const std::optional<QString> key = firstrunhelp::keyAfterChange(helpPanel_->LastHelpKey(), *this)) QHelp(*key);
 }
 
 void Edit::ClearHighlight() { pointing_.clearHighlight(); }

@@ -4,6 +4,8 @@
 
 #include "mainwindow/contact_moves.h"
 #include "mainwindow/edit.h"
+#include "mainwindow/first_run_help.h"
+#include "ui/help_panel.h"
 #include "phone/phone_road.h"
 #include "ui/label_drag.h"
 #include "ui/mouse_up_button.h"
@@ -120,6 +122,7 @@ void Edit::slotReleased(SlotLabel *slot, int button) {
   hide();
   editorOpener_();
   show();
+  if (const std::optional<QString> key = firstrunhelp::keyAfterChange(helpPanel_->LastHelpKey(), *this)) QHelp(*key);
 }
 
 void Edit::slotDropped(SlotLabel *slot, QWidget *source) {

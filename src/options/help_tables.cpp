@@ -32,6 +32,12 @@ const HelpTable &mainWindowHelp() {
        QCoreApplication::translate("QuickHelp", "Choose a hot key or screen edge button to activate.\r\n\r\nSet auto-minimize and select modem comport." "\r\n\r\nShortcut key = Ctrl+O or Alt+O.")},
       {QStringLiteral("u"), QCoreApplication::translate("QuickHelp", "Upgrades"),
        QCoreApplication::translate("QuickHelp", "Click here to check you have the latest version.\r\n\r\n" "Shortcut key = Alt+U.")},
+      // The panel's own help while the columns show no contact yet.
+      {QStringLiteral("start"), QCoreApplication::translate("QuickHelp", "Getting Started"),
+       QCoreApplication::translate("QuickHelp", "Click a name slot to add a contact.\r\n\r\n"
+                      "Tray menu, Import: contacts from a vCard or CSV file.\r\n\r\n"
+                      "Options: a function key or screen edge that brings this window up, and "
+                      "the modem port or the phone system to dial through.")},
       // Shown while the keyboard moves over the names.
       {QStringLiteral("keys"), QCoreApplication::translate("QuickHelp", "Keyboard"),
        QCoreApplication::translate("QuickHelp", "Arrows, Home, End, Page Up/Down: move.\r\nEnter or F2: add or edit.\r\n"
