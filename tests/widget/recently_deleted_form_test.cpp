@@ -159,3 +159,12 @@ TEST_F(RecentlyDeleted, TabReachesEveryControlAndEnterOrSpaceRestores) {
   QTest::keyClick(form->list(), Qt::Key_Escape);
   EXPECT_FALSE(form->isVisible());
 }
+
+TEST_F(RecentlyDeleted, OpensInTheMiddleOfTheScreenAndInsideIt) {
+  openForm();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect outer = form->frameGeometry();
+  EXPECT_TRUE(screen.contains(outer)) << "inside the screen";
+  EXPECT_LE(std::abs(outer.center().x() - screen.center().x()), 20);
+  EXPECT_LE(std::abs(outer.center().y() - screen.center().y()), 40);
+}
