@@ -2850,7 +2850,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>RecentlyDeletedForm</name>
     <message>
-        <location filename="../src/recovery/recently_deleted_form.cpp" line="+44"/>
+        <location filename="../src/recovery/recently_deleted_form.cpp" line="+46"/>
         <source>%1 - Recently deleted</source>
         <translation>%1 - Kürzlich gelöscht</translation>
     </message>
@@ -2905,7 +2905,17 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>Alles aus diesem Vorgang wiederherstellen</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Deleted contacts</source>
+        <translation>Gelöschte Kontakte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>What was not put back is still listed here.</source>
         <translation>Was nicht zurückgelegt wurde, steht weiter hier.</translation>
     </message>
@@ -3294,6 +3304,53 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <location line="+10"/>
         <source>Today&apos;s snapshot of the contacts in %1 was not taken; your changes are saved as always.</source>
         <translation>Der heutige Schnappschuss der Kontakte in %1 wurde nicht angelegt; Ihre Änderungen werden wie immer gespeichert.</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotsPage</name>
+    <message>
+        <location filename="../src/recovery/snapshots_page.cpp" line="+31"/>
+        <source>%1, %2 (before a restore)</source>
+        <translation>%1, %2 (vor einer Wiederherstellung)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Daily snapshots</source>
+        <translation>Tägliche Schnappschüsse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Put the contacts of %1 back in place of all the contacts of now?
+
+The contacts of now are kept as one more snapshot first.</source>
+        <translation>Die Kontakte vom %1 anstelle aller jetzigen Kontakte wiederherstellen?
+
+Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The list shows the snapshots as they are now.</source>
+        <translation>Die Liste zeigt die Schnappschüsse, wie sie jetzt sind.</translation>
     </message>
 </context>
 <context>

@@ -2488,9 +2488,9 @@ Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
 Options: a function key or screen edge that brings this window up, and the modem port or the phone system to dial through.</source>
         <translation>Cliquez sur un emplacement pour ajouter un contact.<byte value="xd"/>
 <byte value="xd"/>
-Menu de la zone de notification, Importer : contacts d’un fichier vCard ou CSV.<byte value="xd"/>
+Menu de la zone de notification, Importer&#xa0;: contacts d’un fichier vCard ou CSV.<byte value="xd"/>
 <byte value="xd"/>
-Options : touche de fonction ou bord d’écran pour ouvrir cette fenêtre, modem ou standard téléphonique pour appeler.</translation>
+Options&#xa0;: touche de fonction ou bord d’écran pour ouvrir cette fenêtre, modem ou standard téléphonique pour appeler.</translation>
     </message>
     <message>
         <location line="+5"/>
@@ -2851,7 +2851,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>RecentlyDeletedForm</name>
     <message>
-        <location filename="../src/recovery/recently_deleted_form.cpp" line="+44"/>
+        <location filename="../src/recovery/recently_deleted_form.cpp" line="+46"/>
         <source>%1 - Recently deleted</source>
         <translation>%1 - Supprimés récemment</translation>
     </message>
@@ -2906,7 +2906,17 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>Tout restaurer de cette action</translation>
     </message>
     <message>
-        <location line="+103"/>
+        <location line="+33"/>
+        <source>Deleted contacts</source>
+        <translation>Contacts supprimés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshots</source>
+        <translation>Instantanés</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>What was not put back is still listed here.</source>
         <translation>Ce qui n&apos;a pas été remis reste dans cette liste.</translation>
     </message>
@@ -3295,6 +3305,53 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <location line="+10"/>
         <source>Today&apos;s snapshot of the contacts in %1 was not taken; your changes are saved as always.</source>
         <translation>L&apos;instantané du jour des contacts de %1 n&apos;a pas été pris&#xa0;; vos modifications sont enregistrées comme toujours.</translation>
+    </message>
+</context>
+<context>
+    <name>SnapshotsPage</name>
+    <message>
+        <location filename="../src/recovery/snapshots_page.cpp" line="+31"/>
+        <source>%1, %2 (before a restore)</source>
+        <translation>%1, %2 (avant une restauration)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Daily snapshots</source>
+        <translation>Instantanés quotidiens</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Put the contacts of %1 back in place of all the contacts of now?
+
+The contacts of now are kept as one more snapshot first.</source>
+        <translation>Remettre les contacts du %1 à la place de tous les contacts actuels ?
+
+Les contacts actuels sont d’abord gardés comme un instantané de plus.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The list shows the snapshots as they are now.</source>
+        <translation>La liste montre les instantanés tels qu’ils sont maintenant.</translation>
     </message>
 </context>
 <context>

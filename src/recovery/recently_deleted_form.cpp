@@ -3,6 +3,7 @@
 
 #include "recovery/keeping.h"
 #include "recovery/restoring.h"
+#include "recovery/snapshots_page.h"
 #include "ui/caption_clock.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -92,11 +94,22 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   buttons->addWidget(restoreButton_);
   buttons->addWidget(restoreActionButton_);
   buttons->addStretch();
-  auto *layout = new QVBoxLayout(this);
+  auto *kept = new QWidget(this);
+  kept->setObjectName(QStringLiteral("KeptPage"));
+  auto *layout = new QVBoxLayout(kept);
   layout->addWidget(search_);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
   layout->addWidget(result_);
+
+  snapshots_ = new SnapshotsPage(dataFolder_, restored_, this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("RecoveryTabs"));
+  tabs_->addTab(kept, QCoreApplication::translate("RecentlyDeletedForm", "Deleted contacts"));
+  tabs_->addTab(snapshots_, QCoreApplication::translate("RecentlyDeletedForm", "Snapshots"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { reload(); });
+  auto *whole = new QVBoxLayout(this);
+  whole->addWidget(tabs_);
   // Placed by the program in the middle of the screen: a window manager
   // may put it under the pointer at the panel, its bottom off a small screen.
   const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
@@ -129,6 +142,8 @@ bool RecentlyDeletedForm::eventFilter(QObject *watched, QEvent *event) {
 void RecentlyDeletedForm::reload() {
   rows_ = recovery::keptRows(recovery::listKept(dataFolder_()));
   showRows();
+  // The snapshots are read whole to be counted: only while their tab is shown.
+  if (tabs_->currentWidget() == snapshots_) snapshots_->reload();
 }
 
 void RecentlyDeletedForm::showRows() {

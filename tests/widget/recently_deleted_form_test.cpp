@@ -4,11 +4,19 @@
 
 #include "recovery/keeping.h"
 #include "recovery/recently_deleted_form.h"
+#include "recovery/snapshots.h"
+#include "recovery/snapshots_page.h"
 #include "recovery/undo_list.h"
 #include "store/atomic_file.h"
 #include "store/group_files.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -17,6 +25,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -167,4 +177,45 @@ TEST_F(RecentlyDeleted, OpensInTheMiddleOfTheScreenAndInsideIt) {
   EXPECT_TRUE(screen.contains(outer)) << "inside the screen";
   EXPECT_LE(std::abs(outer.center().x() - screen.center().x()), 20);
   EXPECT_LE(std::abs(outer.center().y() - screen.center().y()), 40);
+}
+
+TEST_F(RecentlyDeleted, TheSnapshotsTabListsEachSnapshotAndRestoresTheChosenOneAfterAsking) {
+  for (int slot = 0; slot < 4; ++slot) put(slot, QStringLiteral("Person %1").arg(slot), QStringLiteral("555 %1").arg(slot));
+  ASSERT_TRUE(recovery::takeSnapshot(folder(), "2026-12-01"));
+  const QString before = nameAt(0);
+  ASSERT_FALSE(before.isEmpty());
+  for (int slot = 0; slot < 3; ++slot) writeContact(folder(), 0, slot, BlankContactRecord());
+  ASSERT_TRUE(recovery::takeSnapshot(folder(), "2026-12-02"));
+  openForm();
+  form->tabs()->setCurrentWidget(form->snapshots());
+  QTreeWidget *list = form->snapshots()->list();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QLocale().toString(QDate(2026, 12, 2), QLocale::LongFormat))
+      << "newest first, by its day";
+  const int contactsThen = list->topLevelItem(1)->text(1).toInt();
+  EXPECT_EQ(contactsThen, 4);
+  EXPECT_EQ(list->topLevelItem(0)->text(1).toInt(), 1);
+  EXPECT_FALSE(list->topLevelItem(1)->text(2).isEmpty()) << "its size";
+
+  // Asked first: No changes nothing.
+  list->setCurrentItem(list->topLevelItem(1));
+  auto answer = [](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->text().contains("kept as one more snapshot")) << box->text().toStdString();
+      box->button(button)->click();
+    });
+  };
+  answer(QMessageBox::No);
+  form->snapshots()->restoreChosen();
+  EXPECT_TRUE(nameAt(0).isEmpty());
+  EXPECT_EQ(restoredCalls, 0);
+
+  answer(QMessageBox::Yes);
+  form->snapshots()->restoreChosen();
+  EXPECT_EQ(nameAt(0), before) << "the day's contacts are back";
+  EXPECT_EQ(restoredCalls, 1) << "the main window shows them";
+  EXPECT_EQ(list->topLevelItemCount(), 3) << "the contacts of before the restore are one more snapshot";
+  EXPECT_FALSE(form->snapshots()->result()->text().isEmpty());
 }
