@@ -374,7 +374,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     if (askToRemoveWhatTheBookLost(&edit, removals, contacts)) sync.passRemovingWhatTheBookLost();
   });
   addSyncItem(activation.trayIcon().menu(), [&session, &secrets, &sync, &edit] {
-    SyncForm form(session.folders.privateData, *secrets, &edit);
+    SyncForm form(session.folders.privateData, *secrets, &edit, session.settings.DataLocation == 1);
     QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);
     form.exec();
   });
