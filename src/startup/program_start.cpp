@@ -21,6 +21,7 @@
 #include "sync/mass_delete_question.h"
 #include "sync/sync_menu.h"
 #include "sync/sync_scheduler.h"
+#include "ui/message_box_title.h"
 #include "ui/first_frame.h"
 #include "ui/modal_registry.h"
 #include "ui/pointer_label.h"
@@ -180,6 +181,7 @@ QMargins frameAnsweredFor(platform::WindowSystem &windows, platform::WindowId wi
 } // namespace
 
 int runProgram(QApplication &app, const CommandLine &command) {
+  messageboxtitle::install(app);
   // Copies of one user meet through their run-time files; nothing in the
   // data folders is created before this start knows it is the only one.
   const QString privateFolder = PrivateDataFolder(
