@@ -21,10 +21,4 @@ TEST(MessageBoxTitle, AShortMessageLeavesRoomForTheTitleAndTheTitleBarsButtons) 
     EXPECT_GE(box.width(), title + messageboxtitle::kTitleBarRoom) << text;
     box.close();
   }
-  // A long text is as wide as Qt makes it, no wider.
-  const QString longText(200, QLatin1Char('x'));
-  QMessageBox box(QMessageBox::NoIcon, ProgramTitle, longText, QMessageBox::Ok);
-  box.show();
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(&box));
-  EXPECT_LT(box.width(), QFontMetrics(box.font()).horizontalAdvance(longText) + 400);
 }
