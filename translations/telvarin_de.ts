@@ -1178,12 +1178,12 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit.cpp" line="+63"/>
+        <location filename="../src/mainwindow/edit.cpp" line="+66"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Contacts</source>
         <translation>Kontakte</translation>
     </message>
@@ -1193,7 +1193,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Eine Gruppe konnte nicht zur Anzeige vorbereitet werden; am Gespeicherten wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_build.cpp" line="+72"/>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+71"/>
         <source>Column %1 header</source>
         <translation>Kopf der Spalte %1</translation>
     </message>
@@ -1841,7 +1841,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+101"/>
+        <location filename="../src/startup/program_start.cpp" line="+102"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>„%1“ kann nicht gewählt werden</translation>
     </message>
@@ -2256,7 +2256,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>Dieser Kontakt liegt im Datenbestand %1, der gerade nicht verwendet wird.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Nothing was dialled: the program is still starting.</source>
         <translation>Es wurde nichts gewählt: Das Programm startet noch.</translation>
     </message>
@@ -2906,6 +2906,11 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
     </message>
     <message>
         <location line="+33"/>
+        <source>Deleted contacts and snapshots</source>
+        <translation>Gelöschte Kontakte und Schnappschüsse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Deleted contacts</source>
         <translation>Gelöschte Kontakte</translation>
     </message>
@@ -3391,7 +3396,7 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <translation>Diese Adresse ist kein Adressbuch.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Sync</source>
         <translation>Abgleich</translation>
     </message>
@@ -3411,7 +3416,7 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <translation>Gemeinsame Kontakte</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Address book</source>
         <translation>Adressbuch</translation>
     </message>

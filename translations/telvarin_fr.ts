@@ -1179,12 +1179,12 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Vider</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit.cpp" line="+63"/>
+        <location filename="../src/mainwindow/edit.cpp" line="+66"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+16"/>
+        <location line="+15"/>
         <source>Contacts</source>
         <translation>Contacts</translation>
     </message>
@@ -1194,7 +1194,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Un groupe n&apos;a pas pu être préparé pour l&apos;affichage&#xa0;; rien de ce qui est enregistré n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/edit_build.cpp" line="+72"/>
+        <location filename="../src/mainwindow/edit_build.cpp" line="+71"/>
         <source>Column %1 header</source>
         <translation>En-tête de la colonne %1</translation>
     </message>
@@ -1842,7 +1842,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+101"/>
+        <location filename="../src/startup/program_start.cpp" line="+102"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être composé</translation>
     </message>
@@ -2257,7 +2257,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Ce contact se trouve dans le jeu de données %1, qui n&apos;est pas celui en cours.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Nothing was dialled: the program is still starting.</source>
         <translation>Rien n&apos;a été composé&#xa0;: le programme est encore en train de démarrer.</translation>
     </message>
@@ -2907,6 +2907,11 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
     </message>
     <message>
         <location line="+33"/>
+        <source>Deleted contacts and snapshots</source>
+        <translation>Contacts supprimés et instantanés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Deleted contacts</source>
         <translation>Contacts supprimés</translation>
     </message>
@@ -3344,7 +3349,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <source>Put the contacts of %1 back in place of all the contacts of now?
 
 The contacts of now are kept as one more snapshot first.</source>
-        <translation>Remettre les contacts du %1 à la place de tous les contacts actuels ?
+        <translation>Remettre les contacts du %1 à la place de tous les contacts actuels&#xa0;?
 
 Les contacts actuels sont d’abord gardés comme un instantané de plus.</translation>
     </message>
@@ -3392,7 +3397,7 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <translation>Cette adresse n&apos;est pas un carnet d&apos;adresses.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Sync</source>
         <translation>Synchronisation</translation>
     </message>
@@ -3412,7 +3417,7 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <translation>Contacts communs</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Address book</source>
         <translation>Carnet d&apos;adresses</translation>
     </message>

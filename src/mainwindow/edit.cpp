@@ -47,6 +47,9 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
                           Qt::WindowCloseButtonHint),
       session_(session), windows_(windows), pointing_(pointing), drag_(pointing.drag()), modals_(modals) {
   setObjectName(QStringLiteral("Edit"));
+  // Before any control is made: a control a screen reader asks about keeps
+  // the role it was first given.
+  accessible::installRoles();
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(editlayout::kClientSize));
   // The window is placed by its frame's corner, which the window manager
@@ -73,12 +76,11 @@ Edit::Edit(Session &session, platform::WindowSystem &windows, PointingState &poi
   hookHelp();
 
   holdFocus_ = holdFocusPanel(this, QRect(editlayout::kHoldfocus, QSize(15, 15)));
-  holdFocus_->setFocus(); // not the first button: Space and Enter are the window's
   // The arrows move over the names and headers while this panel keeps the
   // focus: a screen reader reads it as the list of contacts.
   accessible::makeList(holdFocus_, QCoreApplication::translate("Edit", "Contacts"));
+  holdFocus_->setFocus(); // not the first button: Space and Enter are the window's
   // The caption carries the clock; a screen reader is told the program's name.
-  accessible::installRoles();
   setAccessibleName(QStringLiteral("Telvarin"));
 
   housekeeping_ = std::make_unique<Housekeeping>(static_cast<HousekeepingHost &>(*this), [] { return CaptionClockText(); });
@@ -167,7 +169,7 @@ void Edit::showColumns(const std::array<ColumnView, 3> &columns) {
       slot->setBackground(s.colour);
     }
   }
-  if (const std::optional<QString> key = firstrunhelp::keyAfterChange(helpPanel_->LastHelpKey(), *this)) QHelp(*key);
+  firstrunhelp::follow(*helpPanel_, *this);
 }
 
 void Edit::ClearHighlight() { pointing_.clearHighlight(); }

@@ -3,7 +3,6 @@
 // and the quick help.
 
 #include "mainwindow/edit.h"
-#include "mainwindow/first_run_help.h"
 #include "mainwindow/header_label.h"
 #include "options/help_tables.h"
 #include "platform/twips.h"
@@ -136,7 +135,7 @@ void Edit::buildControlsPanel(const editlayout::Adjusted &layout) {
   }
 }
 
-void Edit::QHelp(const QString &key) { helpPanel_->QHelp(firstrunhelp::keyFor(key, *this)); }
+void Edit::QHelp(const QString &key) { helpPanel_->QHelp(key); }
 
 void Edit::hookHelp() {
   // Slots, column heads and the quick buttons pass their keys from their

@@ -122,7 +122,7 @@ void Edit::slotReleased(SlotLabel *slot, int button) {
   hide();
   editorOpener_();
   show();
-  if (const std::optional<QString> key = firstrunhelp::keyAfterChange(helpPanel_->LastHelpKey(), *this)) QHelp(*key);
+  firstrunhelp::follow(*helpPanel_, *this);
 }
 
 void Edit::slotDropped(SlotLabel *slot, QWidget *source) {

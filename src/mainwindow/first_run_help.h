@@ -3,12 +3,12 @@
 // contact, the panel's own help tells how to begin (add a contact, import,
 // choose a key or edge and the way to dial) instead of staying blank.
 
+#include "ui/help_panel.h"
 #include "ui/slot_label.h"
 
+#include <QLabel>
 #include <QString>
 #include <QWidget>
-
-#include <optional>
 
 namespace firstrunhelp {
 
@@ -18,18 +18,16 @@ inline bool showsNoContact(const QWidget &mainWindow) {
   return true;
 }
 
-// The help to show for `key`: the panel's own help is the first run's while
-// there is no contact.
-inline QString keyFor(const QString &key, const QWidget &mainWindow) {
-  return key == QLatin1String("h") && showsNoContact(mainWindow) ? QStringLiteral("start") : key;
-}
-
-// After the columns were filled or a contact saved: the help to show, or
-// nothing to leave the panel as it is. The first run's help comes on a
-// blank panel and goes with the first contact.
-inline std::optional<QString> keyAfterChange(const QString &shown, const QWidget &mainWindow) {
-  if (shown == QLatin1String("start") || (shown.isEmpty() && showsNoContact(mainWindow))) return QStringLiteral("h");
-  return std::nullopt;
+// After the columns were filled or a contact saved: the panel's own help is
+// the first run's while there is no contact, and the first run's help comes
+// on a blank panel and goes with the first contact.
+inline void follow(HelpPanel &panel, const QWidget &mainWindow) {
+  const QString own = showsNoContact(mainWindow) ? QStringLiteral("start") : QStringLiteral("h");
+  for (QWidget *part : {static_cast<QWidget *>(&panel), static_cast<QWidget *>(panel.heading()),
+                        static_cast<QWidget *>(panel.body())})
+    panel.hook(part, own);
+  const QString shown = panel.LastHelpKey();
+  if (shown == QLatin1String("start") || (shown.isEmpty() && own == QLatin1String("start"))) panel.QHelp(own);
 }
 
 } // namespace firstrunhelp

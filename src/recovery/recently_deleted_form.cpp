@@ -105,6 +105,7 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   snapshots_ = new SnapshotsPage(dataFolder_, restored_, this);
   tabs_ = new QTabWidget(this);
   tabs_->setObjectName(QStringLiteral("RecoveryTabs"));
+  accessible::describe(tabs_, QCoreApplication::translate("RecentlyDeletedForm", "Deleted contacts and snapshots"));
   tabs_->addTab(kept, QCoreApplication::translate("RecentlyDeletedForm", "Deleted contacts"));
   tabs_->addTab(snapshots_, QCoreApplication::translate("RecentlyDeletedForm", "Snapshots"));
   connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { reload(); });

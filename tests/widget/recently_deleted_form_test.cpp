@@ -137,7 +137,9 @@ TEST_F(RecentlyDeleted, TabReachesEveryControlAndEnterOrSpaceRestores) {
   openForm();
   form->activateWindow();
   QApplication::setActiveWindow(form.get());
-  EXPECT_EQ(tabRound(form->searchText()), (QStringList{"KeptSearch", "KeptList", "RestoreBtn", "RestoreActionBtn"}));
+  // The tabs' bar is a stop too: Left and Right on it reach the snapshots.
+  EXPECT_EQ(tabRound(form->searchText()),
+            (QStringList{"KeptSearch", "KeptList", "RestoreBtn", "RestoreActionBtn", "qt_tabwidget_tabbar"}));
 
   // Enter on a row puts it back, as a double click does.
   form->list()->setFocus();

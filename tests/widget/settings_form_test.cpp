@@ -326,12 +326,12 @@ TEST_F(OptionsWindow, TheKeyboardGoesThroughTheWindowAsItIsDrawnAndReturnPresses
   form->activateWindow();
   QApplication::setActiveWindow(form.get());
   // Tab: down the left half as drawn (the screen edges second among the
-  // frames), then down the right half.
-  QStringList expected{"HelpOnOff_0", "HelpOnOff_1", "AutoMinimizeOption_0", "AutoMinimizeOption_1"};
-  for (int k = 1; k <= 12; ++k) expected << QStringLiteral("FunctionOption_%1").arg(k);
-  expected << "TopOption" << "LeftOption" << "RightOption" << "BottomOption" << "DataOption_0" << "DataOption_1";
-  for (int k = 0; k <= 7; ++k) expected << QStringLiteral("ModemOption_%1").arg(k);
-  expected << "DialRoadOption_0" << "DialRoadOption_1" << "AutostartOption" << "OKBtn" << "PhoneSystemBtn";
+  // frames), then down the right half; in a row of option buttons it stops
+  // on the chosen one, and the arrows go along the row.
+  const QStringList expected{"HelpOnOff_0",  "AutoMinimizeOption_0", "FunctionOption_1", "TopOption",
+                             "LeftOption",   "RightOption",          "BottomOption",     "DataOption_0",
+                             "ModemOption_0", "DialRoadOption_0",    "AutostartOption",  "OKBtn",
+                             "PhoneSystemBtn"};
   button("HelpOnOff_0")->setFocus(Qt::TabFocusReason);
   QStringList reached{QApplication::focusWidget()->objectName()};
   for (qsizetype i = 1; i < expected.size(); ++i) {
