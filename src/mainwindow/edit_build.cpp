@@ -58,6 +58,11 @@ void Edit::buildColumns(const editlayout::Adjusted &layout) {
     frame->setPalette(whiteWithBlackText(palette()));
 
     auto *head = placed(new HeaderLabel(frame), QStringLiteral("Pal%1Head").arg(n), editlayout::kHeader[c]);
+    // The keyboard reaches the headers as it does the names: a screen reader
+    // reads the one it is on as the focused item, by its group's name. Its
+    // role is set before anything asks about it.
+    accessible::makeListItem(head);
+    head->setAccessibleDescription(QCoreApplication::translate("Edit", "Column %1 header").arg(c + 1));
     head->setText(QString::fromLatin1(kDesignCaptions[c]));
     head->setFrameStyle(QFrame::Box | QFrame::Plain);
     head->setAlignment(Qt::AlignCenter);
@@ -65,10 +70,6 @@ void Edit::buildColumns(const editlayout::Adjusted &layout) {
     head->setPalette(ownColours(palette()));
     head->setTextFormat(Qt::PlainText);
     head->setCursor(Qt::OpenHandCursor);
-    // The keyboard reaches the headers as it does the names: a screen reader
-    // reads the one it is on as the focused item, by its group's name.
-    accessible::makeListItem(head);
-    head->setAccessibleDescription(QCoreApplication::translate("Edit", "Column %1 header").arg(c + 1));
     headers_[c] = head;
 
     for (int i = 0; i < editlayout::kRows; ++i) {
