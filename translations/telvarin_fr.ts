@@ -1248,7 +1248,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Upgrades</source>
-        <translation>Mises à &amp;jour</translation>
+        <translation>Mi&amp;ses à jour</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -2472,7 +2472,7 @@ Raccourci clavier = Ctrl+O ou Alt+O.</translation>
 Shortcut key = Alt+U.</source>
         <translation>Cliquez ici pour vérifier que vous avez la dernière version.<byte value="xd"/>
 <byte value="xd"/>
-Raccourci clavier = Alt+J.</translation>
+Raccourci clavier = Alt+S.</translation>
     </message>
     <message>
         <location line="+2"/>
