@@ -118,16 +118,20 @@ void PickGroup::load() {
     shownRecords_[i] = r;
     shownFiles_[i] = fileVersionAt(groupFilePath(session_.currentDataFolder, i));
     QString caption = ansi::trimRight(ansi::shownText(r.name));
-    if (caption.isEmpty()) caption = unnamedCaption(contactsShownFor(i));
+    contacts_[i] = caption.isEmpty() ? contactsShownFor(i) : 0;
+    if (caption.isEmpty()) caption = unnamedCaption(contacts_[i]);
     showItem(i, caption, r.colour, r.bold != 0, r.italic != 0);
   }
   for (int k = 0; k < 3; ++k) {
     const int g = session_.columnGroups[k];
     placeHand(k, g);
-    // A shown group is never free, even without a name.
-    if (items_[g]->text().isEmpty())
-      showItem(g, QCoreApplication::translate("PickGroup", "Untitled Group"), itemColour_[g], shownRecords_[g].bold != 0,
-               shownRecords_[g].italic != 0);
+    // A shown group is never free, even without a name. Its hand covers
+    // the item's end: the caption stays short, the count is read out.
+    if (!ansi::trimRight(ansi::shownText(shownRecords_[g].name)).isEmpty()) continue;
+    showItem(g, QCoreApplication::translate("PickGroup", "Untitled Group"), itemColour_[g], shownRecords_[g].bold != 0,
+             shownRecords_[g].italic != 0);
+    if (contacts_[g] > 0)
+      accessible::describe(items_[g], QCoreApplication::translate("PickGroup", "Group %1: %2").arg(g + 1).arg(unnamedCaption(contacts_[g])));
   }
   int n = 0;
   for (int k = 1; k <= 3; ++k)

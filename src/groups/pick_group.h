@@ -64,6 +64,8 @@ private:
   std::array<GroupNameRecord, kGroupCount> shownRecords_{};
   // Each group's file as the list was read: a move checks it is unchanged.
   std::array<FileVersion, kGroupCount> shownFiles_{};
+  // How many contacts each unnamed group holds (0 for a named one).
+  std::array<int, kGroupCount> contacts_{};
   std::array<QLabel *, 3> hands_{};
   QLabel *help_ = nullptr;
   QFrame *holdFocus_ = nullptr;

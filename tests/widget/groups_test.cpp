@@ -391,7 +391,7 @@ TEST_F(Picker, UnnamedGroupsWithContactsShowTheirCountAndAreNotFree) {
   const Case cases[] = {
       {30, "Untitled Group (30 contacts)", "Group 31: Untitled Group (30 contacts)"},
       {31, "Untitled Group (1 contact)", "Group 32: Untitled Group (1 contact)"},
-      {0, "Untitled Group (1 contact)", "Group 1: Untitled Group (1 contact)"}, // shown as well
+      {0, "Untitled Group", "Group 1: Untitled Group (1 contact)"}, // shown: its hand covers the item's end
       {2, "Untitled Group", "Group 3: Untitled Group"}, // shown, empty: never free
       {32, "", "Group 33, free"},
       {50, "", "Group 51, free"},
@@ -400,6 +400,10 @@ TEST_F(Picker, UnnamedGroupsWithContactsShowTheirCountAndAreNotFree) {
     EXPECT_EQ(item(c.item)->text(), c.caption) << c.item;
     EXPECT_EQ(item(c.item)->accessibleName(), c.read) << c.item;
   }
+  // The whole caption fits its item.
+  const int room = item(30)->contentsRect().width() - 2 * item(30)->indent();
+  EXPECT_LE(item(30)->fontMetrics().horizontalAdvance(item(30)->text()), room);
+  picker->grab().save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/picker_contact_counts.png"));
   point(item(30));
   EXPECT_EQ(help(), "Click to select - Drag to move");
   // Dropping a group on it is ignored, as on any named item: its contacts stay.
