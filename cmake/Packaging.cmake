@@ -8,8 +8,9 @@ set(CPACK_PACKAGE_VENDOR "Orvane Software")
 set(CPACK_PACKAGE_CONTACT "Telvarin developers <telvarin@orvane.com>")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "resident contact book and telephone dialer")
 set(CPACK_PACKAGE_DESCRIPTION "Telvarin keeps groups of contacts in the tray and dials their numbers\n\
-through a voice modem on a serial port. It also dials the tel: and callto:\n\
-links of browsers and mail programs.")
+through a voice modem on a serial port or through the office phone system\n\
+(SIP), which rings your own phone and connects it to the number. It also\n\
+dials the tel: and callto: links of browsers and mail programs.")
 set(CPACK_PACKAGING_INSTALL_PREFIX ${CMAKE_INSTALL_PREFIX})
 set(CPACK_STRIP_FILES TRUE)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

@@ -34,7 +34,7 @@ Von Orvane Software, %1</translation>
 <context>
     <name>Accessible</name>
     <message>
-        <location filename="../src/ui/accessible.cpp" line="+27"/>
+        <location filename="../src/ui/accessible.cpp" line="+28"/>
         <source>Empty</source>
         <translation>Leer</translation>
     </message>
@@ -69,7 +69,7 @@ Von Orvane Software, %1</translation>
         <translation>, E-Mail %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <source>%1 scroll bar</source>
         <translation>Bildlaufleiste %1</translation>
     </message>
@@ -186,6 +186,11 @@ Von Orvane Software, %1</translation>
         <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 - Entry</source>
+        <translation>%1 - Eintrag</translation>
     </message>
 </context>
 <context>
@@ -773,7 +778,12 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
+        <source> (see telvarin --help)</source>
+        <translation> (siehe telvarin --help)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -1173,17 +1183,27 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp" line="+61"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="+66"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+15"/>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>A group could not be prepared for showing; nothing saved was changed.</source>
         <translation>Eine Gruppe konnte nicht zur Anzeige vorbereitet werden; am Gespeicherten wurde nichts geändert.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window_build.cpp" line="+115"/>
+        <location filename="../src/mainwindow/main_window_build.cpp" line="+71"/>
+        <source>Column %1 header</source>
+        <translation>Kopf der Spalte %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Trash</source>
         <translation>Papierkorb</translation>
     </message>
@@ -1258,7 +1278,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>MainWindowPointer</name>
     <message>
-        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+145"/>
+        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+148"/>
         <location line="+5"/>
         <source>The contact was not copied.</source>
         <translation>Der Kontakt wurde nicht kopiert.</translation>
@@ -1556,7 +1576,12 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location filename="../src/bulk/global_form.cpp" line="+59"/>
+        <location filename="../src/bulk/global_form.cpp" line="+55"/>
+        <source>%1 - Number/Address Changes</source>
+        <translation>%1 - Nummer/Adresse ändern</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source> Change Phone Number </source>
         <translation> Telefonnummer ändern </translation>
     </message>
@@ -1615,7 +1640,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>GroupMove</name>
     <message>
-        <location filename="../src/groups/group_move.cpp" line="+125"/>
+        <location filename="../src/groups/group_move.cpp" line="+118"/>
         <source>The group move journal %1 was not used: %2.</source>
         <translation>Das Protokoll der Gruppenverschiebung %1 wurde nicht verwendet: %2.</translation>
     </message>
@@ -2110,7 +2135,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>GroupPicker</name>
     <message>
-        <location filename="../src/groups/group_picker.cpp" line="+57"/>
+        <location filename="../src/groups/group_picker.cpp" line="+58"/>
         <source>%1 - Choose group for column %2</source>
         <translation>%1 - Gruppe für Spalte %2 wählen</translation>
     </message>
@@ -2125,12 +2150,25 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Gruppen</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Untitled Group</source>
         <translation>Unbenannte Gruppe</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
+        <source>Untitled Group (1 contact)</source>
+        <translation>Unbenannt (1 Kontakt)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Untitled Group (%n contacts)</source>
+        <translation>
+            <numerusform>Unbenannt (%n Kontakt)</numerusform>
+            <numerusform>Unbenannt (%n Kontakte)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Group %1, free</source>
         <translation>Gruppe %1, frei</translation>
     </message>
@@ -2231,7 +2269,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>Dieser Kontakt liegt im Datenbestand %1, der gerade nicht verwendet wird.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Nothing was dialled: the program is still starting.</source>
         <translation>Es wurde nichts gewählt: Das Programm startet noch.</translation>
     </message>
@@ -2270,13 +2308,13 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+11"/>
-        <location line="+35"/>
+        <location line="+41"/>
         <location line="+55"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-95"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2301,12 +2339,12 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Contact Name</source>
         <translation>Kontaktname</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2353,37 +2391,37 @@ Rechtsklick: Gruppe wechseln.<byte value="xd"/>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+37"/>
+        <location line="+43"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Schaltfläche Wählen</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-44"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Hörer abnehmen und hier klicken, um diesen Kontakt anzurufen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+37"/>
         <location line="+2"/>
         <source>Email Button</source>
         <translation>Schaltfläche E-Mail</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+31"/>
+        <location line="-38"/>
+        <location line="+37"/>
         <source>Start an email to this contact.</source>
         <translation>Eine E-Mail an diesen Kontakt schreiben.</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+49"/>
+        <location line="-36"/>
+        <location line="+55"/>
         <source>Trash Area</source>
         <translation>Papierkorb</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-54"/>
         <source>Drag contacts or groups here to delete.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2455,6 +2493,24 @@ Tastenkürzel = Alt+U.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Getting Started</source>
+        <translation>Erste Schritte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click a name slot to add a contact.<byte value="xd"/>
+<byte value="xd"/>
+Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
+<byte value="xd"/>
+Options: a function key or screen edge that brings this window up, and the modem port or the phone system to dial through.</source>
+        <translation>Klicken Sie auf einen Platz, um einen Kontakt anzulegen.<byte value="xd"/>
+<byte value="xd"/>
+Menü im Systemabschnitt, Importieren: Kontakte aus einer vCard- oder CSV-Datei.<byte value="xd"/>
+<byte value="xd"/>
+Optionen: Funktionstaste oder Bildschirmrand zum Öffnen, Modem oder Telefonanlage zum Wählen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+32"/>
         <source>Keyboard</source>
         <translation>Tastatur</translation>
@@ -2812,7 +2868,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>RecentlyDeletedForm</name>
     <message>
-        <location filename="../src/recovery/recently_deleted_form.cpp" line="+39"/>
+        <location filename="../src/recovery/recently_deleted_form.cpp" line="+46"/>
         <source>%1 - Recently deleted</source>
         <translation>%1 - Kürzlich gelöscht</translation>
     </message>
@@ -2867,7 +2923,22 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>Alles aus diesem Vorgang wiederherstellen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+33"/>
+        <source>Deleted contacts and snapshots</source>
+        <translation>Gelöschte Kontakte und Schnappschüsse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted contacts</source>
+        <translation>Gelöschte Kontakte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshots</source>
+        <translation>Schnappschüsse</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>What was not put back is still listed here.</source>
         <translation>Was nicht zurückgelegt wurde, steht weiter hier.</translation>
     </message>
@@ -2983,6 +3054,16 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
         <translation>Es läuft kein Passwortspeicher: Installieren und starten Sie GNOME Keyring oder KWallet, oder melden Sie sich an einer Arbeitsumgebung an, die einen startet.</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>The password was not saved: the keyring was not unlocked</source>
+        <translation>Das Passwort wurde nicht gespeichert: der Schlüsselbund wurde nicht entsperrt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password was not read: the keyring was not unlocked</source>
+        <translation>Das Passwort wurde nicht gelesen: der Schlüsselbund wurde nicht entsperrt</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -3050,7 +3131,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+58"/>
+        <location filename="../src/options/settings_form.cpp" line="+60"/>
         <source> Options</source>
         <translation> Optionen</translation>
     </message>
@@ -3060,7 +3141,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
         <source>Quick Help......................................</source>
         <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Kurzhilfe.......................................</translation>
@@ -3278,6 +3359,53 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     </message>
 </context>
 <context>
+    <name>SnapshotsPage</name>
+    <message>
+        <location filename="../src/recovery/snapshots_page.cpp" line="+31"/>
+        <source>%1, %2 (before a restore)</source>
+        <translation>%1, %2 (vor einer Wiederherstellung)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Day</source>
+        <translation>Tag</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contacts</source>
+        <translation>Kontakte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Daily snapshots</source>
+        <translation>Tägliche Schnappschüsse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restore…</source>
+        <translation>Wiederherstellen…</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Put the contacts of %1 back in place of all the contacts of now?
+
+The contacts of now are kept as one more snapshot first.</source>
+        <translation>Die Kontakte vom %1 anstelle aller jetzigen Kontakte wiederherstellen?
+
+Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The list shows the snapshots as they are now.</source>
+        <translation>Die Liste zeigt die Schnappschüsse, wie sie jetzt sind.</translation>
+    </message>
+</context>
+<context>
     <name>SyncAnswers</name>
     <message>
         <location filename="../src/startup/sync_answers.cpp" line="+44"/>
@@ -3315,7 +3443,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Diese Adresse ist kein Adressbuch.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Sync</source>
         <translation>Abgleich</translation>
     </message>
@@ -3335,7 +3463,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Gemeinsame Kontakte</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Address book</source>
         <translation>Adressbuch</translation>
     </message>

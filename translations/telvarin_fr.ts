@@ -34,7 +34,7 @@ Par Orvane Software, %1</translation>
 <context>
     <name>Accessible</name>
     <message>
-        <location filename="../src/ui/accessible.cpp" line="+27"/>
+        <location filename="../src/ui/accessible.cpp" line="+28"/>
         <source>Empty</source>
         <translation>Vide</translation>
     </message>
@@ -69,7 +69,7 @@ Par Orvane Software, %1</translation>
         <translation>, courriel %1</translation>
     </message>
     <message>
-        <location line="+67"/>
+        <location line="+90"/>
         <source>%1 scroll bar</source>
         <translation>Barre de défilement %1</translation>
     </message>
@@ -186,6 +186,11 @@ Par Orvane Software, %1</translation>
         <location line="+3"/>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 - Entry</source>
+        <translation>%1 - Entrée</translation>
     </message>
 </context>
 <context>
@@ -773,7 +778,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>option inconnue %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+28"/>
+        <source> (see telvarin --help)</source>
+        <translation> (voir telvarin --help)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -1174,17 +1184,27 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Vider</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp" line="+61"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="+66"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+15"/>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <location line="+75"/>
         <source>A group could not be prepared for showing; nothing saved was changed.</source>
         <translation>Un groupe n&apos;a pas pu être préparé pour l&apos;affichage&#xa0;; rien de ce qui est enregistré n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window_build.cpp" line="+115"/>
+        <location filename="../src/mainwindow/main_window_build.cpp" line="+71"/>
+        <source>Column %1 header</source>
+        <translation>En-tête de la colonne %1</translation>
+    </message>
+    <message>
+        <location line="+49"/>
         <source>Trash</source>
         <translation>Corbeille</translation>
     </message>
@@ -1233,7 +1253,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     <message>
         <location line="+1"/>
         <source>&amp;Upgrades</source>
-        <translation>Mises à &amp;jour</translation>
+        <translation>Mi&amp;ses à jour</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1259,7 +1279,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>MainWindowPointer</name>
     <message>
-        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+145"/>
+        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+148"/>
         <location line="+5"/>
         <source>The contact was not copied.</source>
         <translation>Le contact n&apos;a pas été copié.</translation>
@@ -1557,7 +1577,12 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location filename="../src/bulk/global_form.cpp" line="+59"/>
+        <location filename="../src/bulk/global_form.cpp" line="+55"/>
+        <source>%1 - Number/Address Changes</source>
+        <translation>%1 - Modifier n°/adresse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source> Change Phone Number </source>
         <translation> Modifier un numéro </translation>
     </message>
@@ -1616,7 +1641,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>GroupMove</name>
     <message>
-        <location filename="../src/groups/group_move.cpp" line="+125"/>
+        <location filename="../src/groups/group_move.cpp" line="+118"/>
         <source>The group move journal %1 was not used: %2.</source>
         <translation>Le journal de déplacement de groupe %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
@@ -2111,7 +2136,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>GroupPicker</name>
     <message>
-        <location filename="../src/groups/group_picker.cpp" line="+57"/>
+        <location filename="../src/groups/group_picker.cpp" line="+58"/>
         <source>%1 - Choose group for column %2</source>
         <translation>%1 - Groupe de la colonne %2</translation>
     </message>
@@ -2126,12 +2151,25 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Groupes</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+27"/>
         <source>Untitled Group</source>
         <translation>Groupe sans nom</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+23"/>
+        <source>Untitled Group (1 contact)</source>
+        <translation>Sans nom (1 contact)</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>Untitled Group (%n contacts)</source>
+        <translation>
+            <numerusform>Sans nom (%n contact)</numerusform>
+            <numerusform>Sans nom (%n contacts)</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+12"/>
         <source>Group %1, free</source>
         <translation>Groupe %1, libre</translation>
     </message>
@@ -2232,7 +2270,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Ce contact se trouve dans le jeu de données %1, qui n&apos;est pas celui en cours.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+46"/>
         <source>Nothing was dialled: the program is still starting.</source>
         <translation>Rien n&apos;a été composé&#xa0;: le programme est encore en train de démarrer.</translation>
     </message>
@@ -2271,13 +2309,13 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+11"/>
-        <location line="+35"/>
+        <location line="+41"/>
         <location line="+55"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-95"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2302,12 +2340,12 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
     <message>
         <location line="+1"/>
         <location line="+2"/>
-        <location line="+31"/>
+        <location line="+37"/>
         <source>Contact Name</source>
         <translation>Nom du contact</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-38"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2354,37 +2392,37 @@ Il y a 100 groupes&#xa0;; trois s&apos;affichent à la fois.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+37"/>
+        <location line="+43"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Bouton Appeler</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-44"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Décrochez le combiné et cliquez ici pour appeler ce contact.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+37"/>
         <location line="+2"/>
         <source>Email Button</source>
         <translation>Bouton Courriel</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+31"/>
+        <location line="-38"/>
+        <location line="+37"/>
         <source>Start an email to this contact.</source>
         <translation>Écrire un courriel à ce contact.</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+49"/>
+        <location line="-36"/>
+        <location line="+55"/>
         <source>Trash Area</source>
         <translation>Corbeille</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-54"/>
         <source>Drag contacts or groups here to delete.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2452,10 +2490,28 @@ Raccourci clavier = Ctrl+O ou Alt+O.</translation>
 Shortcut key = Alt+U.</source>
         <translation>Cliquez ici pour vérifier que vous avez la dernière version.<byte value="xd"/>
 <byte value="xd"/>
-Raccourci clavier = Alt+J.</translation>
+Raccourci clavier = Alt+S.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Getting Started</source>
+        <translation>Pour commencer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click a name slot to add a contact.<byte value="xd"/>
+<byte value="xd"/>
+Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
+<byte value="xd"/>
+Options: a function key or screen edge that brings this window up, and the modem port or the phone system to dial through.</source>
+        <translation>Cliquez sur un emplacement pour ajouter un contact.<byte value="xd"/>
+<byte value="xd"/>
+Menu de la zone de notification, Importer&#xa0;: contacts d’un fichier vCard ou CSV.<byte value="xd"/>
+<byte value="xd"/>
+Options&#xa0;: touche de fonction ou bord d’écran pour ouvrir cette fenêtre, modem ou standard téléphonique pour appeler.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <location line="+32"/>
         <source>Keyboard</source>
         <translation>Clavier</translation>
@@ -2813,7 +2869,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>RecentlyDeletedForm</name>
     <message>
-        <location filename="../src/recovery/recently_deleted_form.cpp" line="+39"/>
+        <location filename="../src/recovery/recently_deleted_form.cpp" line="+46"/>
         <source>%1 - Recently deleted</source>
         <translation>%1 - Supprimés récemment</translation>
     </message>
@@ -2868,7 +2924,22 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>Tout restaurer de cette action</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+33"/>
+        <source>Deleted contacts and snapshots</source>
+        <translation>Contacts supprimés et instantanés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Deleted contacts</source>
+        <translation>Contacts supprimés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Snapshots</source>
+        <translation>Instantanés</translation>
+    </message>
+    <message>
+        <location line="+82"/>
         <source>What was not put back is still listed here.</source>
         <translation>Ce qui n&apos;a pas été remis reste dans cette liste.</translation>
     </message>
@@ -2984,6 +3055,16 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
         <translation>Aucun trousseau n&apos;est lancé&#xa0;: installez et lancez GNOME Keyring ou KWallet, ou ouvrez une session sur un bureau qui en lance un.</translation>
     </message>
+    <message>
+        <location line="+9"/>
+        <source>The password was not saved: the keyring was not unlocked</source>
+        <translation>Le mot de passe n’a pas été enregistré&#xa0;: le trousseau n’a pas été déverrouillé</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The password was not read: the keyring was not unlocked</source>
+        <translation>Le mot de passe n’a pas été lu&#xa0;: le trousseau n’a pas été déverrouillé</translation>
+    </message>
 </context>
 <context>
     <name>Session</name>
@@ -3051,7 +3132,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+58"/>
+        <location filename="../src/options/settings_form.cpp" line="+60"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
@@ -3061,7 +3142,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+33"/>
         <source>Quick Help......................................</source>
         <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Aide rapide.....................................</translation>
@@ -3279,6 +3360,53 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     </message>
 </context>
 <context>
+    <name>SnapshotsPage</name>
+    <message>
+        <location filename="../src/recovery/snapshots_page.cpp" line="+31"/>
+        <source>%1, %2 (before a restore)</source>
+        <translation>%1, %2 (avant une restauration)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Day</source>
+        <translation>Jour</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contacts</source>
+        <translation>Contacts</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Size</source>
+        <translation>Taille</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Daily snapshots</source>
+        <translation>Instantanés quotidiens</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Restore…</source>
+        <translation>Restaurer…</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Put the contacts of %1 back in place of all the contacts of now?
+
+The contacts of now are kept as one more snapshot first.</source>
+        <translation>Remettre les contacts du %1 à la place de tous les contacts actuels&#xa0;?
+
+Les contacts actuels sont d’abord gardés comme un instantané de plus.</translation>
+    </message>
+    <message>
+        <location line="+13"/>
+        <source>The list shows the snapshots as they are now.</source>
+        <translation>La liste montre les instantanés tels qu’ils sont maintenant.</translation>
+    </message>
+</context>
+<context>
     <name>SyncAnswers</name>
     <message>
         <location filename="../src/startup/sync_answers.cpp" line="+44"/>
@@ -3316,7 +3444,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Cette adresse n&apos;est pas un carnet d&apos;adresses.</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Sync</source>
         <translation>Synchronisation</translation>
     </message>
@@ -3336,7 +3464,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Contacts communs</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Address book</source>
         <translation>Carnet d&apos;adresses</translation>
     </message>

@@ -1,5 +1,6 @@
 #include "groups/group_move.h"
 
+#include "groups/group_contents.h"
 #include "groups/whole_group.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
@@ -27,13 +28,6 @@ constexpr int kJournalSize = 4 + GroupNameRecord::kSize;
 
 bool hasText(const QString &field) {
   return std::any_of(field.begin(), field.end(), [](QChar c) { return c != QLatin1Char(' ') && c != QChar(0); });
-}
-
-bool holdsText(const ContactEntry &e) { return hasText(e.name) || hasText(e.number) || hasText(e.email); }
-
-bool holdsText(const ContactRecord &r) {
-  return holdsText(r.main) ||
-         std::any_of(r.extra.begin(), r.extra.end(), [](const ContactEntry &e) { return holdsText(e); });
 }
 
 QByteArray nativePath(const QString &path) { return QFile::encodeName(path); }

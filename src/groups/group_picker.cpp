@@ -1,5 +1,6 @@
 #include "groups/group_picker.h"
 
+#include "groups/group_contents.h"
 #include "groups/group_move.h"
 #include "groups/group_picker_layout.h"
 #include "groups/pointing_hand.h"
@@ -117,18 +118,46 @@ void GroupPicker::load() {
     const GroupNameRecord r = GroupNameRecord::decode(names.mid(i * GroupNameRecord::kSize, GroupNameRecord::kSize));
     shownRecords_[i] = r;
     shownFiles_[i] = fileVersionAt(groupFilePath(session_.currentDataFolder, i));
-    showItem(i, ansi::trimRight(ansi::shownText(r.name)), r.colour, r.bold != 0, r.italic != 0);
+    QString caption = ansi::trimRight(ansi::shownText(r.name));
+    contacts_[i] = caption.isEmpty() ? contactsShownFor(i) : 0;
+    if (caption.isEmpty()) caption = unnamedCaption(contacts_[i]);
+    showItem(i, caption, r.colour, r.bold != 0, r.italic != 0);
   }
   for (int k = 0; k < 3; ++k) {
     const int g = session_.columnGroups[k];
     placeHand(k, g);
-    // A shown group is never free, even without a name.
-    if (items_[g]->text().isEmpty()) items_[g]->setText(QCoreApplication::translate("GroupPicker", "Untitled Group"));
+    // A shown group is never free, even without a name. Its hand covers
+    // the item's end: the caption stays short, the count is read out.
+    if (!ansi::trimRight(ansi::shownText(shownRecords_[g].name)).isEmpty()) continue;
+    showItem(g, QCoreApplication::translate("GroupPicker", "Untitled Group"), itemColour_[g],
+             shownRecords_[g].bold != 0, shownRecords_[g].italic != 0);
+    if (contacts_[g] > 0)
+      accessible::describe(
+          items_[g],
+          QCoreApplication::translate("GroupPicker", "Group %1: %2").arg(g + 1).arg(unnamedCaption(contacts_[g])));
   }
   int n = 0;
   for (int k = 1; k <= 3; ++k)
     if (k != column_) otherColumnGroups_[n++] = session_.columnGroups[k - 1];
   chosen_.reset();
+}
+
+int GroupPicker::contactsShownFor(int group) const {
+  try {
+    return contactsInGroupFile(session_.currentDataFolder, group);
+  } catch (const DataFileError &) {
+    // Not a file the list can read: it shows as free, and a move onto it
+    // says why it cannot go there.
+    return 0;
+  }
+}
+
+QString GroupPicker::unnamedCaption(int contacts) {
+  // A group without a name but with contacts is not free: choosing it shows
+  // them, and a move onto it would delete them.
+  if (contacts == 0) return QString();
+  if (contacts == 1) return QCoreApplication::translate("GroupPicker", "Untitled Group (1 contact)");
+  return QCoreApplication::translate("GroupPicker", "Untitled Group (%n contacts)", nullptr, contacts);
 }
 
 void GroupPicker::showItem(int i, const QString &caption, Colour colour, bool bold, bool italic) {

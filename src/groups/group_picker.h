@@ -46,6 +46,11 @@ private:
   void itemDropped(int i, QWidget *source);
   void unhover();
   void showItem(int i, const QString &caption, Colour colour, bool bold, bool italic);
+  // How many contacts the group's file holds (0 for one that cannot be read).
+  int contactsShownFor(int group) const;
+  // The caption of a group without a name: empty (free) when it holds no
+  // contacts, else "Untitled Group" with their number.
+  static QString unnamedCaption(int contacts);
   bool isRefused(int i) const;
 
   Session &session_;
@@ -59,6 +64,8 @@ private:
   std::array<GroupNameRecord, kGroupCount> shownRecords_{};
   // Each group's file as the list was read: a move checks it is unchanged.
   std::array<FileVersion, kGroupCount> shownFiles_{};
+  // How many contacts each unnamed group holds (0 for a named one).
+  std::array<int, kGroupCount> contacts_{};
   std::array<QLabel *, 3> hands_{};
   QLabel *help_ = nullptr;
   QFrame *holdFocus_ = nullptr;

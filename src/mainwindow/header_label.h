@@ -3,6 +3,7 @@
 // from its start and cut at the right end with "…", so that a long name
 // still tells which group it is.
 
+#include "ui/accessible.h"
 #include "ui/pointer_label.h"
 
 class HeaderLabel : public PointerLabel {
@@ -12,6 +13,7 @@ public:
   // Whether the keyboard is on this header: a frame shows it.
   void setKeyboardCurrent(bool on) {
     keyboardCurrent_ = on;
+    accessible::markKeyboardItem(this, on);
     update();
   }
   bool isKeyboardCurrent() const { return keyboardCurrent_; }

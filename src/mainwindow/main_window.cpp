@@ -16,6 +16,7 @@
 #include "mainwindow/main_window.h"
 #include "activation/activation.h"
 #include "groups/group_move.h"
+#include "mainwindow/first_run_help.h"
 #include "platform/desktop/twips.h"
 #include "store/save_failure.h"
 #include "ui/accessible.h"
@@ -24,6 +25,7 @@
 #include "ui/first_frame.h"
 #include "ui/fonts.h"
 #include "ui/form_controls.h"
+#include "ui/help_panel.h"
 #include "ui/mouse_up_button.h"
 #include "ui/program_icon.h"
 #include "ui/slot_label.h"
@@ -45,6 +47,9 @@ MainWindow::MainWindow(Session &session, platform::WindowSystem &windows, Pointi
                           Qt::WindowCloseButtonHint),
       session_(session), windows_(windows), pointing_(pointing), drag_(pointing.drag()), modals_(modals) {
   setObjectName(QStringLiteral("Edit"));
+  // Before any control is made: a control a screen reader asks about keeps
+  // the role it was first given.
+  accessible::installRoles();
   setFont(dialogFont());
   setFixedSize(Twips::toPixels(mainwindowlayout::kClientSize));
   // The window is placed by its frame's corner, which the window manager
@@ -71,9 +76,11 @@ MainWindow::MainWindow(Session &session, platform::WindowSystem &windows, Pointi
   hookHelp();
 
   holdFocus_ = holdFocusPanel(this, QRect(mainwindowlayout::kHoldfocus, QSize(15, 15)));
+  // The arrows move over the names and headers while this panel keeps the
+  // focus: a screen reader reads it as the list of contacts.
+  accessible::makeList(holdFocus_, QCoreApplication::translate("MainWindow", "Contacts"));
   holdFocus_->setFocus(); // not the first button: Space and Enter are the window's
   // The caption carries the clock; a screen reader is told the program's name.
-  accessible::installRoles();
   setAccessibleName(QStringLiteral("Telvarin"));
 
   housekeeping_ =
@@ -162,6 +169,7 @@ void MainWindow::showColumns(const std::array<ColumnView, 3> &columns) {
       slot->setBackground(s.colour);
     }
   }
+  firstrunhelp::follow(*helpPanel_, *this);
 }
 
 void MainWindow::clearHighlight() { pointing_.clearHighlight(); }

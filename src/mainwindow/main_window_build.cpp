@@ -6,6 +6,7 @@
 #include "mainwindow/main_window.h"
 #include "options/help_tables.h"
 #include "platform/desktop/twips.h"
+#include "ui/accessible.h"
 #include "ui/colours.h"
 #include "ui/fonts.h"
 #include "ui/help_panel.h"
@@ -57,6 +58,11 @@ void MainWindow::buildColumns(const mainwindowlayout::Adjusted &layout) {
     frame->setPalette(whiteWithBlackText(palette()));
 
     auto *head = placed(new HeaderLabel(frame), QStringLiteral("Pal%1Head").arg(n), mainwindowlayout::kHeader[c]);
+    // The keyboard reaches the headers as it does the names: a screen reader
+    // reads the one it is on as the focused item, by its group's name. Its
+    // role is set before anything asks about it.
+    accessible::makeListItem(head);
+    head->setAccessibleDescription(QCoreApplication::translate("MainWindow", "Column %1 header").arg(c + 1));
     head->setText(QString::fromLatin1(kDesignCaptions[c]));
     head->setFrameStyle(QFrame::Box | QFrame::Plain);
     head->setAlignment(Qt::AlignCenter);

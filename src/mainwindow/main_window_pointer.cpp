@@ -3,6 +3,7 @@
 // drops move, copy and delete contacts; clicks open the editor or the menu.
 
 #include "mainwindow/contact_moves.h"
+#include "mainwindow/first_run_help.h"
 #include "mainwindow/main_window.h"
 
 #include "dialing/phone_system_road.h"
@@ -13,6 +14,7 @@
 #include "store/notes_preview.h"
 #include "store/save_failure.h"
 #include "ui/caption_clock.h"
+#include "ui/help_panel.h"
 #include "ui/label_drag.h"
 #include "ui/mouse_up_button.h"
 #include "ui/pointer_label.h"
@@ -120,6 +122,7 @@ void MainWindow::slotReleased(SlotLabel *slot, int button) {
   hide();
   editorOpener_();
   show();
+  firstrunhelp::follow(*helpPanel_, *this);
 }
 
 void MainWindow::slotDropped(SlotLabel *slot, QWidget *source) {

@@ -45,6 +45,13 @@ const HelpTable &mainWindowHelp() {
       {QStringLiteral("u"), QCoreApplication::translate("QuickHelp", "Upgrades"),
        QCoreApplication::translate("QuickHelp", "Click here to check you have the latest version.\r\n\r\n"
                                                 "Shortcut key = Alt+U.")},
+      // The panel's own help while the columns show no contact yet.
+      {QStringLiteral("start"), QCoreApplication::translate("QuickHelp", "Getting Started"),
+       QCoreApplication::translate("QuickHelp",
+                                   "Click a name slot to add a contact.\r\n\r\n"
+                                   "Tray menu, Import: contacts from a vCard or CSV file.\r\n\r\n"
+                                   "Options: a function key or screen edge that brings this window up, and "
+                                   "the modem port or the phone system to dial through.")},
       // Shown while the keyboard moves over the names.
       {QStringLiteral("keys"), QCoreApplication::translate("QuickHelp", "Keyboard"),
        QCoreApplication::translate("QuickHelp",

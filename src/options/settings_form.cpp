@@ -28,7 +28,9 @@
 #include <QMessageBox>
 #include <QScreen>
 
+#include <algorithm>
 #include <tuple>
+#include <vector>
 
 using namespace settingslayout;
 
@@ -72,6 +74,7 @@ SettingsForm::SettingsForm(Session &session, MainWindowInterface &mainWindow)
   close->setAutoDefault(false);
   connect(close, &QPushButton::clicked, this, &QDialog::accept);
   holdFocus_ = holdFocusPanel(this, kHoldfocus);
+  tabInDrawnOrder();
   hookHelp();
   showKeyboardFocus(this);
 
@@ -82,6 +85,21 @@ SettingsForm::SettingsForm(Session &session, MainWindowInterface &mainWindow)
 }
 
 SettingsForm::~SettingsForm() { qApp->removeEventFilter(this); }
+
+void SettingsForm::tabInDrawnOrder() {
+  // The controls were made row by row of the settings, not where they are
+  // drawn: Tab goes down the left half, then down the right one.
+  std::vector<QWidget *> stops;
+  for (QWidget *w : findChildren<QWidget *>())
+    if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w != holdFocus_) stops.push_back(w);
+  const int half = Twips::toPixels(QPoint(kHelpFrame.left(), 0)).x();
+  auto place = [this, half](const QWidget *w) {
+    const QPoint at = w->mapTo(this, QPoint(0, 0));
+    return std::tuple(at.x() >= half, at.y(), at.x());
+  };
+  std::stable_sort(stops.begin(), stops.end(), [&](QWidget *a, QWidget *b) { return place(a) < place(b); });
+  for (std::size_t i = 1; i < stops.size(); ++i) setTabOrder(stops[i - 1], stops[i]);
+}
 
 void SettingsForm::buildOptions() {
   //: The dots run on to the buttons and are cut off there; keep plenty of them.
@@ -355,6 +373,14 @@ bool SettingsForm::eventFilter(QObject *watched, QEvent *event) {
   auto *target = qobject_cast<QWidget *>(watched);
   if (!target || target->window() != this) return false;
   const auto *key = static_cast<QKeyEvent *>(event);
+  // "Close" and "Phone System…" are plain buttons, which take only Space:
+  // Return and Enter press the focused one too, as they press the others.
+  const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+  if (enter && type == QEvent::KeyPress && !key->isAutoRepeat() && target->hasFocus() &&
+      qobject_cast<QPushButton *>(target) && !qobject_cast<MouseUpButton *>(target)) {
+    static_cast<QPushButton *>(target)->click();
+    return true;
+  }
   if (key->key() != Qt::Key_Escape) return false;
   if (type == QEvent::KeyPress) {
     escapePressedHere_ = true;

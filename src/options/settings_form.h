@@ -37,6 +37,7 @@ private:
   void buildDialRoad();
   void describeChoices();
   void buildHelpPanel();
+  void tabInDrawnOrder();
   void load();
   void hookHelp();
   // Saves Dial.ini; a failure is told, the setting stays in effect.

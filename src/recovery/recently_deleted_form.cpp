@@ -1,7 +1,9 @@
 #include "recovery/recently_deleted_form.h"
+#include "ui/window_frame.h"
 
 #include "recovery/keeping.h"
 #include "recovery/restoring.h"
+#include "recovery/snapshots_page.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
 #include "ui/accessible.h"
@@ -9,8 +11,11 @@
 #include "ui/escape_closes.h"
 #include "ui/program_icon.h"
 
-#include <QAction>
 #include <QCoreApplication>
+#include <QGuiApplication>
+#include <QScreen>
+
+#include <QAction>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -19,8 +24,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -92,12 +99,28 @@ RecentlyDeletedForm::RecentlyDeletedForm(std::function<QString()> dataFolder, st
   buttons->addWidget(restoreButton_);
   buttons->addWidget(restoreActionButton_);
   buttons->addStretch();
-  auto *layout = new QVBoxLayout(this);
+  auto *kept = new QWidget(this);
+  kept->setObjectName(QStringLiteral("KeptPage"));
+  auto *layout = new QVBoxLayout(kept);
   layout->addWidget(search_);
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
   layout->addWidget(result_);
-  resize(720, 420);
+
+  snapshots_ = new SnapshotsPage(dataFolder_, restored_, this);
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("RecoveryTabs"));
+  accessible::describe(tabs_, QCoreApplication::translate("RecentlyDeletedForm", "Deleted contacts and snapshots"));
+  tabs_->addTab(kept, QCoreApplication::translate("RecentlyDeletedForm", "Deleted contacts"));
+  tabs_->addTab(snapshots_, QCoreApplication::translate("RecentlyDeletedForm", "Snapshots"));
+  connect(tabs_, &QTabWidget::currentChanged, this, [this](int) { reload(); });
+  auto *whole = new QVBoxLayout(this);
+  whole->addWidget(tabs_);
+  // Placed by the program in the middle of the screen: a window manager
+  // may put it under the pointer at the panel, its bottom off a small screen.
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  resize(std::min(720, screen.width() * 9 / 10), std::min(420, screen.height() * 7 / 10));
+  windowframe::centreOnScreen(*this);
 }
 
 void RecentlyDeletedForm::showEvent(QShowEvent *event) {
@@ -125,6 +148,8 @@ bool RecentlyDeletedForm::eventFilter(QObject *watched, QEvent *event) {
 void RecentlyDeletedForm::reload() {
   rows_ = recovery::keptRows(recovery::listKept(dataFolder_()));
   showRows();
+  // The snapshots are read whole to be counted: only while their tab is shown.
+  if (tabs_->currentWidget() == snapshots_) snapshots_->reload();
 }
 
 void RecentlyDeletedForm::showRows() {

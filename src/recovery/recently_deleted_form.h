@@ -2,7 +2,8 @@
 // The "Recently deleted…" window: what the data set in use keeps of deleted,
 // cleared and changed contacts, newest first, with a search box; "Restore"
 // puts the chosen contact back, "Restore all of this action" every contact
-// of its step, and the window says where each one went.
+// of its step, and the window says where each one went. A second tab lists
+// the daily snapshots, each of which can be put back whole.
 
 #include "recovery/kept_rows.h"
 
@@ -12,6 +13,8 @@
 #include <vector>
 
 class QLabel;
+class QTabWidget;
+class SnapshotsPage;
 class QLineEdit;
 class QPushButton;
 class QTreeWidget;
@@ -31,6 +34,8 @@ public:
   QTreeWidget *list() const { return list_; }
   QLineEdit *searchText() const { return search_; }
   QLabel *result() const { return result_; }
+  QTabWidget *tabs() const { return tabs_; }
+  SnapshotsPage *snapshots() const { return snapshots_; }
 
 protected:
   void showEvent(QShowEvent *event) override;
@@ -52,6 +57,8 @@ private:
   QPushButton *restoreButton_ = nullptr;
   QPushButton *restoreActionButton_ = nullptr;
   QLabel *result_ = nullptr;
+  QTabWidget *tabs_ = nullptr;
+  SnapshotsPage *snapshots_ = nullptr;
 };
 
 class QMenu;

@@ -16,7 +16,7 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
   case CommandLine::Action::Help: std::fputs(usageText().c_str(), stdout); return 0;
   case CommandLine::Action::Version: std::printf("telvarin %s\n", TELVARIN_VERSION); return 0;
   case CommandLine::Action::Wrong:
-    std::fprintf(stderr, "telvarin: %s\n\n%s", command.error.c_str(), usageText().c_str());
+    std::fputs(wrongCommandLineText(command.error).c_str(), stderr);
     return kExitWrongCommandLine;
   case CommandLine::Action::Autostart: {
     const QString executable = QFile::symLinkTarget(QStringLiteral("/proc/self/exe"));

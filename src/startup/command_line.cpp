@@ -215,6 +215,11 @@ bool needsDisplay(const CommandLine &command) {
   return true;
 }
 
+std::string wrongCommandLineText(const std::string &error) {
+  // One line: the whole usage would push the complaint off the terminal.
+  return "telvarin: " + error + said(QT_TRANSLATE_NOOP("CommandLine", " (see telvarin --help)")) + "\n";
+}
+
 std::string usageText() {
   //: telvarin --help. Keep the options, the words in capitals after them
   //: (or translate those alike everywhere), and the columns.

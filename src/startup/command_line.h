@@ -52,6 +52,9 @@ bool needsDisplay(const CommandLine &command);
 
 // What --help prints; also printed after a wrong command line.
 std::string usageText();
+// What a wrong command line is told: its complaint and where the usage is,
+// on one line.
+std::string wrongCommandLineText(const std::string &error);
 
 // Exit codes of a start that only answers its command line.
 constexpr int kExitWrongCommandLine = 2;

@@ -48,6 +48,7 @@
 #include "sync/sync_scheduler.h"
 #include "ui/caption_clock.h"
 #include "ui/first_frame.h"
+#include "ui/message_box_title.h"
 #include "ui/modal_registry.h"
 #include "ui/pointer_label.h"
 #include "ui/pointing_state.h"
@@ -186,6 +187,7 @@ QMargins frameAnsweredFor(platform::WindowSystem &windows, platform::WindowId wi
 } // namespace
 
 int runProgram(QApplication &app, const CommandLine &command) {
+  messageboxtitle::install(app);
   // Copies of one user meet through their run-time files; nothing in the
   // data folders is created before this start knows it is the only one.
   const QString privateFolder =
@@ -411,7 +413,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
     if (askToRemoveWhatTheBookLost(&edit, removals, contacts)) sync.passRemovingWhatTheBookLost();
   });
   addSyncItem(activation.trayIcon().menu(), [&session, &secrets, &sync, &edit] {
-    SyncForm form(session.folders.privateData, *secrets, &edit);
+    SyncForm form(session.folders.privateData, *secrets, &edit, session.settings.DataLocation == 1);
     QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);
     form.exec();
   });

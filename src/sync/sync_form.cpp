@@ -38,7 +38,8 @@ QString testFailureText(const SyncError &error) {
   return error.text;
 }
 
-SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secrets, QWidget *parent)
+SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secrets, QWidget *parent,
+                   bool commonOnScreen)
     : QDialog(parent), folder_(privateDataFolder), secrets_(secrets), loaded_(loadSyncSettings(privateDataFolder)),
       pinned_(loaded_.pinnedCertificate) {
   setObjectName(QStringLiteral("SyncForm"));
@@ -57,7 +58,8 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   private_->setObjectName(QStringLiteral("SyncPrivate"));
   common_ = new QRadioButton(QCoreApplication::translate("SyncForm", "Common contacts"));
   common_->setObjectName(QStringLiteral("SyncCommon"));
-  (loaded_.commonSet ? common_ : private_)->setChecked(true);
+  const bool common = loaded_.configured() ? loaded_.commonSet : commonOnScreen;
+  (common ? common_ : private_)->setChecked(true);
   auto *sets = new QHBoxLayout;
   sets->addWidget(private_);
   sets->addWidget(common_);

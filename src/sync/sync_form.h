@@ -22,7 +22,10 @@ class QThread;
 class SyncForm : public QDialog {
   Q_OBJECT
 public:
-  SyncForm(const QString &privateDataFolder, platform::SecretStore &secrets, QWidget *parent = nullptr);
+  // `commonOnScreen`: the main window shows the common data set. Until the
+  // sync is set up, the set it keeps in step is the one on the screen.
+  SyncForm(const QString &privateDataFolder, platform::SecretStore &secrets, QWidget *parent = nullptr,
+           bool commonOnScreen = false);
   ~SyncForm() override;
 
   // The words of the last test, or of what was wrong with the fields.

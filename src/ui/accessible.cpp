@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QLabel>
 #include <QWidget>
 
 #include <array>
@@ -71,6 +72,13 @@ class ListPartAccessible : public QAccessibleWidget {
 public:
   ListPartAccessible(QWidget *w, bool item) : QAccessibleWidget(w, item ? QAccessible::ListItem : QAccessible::List) {}
 
+  QString text(QAccessible::Text t) const override {
+    // An item that shows words of its own reads them unless it was named.
+    if (t == QAccessible::Name && widget()->accessibleName().isEmpty())
+      if (const auto *label = qobject_cast<const QLabel *>(widget())) return label->text();
+    return QAccessibleWidget::text(t);
+  }
+
   QAccessible::State state() const override {
     QAccessible::State s = QAccessibleWidget::state();
     if (role() != QAccessible::ListItem) return s;
@@ -83,6 +91,21 @@ public:
   }
 };
 
+// A window's focus holder takes the focus after a button acted, and a
+// window opens with it: a screen reader names it after its window, so the
+// user hears where the focus is.
+class FocusHolderAccessible : public QAccessibleWidget {
+public:
+  explicit FocusHolderAccessible(QWidget *w) : QAccessibleWidget(w, QAccessible::Grouping) {}
+
+  QString text(QAccessible::Text t) const override {
+    if (t != QAccessible::Name) return QAccessibleWidget::text(t);
+    if (!widget()->accessibleName().isEmpty()) return widget()->accessibleName();
+    const QWidget *window = widget()->window();
+    return window->accessibleName().isEmpty() ? window->windowTitle().trimmed() : window->accessibleName();
+  }
+};
+
 // The main window is a plain top-level widget, which reads as a "filler"
 // panel unless it is told to be a window; dialogs have their role already.
 QAccessibleInterface *programRoles(const QString &className, QObject *object) {
@@ -91,6 +114,7 @@ QAccessibleInterface *programRoles(const QString &className, QObject *object) {
   if (className == QLatin1String("SlotLabel")) return new SlotAccessible(static_cast<SlotLabel *>(widget));
   const QString listRole = widget->property(kListRole).toString();
   if (!listRole.isEmpty()) return new ListPartAccessible(widget, listRole == QLatin1String("item"));
+  if (widget->objectName() == QLatin1String("Holdfocus")) return new FocusHolderAccessible(widget);
   // A notice reads as a notification, which screen readers read out when it
   // comes into view; its name is what it says.
   if (className == QLatin1String("NoticeLabel")) return new QAccessibleWidget(widget, QAccessible::Notification);

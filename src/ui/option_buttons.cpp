@@ -4,6 +4,7 @@
 #include "ui/placed.h"
 
 #include <QButtonGroup>
+#include <QKeyEvent>
 #include <QPalette>
 
 namespace {
@@ -43,7 +44,29 @@ OptionButtons::OptionButtons(QWidget *parent, const QString &name, const std::ve
     // The arrow keys move the choice along the row by clicking the next
     // button: a choice shown is a choice made, as a release makes it.
     connect(b, &QAbstractButton::clicked, this, [this, b, index, released] { choose(b, index, released); });
+    b->installEventFilter(this);
   }
+}
+
+bool OptionButtons::eventFilter(QObject *watched, QEvent *event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto *key = static_cast<QKeyEvent *>(event);
+  if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+  if (key->key() != Qt::Key_Right && key->key() != Qt::Key_Left) return false;
+  const QList<QAbstractButton *> all = group_->buttons(); // in the order they were made
+  const qsizetype at = all.indexOf(static_cast<QAbstractButton *>(watched));
+  if (at < 0) return false;
+  const int step = key->key() == Qt::Key_Right ? 1 : -1;
+  // The choice moves with the focus when it was on the chosen button.
+  const bool carry = all[at]->isChecked();
+  for (qsizetype i = at + step; i >= 0 && i < all.size(); i += step) {
+    QAbstractButton *next = all[i];
+    if (!next->isEnabled() || !next->isVisible()) continue;
+    next->setFocus(Qt::TabFocusReason);
+    if (carry) next->click(); // as Qt's own arrows do along a row
+    break;
+  }
+  return true;
 }
 
 void OptionButtons::choose(MouseUpButton *b, int index, const std::function<void(int)> &released) {

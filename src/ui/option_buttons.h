@@ -31,6 +31,11 @@ public:
   MouseUpButton *button(int index) const;
   std::vector<MouseUpButton *> buttons() const;
 
+protected:
+  // Left and Right go on along the buttons in their order, from the end of
+  // one row to the start of the next; Up and Down stay Qt's, by place.
+  bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
   void choose(MouseUpButton *b, int index, const std::function<void(int)> &released);
 

@@ -17,6 +17,7 @@
 #include "exchange/csv_contacts.h"
 #include "groups/group_name_form.h"
 #include "groups/group_picker.h"
+#include "mainwindow/about_form.h"
 #include "options/settings_form.h"
 #include "platform/desktop/twips.h"
 #include "recovery/keeping.h"
@@ -189,6 +190,48 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   dialing.setObjectName(QStringLiteral("PhoneForm"));
   EXPECT_TRUE(lists(walkWith(dialing), QStringLiteral("filler"), QStringLiteral("Dialing 5550101")));
   dialing.hide();
+}
+
+TEST_F(AccessibilityWalk, NoWindowLeavesTheFocusOnAnUnnamedControl) {
+  // The walker fails on a focused control without a name, shown or not:
+  // the main window as it opens, and on a column header.
+  edit->show();
+  edit->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(edit.get()));
+  EXPECT_TRUE(
+      lists(walk(QStringLiteral("the main window as it opens")), QStringLiteral("list"), QStringLiteral("Contacts")));
+  QTest::keyClick(edit->windowHandle(), Qt::Key_Down);
+  QTest::keyClick(edit->windowHandle(), Qt::Key_Up);
+  const QString onHeader = walk(QStringLiteral("the main window on a header"));
+  EXPECT_TRUE(onHeader.contains(
+      QRegularExpression(QStringLiteral("list item \\| [^|]*\\| Column 1 header \\| focusable,focused"))))
+      << "the header the keyboard is on reads as the focused item";
+  edit->hide();
+
+  AboutForm about(session, edit.get());
+  walkWith(about);
+  about.close();
+}
+
+TEST_F(AccessibilityWalk, ThePickerReadsAnUnnamedGroupWithContactsByItsCount) {
+  ContactRecord someone = blankContactRecord();
+  someone.main.name = ansi::padded("Someone");
+  for (int slot = 0; slot < kSlotsPerGroup; ++slot) writeContact(folder(), 30, slot, someone);
+  GroupPicker picker(session, pointing.drag(), 1, QPoint(0, 0), edit.get());
+  const QString listed = walkWith(picker);
+  EXPECT_TRUE(lists(listed, QStringLiteral("list item"), QStringLiteral("Group 31: Untitled Group (30 contacts)")));
+  EXPECT_FALSE(listed.contains(QStringLiteral("Group 31, free")));
+  picker.close();
+}
+
+TEST_F(AccessibilityWalk, TheKeyboardWalkOfOptionsPressesCloseWithReturn) {
+  SettingsForm options(session, *edit);
+  options.show();
+  options.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&options));
+  options.findChild<QWidget *>(QStringLiteral("OKBtn"))->setFocus(Qt::TabFocusReason);
+  const QString listed = walk(QStringLiteral("Options, Return on Close"), QStringLiteral("key Return"));
+  EXPECT_FALSE(options.isVisible()) << "Return pressed the focused Close";
 }
 
 TEST_F(AccessibilityWalk, RecentlyDeletedNamesItsSearchListAndButtons) {

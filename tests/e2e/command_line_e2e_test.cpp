@@ -63,8 +63,13 @@ TEST(CommandLineAnswers, HelpVersionAndWrongOptionsNeedNoDisplay) {
                                    QStringList{"-display", ":0"}}) {
     const Answer a = answer(program, wrong);
     EXPECT_EQ(a.exitCode, 2) << wrong.join(' ').toStdString();
-    EXPECT_TRUE(a.err.contains("Usage: telvarin")) << a.err.toStdString();
+    // One line that names what is wrong and points to the usage.
+    EXPECT_EQ(a.err.count('\n'), 1) << a.err.toStdString();
+    EXPECT_TRUE(a.err.startsWith("telvarin: ")) << a.err.toStdString();
+    EXPECT_TRUE(a.err.contains(wrong.front())) << a.err.toStdString();
+    EXPECT_TRUE(a.err.endsWith("(see telvarin --help)\n")) << a.err.toStdString();
   }
+  EXPECT_EQ(answer(program, {"--bogus"}).err.toStdString(), "telvarin: unknown option --bogus (see telvarin --help)\n");
   EXPECT_FALSE(QFileInfo::exists(program.home() + "/.local")) << "a wrong command line created the data folders";
 }
 

@@ -1,8 +1,9 @@
 // The sync where no secret store runs: the real program, set up and run
 // from the command line with no session bus, with a bus that cannot be
-// reached, with a bus that has no secret service, and with a keyring daemon
-// that the bus started but that has no keyring. Each time it says what to
-// install, in those words, and keeps nothing in a file instead.
+// reached and with a bus that has no secret service; each time it says what
+// to install, in those words. A keyring daemon that the bus started but that
+// has no keyring (and cannot ask for one) is a keyring that was not
+// unlocked. Nothing is kept in a file instead.
 
 #include "support/sync_rig.h"
 
@@ -90,12 +91,16 @@ TEST(NoSecretStore, SetUpAndPassSayWhatToInstallAndKeepNothingElsewhere) {
     QString busAddress; // null: no session bus is named at all
     // A keyring daemon that runs answers a read, with nothing kept.
     const char *passSays;
+    // A daemon that runs but whose prompt to create the first keyring
+    // cannot be shown (no display) is a keyring that was not unlocked.
+    const char *setUpSays;
   } cases[] = {
-      {"no session bus", QString(), nullptr},
-      {"a bus that is not there", "unix:path=" + nowhere.path() + "/bus", nullptr},
-      {"a bus without a secret service", bare.address(), nullptr},
+      {"no session bus", QString(), nullptr, nullptr},
+      {"a bus that is not there", "unix:path=" + nowhere.path() + "/bus", nullptr, nullptr},
+      {"a bus without a secret service", bare.address(), nullptr, nullptr},
       {"a keyring daemon started by the bus, without a keyring", machine.address(),
-       "telvarin: No password is kept for the address book.\n"},
+       "telvarin: No password is kept for the address book.\n",
+       "telvarin: The password was not saved: the keyring was not unlocked\n"},
   };
   for (const auto &c : cases) {
     const ScopedEnvironment bus("DBUS_SESSION_BUS_ADDRESS", c.busAddress);
@@ -103,7 +108,7 @@ TEST(NoSecretStore, SetUpAndPassSayWhatToInstallAndKeepNothingElsewhere) {
     copy.usePrivateDataSet();
     const Copy::Answer setUp = copy.setUp(book, "alice", "secret");
     EXPECT_EQ(setUp.exitCode, 1) << c.what;
-    EXPECT_EQ(setUp.err.toStdString(), sentence.toStdString()) << c.what;
+    EXPECT_EQ(setUp.err.toStdString(), c.setUpSays ? c.setUpSays : sentence.toStdString()) << c.what;
     EXPECT_FALSE(QFileInfo::exists(copy.privateDataFolder() + "Sync.conf")) << c.what;
 
     // Set up while a store ran, which is gone now.

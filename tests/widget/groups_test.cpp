@@ -383,10 +383,56 @@ TEST_F(Picker, DropsOnNamedItemsAndDragsOfFreeItemsDoNothing) {
   EXPECT_EQ(item(1)->text(), "Work");
 }
 
-TEST_F(Picker, AFreeItemThatStillHoldsContactsRefusesTheMoveWithAMessage) {
-  ContactRecord old = blankContactRecord();
-  old.main.name = ansi::padded("Left behind");
-  writeContact(folder(), 30, 5, old);
+TEST_F(Picker, UnnamedGroupsWithContactsShowTheirCountAndAreNotFree) {
+  ContactRecord someone = blankContactRecord();
+  someone.main.name = ansi::padded("Someone");
+  for (int slot = 0; slot < kSlotsPerGroup; ++slot) writeContact(folder(), 30, slot, someone);
+  writeContact(folder(), 31, 7, someone);
+  writeContact(folder(), 0, 3, someone);
+  writeContact(folder(), 32, 2, blankContactRecord()); // a file with no contact in it
+  open(2);
+  struct Case {
+    int item;
+    const char *caption;
+    const char *read;
+  };
+  const Case cases[] = {
+      {30, "Untitled Group (30 contacts)", "Group 31: Untitled Group (30 contacts)"},
+      {31, "Untitled Group (1 contact)", "Group 32: Untitled Group (1 contact)"},
+      {0, "Untitled Group", "Group 1: Untitled Group (1 contact)"}, // shown: its hand covers the item's end
+      {2, "Untitled Group", "Group 3: Untitled Group"},             // shown, empty: never free
+      {32, "", "Group 33, free"},
+      {50, "", "Group 51, free"},
+  };
+  for (const Case &c : cases) {
+    EXPECT_EQ(item(c.item)->text(), c.caption) << c.item;
+    EXPECT_EQ(item(c.item)->accessibleName(), c.read) << c.item;
+  }
+  // The whole caption fits its item.
+  const int room = item(30)->contentsRect().width() - 2 * item(30)->indent();
+  EXPECT_LE(item(30)->fontMetrics().horizontalAdvance(item(30)->text()), room);
+  picker->grab().save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/picker_contact_counts.png"));
+  point(item(30));
+  EXPECT_EQ(help(), "Click to select - Drag to move");
+  // Dropping a group on it is ignored, as on any named item: its contacts stay.
+  const QByteArray names = fileBytes(groupNamesPath(folder()));
+  drag(item(4), item(30));
+  EXPECT_EQ(item(4)->text(), "Family");
+  EXPECT_EQ(readContact(folder(), 30, 29), someone);
+  EXPECT_EQ(fileBytes(groupNamesPath(folder())), names);
+  // It moves like a named group, count and all.
+  drag(item(30), item(60));
+  EXPECT_EQ(item(60)->text(), "Untitled Group (30 contacts)");
+  EXPECT_EQ(item(30)->text(), "");
+  EXPECT_EQ(readContact(folder(), 60, 29), someone);
+  EXPECT_FALSE(QFile::exists(groupFilePath(folder(), 30)));
+}
+
+TEST_F(Picker, AFreeItemThatStillHoldsNotesRefusesTheMoveWithAMessage) {
+  QFile notes(notesFilePath(folder(), 30, 5));
+  ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+  notes.write("Left behind");
+  notes.close();
   open(1);
   ASSERT_EQ(item(30)->text(), "");
   const int alerts = alertSoundCount();
@@ -395,7 +441,7 @@ TEST_F(Picker, AFreeItemThatStillHoldsContactsRefusesTheMoveWithAMessage) {
   EXPECT_EQ(alertSoundCount(), alerts + 1);
   EXPECT_EQ(item(4)->text(), "Family");
   EXPECT_EQ(item(30)->text(), "");
-  EXPECT_EQ(readContact(folder(), 30, 5), old);
+  EXPECT_EQ(fileBytes(notesFilePath(folder(), 30, 5)), "Left behind");
   EXPECT_EQ(readContact(folder(), 4, 0).main.name, ansi::padded("Ann"));
   EXPECT_EQ(readGroupName(folder(), 4), named("Family", 1, 1, 0x00123456));
 }

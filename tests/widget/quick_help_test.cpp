@@ -33,6 +33,7 @@ struct Pointed {
 } // namespace
 
 TEST_F(QuickHelpPanels, MovingFromFindToOptionsChangesTheMainPanelAndMovingInsideTheDetailsDoesNot) {
+  put(0, 0, "Ann");
   open();
   HelpPanel *panel = edit->helpPanel();
   EXPECT_TRUE(heading(panel).isEmpty()) << "empty until the pointer reaches a control";
@@ -52,6 +53,24 @@ TEST_F(QuickHelpPanels, MovingFromFindToOptionsChangesTheMainPanelAndMovingInsid
   EXPECT_EQ(heading(panel), QStringLiteral("not redrawn"));
   moveOver(control("FindBtn"));
   EXPECT_EQ(heading(panel), QStringLiteral("Name Search"));
+}
+
+TEST_F(QuickHelpPanels, AFirstRunTellsHowToBeginUntilTheFirstContactExists) {
+  open();
+  HelpPanel *panel = edit->helpPanel();
+  EXPECT_EQ(heading(panel), QStringLiteral("Getting Started")) << "no contact yet: not a blank panel";
+  for (const char *told : {"add a contact", "Import", "function key or screen edge", "modem", "phone system"})
+    EXPECT_TRUE(body(panel).contains(QString::fromLatin1(told))) << told;
+  moveOver(control("FindBtn"));
+  EXPECT_EQ(heading(panel), QStringLiteral("Name Search"));
+  moveOver(control("Helpframe")); // the panel's own help, while there is no contact
+  EXPECT_EQ(heading(panel), QStringLiteral("Getting Started"));
+  put(1, 4, "Ann");
+  edit->loadColumns();
+  EXPECT_EQ(heading(panel), QStringLiteral("Quick Help")) << "gone with the first contact";
+  moveOver(control("FindBtn"));
+  moveOver(control("Helpframe"));
+  EXPECT_EQ(heading(panel), QStringLiteral("Quick Help"));
 }
 
 TEST_F(QuickHelpPanels, TheMainWindowsControlsShowTheirItems) {

@@ -4,19 +4,29 @@
 
 #include "recovery/keeping.h"
 #include "recovery/recently_deleted_form.h"
+#include "recovery/snapshots.h"
+#include "recovery/snapshots_page.h"
 #include "recovery/undo_list.h"
 #include "store/atomic_file.h"
 #include "store/group_files.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <cstdlib>
 
 namespace {
 
@@ -127,7 +137,9 @@ TEST_F(RecentlyDeleted, TabReachesEveryControlAndEnterOrSpaceRestores) {
   openForm();
   form->activateWindow();
   QApplication::setActiveWindow(form.get());
-  EXPECT_EQ(tabRound(form->searchText()), (QStringList{"KeptSearch", "KeptList", "RestoreBtn", "RestoreActionBtn"}));
+  // The tabs' bar is a stop too: Left and Right on it reach the snapshots.
+  EXPECT_EQ(tabRound(form->searchText()),
+            (QStringList{"KeptSearch", "KeptList", "RestoreBtn", "RestoreActionBtn", "qt_tabwidget_tabbar"}));
 
   // Enter on a row puts it back, as a double click does.
   form->list()->setFocus();
@@ -158,4 +170,55 @@ TEST_F(RecentlyDeleted, TabReachesEveryControlAndEnterOrSpaceRestores) {
   form->list()->setFocus();
   QTest::keyClick(form->list(), Qt::Key_Escape);
   EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(RecentlyDeleted, OpensInTheMiddleOfTheScreenAndInsideIt) {
+  openForm();
+  const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+  const QRect outer = form->frameGeometry();
+  EXPECT_TRUE(screen.contains(outer)) << "inside the screen";
+  EXPECT_LE(std::abs(outer.center().x() - screen.center().x()), 20);
+  EXPECT_LE(std::abs(outer.center().y() - screen.center().y()), 40);
+}
+
+TEST_F(RecentlyDeleted, TheSnapshotsTabListsEachSnapshotAndRestoresTheChosenOneAfterAsking) {
+  for (int slot = 0; slot < 4; ++slot)
+    put(slot, QStringLiteral("Person %1").arg(slot), QStringLiteral("555 %1").arg(slot));
+  ASSERT_TRUE(recovery::takeSnapshot(folder(), "2026-12-01"));
+  const QString before = nameAt(0);
+  ASSERT_FALSE(before.isEmpty());
+  for (int slot = 0; slot < 3; ++slot) writeContact(folder(), 0, slot, blankContactRecord());
+  ASSERT_TRUE(recovery::takeSnapshot(folder(), "2026-12-02"));
+  openForm();
+  form->tabs()->setCurrentWidget(form->snapshots());
+  QTreeWidget *list = form->snapshots()->list();
+  ASSERT_EQ(list->topLevelItemCount(), 2);
+  EXPECT_EQ(list->topLevelItem(0)->text(0), QLocale().toString(QDate(2026, 12, 2), QLocale::LongFormat))
+      << "newest first, by its day";
+  const int contactsThen = list->topLevelItem(1)->text(1).toInt();
+  EXPECT_EQ(contactsThen, 4);
+  EXPECT_EQ(list->topLevelItem(0)->text(1).toInt(), 1);
+  EXPECT_FALSE(list->topLevelItem(1)->text(2).isEmpty()) << "its size";
+
+  // Asked first: No changes nothing.
+  list->setCurrentItem(list->topLevelItem(1));
+  auto answer = [](QMessageBox::StandardButton button) {
+    QTimer::singleShot(0, [button] {
+      auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr);
+      EXPECT_TRUE(box->text().contains("kept as one more snapshot")) << box->text().toStdString();
+      box->button(button)->click();
+    });
+  };
+  answer(QMessageBox::No);
+  form->snapshots()->restoreChosen();
+  EXPECT_TRUE(nameAt(0).isEmpty());
+  EXPECT_EQ(restoredCalls, 0);
+
+  answer(QMessageBox::Yes);
+  form->snapshots()->restoreChosen();
+  EXPECT_EQ(nameAt(0), before) << "the day's contacts are back";
+  EXPECT_EQ(restoredCalls, 1) << "the main window shows them";
+  EXPECT_EQ(list->topLevelItemCount(), 3) << "the contacts of before the restore are one more snapshot";
+  EXPECT_FALSE(form->snapshots()->result()->text().isEmpty());
 }

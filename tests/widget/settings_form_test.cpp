@@ -326,6 +326,44 @@ TEST_F(OptionsWindow, EscapeClosesTheWindowAndEveryChoiceStays) {
   EXPECT_EQ(saved().ModemPort, 6);
 }
 
+TEST_F(OptionsWindow, TheKeyboardGoesThroughTheWindowAsItIsDrawnAndReturnPressesClose) {
+  open();
+  openOptions();
+  form->activateWindow();
+  QApplication::setActiveWindow(form.get());
+  // Tab: down the left half as drawn (the screen edges second among the
+  // frames), then down the right half; in a row of option buttons it stops
+  // on the chosen one, and the arrows go along the row.
+  const QStringList expected{"HelpOnOff_0",   "AutoMinimizeOption_0", "FunctionOption_1", "TopOption",
+                             "LeftOption",    "RightOption",          "BottomOption",     "DataOption_0",
+                             "ModemOption_0", "DialRoadOption_0",     "AutostartOption",  "OKBtn",
+                             "PhoneSystemBtn"};
+  button("HelpOnOff_0")->setFocus(Qt::TabFocusReason);
+  QStringList reached{QApplication::focusWidget()->objectName()};
+  for (qsizetype i = 1; i < expected.size(); ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    reached << QApplication::focusWidget()->objectName();
+  }
+  EXPECT_EQ(reached.join(' ').toStdString(), expected.join(' ').toStdString());
+
+  // Right goes on from the end of the first row of keys to the next row,
+  // carrying the choice when it was on the chosen key.
+  click("FunctionOption_6");
+  button("FunctionOption_6")->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(button("FunctionOption_6"), Qt::Key_Right);
+  EXPECT_TRUE(button("FunctionOption_7")->hasFocus());
+  EXPECT_TRUE(button("FunctionOption_7")->isChecked());
+  EXPECT_EQ(saved().HotKey, 7);
+  QTest::keyClick(button("FunctionOption_7"), Qt::Key_Left);
+  EXPECT_TRUE(button("FunctionOption_6")->hasFocus());
+  EXPECT_EQ(saved().HotKey, 6);
+
+  auto *close = form->findChild<QPushButton *>(QStringLiteral("OKBtn"));
+  close->setFocus(Qt::TabFocusReason);
+  QTest::keyClick(close, Qt::Key_Return);
+  EXPECT_FALSE(form->isVisible()) << "Return pressed the focused Close";
+}
+
 TEST_F(OptionsWindow, CloseClosesTheWindow) {
   open();
   openOptions();

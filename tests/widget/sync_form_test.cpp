@@ -87,6 +87,18 @@ TEST_F(SyncWindow, TestSaysPlainlyWhatIsWrong) {
   }
 }
 
+TEST_F(SyncWindow, UntilItIsSetUpTheSetKeptInStepIsTheOneOnTheScreen) {
+  for (const bool common : {false, true}) {
+    SyncForm form(folder(), secrets, nullptr, common);
+    EXPECT_EQ(control<QRadioButton>(form, "SyncCommon")->isChecked(), common);
+    EXPECT_EQ(control<QRadioButton>(form, "SyncPrivate")->isChecked(), !common);
+  }
+  // Once set up, the choice saved stands, whatever is on the screen.
+  saveSyncSettings(folder(), {QStringLiteral("https://dav.example.org/me/book/"), "alice", false, {}});
+  SyncForm form(folder(), secrets, nullptr, true);
+  EXPECT_TRUE(control<QRadioButton>(form, "SyncPrivate")->isChecked());
+}
+
 TEST_F(SyncWindow, ACertificateIsTrustedOnlyAfterItsFingerprintWasShown) {
   CardDavServer server(CardDavServer::Transport::SelfSignedHttps);
   SyncForm form(folder(), secrets);

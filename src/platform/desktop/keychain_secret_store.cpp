@@ -18,16 +18,25 @@ void finish(QKeychain::Job &job) {
   loop.exec(QEventLoop::ExcludeUserInputEvents);
 }
 
-// The job's error as the user reads it: a store that is not there at all
-// is said in words the user acts on, whatever part of the way failed.
-QString errorOf(const QKeychain::Job &job) {
-  if (job.error() == QKeychain::NoBackendAvailable || meansNoSecretStore(job.errorString())) return noSecretStoreText();
+enum class Asked { Reading, Saving };
+
+// The job's error as the user reads it: a store that is not there at all,
+// or one whose keyring stayed locked, is said in words the user acts on,
+// whatever part of the way failed; a refusal in the store's own words.
+QString errorOf(const QKeychain::Job &job, Asked asked) {
+  const bool denied = job.error() == QKeychain::AccessDenied || job.error() == QKeychain::AccessDeniedByUser;
+  switch (secretStoreFailureOf(job.error() == QKeychain::NoBackendAvailable, denied, job.errorString())) {
+  case SecretStoreFailure::NoStore: return noSecretStoreText();
+  case SecretStoreFailure::NotUnlocked:
+    return asked == Asked::Saving ? keyringNotUnlockedSavingText() : keyringNotUnlockedReadingText();
+  case SecretStoreFailure::Refused: break;
+  }
   return job.errorString();
 }
 
-SecretResult resultOf(const QKeychain::Job &job) {
+SecretResult resultOf(const QKeychain::Job &job, Asked asked) {
   if (job.error() == QKeychain::NoError) return {true, {}};
-  return {false, errorOf(job)};
+  return {false, errorOf(job, asked)};
 }
 
 class KeychainSecretStore : public SecretStore {
@@ -38,7 +47,7 @@ public:
     job.setKey(key);
     finish(job);
     if (job.error() == QKeychain::NoError) return job.textData();
-    if (error && job.error() != QKeychain::EntryNotFound) *error = errorOf(job);
+    if (error && job.error() != QKeychain::EntryNotFound) *error = errorOf(job, Asked::Reading);
     return std::nullopt;
   }
 
@@ -48,7 +57,7 @@ public:
     job->setKey(key);
     QObject::connect(job, &QKeychain::Job::finished, job, [job, done = std::move(done)] {
       if (job->error() == QKeychain::NoError) done(job->textData(), {});
-      else done(std::nullopt, job->error() == QKeychain::EntryNotFound ? QString() : errorOf(*job));
+      else done(std::nullopt, job->error() == QKeychain::EntryNotFound ? QString() : errorOf(*job, Asked::Reading));
     }); // the job deletes itself once finished
     job->start();
   }
@@ -59,7 +68,7 @@ public:
     job.setKey(key);
     job.setTextData(password);
     finish(job);
-    return resultOf(job);
+    return resultOf(job, Asked::Saving);
   }
 
   SecretResult deletePassword(const QString &key) override {
@@ -68,7 +77,7 @@ public:
     job.setKey(key);
     finish(job);
     if (job.error() == QKeychain::EntryNotFound) return {true, {}};
-    return resultOf(job);
+    return resultOf(job, Asked::Saving);
   }
 };
 

@@ -43,19 +43,47 @@ inline QString noSecretStoreText() {
                                      "or log in to a desktop that starts one.");
 }
 
-// Whether the store's own message says that no store runs. The messages are
-// those of D-Bus and of the Secret Service as the keychain passes them on.
-inline bool meansNoSecretStore(const QString &storeMessage) {
-  for (const char *sign : {"was not provided by any .service files", "Object does not exist at path",
-                           "Cannot autolaunch D-Bus", "Could not connect"})
-    if (storeMessage.contains(QString::fromUtf8(sign))) return true;
-  return false;
+// What the user is told when a store runs but its keyring stayed locked: the
+// user dismissed its prompt to unlock it (or to create the first keyring),
+// or the prompt could not be shown at all.
+inline QString keyringNotUnlockedSavingText() {
+  return QCoreApplication::translate("SecretStore", "The password was not saved: the keyring was not unlocked");
+}
+inline QString keyringNotUnlockedReadingText() {
+  return QCoreApplication::translate("SecretStore", "The password was not read: the keyring was not unlocked");
+}
+
+// Why the store did not do what it was asked.
+enum class SecretStoreFailure {
+  NoStore,     // nothing on the session bus keeps passwords
+  NotUnlocked, // a store runs, but its keyring was not unlocked or created
+  Refused,     // the store answered with an error of its own
+};
+
+// Which failure the keychain's answer is: `noBackend` and `accessDenied`
+// are its own codes, `storeMessage` the text of D-Bus or of the Secret
+// Service as it passes it on.
+inline SecretStoreFailure secretStoreFailureOf(bool noBackend, bool accessDenied, const QString &storeMessage) {
+  if (noBackend) return SecretStoreFailure::NoStore;
+  for (const char *sign : {"was not provided by any .service files", "Cannot autolaunch D-Bus", "Could not connect"})
+    if (storeMessage.contains(QString::fromUtf8(sign))) return SecretStoreFailure::NoStore;
+  if (accessDenied) return SecretStoreFailure::NotUnlocked;
+  // After a dismissed prompt to create the first keyring, GNOME Keyring
+  // answers the write with the keyring it would have used; a locked one
+  // answers that it is locked.
+  for (const char *sign : {"Object does not exist at path", "in a locked collection"})
+    if (storeMessage.contains(QString::fromUtf8(sign))) return SecretStoreFailure::NotUnlocked;
+  return SecretStoreFailure::Refused;
 }
 
 // `storeError` as the user reads it after `lead` (a text with %1): a store
-// that is not there is said on its own, in the words the user acts on.
+// that is not there, or one that stayed locked, is said on its own, in the
+// words the user acts on.
 inline QString secretStoreFailureText(const QString &lead, const QString &storeError) {
-  return storeError == noSecretStoreText() ? storeError : lead.arg(storeError);
+  if (storeError == noSecretStoreText() || storeError == keyringNotUnlockedSavingText() ||
+      storeError == keyringNotUnlockedReadingText())
+    return storeError;
+  return lead.arg(storeError);
 }
 
 } // namespace platform

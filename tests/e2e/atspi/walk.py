@@ -7,8 +7,8 @@ Usage: walk.py PID
 Prints every object that is showing, one a line, indented by depth:
 role, name, description and the states that matter. Then lists the faults a
 screen reader user meets: a window without a role of its own or without a
-name, a control that takes the keyboard focus or can be acted on (a
-button, a field, a scroll bar, a list) but has no name. Exits 1 when
+name, a control that takes the keyboard focus, has it or can be acted on
+(a button, a field, a scroll bar, a list) but has no name. Exits 1 when
 there are faults, 2 when the program is not on the accessibility bus.
 
 With --then, it afterwards listens to what a screen reader hears (the focus
@@ -77,8 +77,15 @@ def line(node, depth):
     return text
 
 
-def walk(node, depth, out, faults, path):
+def walk(node, depth, out, faults, path, parent=None):
     states = node.getState()
+    # The focus may rest on a control placed off the window's visible area:
+    # a screen reader reads it all the same. The inner part of a named
+    # control (a text's or a list's viewport) is read by its control's name.
+    inside_named = parent is not None and parent.getRole() not in WINDOW_ROLES and parent.name.strip()
+    if depth > 0 and states.contains(pyatspi.STATE_FOCUSED) and not node.name.strip() and not inside_named:
+        faults.append("focused %s without a name at %s" % (
+            node.getRoleName(), " / ".join(path + [node.getRoleName()])))
     if depth > 0 and not states.contains(pyatspi.STATE_SHOWING):
         return
     out.append(line(node, depth))
@@ -91,7 +98,7 @@ def walk(node, depth, out, faults, path):
             " / ".join(here)))
     for child in node:
         if child is not None:
-            walk(child, depth + 1, out, faults, here)
+            walk(child, depth + 1, out, faults, here, node)
 
 
 def listen(pid, commands):
