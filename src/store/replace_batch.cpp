@@ -48,9 +48,9 @@ void ReplaceBatch::stage(const QString &name, const QByteArray &bytes) {
   const QString path = folder_ + QFile::decodeName(temporary);
   try {
     // The data set's modes whatever the umask, and a shared set's group as
-    // far as the saver is a member of it.
+    // far as the saver is a member of it: a group it cannot give is no fault.
     if (::fchmod(fd, dataFileMode(sharing_)) != 0) throw DataFileError(path, errno);
-    if (sharing_ == FileSharing::Shared) (void)::fchown(fd, uid_t(-1), group_);
+    if (sharing_ == FileSharing::Shared && ::fchown(fd, uid_t(-1), group_) != 0) errno = 0;
     writeWhole(fd, bytes, path);
     // Forced side by side with the files staged after it; closed there.
     const int written = std::exchange(fd, -1);
