@@ -3,6 +3,7 @@
 // gets into a file, which is then read back as text.
 
 #include "support/process_maps.h"
+#include "support/required_package.h"
 #include "support/x_session.h"
 
 #include <QDir>
@@ -27,6 +28,8 @@ namespace {
 class PrivateCups {
 public:
   PrivateCups() {
+    requirePackageFile("/usr/sbin/cupsd", "cups-daemon");
+    requirePackageFile("/usr/sbin/lpadmin", "cups-client");
     const QString root = dir_.path();
     for (const char *sub : {"spool", "cache", "state", "log", "conf", "bin/backend", "bin/filter", "bin/daemon", "out"})
       QDir().mkpath(root + "/" + sub);
