@@ -93,7 +93,8 @@ void CardDavServer::start() {
 
 void CardDavServer::stop() {
   if (!process_) return;
-  ::kill(pid_t(process_->processId()), SIGKILL);
+  // A server that already ended has no id left: kill(0) would end the test's own group.
+  if (process_->state() != QProcess::NotRunning) ::kill(pid_t(process_->processId()), SIGKILL);
   process_->waitForFinished();
   process_.reset();
 }
