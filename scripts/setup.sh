@@ -17,7 +17,10 @@ PROGRAM_PACKAGES=(
 )
 
 # What the tests, the benchmarks and the package need besides: servers and
-# peers the tests start, window managers, the test frameworks.
+# peers the tests start, window managers, the test frameworks. A server's
+# optional modules come in packages of their own (kamailio's tls.so is in
+# kamailio-tls-modules): every program, module and Python import a test
+# starts or loads is named here, not left to another package's dependencies.
 DEVELOPMENT_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libxcb-damage0-dev
   python3 libfaketime
@@ -26,9 +29,9 @@ DEVELOPMENT_PACKAGES=(
   xvfb icewm openbox xfwm4 xdotool wmctrl x11-utils imagemagick xauth dbus-daemon dbus-bin
   lintian clang-format
   python3-vobject abook khard vdirsyncer
-  at-spi2-core python3-pyatspi
-  radicale gnome-keyring
-  kamailio baresip-core
+  at-spi2-core python3-pyatspi python3-gi
+  radicale gnome-keyring curl openssl sqlite3
+  kamailio kamailio-tls-modules baresip-core
 )
 
 # What ./scripts/package needs besides the program's own: the tools that

@@ -17,7 +17,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QSize>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -251,9 +250,10 @@ TEST_F(Activation, TheTopEdgeShowsTheButtonUnderThePointerAndItsClickBringsTheWi
     x.run("xdotool", {"mousemove", QString::number(px), QString::number(py)});
   };
 
-  pointAt(50, 0);        // within 1600 twips of the left end
-  QThread::msleep(1500); // a full housekeeping round with the pointer there
-  EXPECT_TRUE(button().isEmpty()) << "the corner must show nothing";
+  pointAt(50, 0); // within 1600 twips of the left end
+  // A full housekeeping round with the pointer there shows nothing.
+  EXPECT_TRUE(holdsFor([&] { return button().isEmpty(); }, std::chrono::milliseconds(1500)))
+      << "the corner must show nothing";
 
   pointAt(640, 0);
   QString shown;
@@ -277,8 +277,9 @@ TEST_F(Activation, TheTopEdgeShowsTheButtonUnderThePointerAndItsClickBringsTheWi
   // With the main window in front the edge stays quiet.
   pointAt(640, 300);
   pointAt(640, 0);
-  QThread::msleep(1500); // a full housekeeping round with the pointer there
-  EXPECT_TRUE(button().isEmpty()) << "the button showed over the program's own window";
+  // A full housekeeping round with the pointer there shows nothing.
+  EXPECT_TRUE(holdsFor([&] { return button().isEmpty(); }, std::chrono::milliseconds(1500)))
+      << "the button showed over the program's own window";
 }
 
 TEST_F(Activation, TheKeyLeavesAnOpenEditorInFrontAloneAndBringsItForwardFromElsewhere) {
@@ -296,10 +297,10 @@ TEST_F(Activation, TheKeyLeavesAnOpenEditorInFrontAloneAndBringsItForwardFromEls
   ASSERT_TRUE(waitUntil([&] { return activeWindow() == editor; }));
 
   typeKey("F7");
-  QThread::msleep(1000); // ten times the key's 100 ms
-  EXPECT_TRUE(x.isViewable(editor));
-  EXPECT_EQ(activeWindow(), editor);
-  EXPECT_FALSE(x.isViewable(main)) << "the main window came up beside its open editor";
+  // For ten times the key's 100 ms the editor stays in front, alone.
+  EXPECT_TRUE(holdsFor([&] { return x.isViewable(editor) && activeWindow() == editor && !x.isViewable(main); },
+                       std::chrono::milliseconds(1000)))
+      << "the main window came up beside its open editor";
 
   bringLoggerForward();
   typeKey("F7"); // from the other program: the editor comes forward, not the main window
@@ -380,7 +381,7 @@ TEST_F(Activation, TheTrayMenusCloseWithASaveRefusedKeepsTheTextAndEnds) {
     if (box == 1) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_close_text_kept.png"));
     x.run("xdotool", {"windowactivate", "--sync", shown});
     x.run("xdotool", {"key", "Return"});
-    QThread::msleep(300);
+    waitUntil([&] { return !x.isViewable(shown) || running->state() == QProcess::NotRunning; });
   }
   EXPECT_TRUE(running->waitForFinished(5000)) << "the program stayed with the editor open";
   const QByteArray kept = program.readFile(program.privateDataFolder() + "Unsaved contact.txt");

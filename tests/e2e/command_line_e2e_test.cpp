@@ -16,6 +16,7 @@
 
 #include <cstring>
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <sys/un.h>
@@ -239,6 +240,17 @@ QByteArray ask(const QString &path, const QByteArray &line) {
   return reply.isEmpty() ? QByteArray("<none>") : reply;
 }
 
+// How many of the connections `fds` the other end has not closed (nor
+// refused): accepted and kept, or still waiting to be accepted.
+int stillOpen(const std::vector<int> &fds) {
+  int open = 0;
+  for (int fd : fds) {
+    pollfd p{fd, POLLIN, 0};
+    if (::poll(&p, 1, 0) == 0) ++open;
+  }
+  return open;
+}
+
 int openDescriptors(qint64 pid) {
   return int(QDir(QStringLiteral("/proc/%1/fd").arg(pid)).entryList(QDir::NoDotAndDotDot | QDir::AllEntries).size());
 }
@@ -264,8 +276,8 @@ TEST_F(DialHandOver, ALineThatIsNoNumberIsRefusedAndNothingIsDialled) {
       {"no line end within the limit", QByteArray(400, '7')},
   };
   for (const auto &c : refused) EXPECT_EQ(ask(socket, c.line), "refused\n") << c.what;
-  QThread::msleep(500);
-  EXPECT_EQ(received(), "") << "something reached the modem";
+  EXPECT_TRUE(holdsFor([&] { return received().isEmpty(); }, std::chrono::milliseconds(500)))
+      << "something reached the modem: " << received().toStdString();
 
   // A socket removed from under the running copy is made again, and a
   // number as the command line reduces it is taken and dialled.
@@ -298,9 +310,12 @@ TEST_F(DialHandOver, AFloodOfIdleConnectionsBeyondTheOpenFileLimitLeavesTheHandO
   for (int i = 0; i < limit * 4; ++i) {
     const int fd = connectTo(socket, false);
     if (fd >= 0) idle.push_back(fd);
-    if (i % 16 == 15) QThread::msleep(20); // let the copy take them in
+    // A flood over a while, not all at once: a full queue refuses the rest.
+    if (i % 16 == 15) QThread::msleep(20);
   }
-  QThread::msleep(1000);
+  // The copy has taken in the whole flood once no more of it waits than the
+  // few connections it keeps (8): it closed the others, which hang up here.
+  waitUntil([&] { return stillOpen(idle) <= 8; }, std::chrono::seconds(20));
 
   QProcess *second = program.startWith({"--dial", "2342342345"});
   ASSERT_TRUE(second->waitForFinished(30000));

@@ -6,7 +6,6 @@
 
 #include <QFile>
 #include <QProcess>
-#include <QThread>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -51,7 +50,6 @@ TEST_F(ContactEditorE2E, TypedContactIsSavedWhenEscapeClosesTheEditor) {
   EXPECT_EQ(record.mid(124, 60), QByteArray(60, ' '));
   EXPECT_EQ(program.readFile(folder + "Group0.3"), QByteArray("Met at the fair\r\nsecond line"));
 
-  QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/contact_saved_in_slot.png"));
 }
 
@@ -74,6 +72,10 @@ TEST_F(ContactEditorE2E, NotesOpenedAndClosedUnchangedKeepEveryByte) {
   xdo({"type", "--delay", "30", "Kept Bytes"});
   xdo({"key", "Escape"});
   ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the main window did not come back";
+  // The save is done before the notes are changed under it.
+  ASSERT_TRUE(waitUntil([&] {
+    return program.readFile(dataFolder() + "Group0.dat").mid(3 * kRecordSize + 4, 10) == "Kept Bytes";
+  })) << "the contact was not saved";
 
   // No-break space, a lone LF and a lone CR: a round trip through the box
   // would turn them into a space and CR LF pairs.
@@ -84,10 +86,9 @@ TEST_F(ContactEditorE2E, NotesOpenedAndClosedUnchangedKeepEveryByte) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(odd), odd.size());
   }
-  QThread::msleep(300);
   ASSERT_NO_FATAL_FAILURE(openEditorOnSlot3()) << "again";
   xdo({"key", "Escape"});
   ASSERT_TRUE(waitUntil([&] { return x.isViewable(main); })) << "the main window did not come back";
-  QThread::msleep(300);
-  EXPECT_EQ(program.readFile(notesPath), odd);
+  EXPECT_TRUE(holdsFor([&] { return program.readFile(notesPath) == odd; }, std::chrono::milliseconds(300)))
+      << "the notes were written again";
 }

@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QFile>
 #include <QPoint>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +33,6 @@ protected:
     writeFile(notesFilePath(folder(), 0, 1), "Bob's notes");
 
     ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
-    QThread::msleep(300);
   }
 
   void moveTo(QPoint p) { x.moveTo(window, p); }

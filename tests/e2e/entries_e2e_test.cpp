@@ -6,7 +6,6 @@
 #include "support/editor_program_fixture.h"
 
 #include <QPoint>
-#include <QThread>
 #include <QtEndian>
 
 #include <gtest/gtest.h>
@@ -44,26 +43,23 @@ TEST_F(EntriesE2E, AnEntryAddedAndDraggedIsSavedAtItsNewPlace) {
   QString entryEditor;
   ASSERT_TRUE(waitUntil([&] { return !(entryEditor = viewableNamed("^ Telvarin$")).isEmpty(); }))
       << "the entry editor did not open";
-  QThread::msleep(300);
+  ASSERT_TRUE(x.ready(entryEditor)) << "the entry editor did not take the focus";
   xdo({"type", "--delay", "30", "Extra One"});
   xdo({"key", "Return"});
   xdo({"type", "--delay", "30", "555 2x"}); // the x is refused
   xdo({"key", "Return"});
   xdo({"type", "--delay", "30", "x1@example.org"});
-  QThread::msleep(200);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/entry_editor.png"));
   xdo({"key", "Return"});
   ASSERT_TRUE(waitUntil([&] { return !x.isViewable(entryEditor); })) << "Enter in Email did not confirm";
-  QThread::msleep(300);
+  ASSERT_TRUE(x.ready(editor)) << "the contact editor did not take the focus back";
 
   // Pointing at the new entry lights it and floats its buttons.
   moveTo(editor, entryPoint(0) + QPoint(3, 0));
   moveTo(editor, entryPoint(0) + QPoint(6, 1));
-  QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/entry_highlighted.png"));
 
   drag(editor, entryPoint(0), entryPoint(5));
-  QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/entry_moved.png"));
 
   const QString folder = dataFolder();

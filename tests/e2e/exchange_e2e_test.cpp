@@ -7,6 +7,7 @@
 #include "support/file_bytes.h"
 #include "support/private_data_set.h"
 #include "support/slot_places.h"
+#include "support/small_windows.h"
 #include "support/x_session.h"
 
 #include "recovery/snapshots.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -197,26 +197,40 @@ TEST(ExchangeCommandLine, ALargeImportKilledAgainAndAgainLeavesWholeFilesAndEver
   const QString file = program.home() + "/many.vcf";
   writeFile(file, manyCards(kCards));
 
-  // A whole import takes a fraction of a second: the kills come early and
-  // close together, and at least one must land half-way for the test to
-  // mean anything (the new files written and not all of them in place).
+  // Each kill lands once the import has got a chosen way on, however slow
+  // the machine: the first as it writes its first new file, the later ones
+  // once a few more group files are in place. At least one must land
+  // half-way for the test to mean anything (the new files written and not
+  // all of them in place).
   bool killedHalfWay = false;
   const auto pendingFiles = [&] { return QDir(folder).entryList({"*.new-*"}, QDir::Files | QDir::Hidden).size(); };
-  for (const int delayMs : {5, 20, 35, 50, 70, 90, 110, 140, 170, 200, 240, 280}) {
+  const auto groupFilesThere = [&] {
+    int there = 0;
+    for (int g = 0; g < kGroupCount; ++g) there += QFileInfo::exists(groupFilePath(folder, g)) ? 1 : 0;
+    return there;
+  };
+  for (const int more : {0, 1, 2, 3, 5, 8, 13, 21, 34, 55}) {
+    SCOPED_TRACE(more);
     const qsizetype pendingBefore = pendingFiles();
+    const int groupsBefore = groupFilesThere();
     QProcess p;
     p.setProcessEnvironment(noDisplay(program));
     p.start(program.programFolder() + "telvarin", {"--import", file});
     ASSERT_TRUE(p.waitForStarted());
-    QThread::msleep(delayMs);
-    ::kill(pid_t(p.processId()), SIGKILL);
+    const auto gotThatFar = [&] {
+      return more == 0 ? pendingFiles() > pendingBefore || groupFilesThere() > groupsBefore
+                       : groupFilesThere() >= groupsBefore + more;
+    };
+    while (p.state() == QProcess::Running && !gotThatFar()) p.waitForFinished(1);
+    // An import that ended by itself has no process id left to kill.
+    if (p.state() == QProcess::Running) ::kill(pid_t(p.processId()), SIGKILL);
     p.waitForFinished();
     int groupFiles = 0;
     for (int g = 0; g < kGroupCount; ++g) {
       const QFileInfo info(groupFilePath(folder, g));
       if (!info.exists()) continue;
       ++groupFiles;
-      EXPECT_EQ(info.size(), kGroupFileSize) << "after " << delayMs << " ms, group " << g;
+      EXPECT_EQ(info.size(), kGroupFileSize) << "group " << g;
     }
     if ((groupFiles > 0 && groupFiles < kGroupCount) || pendingFiles() > pendingBefore) killedHalfWay = true;
   }
@@ -305,21 +319,6 @@ TEST(ExchangeCommandLine, AnImportTakesTheDaysSnapshotReadsCrOnlyCardsAndNamesTh
   EXPECT_TRUE(csv.out.contains("Columns not used: Company, Birthday\n")) << csv.out.toStdString();
 }
 
-// The program's own small windows without a caption (the tray icon, a
-// pop-up menu), found by their size among the program's windows.
-QString shownWindowSized(const XSession &x, const std::function<bool(QSize)> &sizeFits) {
-  for (const QString &w : x.run("xdotool", {"search", "--class", "telvarin"}).split('\n', Qt::SkipEmptyParts)) {
-    const QRect r = x.clientGeometry(w);
-    if (x.isViewable(w) && sizeFits(r.size())) return w;
-  }
-  return {};
-}
-QString trayIcon(const XSession &x) {
-  return shownWindowSized(x, [](QSize s) { return s.width() <= 64 && s.height() <= 64; });
-}
-QString popUpMenu(const XSession &x) {
-  return shownWindowSized(x, [](QSize s) { return s.width() > 64 && s.width() < 400 && s.height() < 300; });
-}
 // A window captioned " Telvarin" (a message, a question, the progress)
 // that is on the screen and is none of `old`.
 QString newTelvarinBox(const XSession &x, const QStringList &old) {
@@ -338,8 +337,7 @@ protected:
     program.start(extra);
     ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
     ASSERT_TRUE(program.start(extra)->waitForFinished(10000));
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
-    QThread::msleep(300);
+    ASSERT_TRUE(x.ready(window)) << "the main window did not come up with the focus";
   }
   void key(const QString &k) { x.run("xdotool", {"key", k}); }
   void type(const QString &text) { x.run("xdotool", {"type", "--delay", "20", text}); }
@@ -370,7 +368,6 @@ TEST_F(ExchangeWindows, TheTrayMenusImportTakesAFileFromTheFileDialogAndShowsPro
   key("Down");
   key("Down");
   key("Down"); // Show, Close, Cancel, then "Import contacts…"
-  QThread::msleep(200);
   screenshot("tray_menu_import.png");
   key("Return");
 
@@ -378,7 +375,7 @@ TEST_F(ExchangeWindows, TheTrayMenusImportTakesAFileFromTheFileDialogAndShowsPro
   if (dialog.isEmpty()) screenshot("import_file_dialog_missing.png");
   ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
   x.run("xdotool", {"windowactivate", "--sync", dialog});
-  QThread::msleep(400);
+  ASSERT_TRUE(x.ready(dialog)) << "the file dialog did not take the focus";
   screenshot("import_file_dialog.png");
   type(file); // the file name field has the focus
   key("Return");
@@ -398,7 +395,8 @@ TEST_F(ExchangeWindows, TheTrayMenusImportTakesAFileFromTheFileDialogAndShowsPro
       },
       std::chrono::seconds(10)))
       << "no progress bar while the import ran";
-  QThread::msleep(700); // the bar has moved on from its start
+  // The bar has moved on from its start once a few groups are filled.
+  waitUntil([&] { return QFile::exists(groupFilePath(folder(), 5)); }, std::chrono::seconds(30));
   screenshot("import_progress.png");
 
   ASSERT_TRUE(waitUntil([&] { return QFile::exists(groupFilePath(folder(), 11)); }, std::chrono::seconds(30)))
@@ -408,7 +406,6 @@ TEST_F(ExchangeWindows, TheTrayMenusImportTakesAFileFromTheFileDialogAndShowsPro
     report = newTelvarinBox(x, {question, progress});
     return !report.isEmpty();
   })) << "no report";
-  QThread::msleep(300);
   screenshot("import_tray_report.png");
   x.run("xdotool", {"windowactivate", "--sync", report});
   key("Return");
@@ -439,14 +436,13 @@ TEST_F(ExchangeWindows, ShiftAndARightClickOnAHeaderExportTheColumnsGroup) {
   ASSERT_TRUE(waitUntil([&] { return !(menu = popUpMenu(x)).isEmpty(); })) << "no pop-up on the header";
   EXPECT_TRUE(x.viewableNamed("^ Telvarin - Choose group").isEmpty()) << "the group picker opened as well";
   key("Down");
-  QThread::msleep(200);
   screenshot("header_export_menu.png");
   key("Return");
 
   const QString dialog = viewable("^ Telvarin - Export contacts$");
   ASSERT_FALSE(dialog.isEmpty()) << "the file dialog did not open";
   x.run("xdotool", {"windowactivate", "--sync", dialog});
-  QThread::msleep(400);
+  ASSERT_TRUE(x.ready(dialog)) << "the file dialog did not take the focus";
   const QString out = program.home() + "/work.vcf";
   key("ctrl+a");
   type(out);

@@ -14,7 +14,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -55,10 +54,7 @@ protected:
     ASSERT_NO_FATAL_FAILURE(startAndShow());
   }
 
-  void startAndShow() {
-    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
-    QThread::msleep(300);
-  }
+  void startAndShow() { ASSERT_NO_FATAL_FAILURE(startHiddenThenShow()); }
 
   void putContact(int group, int slot, const char *name) {
     ContactRecord r = blankContactRecord();
@@ -176,14 +172,13 @@ TEST_F(Groups, AGroupMovedInThePickerIsFoundUnderItsNewNumber) {
 
 TEST_F(Groups, TheNameEditorOpensOverTheColumnAndEnterStoresTheName) {
   click(window, headerPoint(2), 1);
-  QThread::msleep(800);
   QString active;
   ASSERT_TRUE(waitUntil([&] {
     active = x.run("xdotool", {"getactivewindow"}).trimmed();
-    return !active.isEmpty() && active != window;
+    return !active.isEmpty() && active != window && x.isViewable(active);
   }));
+  ASSERT_TRUE(x.ready(active)) << "the name editor did not take the focus";
   x.run("xdotool", {"type", "--window", active, "Office"});
-  QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/group_name_form.png"));
   x.run("xdotool", {"key", "--window", active, "Return"});
   EXPECT_TRUE(waitUntil([&] { return readGroupName(folder(), 1).name == ansi::padded("Office"); }));

@@ -20,7 +20,6 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -148,8 +147,12 @@ protected:
         << "no main window";
     EXPECT_TRUE(waitUntil([&] { return todaysSnapshotTaken(); }, std::chrono::seconds(20)))
         << "the day's snapshot was not taken";
-    // The sweep of old steps runs in the same round of start-up jobs.
-    QThread::msleep(1500);
+    // The sweep of old steps runs in the same round of start-up jobs: it
+    // is given that long to reach outside the data set, and must not.
+    EXPECT_TRUE(
+        holdsFor([&] { return fingerprint(homeCanary()) == homeBefore && fingerprint(otherCanary()) == otherBefore; },
+                 std::chrono::milliseconds(1500)))
+        << "a folder outside the data set changed";
   }
 };
 

@@ -11,8 +11,6 @@
 #include "store/records.h"
 #include "store/settings.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 using namespace e2e;
@@ -42,10 +40,12 @@ protected:
   QString numberIn(int group, int slot) const {
     return ansi::trimRight(ansi::shownText(readContact(folder(), group, slot).main.number));
   }
+  // Each key once the program has shown what the one before did (a key may
+  // open the window the next one goes to).
   void keys(const QStringList &sequence) {
     for (const QString &k : sequence) {
-      x.run("xdotool", {"key", "--delay", "60", k});
-      QThread::msleep(80);
+      x.run("xdotool", {"key", k});
+      x.still();
     }
   }
   QString viewable(const QString &caption) const { return x.viewableNamed(caption); }

@@ -53,14 +53,15 @@ TEST(KillDuringMoves, TheContactIsAlwaysWholeInOneOfItsSlots) {
     ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); }));
     QProcess *second = program.start();
     ASSERT_TRUE(second->waitForFinished(10000));
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); }));
-    QThread::msleep(200);
+    ASSERT_TRUE(x.ready(window)) << "the main window did not come up";
 
     const bool inFirst = holds(kPlaces[0]);
     const Place &from = inFirst ? kPlaces[0] : kPlaces[1];
     const Place &to = inFirst ? kPlaces[1] : kPlaces[0];
     x.drag(window, slotPoint(from.column, from.row), slotPoint(to.column, to.row), 1);
-    QThread::msleep(random.bounded(80));
+    // The kill lands at a chosen instant 300 to 380 ms after the drop, while
+    // the move's 8 MB of notes are under way or just done.
+    QThread::msleep(300 + random.bounded(80));
     running->kill();
     running->waitForFinished(10000);
     ASSERT_TRUE(waitUntil([&] { return program.mainWindow().isEmpty(); }));

@@ -3,6 +3,7 @@
 // gets into a file, which is then read back as text.
 
 #include "support/process_maps.h"
+#include "support/required_package.h"
 #include "support/x_session.h"
 
 #include <QDir>
@@ -11,7 +12,6 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -27,6 +27,8 @@ namespace {
 class PrivateCups {
 public:
   PrivateCups() {
+    requirePackageFile("/usr/sbin/cupsd", "cups-daemon");
+    requirePackageFile("/usr/sbin/lpadmin", "cups-client");
     const QString root = dir_.path();
     for (const char *sub : {"spool", "cache", "state", "log", "conf", "bin/backend", "bin/filter", "bin/daemon", "out"})
       QDir().mkpath(root + "/" + sub);
@@ -117,7 +119,7 @@ constexpr int kPrintY = (7740 + 150) / 15;
 // In the shown main window `main`, writes notes into a new contact's editor
 // and clicks Print over its left half (portrait). Returns the editor's window.
 QString printNotesOfANewContact(const XSession &x, const QString &main) {
-  QThread::msleep(500);
+  if (!x.ready(main)) return {};
 
   x.run("xdotool", {"mousemove", "--window", main, QString::number(kSlotX), QString::number(kSlotY), "click", "1"});
   QString editor;
@@ -125,9 +127,9 @@ QString printNotesOfANewContact(const XSession &x, const QString &main) {
         const QStringList found = x.windowsNamed("^ ?Contact");
         editor = found.isEmpty() ? QString() : found.first();
         return !editor.isEmpty() && x.isViewable(editor);
-      }))
+      }) ||
+      !x.ready(editor))
     return {};
-  QThread::msleep(300);
   x.run("xdotool", {"type", "--delay", "20", "Jane Doe"});
   x.run("xdotool", {"mousemove", "--window", editor, "400", "120", "click", "1"});
   x.run("xdotool", {"type", "--delay", "20", "Met at the fair in Dunmore"});
@@ -136,7 +138,6 @@ QString printNotesOfANewContact(const XSession &x, const QString &main) {
   x.run("xdotool", {"type", "--delay", "20", "Call back on Tuesday about the order"});
   // Over the button's left half: portrait. Its help item shows meanwhile.
   x.run("xdotool", {"mousemove", "--window", editor, QString::number(kPrintLeftX), QString::number(kPrintY)});
-  QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/editor_print_help.png"));
   x.run("xdotool", {"click", "1"});
   return editor;

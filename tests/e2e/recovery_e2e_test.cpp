@@ -7,6 +7,7 @@
 #include "support/private_data_set.h"
 #include "support/program_fixture.h"
 #include "support/slot_places.h"
+#include "support/small_windows.h"
 
 #include "store/group_files.h"
 #include "store/settings.h"
@@ -14,7 +15,6 @@
 #include <QDate>
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +44,7 @@ protected:
   }
   void activate(const QString &w) {
     x.run("xdotool", {"windowactivate", "--sync", w});
-    QThread::msleep(300);
+    EXPECT_TRUE(x.ready(w)) << "the window did not take the focus";
   }
   void put(int group, int slot, const char *name, const char *number, const QByteArray &notes) {
     ContactRecord r;
@@ -72,14 +72,6 @@ protected:
       return !found.isEmpty();
     });
     return found;
-  }
-  // The program's icon in icewm's tray: a small window of the program.
-  QString trayIcon() const {
-    for (const QString &w : x.run("xdotool", {"search", "--class", "telvarin"}).split('\n', Qt::SkipEmptyParts)) {
-      const QRect r = x.clientGeometry(w);
-      if (x.isViewable(w) && r.width() <= 64 && r.height() <= 64 && r.width() > 0) return w;
-    }
-    return {};
   }
 };
 
@@ -114,10 +106,10 @@ TEST_F(Recovery, AGroupClearedByItsHeaderComesBackWholeFromTheRecentlyDeletedWin
   // The tray menu's "Recently deleted…", the third item from the end
   // (before "Sync…" and "Calls…").
   QString icon;
-  ASSERT_TRUE(waitUntil([&] { return !(icon = trayIcon()).isEmpty(); })) << "no tray icon";
+  ASSERT_TRUE(waitUntil([&] { return !(icon = trayIcon(x)).isEmpty(); })) << "no tray icon";
   x.run("xdotool", {"mousemove", "--window", icon, "8", "8"});
   x.run("xdotool", {"click", "3"});
-  QThread::msleep(500);
+  ASSERT_TRUE(waitUntil([&] { return !popUpMenu(x).isEmpty(); })) << "no tray menu";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/tray_menu_recently_deleted.png"));
   key("Up");
   key("Up");
@@ -129,7 +121,6 @@ TEST_F(Recovery, AGroupClearedByItsHeaderComesBackWholeFromTheRecentlyDeletedWin
   activate(form);
   // Search for the cleared group's contact, then restore all of its action.
   x.run("xdotool", {"type", "--delay", "30", "cy"});
-  QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/recently_deleted.png"));
   key("Tab"); // the list, its first row chosen
   key("Tab"); // Restore
@@ -139,7 +130,6 @@ TEST_F(Recovery, AGroupClearedByItsHeaderComesBackWholeFromTheRecentlyDeletedWin
   EXPECT_TRUE(waitUntil([&] { return ansi::trimRight(readGroupName(folder(), 1).name) == "Work"; }))
       << "the group's name did not come back";
   EXPECT_TRUE(nameIn(0, 1).isEmpty()) << "only that action was restored";
-  QThread::msleep(300);
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/recently_deleted_restored.png"));
 }
 
@@ -195,7 +185,8 @@ TEST_F(Recovery, ASnapshotIsRestoredByTheCommandLineWhileACopyRuns) {
 
   // The running copy was told: it shows the contact again, and a drop of it
   // on the Trash deletes it.
-  QThread::msleep(500);
+  ASSERT_TRUE(waitUntil([&] { return slotColourShown(x, window, 1, 0) != 0xFFFFFF; }))
+      << "the running copy does not show the restored contact";
   x.drag(window, slotPoint(1, 0), kTrash, 1);
   EXPECT_TRUE(waitUntil([&] { return nameIn(0, 0).isEmpty(); })) << "the running copy did not reload";
 

@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QRect>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -37,8 +36,6 @@ protected:
     writeContact(folder(), 1, 2, withExtra);
 
     ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
-    x.run("xdotool", {"windowactivate", "--sync", window});
-    QThread::msleep(300);
   }
 
   void put(int group, int slot, const char *name, const char *number) {
@@ -103,7 +100,7 @@ TEST_F(SearchAndChange, AGlobalNumberChangeRewritesExactlyTheMatchingEntriesAndR
     return !form.isEmpty();
   })) << "GlobalForm did not open";
   x.run("xdotool", {"windowactivate", "--sync", form});
-  QThread::msleep(300);
+  ASSERT_TRUE(x.ready(form)) << "GlobalForm did not take the focus";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/global_form.png"));
 
   x.run("xdotool", {"type", "--delay", "30", "234-234-2345"}); // OldN has the focus

@@ -5,7 +5,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +31,8 @@ TEST(SingleCopyE2E, TwoStartsRacingAStartUpMessageLeaveExactlyOneCopy) {
   XSession x;
   Program program{x};
   ASSERT_FALSE(program.startShown().isEmpty()) << "the first run did not come up";
-  QThread::msleep(500);
+  // The first run has written its settings.
+  ASSERT_TRUE(waitUntil([&] { return program.readFile(program.privateDataFolder() + "Dial.ini").size() == 42; }));
   for (QProcess *p : program.processes()) p->kill(), p->waitForFinished(5000);
 
   // Dial.ini says the common set is in use, and a record file in it cannot
@@ -53,8 +53,9 @@ TEST(SingleCopyE2E, TwoStartsRacingAStartUpMessageLeaveExactlyOneCopy) {
         << "the start-up message did not show";
     EXPECT_TRUE(waitUntil([&] { return running(copies) <= 1; }, std::chrono::seconds(20)))
         << "the second start did not give way to the first";
-    QThread::msleep(2500); // housekeeping ticks, which find no twin
-    EXPECT_EQ(running(copies), 1);
+    // Housekeeping ticks meanwhile, which must find no twin to end.
+    EXPECT_TRUE(holdsFor([&] { return running(copies) == 1; }, std::chrono::milliseconds(2500)))
+        << running(copies) << " copies run";
     EXPECT_FALSE(program.mainWindow().isEmpty()) << "no copy is left running";
     if (round == 0) x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/moved_to_private_message.png"));
     for (QProcess *p : copies) p->kill(), p->waitForFinished(5000);

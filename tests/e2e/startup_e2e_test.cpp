@@ -8,7 +8,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QThread>
 #include <QtEndian>
 
 #include <algorithm>
@@ -97,8 +96,8 @@ TEST_F(Startup, CloseBoxHidesAndASecondStartBringsTheWindowBack) {
   QProcess *first = program.processes().front();
   x.run("wmctrl", {"-i", "-c", window}); // the close box
   EXPECT_TRUE(waitUntil([&] { return !x.isViewable(window); })) << "the close box did not hide the window";
-  QThread::msleep(300);
-  EXPECT_EQ(first->state(), QProcess::Running);
+  EXPECT_TRUE(holdsFor([&] { return first->state() == QProcess::Running; }, std::chrono::milliseconds(300)))
+      << "the close box ended the program";
 
   const QStringList before = listing(program.home()) + listing(program.programFolder());
   QProcess *second = program.start();
@@ -135,9 +134,9 @@ TEST_F(Startup, MovingTheWindowSavesItsPlaceAndALaterRunStartsHidden) {
     second = program.mainWindow();
     return !second.isEmpty();
   }));
-  QThread::msleep(500);
-  EXPECT_EQ(again->state(), QProcess::Running);
-  EXPECT_FALSE(x.isViewable(second)) << "a later run must start hidden";
+  EXPECT_TRUE(holdsFor([&] { return again->state() == QProcess::Running && !x.isViewable(second); },
+                       std::chrono::milliseconds(500)))
+      << "a later run must start hidden, and keep running";
 }
 
 namespace {

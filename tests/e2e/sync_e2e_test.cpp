@@ -6,6 +6,7 @@
 // and two users' copies on one address book.
 
 #include "support/sync_rig.h"
+#include "support/x_session.h"
 
 #include "recovery/keeping.h"
 #include "recovery/restoring.h"
@@ -409,7 +410,7 @@ TEST_F(Sync, AServerThatDiesInAPassLosesNothingAndTheNextPassFinishes) {
     }
   auto pass = a.startSyncNow();
   // Stopped once some cards are up, long before all of them are.
-  for (int i = 0; i < 400 && server.cardFiles().size() < 20; ++i) QThread::msleep(10);
+  e2e::waitUntil([&] { return server.cardFiles().size() >= 20; }, std::chrono::seconds(4));
   server.stop();
   ASSERT_TRUE(pass->waitForFinished(60000));
   EXPECT_EQ(pass->exitCode(), 1);
@@ -497,7 +498,7 @@ TEST_F(Sync, PassesKilledAtAnyInstantLeaveEverythingWholeAndTheNextPassCompletes
   for (int round = 0; round < 12; ++round) {
     auto pass = a.startSyncNow();
     QThread::msleep(20 + random->bounded(400));
-    ::kill(pid_t(pass->processId()), SIGKILL);
+    if (pass->state() != QProcess::NotRunning) ::kill(pid_t(pass->processId()), SIGKILL);
     pass->waitForFinished();
     // Never a torn state: the file is absent or reads whole.
     if (const auto state = readDataFileIfPresent(syncStatePath(folder()))) {

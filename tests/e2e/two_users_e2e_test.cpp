@@ -7,8 +7,10 @@
 
 #include "support/second_user.h"
 #include "support/slot_places.h"
+#include "support/small_windows.h"
 #include "support/x_session.h"
 
+#include "store/data_set_lock.h"
 #include "store/group_files.h"
 #include "store/settings.h"
 #include "store/unsaved_contact.h"
@@ -24,6 +26,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <fcntl.h>
 #include <grp.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -113,9 +116,7 @@ struct Desk {
     if (!waitUntil([&] { return !(window = mainWindow()).isEmpty(); }, std::chrono::seconds(20))) return false;
     QProcess *again = start(binary, extra);
     again->waitForFinished(10000);
-    if (!waitUntil([&] { return x->isViewable(window); })) return false;
-    QThread::msleep(400);
-    return true;
+    return x->ready(window);
   }
   // The message box (or any new top-level window captioned " Telvarin")
   // that came up on this desk since `before` was taken.
@@ -253,6 +254,18 @@ protected:
     ASSERT_TRUE(b.startShown(binary())) << "the second user's window did not come up";
   }
   ContactRecord stored(int group, int slot) const { return readContact(common(), group, slot); }
+  // Whether a copy holds the data set exclusively, as a whole-file pass
+  // does. Asking the kernel takes no lock and leaves the holder's alone.
+  bool passHoldsDataSet() const {
+    const int fd = ::open(QFile::encodeName(dataSetLockPath(common())).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct flock probe {};
+    probe.l_type = F_RDLCK;
+    probe.l_whence = SEEK_SET;
+    const bool held = ::fcntl(fd, F_GETLK, &probe) == 0 && probe.l_type == F_WRLCK;
+    ::close(fd);
+    return held;
+  }
   QByteArray bytesOf(const QString &path) const { return program->readFile(path); }
   // Every slot of `group` that holds `name`.
   std::vector<int> slotsNamed(int group, const char *name) const {
@@ -296,12 +309,7 @@ protected:
   // The colour one desk's window shows at the right end of a slot, where no
   // name is drawn.
   QRgb slotColourShown(const Desk &d, int column, int row) const {
-    const QString png = secondRoot.path() + "/shown.png";
-    d.x->run("import", {"-window", d.window, png});
-    const QImage image(png);
-    const QRect r = slotRect(column, row);
-    const QPoint p = r.topRight() + QPoint(-4, r.height() / 2);
-    return image.isNull() || !image.rect().contains(p) ? 0 : image.pixel(p) & 0xFFFFFF;
+    return e2e::slotColourShown(*d.x, d.window, column, row);
   }
   void screenshot(const Desk &d, const char *name) const {
     d.x->screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/") + QLatin1String(name));
@@ -324,7 +332,7 @@ TEST_F(TwoUsers, AGlobalChangeKeepsAContactTheOtherUserSavesDuringIt) {
   b.click(b.window, slotPoint(1, 1));
   const QString editor = b.editor();
   ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
-  QThread::msleep(300);
+  ASSERT_TRUE(b.x->ready(editor)) << "the second user's editor did not take the focus";
   b.appendToName(editor, " Baker");
   ASSERT_TRUE(waitUntil([&] { return b.x->windowName(editor) == "Contact - Bob Baker"; }, std::chrono::seconds(3)))
       << b.x->windowName(editor).toStdString();
@@ -338,7 +346,7 @@ TEST_F(TwoUsers, AGlobalChangeKeepsAContactTheOtherUserSavesDuringIt) {
   a.key(form, "Return");
   a.type(form, "43");
   a.click(form, QPoint((108 + 108 + 1302) / 15, (108 + 2232 + 186) / 15)); // OKN
-  QThread::msleep(800); // the pass has read every file and holds them
+  ASSERT_TRUE(waitUntil([&] { return passHoldsDataSet(); })) << "the global change did not start";
 
   // The second user saves meanwhile (Escape saves and closes).
   const QStringList beforeB = b.boxes();
@@ -375,7 +383,6 @@ TEST_F(TwoUsers, TheTrashDeletesNothingTheWindowNoLongerShows) {
   // follow the other user's saves.
   a.x->moveTo(a.window, slotPoint(1, 6));
   a.x->run("xdotool", {"mousedown", "1"});
-  QThread::msleep(60);
   a.x->moveTo(a.window, slotPoint(1, 6) + QPoint(30, 30));
 
   // The second user moves Ann to column 2 and Carl into her row.
@@ -402,12 +409,12 @@ TEST_F(TwoUsers, OpeningThePickerWritesNoStaleGroupNameBack) {
   startBoth();
   // The second user renames Work (column 2) to Office in the name editor.
   b.click(b.window, headerPoint(2), 1);
-  QThread::msleep(800);
   QString active;
   ASSERT_TRUE(waitUntil([&] {
     active = b.x->run("xdotool", {"getactivewindow"}).trimmed();
-    return !active.isEmpty() && active != b.window;
+    return !active.isEmpty() && active != b.window && b.x->isViewable(active);
   }));
+  ASSERT_TRUE(b.x->ready(active)) << "the name editor did not take the focus";
   b.x->run("xdotool", {"type", "--window", active, "Office"});
   b.x->run("xdotool", {"key", "--window", active, "Return"});
   ASSERT_TRUE(waitUntil([&] { return readGroupName(common(), 1).name.trimmed() == "Office"; }));
@@ -418,8 +425,9 @@ TEST_F(TwoUsers, OpeningThePickerWritesNoStaleGroupNameBack) {
   ASSERT_FALSE(pick.isEmpty()) << "the picker did not open";
   a.click(pick, kPickerClose);
   EXPECT_TRUE(waitUntil([&] { return a.x->isViewable(a.window); }));
-  QThread::msleep(500);
-  EXPECT_EQ(readGroupName(common(), 1).name.trimmed(), "Office") << "the stale name was written back";
+  EXPECT_TRUE(
+      holdsFor([&] { return readGroupName(common(), 1).name.trimmed() == "Office"; }, std::chrono::milliseconds(500)))
+      << "the stale name was written back";
 }
 
 TEST_F(TwoUsers, TwoMovesOfOneGroupAtOnceMoveItOnceAndTellTheOther) {
@@ -460,7 +468,7 @@ TEST_F(TwoUsers, AContactSavedAfterItsGroupMovedAwayGoesWhereTheGroupWent) {
   b.click(b.window, slotPoint(3, 4));
   const QString editor = b.editor();
   ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
-  QThread::msleep(300);
+  ASSERT_TRUE(b.x->ready(editor)) << "the second user's editor did not take the focus";
   b.appendToName(editor, " Lane");
   ASSERT_TRUE(waitUntil([&] { return b.x->windowName(editor) == "Contact - Cora Lane"; }, std::chrono::seconds(3)))
       << b.x->windowName(editor).toStdString();
@@ -522,7 +530,7 @@ TEST_F(TwoUsers, TheOtherUsersWindowShowsANewContactWithinTwoSeconds) {
   startBoth();
   // The second user's pointer rests outside the window; nobody touches it.
   b.x->run("xdotool", {"mousemove", "0", "0"});
-  QThread::msleep(500);
+  ASSERT_TRUE(b.x->still()) << "the second user's screen kept changing";
   const QRgb before = slotColourShown(b, 1, 3);
   ASSERT_EQ(before, 0xFFFFFFu) << "an empty row shows white";
 
@@ -573,11 +581,12 @@ TEST_F(TwoUsers, AnEditorOpenedOnAStaleRowShowsAndKeepsTheContactSavedThere) {
   ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
   EXPECT_TRUE(waitUntil([&] { return b.x->windowName(editor) == "Contact - Carol"; }, std::chrono::seconds(3)))
       << "the editor shows " << b.x->windowName(editor).toStdString() << ", not what is saved in the row";
-  QThread::msleep(300);
+  ASSERT_TRUE(b.x->ready(editor)) << "the second user's editor did not take the focus";
   b.type(editor, "call back ");
   b.key(editor, "Escape");
   ASSERT_TRUE(waitUntil([&] { return b.x->isViewable(b.window); })) << "the editor did not close";
-  QThread::msleep(500);
+  ASSERT_TRUE(waitUntil([&] { return bytesOf(notesFilePath(common(), 0, 1)).contains("call back"); }))
+      << "the second user's save did not land";
 
   // Carol is whole, once, in her row, with her notes and the new line.
   EXPECT_EQ(slotsNamed(0, "Carol"), std::vector<int>{1});
@@ -597,7 +606,7 @@ TEST_F(TwoUsers, AStaleEditorSavesOnlyWhatItsUserChangedOverAGlobalChange) {
   b.click(b.window, slotPoint(1, 0));
   QString editor = b.editor();
   ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
-  QThread::msleep(300);
+  ASSERT_TRUE(b.x->ready(editor)) << "the second user's editor did not take the focus";
   b.type(editor, "more on Ann ");
 
   // Root changes every 42 to 43 meanwhile; then the second user saves.
@@ -606,7 +615,8 @@ TEST_F(TwoUsers, AStaleEditorSavesOnlyWhatItsUserChangedOverAGlobalChange) {
       << "the global change did not run";
   b.key(editor, "Escape");
   ASSERT_TRUE(waitUntil([&] { return b.x->isViewable(b.window); })) << "the editor did not close";
-  QThread::msleep(500);
+  ASSERT_TRUE(waitUntil([&] { return bytesOf(notesFilePath(common(), 0, 0)).contains("more on Ann"); }))
+      << "the second user's save did not land";
   // Both changes are kept, in Ann's own row: no second Ann, no old number.
   EXPECT_EQ(slotsNamed(0, "Ann"), std::vector<int>{0});
   EXPECT_EQ(numberOf(0, 0), "43");
@@ -621,11 +631,12 @@ TEST_F(TwoUsers, AStaleEditorSavesOnlyWhatItsUserChangedOverAGlobalChange) {
   b.click(b.window, slotPoint(1, 1));
   editor = b.editor();
   ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open on Bob";
-  QThread::msleep(300);
+  ASSERT_TRUE(b.x->ready(editor)) << "the second user's editor did not take the focus";
   b.type(editor, "Bob's notes");
   b.key(editor, "Escape");
   ASSERT_TRUE(waitUntil([&] { return b.x->isViewable(b.window); })) << "the editor did not close";
-  QThread::msleep(500);
+  ASSERT_TRUE(waitUntil([&] { return bytesOf(notesFilePath(common(), 0, 1)).contains("Bob's notes"); }))
+      << "the second user's save did not land";
   EXPECT_EQ(slotsNamed(0, "Bob"), std::vector<int>{1});
   EXPECT_EQ(numberOf(0, 1), "44") << "the stale number came back";
   EXPECT_TRUE(bytesOf(notesFilePath(common(), 0, 1)).contains("Bob's notes"));
@@ -644,7 +655,7 @@ TEST_F(TwoUsers, AnUndoKeepsWhatTheOtherUserChangedSinceAndSaysSo) {
   b.click(b.window, slotPoint(1, 0));
   const QString editor = b.editor();
   ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
-  QThread::msleep(300);
+  ASSERT_TRUE(b.x->ready(editor)) << "the second user's editor did not take the focus";
   b.type(editor, "later ");
   b.key(editor, "Escape");
   ASSERT_TRUE(waitUntil([&] { return bytesOf(notesFilePath(common(), 0, 0)).contains("later"); }))
@@ -697,7 +708,7 @@ TEST_F(TwoUsers, ALogoutWithASaveRefusedEndsAtOnceAndKeepsTheText) {
   b.click(b.window, slotPoint(1, 0));
   const QString editor = b.editor();
   ASSERT_FALSE(editor.isEmpty()) << "the second user's editor did not open";
-  QThread::msleep(300);
+  ASSERT_TRUE(b.x->ready(editor)) << "the second user's editor did not take the focus";
   b.type(editor, "typed before the logout");
   // The group file is taken away from the group: the save is refused.
   ::chmod(QFile::encodeName(groupFilePath(common(), 0)).constData(), 0644);

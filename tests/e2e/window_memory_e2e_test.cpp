@@ -5,6 +5,8 @@
 #include "support/slot_places.h"
 #include "support/x_session.h"
 
+#include "store/records.h"
+
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -24,6 +26,11 @@ protected:
   Program program{x};
 
   bool hasTray() const { return GetParam() == WindowManager::Icewm; }
+  // The window's place as Dial.ini holds it, in twips.
+  QPoint savedPlace() const {
+    const SettingsRecord s = SettingsRecord::decode(program.readFile(program.privateDataFolder() + "Dial.ini"));
+    return QPoint(s.WindowLeft, s.WindowTop);
+  }
 
   // Waits until the window manager has framed `window` and its place holds still.
   bool settled(const QString &window) {
@@ -88,15 +95,18 @@ TEST_P(WindowMemory, TheFirstRunIsCentredAndFiveStartsLeaveTheWindowWhereItWasLe
   ASSERT_TRUE(waitUntil([&] { return x.outerGeometry(first).topLeft() != centred.topLeft(); }));
   ASSERT_TRUE(settled(first));
   const QRect outer = x.outerGeometry(first), client = x.clientGeometry(first);
-  QThread::msleep(2500);
+  ASSERT_TRUE(waitUntil([&] { return (savedPlace() - QPoint(230 * 15, 140 * 15)).manhattanLength() < 80 * 15; },
+                        std::chrono::seconds(10)))
+      << "the housekeeping did not save the new place";
+  const QPoint saved = savedPlace();
 
   for (int start = 1; start <= 5; ++start) {
     SCOPED_TRACE(start);
     endAll();
     const QString window = startLater();
     ASSERT_FALSE(window.isEmpty()) << "the main window was not made";
-    QThread::msleep(500);
-    EXPECT_FALSE(x.isViewable(window)) << "a later start stays out of sight";
+    EXPECT_TRUE(holdsFor([&] { return !x.isViewable(window); }, std::chrono::milliseconds(500)))
+        << "a later start stays out of sight";
     if (!hasTray()) {
       EXPECT_TRUE(x.run("xprop", {"-id", window, "WM_STATE"}).contains("Iconic")) << "without a tray it starts iconic";
     }
@@ -109,7 +119,8 @@ TEST_P(WindowMemory, TheFirstRunIsCentredAndFiveStartsLeaveTheWindowWhereItWasLe
     ASSERT_TRUE(waitUntil([&] { return !x.isViewable(window); }));
     ASSERT_TRUE(bringForward(window));
     EXPECT_EQ(x.outerGeometry(window), outer) << traceOf(x.outerGeometry(window)).toStdString();
-    QThread::msleep(1200); // a housekeeping tick, which must find nothing new to save
+    // A housekeeping tick meanwhile must find nothing new to save.
+    EXPECT_TRUE(holdsFor([&] { return savedPlace() == saved; }, std::chrono::milliseconds(1200)));
   }
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/window_memory_") + nameOf(GetParam()) + ".png");
 }

@@ -5,7 +5,6 @@
 #include "support/x_session.h"
 
 #include <QPoint>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -34,7 +33,7 @@ protected:
   void SetUp() override {
     main = program.startShown();
     ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-    QThread::msleep(500);
+    ASSERT_TRUE(x.ready(main)) << "the main window did not take the focus";
   }
   void clickAt(const QString &window, QPoint p) {
     x.moveTo(window, p);

@@ -49,13 +49,15 @@ int main(int argc, char **argv) {
   const bool stuck = answer == "stuck";
   if (stuck) {
     // Fill the line towards us until it takes no more; the kernel moves part
-    // of it on a moment later, so top it up once more.
+    // of it on a moment later, so top it up again once it takes more (or
+    // after a while, when it does not).
     ::fcntl(keepSlave, F_SETFL, O_NONBLOCK);
     const std::string block(4096, 'x');
     for (int round = 0; round < 3; ++round) {
       while (::write(keepSlave, block.data(), block.size()) > 0) {
       }
-      ::usleep(50000);
+      pollfd roomAgain{keepSlave, POLLOUT, 0};
+      ::poll(&roomAgain, 1, 50);
     }
   }
 

@@ -5,8 +5,6 @@
 
 #include "support/x_session.h"
 
-#include <QThread>
-
 #include <gtest/gtest.h>
 
 namespace e2e {
@@ -37,7 +35,7 @@ protected:
   void showMain() {
     main = program.startShown();
     ASSERT_FALSE(main.isEmpty()) << "the main window did not appear";
-    QThread::msleep(500);
+    ASSERT_TRUE(x.ready(main)) << "the main window did not take the focus";
   }
   // Clicks slot 3 and waits for the editor, setting `editor`. Call under
   // ASSERT_NO_FATAL_FAILURE.
@@ -47,7 +45,7 @@ protected:
       editor = editorWindow();
       return !editor.isEmpty() && x.isViewable(editor);
     })) << "the contact editor did not open";
-    QThread::msleep(300);
+    ASSERT_TRUE(x.ready(editor)) << "the contact editor did not take the focus";
   }
   void showMainAndOpenEditor() {
     ASSERT_NO_FATAL_FAILURE(showMain());

@@ -113,10 +113,12 @@ public:
       windows_.push_back(w);
     }
     xcb_flush(conn_);
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (managedCount() < windows_.size() && std::chrono::steady_clock::now() < end)
-      std::this_thread::sleep_for(std::chrono::milliseconds(20));
-    std::this_thread::sleep_for(std::chrono::seconds(1)); // the window manager has framed and drawn them all
+    // The window manager has taken them all in and put each into its frame.
+    waitFor([&] { return managedCount() >= windows_.size(); });
+    waitFor([&] {
+      return std::all_of(windows_.begin(), windows_.end(),
+                         [&](xcb_window_t w) { return parentOf(w) != screen_->root; });
+    });
   }
 
   // Every request sent so far has been carried out by the display.

@@ -1,5 +1,8 @@
 #include "support/phone_rig.h"
 
+#include "support/listening_sockets.h"
+#include "support/required_package.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
@@ -9,21 +12,28 @@
 #include <QUdpSocket>
 
 #include <csignal>
+#include <functional>
 #include <stdexcept>
+#include <string>
 
 #include <unistd.h>
 
 namespace phonetest {
 namespace {
 
-// A port free for UDP and TCP at once (the phone system listens on both).
-int freePort() {
+// A port free for UDP and TCP at once (the servers listen on both); with
+// `alsoNext`, the port above it is free for TCP too (baresip takes it for
+// TLS). Free only now: the rigs start again on another one when a server
+// finds it taken.
+int freePort(bool alsoNext = false) {
   for (int i = 0; i < 50; ++i) {
     QUdpSocket udp;
     if (!udp.bind(QHostAddress::LocalHost, 0)) continue;
     const quint16 port = udp.localPort();
-    QTcpServer tcp;
-    if (tcp.listen(QHostAddress::LocalHost, port)) return port;
+    QTcpServer tcp, next;
+    if (tcp.listen(QHostAddress::LocalHost, port) &&
+        (!alsoNext || (port < 65535 && next.listen(QHostAddress::LocalHost, port + 1))))
+      return port;
   }
   throw std::runtime_error("no free port");
 }
@@ -63,6 +73,22 @@ QByteArray readAll(const QString &path) {
 
 const char *const kUsers[] = {"200", "201", "202", "203", "300"};
 
+const QString kKamailioModules = QStringLiteral("/usr/lib/x86_64-linux-gnu/kamailio/modules/");
+// What the phone system's configuration loads, all shipped in kamailio.
+const char *const kKamailioModuleNames[] = {"tm",      "sl",       "rr",   "pv",      "maxfwd", "usrloc", "registrar",
+                                            "textops", "siputils", "xlog", "db_text", "auth",   "auth_db"};
+const QString kBaresipModules = QStringLiteral("/usr/lib/baresip/modules/");
+const char *const kBaresipModuleNames[] = {"g711", "ausine", "aufile", "menu", "account"};
+
+// Tries a server's start up to a few times: `start` returns false when the
+// server found a port it was given taken, and is called again to choose
+// new ones.
+void startRetryingOnTakenPorts(const std::function<bool()> &start, const char *server) {
+  for (int attempt = 0; attempt < 5; ++attempt)
+    if (start()) return;
+  throw std::runtime_error(std::string(server) + " found its ports taken five times in a row");
+}
+
 } // namespace
 
 bool waitFor(const std::function<bool()> &test, int ms) {
@@ -76,11 +102,14 @@ bool waitFor(const std::function<bool()> &test, int ms) {
   return true;
 }
 
-PhoneSystem::PhoneSystem(Transports transports) : port_(freePort()) {
+PhoneSystem::PhoneSystem(Transports transports) {
+  e2e::requirePackageFile("/usr/sbin/kamailio", "kamailio");
+  for (const char *module : kKamailioModuleNames)
+    e2e::requirePackageFile(kKamailioModules + module + ".so", "kamailio");
+  const bool withTls = transports == Transports::AlsoTls;
+  if (withTls) e2e::requirePackageFile(kKamailioModules + "tls.so", "kamailio-tls-modules");
   const QString r = root_.path();
-  QString tls;
-  if (transports == Transports::AlsoTls) {
-    tlsPort_ = freePort();
+  if (withTls) {
     QProcess openssl;
     openssl.start("openssl",
                   {"req", "-x509", "-newkey", "rsa:2048", "-nodes", "-days", "2", "-subj", "/CN=127.0.0.1", "-addext",
@@ -93,11 +122,6 @@ PhoneSystem::PhoneSystem(Transports transports) : port_(freePort()) {
                              "[client:default]\nverify_certificate = no\nrequire_certificate = no\n")
                   .arg(r)
                   .toUtf8());
-    tls = QStringLiteral("listen=tls:127.0.0.1:%1\nenable_tls=yes\nloadmodule "
-                         "\"/usr/lib/x86_64-linux-gnu/kamailio/modules/tls.so\"\n"
-                         "modparam(\"tls\", \"config\", \"%2/tls.cfg\")\n")
-              .arg(tlsPort_)
-              .arg(r);
   }
   QDir().mkpath(r + "/db");
   QFile::copy("/usr/share/kamailio/dbtext/kamailio/version", r + "/db/version");
@@ -106,31 +130,13 @@ PhoneSystem::PhoneSystem(Transports transports) : port_(freePort()) {
   for (const char *user : kUsers)
     subscribers += QStringLiteral("%1:%2:127.0.0.1:pw%2\n").arg(id++).arg(QLatin1String(user)).toUtf8();
   writeFile(r + "/db/subscriber", subscribers);
-  const QString config = QStringLiteral(R"cfg(#!KAMAILIO
-debug=2
-log_stderror=yes
-children=1
-tcp_children=1
-auto_aliases=no
-listen=udp:127.0.0.1:%1
-listen=tcp:127.0.0.1:%1
-alias="127.0.0.1:%1"
-%3mpath="/usr/lib/x86_64-linux-gnu/kamailio/modules/"
-loadmodule "tm.so"
-loadmodule "sl.so"
-loadmodule "rr.so"
-loadmodule "pv.so"
-loadmodule "maxfwd.so"
-loadmodule "usrloc.so"
-loadmodule "registrar.so"
-loadmodule "textops.so"
-loadmodule "siputils.so"
-loadmodule "xlog.so"
-loadmodule "db_text.so"
-loadmodule "auth.so"
-loadmodule "auth_db.so"
-modparam("usrloc", "db_mode", 0)
-modparam("auth_db", "db_url", "text://%2/db")
+  QString modules = "mpath=\"" + kKamailioModules + "\"\n";
+  // TLS first, so that it sets up the TLS library before any other module touches it.
+  if (withTls)
+    modules += QStringLiteral("loadmodule \"tls.so\"\nmodparam(\"tls\", \"config\", \"%1/tls.cfg\")\n").arg(r);
+  for (const char *module : kKamailioModuleNames) modules += QStringLiteral("loadmodule \"%1.so\"\n").arg(module);
+  const QString settings = QStringLiteral(R"cfg(modparam("usrloc", "db_mode", 0)
+modparam("auth_db", "db_url", "text://%1/db")
 modparam("auth_db", "calculate_ha1", yes)
 modparam("auth_db", "password_column", "password")
 modparam("auth_db", "load_credentials", "")
@@ -166,18 +172,37 @@ request_route {
   t_relay();
 }
 )cfg")
-                             .arg(port_)
-                             .arg(r, tls);
-  writeFile(r + "/kamailio.cfg", config.toUtf8());
-  process_ =
-      startGroup("/usr/sbin/kamailio", {"-f", r + "/kamailio.cfg", "-DD", "-E", "-Y", r, "-P", r + "/pid"}, r + "/log");
-  if (!waitFor([&] { return readAll(r + "/log").contains("INFO: <core>") || readAll(r + "/log").contains("ready"); },
-               3000)) {
-    // No line it is known to print: being there to a probe is enough.
-  }
-  QThread::msleep(300);
-  if (process_->state() != QProcess::Running)
-    throw std::runtime_error("kamailio ended: " + readAll(r + "/log").toStdString());
+                               .arg(r);
+  startRetryingOnTakenPorts(
+      [&] {
+        port_ = freePort();
+        tlsPort_ = withTls ? freePort() : 0;
+        QString listen =
+            QStringLiteral("listen=udp:127.0.0.1:%1\nlisten=tcp:127.0.0.1:%1\nalias=\"127.0.0.1:%1\"\n").arg(port_);
+        if (withTls) listen += QStringLiteral("listen=tls:127.0.0.1:%1\nenable_tls=yes\n").arg(tlsPort_);
+        writeFile(r + "/kamailio.cfg", ("#!KAMAILIO\ndebug=2\nlog_stderror=yes\nchildren=1\ntcp_children=1\n"
+                                        "auto_aliases=no\n" +
+                                        listen + modules + settings)
+                                           .toUtf8());
+        process_ = startGroup("/usr/sbin/kamailio", {"-f", r + "/kamailio.cfg", "-DD", "-E", "-Y", r, "-P", r + "/pid"},
+                              r + "/log");
+        // It binds every port before it forks its workers, and ends when one is taken.
+        const long group = long(process_->processId());
+        const bool listening = waitFor(
+            [&] {
+              return process_->state() != QProcess::Running ||
+                     (e2e::groupHoldsPort(group, port_, e2e::Protocol::Udp) &&
+                      e2e::groupHoldsPort(group, port_, e2e::Protocol::Tcp) &&
+                      (!withTls || e2e::groupHoldsPort(group, tlsPort_, e2e::Protocol::Tcp)));
+            },
+            20000);
+        if (listening && process_->state() == QProcess::Running) return true;
+        const QByteArray said = log();
+        killGroup(process_);
+        if (e2e::foundPortTaken(said)) return false;
+        throw std::runtime_error((listening ? "kamailio ended: " : "kamailio did not listen: ") + said.toStdString());
+      },
+      "kamailio");
 }
 
 PhoneSystem::~PhoneSystem() { killGroup(process_); }
@@ -201,29 +226,41 @@ bool PhoneSystem::routed(const QByteArray &method, const QString &user) const {
 }
 
 Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith) {
+  e2e::requirePackageFile("/usr/bin/baresip", "baresip-core");
+  for (const char *module : kBaresipModuleNames)
+    e2e::requirePackageFile(kBaresipModules + module + ".so", "baresip-core");
   const QString r = root_.path();
-  const int port = freePort();
-  writeFile(r + "/config",
-            QStringLiteral("poll_method epoll\nsip_listen 127.0.0.1:%1\n"
-                           "module_path /usr/lib/baresip/modules\n"
-                           "module g711.so\nmodule ausine.so\nmodule aufile.so\nmodule menu.so\nmodule account.so\n"
-                           "audio_player aufile,/dev/null\naudio_alert aufile,/dev/null\n"
-                           "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
-                           "call_max_calls %2\n")
-                .arg(port)
-                .arg(answer == Answer::Busy ? 1 : 64)
-                .toUtf8());
   writeFile(r + "/accounts", QStringLiteral("<%1;transport=udp>;auth_pass=pw%2;answermode=%3;regint=600\n")
                                  .arg(system.address(user), user, answer == Answer::AtOnce ? "auto" : "manual")
                                  .toUtf8());
   writeFile(r + "/contacts", "");
+  QString modules = "module_path " + kBaresipModules + "\n";
+  for (const char *module : kBaresipModuleNames) modules += QStringLiteral("module %1.so\n").arg(module);
   QStringList arguments{"-f", r};
   if (answer == Answer::Busy)
     arguments << "-e"
               << "/dial " + busyWith;
-  process_ = startGroup("/usr/bin/baresip", arguments, r + "/log");
-  if (!waitFor([&] { return log().contains("200 OK"); }, 20000))
-    throw std::runtime_error("baresip did not register: " + log().toStdString());
+  startRetryingOnTakenPorts(
+      [&] {
+        // SIP on the port over UDP and TCP, and TLS on the one above it.
+        writeFile(r + "/config",
+                  (QStringLiteral("poll_method epoll\nsip_listen 127.0.0.1:%1\n").arg(freePort(true)) + modules +
+                   QStringLiteral("audio_player aufile,/dev/null\naudio_alert aufile,/dev/null\n"
+                                  "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
+                                  "call_max_calls %1\n")
+                       .arg(answer == Answer::Busy ? 1 : 64))
+                      .toUtf8());
+        process_ = startGroup("/usr/bin/baresip", arguments, r + "/log");
+        // It ends at once when a port is taken.
+        if (waitFor([&] { return log().contains("200 OK") || process_->state() != QProcess::Running; }, 20000) &&
+            process_->state() == QProcess::Running)
+          return true;
+        const QByteArray said = log();
+        killGroup(process_);
+        if (e2e::foundPortTaken(said)) return false;
+        throw std::runtime_error("baresip did not register: " + said.toStdString());
+      },
+      "baresip");
   if (answer == Answer::Busy && !waitFor([&] { return log().contains("Call established"); }, 20000))
     throw std::runtime_error("the busy phone's own call was not set up: " + log().toStdString());
 }

@@ -17,13 +17,14 @@ protected:
 
   QString folder() const { return program.privateDataFolder(); }
 
-  // A later run starts hidden in the tray; a second start brings it up.
-  // Sets `window`; call it under ASSERT_NO_FATAL_FAILURE.
+  // A later run starts hidden in the tray; a second start brings it up,
+  // ready for the pointer and the keys. Sets `window`; call it under
+  // ASSERT_NO_FATAL_FAILURE.
   void startHiddenThenShow() {
     program.start();
     ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); })) << "no main window";
     ASSERT_TRUE(program.start()->waitForFinished(10000)) << "the second start did not end";
-    ASSERT_TRUE(waitUntil([&] { return x.isViewable(window); })) << "the main window did not come up";
+    ASSERT_TRUE(x.ready(window)) << "the main window did not come up with the focus";
   }
 };
 

@@ -1,24 +1,21 @@
 #include "support/sync_rig.h"
 
+#include "support/listening_sockets.h"
 #include "support/private_data_set.h"
 #include "support/program_copy.h"
+#include "support/required_package.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
-#include <QTcpServer>
-#include <QTcpSocket>
-#include <QThread>
+#include <QRegularExpression>
 
 #include <csignal>
+#include <stdexcept>
+#include <string>
 
 namespace synctest {
 namespace {
-
-int freePort() {
-  QTcpServer probe;
-  probe.listen(QHostAddress::LocalHost, 0);
-  return probe.serverPort();
-}
 
 void writeFile(const QString &path, const QByteArray &bytes) {
   QFile f(path);
@@ -28,7 +25,9 @@ void writeFile(const QString &path, const QByteArray &bytes) {
 
 } // namespace
 
-CardDavServer::CardDavServer(Transport transport) : https_(transport == Transport::SelfSignedHttps), port_(freePort()) {
+CardDavServer::CardDavServer(Transport transport) : https_(transport == Transport::SelfSignedHttps) {
+  e2e::requirePackageFile("/usr/bin/radicale", "radicale");
+  e2e::requirePackageFile("/usr/bin/curl", "curl");
   const QString r = root_.path();
   QString tls;
   if (https_) {
@@ -40,15 +39,12 @@ CardDavServer::CardDavServer(Transport transport) : https_(transport == Transpor
     tls = QStringLiteral("ssl = True\ncertificate = %1/cert.pem\nkey = %1/key.pem\n").arg(r);
   }
   writeFile(r + "/users", "alice:secret\nbob:hunter2\n");
-  writeFile(r + "/config",
-            (QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n") + tls +
-             QStringLiteral("[auth]\ntype = htpasswd\nhtpasswd_filename = %2/users\nhtpasswd_encryption = plain\n"
-                            "[storage]\nfilesystem_folder = %2/store\n"
-                            "[rights]\ntype = authenticated\n"
-                            "[logging]\nlevel = warning\n"))
-                .arg(port_)
-                .arg(r)
-                .toUtf8());
+  settings_ =
+      tls + QStringLiteral("[auth]\ntype = htpasswd\nhtpasswd_filename = %1/users\nhtpasswd_encryption = plain\n"
+                           "[storage]\nfilesystem_folder = %1/store\n"
+                           "[rights]\ntype = authenticated\n"
+                           "[logging]\nlevel = info\n")
+                .arg(r);
   start();
   QProcess parent; // the book's parent collection comes first
   parent.start("curl", {"-s", "-k", "-u", "alice:secret", "-X", "MKCOL", bookUrl().chopped(5)});
@@ -65,23 +61,44 @@ CardDavServer::CardDavServer(Transport transport) : https_(transport == Transpor
 
 CardDavServer::~CardDavServer() { stop(); }
 
+// The first start lets the server bind a port the system chooses, so that
+// no other program can take it between a choice and the start; a start
+// after stop() takes the same port again, as the book's address has it.
 void CardDavServer::start() {
+  const QString r = root_.path();
+  writeFile(r + "/config", (QStringLiteral("[server]\nhosts = 127.0.0.1:%1\n").arg(port_) + settings_).toUtf8());
   process_ = std::make_unique<QProcess>();
-  process_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-  process_->start("/usr/bin/radicale", {"--config", root_.path() + "/config"});
+  process_->setProcessChannelMode(QProcess::MergedChannels);
+  process_->setStandardOutputFile(r + "/log");
+  process_->start("/usr/bin/radicale", {"--config", r + "/config"});
   if (!process_->waitForStarted()) throw std::runtime_error("radicale did not start");
-  for (int i = 0; i < 200; ++i) {
-    QTcpSocket socket;
-    socket.connectToHost(QHostAddress::LocalHost, quint16(port_));
-    if (socket.waitForConnected(100)) return;
-    QThread::msleep(25);
+  const auto said = [&] {
+    QFile log(r + "/log");
+    return log.open(QIODevice::ReadOnly) ? log.readAll() : QByteArray();
+  };
+  QElapsedTimer waited;
+  waited.start();
+  QByteArray output;
+  while (!(output = said()).contains("Radicale server ready") && process_->state() == QProcess::Running &&
+         !waited.hasExpired(30000))
+    process_->waitForFinished(50);
+  if (!output.contains("Radicale server ready")) {
+    stop();
+    throw std::runtime_error(
+        std::string(e2e::foundPortTaken(output) ? "radicale found its port taken: " : "radicale did not listen: ") +
+        output.toStdString());
   }
-  throw std::runtime_error("radicale did not listen");
+  // "Listening on '[127.0.0.1]:43567'"
+  const QRegularExpressionMatch listening =
+      QRegularExpression(R"(Listening on '\[?127\.0\.0\.1\]?:(\d+)')").match(output);
+  port_ = listening.captured(1).toInt();
+  if (port_ <= 0) throw std::runtime_error("radicale did not say its port: " + output.toStdString());
 }
 
 void CardDavServer::stop() {
   if (!process_) return;
-  ::kill(pid_t(process_->processId()), SIGKILL);
+  // A server that already ended has no id left: kill(0) would end the test's own group.
+  if (process_->state() != QProcess::NotRunning) ::kill(pid_t(process_->processId()), SIGKILL);
   process_->waitForFinished();
   process_.reset();
 }
@@ -123,6 +140,7 @@ QByteArray CardDavServer::card(const QString &name) const {
 }
 
 FolderClient::FolderClient(const CardDavServer &server) {
+  e2e::requirePackageFile("/usr/bin/vdirsyncer", "vdirsyncer");
   QDir().mkpath(folder());
   QDir().mkpath(root_.path() + "/status");
   writeFile(root_.path() + "/config",
@@ -160,6 +178,7 @@ QByteArray FolderClient::card(const QString &name) const {
 }
 
 SecretService::SecretService(const QString &home) : process_(std::make_unique<QProcess>()) {
+  e2e::requirePackageFile("/usr/bin/gnome-keyring-daemon", "gnome-keyring");
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   env.insert("HOME", home);
   env.remove("XDG_DATA_HOME");

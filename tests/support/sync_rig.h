@@ -45,6 +45,7 @@ public:
 private:
   QTemporaryDir root_;
   bool https_ = false;
+  QString settings_; // the configuration but the port
   int port_ = 0;
   std::unique_ptr<QProcess> process_;
 };

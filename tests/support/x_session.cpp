@@ -1,15 +1,16 @@
 #include "x_session.h"
 
 #include "program_copy.h"
+#include "required_package.h"
 
 #include <QDir>
 #include <QFile>
-#include <QThread>
 #include <QtEndian>
 
 #include <stdexcept>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -29,9 +30,19 @@ bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds
   return condition();
 }
 
-// Two tests starting their displays at the same instant can pick the same
-// free number; the slower Xvfb then finds the other's lock and exits
-// without a number, and simply asking again finds the next free one.
+bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds span) {
+  const auto end = std::chrono::steady_clock::now() + span;
+  while (std::chrono::steady_clock::now() < end) {
+    if (!condition()) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+  }
+  return condition();
+}
+
+// Xvfb chooses a free display number itself (-displayfd) and binds it, so
+// no other program can take it between the choice and the use. Should it
+// still give no number or end at once, simply asking again finds the next
+// free one.
 QString XSession::startXvfb() {
   int fds[2];
   if (::pipe(fds) != 0) throw std::runtime_error("pipe");
@@ -49,12 +60,24 @@ QString XSession::startXvfb() {
   char c;
   while (::read(fds[0], &c, 1) == 1 && c != '\n') number.append(c);
   ::close(fds[0]);
-  if (number.isEmpty()) {
+  // Xvfb tells the number once it holds the display's sockets, which no
+  // other server can then take; one that still ends (as on "Server is
+  // already active") is started again.
+  const QString display = ":" + QString::fromLatin1(number);
+  const auto answers = [&] {
+    QProcess xprop;
+    xprop.start("xprop", {"-display", display, "-root", "-len", "0", "_NET_SUPPORTING_WM_CHECK"});
+    return xprop.waitForFinished(10000) && xprop.exitStatus() == QProcess::NormalExit && xprop.exitCode() == 0;
+  };
+  const bool ours = !number.isEmpty() && waitUntil([&] { return xvfb_->state() != QProcess::Running || answers(); }) &&
+                    xvfb_->state() == QProcess::Running;
+  if (!ours) {
+    xvfb_->kill();
     xvfb_->waitForFinished(3000);
     xvfb_.reset();
     return {};
   }
-  return ":" + QString::fromLatin1(number);
+  return display;
 }
 
 const char *nameOf(WindowManager wm) {
@@ -67,6 +90,10 @@ const char *nameOf(WindowManager wm) {
 }
 
 XSession::XSession(WindowManager wm) {
+  requirePackageFile("/usr/bin/Xvfb", "xvfb");
+  requirePackageFile(QStringLiteral("/usr/bin/") + nameOf(wm), nameOf(wm));
+  requirePackageFile("/usr/bin/xdotool", "xdotool");
+  requirePackageFile("/usr/bin/xprop", "x11-utils");
   for (int attempt = 0; attempt < 5 && display_.isEmpty(); ++attempt) display_ = startXvfb();
   if (display_.isEmpty()) throw std::runtime_error("Xvfb gave no display number");
 
@@ -110,15 +137,21 @@ XSession::~XSession() {
   }
 }
 
-QString XSession::run(const QString &program, const QStringList &args, int *exitCode) const {
+namespace {
+QByteArray runOn(const QString &display, const QString &program, const QStringList &args, int *exitCode = nullptr) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-  env.insert("DISPLAY", display_);
+  env.insert("DISPLAY", display);
   p.setProcessEnvironment(env);
   p.start(program, args);
   p.waitForFinished(10000);
   if (exitCode) *exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
-  return QString::fromUtf8(p.readAllStandardOutput());
+  return p.readAllStandardOutput();
+}
+} // namespace
+
+QString XSession::run(const QString &program, const QStringList &args, int *exitCode) const {
+  return QString::fromUtf8(runOn(display_, program, args, exitCode));
 }
 
 QStringList XSession::windowsNamed(const QString &regex) const {
@@ -163,19 +196,47 @@ QString XSession::viewableNamed(const QString &regex) const {
 
 void XSession::moveTo(const QString &window, QPoint p) const {
   run("xdotool", {"mousemove", "--window", window, QString::number(p.x()), QString::number(p.y())});
-  QThread::msleep(60);
+  // "x:640 y:512 screen:0 window:…": the server has the pointer there.
+  const QPoint there = clientGeometry(window).topLeft() + p;
+  const QString at = QStringLiteral("x:%1 y:%2 ").arg(there.x()).arg(there.y());
+  waitUntil([&] { return run("xdotool", {"getmouselocation"}).startsWith(at); });
 }
 
+// The program takes its events in the order the server sends them, and a
+// drag in it starts and ends on them alone (no timer): a person's pace
+// between the steps changes nothing. The caller waits for what the drop does.
 void XSession::drag(const QString &window, QPoint from, QPoint to, int button) const {
   moveTo(window, from);
   run("xdotool", {"mousedown", QString::number(button)});
-  QThread::msleep(60);
   for (int step = 1; step <= 5; ++step) moveTo(window, from + (to - from) * step / 5);
   run("xdotool", {"mouseup", QString::number(button)});
-  QThread::msleep(300);
 }
 
-void XSession::screenshot(const QString &pngPath) const { run("import", {"-window", "root", pngPath}); }
+bool XSession::ready(const QString &window, std::chrono::milliseconds timeout) const {
+  return waitUntil(
+      [&] {
+        return isViewable(window) && run("xprop", {"-id", window, "_NET_FRAME_EXTENTS"}).contains('=') &&
+               run("xdotool", {"getactivewindow"}).trimmed() == window;
+      },
+      timeout);
+}
+
+bool XSession::still(std::chrono::milliseconds timeout) const {
+  // Raw pixels: a PNG carries the time it was made.
+  const auto look = [&] { return runOn(display_, "import", {"-window", "root", "-depth", "8", "rgb:-"}); };
+  QByteArray last = look();
+  return waitUntil(
+      [&] {
+        const QByteArray now = look();
+        return std::exchange(last, now) == now && !now.isEmpty();
+      },
+      timeout);
+}
+
+void XSession::screenshot(const QString &pngPath) const {
+  still();
+  run("import", {"-window", "root", pngPath});
+}
 
 Program::Program(const XSession &x) : x_(x) {
   QDir().mkpath(programFolder());

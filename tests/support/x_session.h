@@ -19,6 +19,9 @@ namespace e2e {
 
 // Waits until `condition` holds or the time is up; returns the last answer.
 bool waitUntil(const std::function<bool()> &condition, std::chrono::milliseconds timeout = std::chrono::seconds(10));
+// Whether `condition` holds all through `span` (false as soon as it does
+// not): for what must not happen within a time the program is given.
+bool holdsFor(const std::function<bool()> &condition, std::chrono::milliseconds span);
 
 // The window managers the tests run under. icewm has a tray; openbox and
 // xfwm4 alone have none. Each puts a frame of its own around windows.
@@ -47,8 +50,15 @@ public:
   void moveTo(const QString &window, QPoint p) const;
   // Presses `button` over `from`, moves in steps to `to` and releases there.
   void drag(const QString &window, QPoint from, QPoint to, int button) const;
-  // Screenshot of the whole screen into `pngPath`.
+  // Waits until the screen looks the same twice in a row: the programs on
+  // it have drawn what they were asked to (false when it kept changing).
+  bool still(std::chrono::milliseconds timeout = std::chrono::seconds(5)) const;
+  // Screenshot of the whole screen into `pngPath`, once it is still.
   void screenshot(const QString &pngPath) const;
+  // Waits until `window` is on the screen, framed and placed by the window
+  // manager and has the keyboard focus: where a person starts typing or
+  // clicking into a window that just came up.
+  bool ready(const QString &window, std::chrono::milliseconds timeout = std::chrono::seconds(20)) const;
 
 private:
   QString startXvfb(); // the display it runs, or empty when it lost a race for its number

@@ -7,11 +7,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+
+#include <utility>
 
 namespace {
 
@@ -98,14 +99,22 @@ TEST_F(RunTimeFolder, AFileToRemoveAtTheEndGoesUnlessAnotherTookItsPlace) {
   }
   platform::removeAtEnd(mine);
   platform::removeAtEnd(replaced);
-  // Another copy's file now under the name (a little later: the file
-  // system's clock is coarse).
+  // Another copy's file now under the name. It may get the freed inode
+  // back; the file system's clock is coarse, so it is written until its
+  // change time differs too, as a later copy's would.
+  const auto changed = [](const QString &p) {
+    struct stat st {};
+    ::stat(QFile::encodeName(p).constData(), &st);
+    return std::pair(st.st_ctim.tv_sec, st.st_ctim.tv_nsec);
+  };
+  const auto before = changed(replaced);
   ASSERT_TRUE(QFile::remove(replaced));
-  QThread::msleep(50);
   QFile other(replaced + ".other");
-  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-  other.write("another copy's");
-  other.close();
+  do {
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    other.write("another copy's");
+    other.close();
+  } while (changed(other.fileName()) == before);
   ASSERT_TRUE(QFile::rename(replaced + ".other", replaced));
 
   platform::endRunTimeFiles();
