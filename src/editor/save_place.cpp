@@ -44,9 +44,9 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
   const bool named = !shownContactName(loaded).isEmpty();
   if (const std::optional<QByteArray> own = wholeGroupFile(folder, group)) {
     if (recordIn(*own, slot) == loaded && (!named || notesAsLoaded(folder, group, slot, loadedNotes)))
-      return SavePlace{SavePlace::Why::AsLoaded, group, slot};
+      return SavePlace{SavePlace::Why::AsLoaded, group, slot, {}};
     if (const std::optional<int> free = emptySlotIn(*own, slot))
-      return SavePlace{SavePlace::Why::ChangedElsewhere, group, *free};
+      return SavePlace{SavePlace::Why::ChangedElsewhere, group, *free, {}};
     return std::nullopt;
   }
   // The group file is gone: a group move takes every contact to the same
@@ -56,10 +56,10 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
     const std::optional<QByteArray> bytes = wholeGroupFile(folder, g);
     if (!bytes) continue;
     if (named && recordIn(*bytes, slot) == loaded && notesAsLoaded(folder, g, slot, loadedNotes))
-      return SavePlace{SavePlace::Why::GroupMoved, g, slot};
+      return SavePlace{SavePlace::Why::GroupMoved, g, slot, {}};
     if (!firstRoom)
       if (const std::optional<int> free = emptySlotIn(*bytes, kSlotsPerGroup - 1))
-        firstRoom = SavePlace{SavePlace::Why::GroupGone, g, *free};
+        firstRoom = SavePlace{SavePlace::Why::GroupGone, g, *free, {}};
   }
   return firstRoom;
 }
