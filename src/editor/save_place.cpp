@@ -82,9 +82,7 @@ std::optional<SavePlace> placeForEdit(const QString &folder, int group, int slot
   if (named && onDisk.main.name != loaded.main.name) return place;
   if (named && notesTouched && !notesAsLoaded(folder, group, slot, loadedNotes)) return place;
   if (const std::optional<ContactRecord> merged = mergeContact(loaded, mine, onDisk)) {
-    SavePlace here{SavePlace::Why::Merged, group, slot};
-    here.record = *merged;
-    return here;
+    return SavePlace{SavePlace::Why::Merged, group, slot, *merged};
   }
   return place;
 }
