@@ -9,24 +9,24 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Contact book and telephone dialer.
 Made by Orvane Software, %1</source>
         <translation>Adressbuch und Wählhilfe.
 Von Orvane Software, %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>New versions and upgrades:</source>
         <translation>Neue Versionen und Updates:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Upgrades Link</source>
         <translation>Link zu Updates</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -39,7 +39,7 @@ Von Orvane Software, %1</translation>
         <translation>Leer</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Column %1, row %2</source>
         <translation>Spalte %1, Zeile %2</translation>
     </message>
@@ -54,7 +54,7 @@ Von Orvane Software, %1</translation>
         <translation>, keine Nummer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>, number %1</source>
         <translation>, Nummer %1</translation>
     </message>
@@ -64,7 +64,7 @@ Von Orvane Software, %1</translation>
         <translation>, keine E-Mail</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>, email %1</source>
         <translation>, E-Mail %1</translation>
     </message>
@@ -161,153 +161,11 @@ Von Orvane Software, %1</translation>
     </message>
 </context>
 <context>
-    <name>EntryEditor</name>
+    <name>ActivationKey</name>
     <message>
-        <location filename="../src/editor/entry_editor.cpp" line="+60"/>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Phone Number</source>
-        <translation>Telefonnummer</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Highlight Color</source>
-        <translation>Markierungsfarbe</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ContactEditor</name>
-    <message>
-        <location filename="../src/editor/contact_editor.cpp" line="+78"/>
-        <source> Contact</source>
-        <translation> Kontakt</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Name</source>
-        <translation>Name</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Phone Number</source>
-        <translation>Telefonnummer</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Dial</source>
-        <translation>Wählen</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Dial the phone number</source>
-        <translation>Die Telefonnummer wählen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Email</source>
-        <comment>button</comment>
-        <extracomment>The button beside the email field that starts an email to it.</extracomment>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Write an email to the address</source>
-        <translation>Eine E-Mail an die Adresse schreiben</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Highlight Color</source>
-        <translation>Markierungsfarbe</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Save and Exit</source>
-        <translation>Speichern und schließen</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Save and Continue</source>
-        <translation>Speichern und weiter</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>P     Print     L</source>
-        <extracomment>One button: its left half prints the notes in portrait (P), its right half in landscape (L).</extracomment>
-        <translation>H     Drucken     Q</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Print the notes (P: portrait, L: landscape)</source>
-        <translation>Notizen drucken (H: Hochformat, Q: Querformat)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Use large font in freehand notes area</source>
-        <translation>Große Schrift für die freien Notizen</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Notes</source>
-        <translation>Notizen</translation>
-    </message>
-    <message>
-        <location line="+75"/>
-        <source>The notes of this contact cannot be opened.
-
-%1The contact is shown without them; they are only replaced if you type notes.</source>
-        <translation>Die Notizen dieses Kontakts lassen sich nicht öffnen.
-
-%1Der Kontakt wird ohne sie angezeigt; sie werden nur ersetzt, wenn Sie Notizen eingeben.</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>The contact and its notes were not saved; the editor stays open with your text.</source>
-        <translation>Der Kontakt und seine Notizen wurden nicht gespeichert; der Editor bleibt mit Ihrem Text offen.</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <source>Another copy of the program changed this contact while you were editing it, and its group has no empty slot left.
-
-Your edit was not saved; the editor stays open with your text.</source>
-        <translation>Eine andere Instanz des Programms hat diesen Kontakt geändert, während Sie ihn bearbeitet haben, und seine Gruppe hat keinen freien Platz mehr.
-
-Ihre Änderung wurde nicht gespeichert; der Editor bleibt mit Ihrem Text offen.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Another copy of the program changed &quot;%1&quot; (row %2) while you were editing it. Its change was kept.
-
-Your edit was saved as a new contact in %3.</source>
-        <translation>Eine andere Instanz des Programms hat „%1“ (Zeile %2) geändert, während Sie den Kontakt bearbeitet haben. Diese Änderung wurde behalten.
-
-Ihre Änderung wurde als neuer Kontakt in %3 gespeichert.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Another copy of the program moved or cleared the group of this contact while you were editing it.
-
-Your edit was saved in %1.</source>
-        <translation>Eine andere Instanz des Programms hat die Gruppe dieses Kontakts verschoben oder geleert, während Sie ihn bearbeitet haben.
-
-Ihre Änderung wurde in %1 gespeichert.</translation>
+        <location filename="../src/activation/activation_key.cpp" line="+31"/>
+        <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
+        <translation>Die Aufruftaste %1 wird von einem anderen Programm belegt und kann die Wählhilfe daher nicht aufrufen. Schließen Sie dieses Programm oder wählen Sie unter Optionen eine andere Taste.</translation>
     </message>
 </context>
 <context>
@@ -327,7 +185,7 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
         <translation>%1 kann nicht geschrieben werden: %2</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+42"/>
         <source>cannot find the home folder</source>
         <translation>der persönliche Ordner ist nicht zu finden</translation>
     </message>
@@ -450,7 +308,7 @@ Ihre Änderung wurde in %1 gespeichert.</translation>
 <context>
     <name>CallRecorder</name>
     <message>
-        <location filename="../src/calls/call_recorder.cpp" line="+52"/>
+        <location filename="../src/calls/call_recorder.cpp" line="+53"/>
         <source>
 
 Dialing goes on as before; this is said once.</source>
@@ -464,7 +322,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Die Anrufliste %1 lässt sich nicht öffnen, daher werden Anrufe nicht gespeichert.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The call log %1 is kept busy by another copy of the program; calls are remembered here and written later.</source>
         <translation>Die Anrufliste %1 wird von einer anderen Instanz des Programms belegt; Anrufe werden hier vorgemerkt und später geschrieben.</translation>
     </message>
@@ -474,7 +332,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Die Anrufliste war beschädigt. Sie wurde als %1 aufbewahrt und eine neue Liste begonnen.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The disk holding the call log %1 is full; calls are remembered here and written when there is room.</source>
         <translation>Der Datenträger mit der Anrufliste %1 ist voll; Anrufe werden hier vorgemerkt und geschrieben, sobald wieder Platz ist.</translation>
     </message>
@@ -487,12 +345,12 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>%1 - Anrufe</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Find:</source>
         <translation>Suchen:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>part of a name or number</source>
         <translation>Teil eines Namens oder einer Nummer</translation>
     </message>
@@ -512,27 +370,27 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Exportieren…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Clear log…</source>
         <translation>Liste leeren…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>Remove every call from the log?</source>
         <translation>Alle Anrufe aus der Liste entfernen?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>CSV files (*.csv)</source>
         <translation>CSV-Dateien (*.csv)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The calls were not exported to %1: %2</source>
         <translation>Die Anrufe wurden nicht nach %1 exportiert: %2</translation>
     </message>
@@ -570,7 +428,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Rechtsklick für mehr: Nummer kopieren, Kontakt anzeigen, Anruf löschen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Search</source>
         <translation>Suchen</translation>
     </message>
@@ -590,7 +448,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Hörer abnehmen und hier klicken, um die Nummer des gewählten Anrufs erneut zu wählen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Export</source>
         <translation>Exportieren</translation>
     </message>
@@ -615,7 +473,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Close this window.</source>
         <translation>Dieses Fenster schließen.</translation>
     </message>
@@ -623,7 +481,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
 <context>
     <name>CallsModule</name>
     <message>
-        <location filename="../src/calls/calls_module.cpp" line="+15"/>
+        <location filename="../src/calls/calls_module.cpp" line="+17"/>
         <source>the call log support cannot be loaded: %1</source>
         <translation>die Unterstützung der Anrufliste kann nicht geladen werden: %1</translation>
     </message>
@@ -631,26 +489,26 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
 <context>
     <name>CaptionClock</name>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="+17"/>
+        <location filename="../src/ui/caption_clock.cpp" line="+16"/>
         <source>%1st</source>
         <comment>the first day of the month only</comment>
         <extracomment>The first day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1st</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 21st Mar 04&quot;.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1nd</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 2nd Mar 04&quot;.</extracomment>
         <translation>%1.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1rd</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 3rd Mar 04&quot;.</extracomment>
         <translation>%1.</translation>
@@ -665,18 +523,18 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
 <context>
     <name>CarddavClient</name>
     <message>
-        <location filename="../src/sync/carddav_client.cpp" line="+45"/>
+        <location filename="../src/sync/carddav_client.cpp" line="+46"/>
         <source>The server refused the user name or password.</source>
         <translation>Der Server hat Benutzername oder Passwort abgelehnt.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+2"/>
+        <location line="+81"/>
+        <location line="+3"/>
         <source>The server failed to send the cards (HTTP %1).</source>
         <translation>Der Server konnte die Karten nicht senden (HTTP %1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The server failed to store a card (HTTP %1).</source>
         <translation>Der Server konnte eine Karte nicht speichern (HTTP %1).</translation>
     </message>
@@ -686,8 +544,8 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Der Server konnte eine Karte nicht löschen (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+6"/>
+        <location line="-89"/>
+        <location line="+8"/>
         <source>This address is not an address book.</source>
         <translation>Diese Adresse ist kein Adressbuch.</translation>
     </message>
@@ -716,7 +574,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/startup/command_line.cpp" line="+54"/>
+        <location filename="../src/startup/command_line.cpp" line="+55"/>
         <source>%1 takes a file name</source>
         <translation>%1 erwartet einen Dateinamen</translation>
     </message>
@@ -726,19 +584,19 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>--group erwartet eine Gruppennummer von 1 bis 100</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>--import takes one --group</source>
         <translation>--import erlaubt nur ein --group</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+23"/>
-        <location line="+92"/>
+        <location line="+24"/>
+        <location line="+97"/>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-112"/>
         <source>--sync-setup takes the address book&apos;s address</source>
         <translation>--sync-setup erwartet die Adresse des Adressbuchs</translation>
     </message>
@@ -753,7 +611,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>--sync-setup braucht --user</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>--autostart takes on or off</source>
         <translation>--autostart erwartet on oder off</translation>
     </message>
@@ -763,7 +621,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>--dial erwartet eine Telefonnummer</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--restore-snapshot takes a day (yyyy-mm-dd)</source>
         <translation>--restore-snapshot erwartet einen Tag (jjjj-mm-tt)</translation>
     </message>
@@ -773,7 +631,7 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -874,14 +732,141 @@ die bereits laufende Instanz nach vorn.
     </message>
 </context>
 <context>
+    <name>ContactEditor</name>
+    <message>
+        <location filename="../src/editor/contact_editor.cpp" line="+82"/>
+        <source> Contact</source>
+        <translation> Kontakt</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dial the phone number</source>
+        <translation>Die Telefonnummer wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Email</source>
+        <comment>button</comment>
+        <extracomment>The button beside the email field that starts an email to it.</extracomment>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write an email to the address</source>
+        <translation>Eine E-Mail an die Adresse schreiben</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Highlight Color</source>
+        <translation>Markierungsfarbe</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save and Exit</source>
+        <translation>Speichern und schließen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save and Continue</source>
+        <translation>Speichern und weiter</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>P     Print     L</source>
+        <extracomment>One button: its left half prints the notes in portrait (P), its right half in landscape (L).</extracomment>
+        <translation>H     Drucken     Q</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print the notes (P: portrait, L: landscape)</source>
+        <translation>Notizen drucken (H: Hochformat, Q: Querformat)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Use large font in freehand notes area</source>
+        <translation>Große Schrift für die freien Notizen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Notes</source>
+        <translation>Notizen</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The notes of this contact cannot be opened.
+
+%1The contact is shown without them; they are only replaced if you type notes.</source>
+        <translation>Die Notizen dieses Kontakts lassen sich nicht öffnen.
+
+%1Der Kontakt wird ohne sie angezeigt; sie werden nur ersetzt, wenn Sie Notizen eingeben.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>The contact and its notes were not saved; the editor stays open with your text.</source>
+        <translation>Der Kontakt und seine Notizen wurden nicht gespeichert; der Editor bleibt mit Ihrem Text offen.</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Another copy of the program filled the group you chose meanwhile; it has no empty slot left.
+
+Choose another group.</source>
+        <translation>Eine andere Instanz des Programms hat die gewählte Gruppe inzwischen gefüllt; sie hat keinen freien Platz mehr.
+
+Bitte wählen Sie eine andere Gruppe.</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <source>Another copy of the program changed &quot;%1&quot; (row %2) while you were editing it. Its change was kept.
+
+Your edit was saved as a new contact in %3.</source>
+        <translation>Eine andere Instanz des Programms hat „%1“ (Zeile %2) geändert, während Sie den Kontakt bearbeitet haben. Diese Änderung wurde behalten.
+
+Ihre Änderung wurde als neuer Kontakt in %3 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your edit was saved as a new contact in %1.</source>
+        <translation>Ihre Änderung wurde als neuer Kontakt in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another copy of the program moved or cleared the group of this contact while you were editing it.
+
+Your edit was saved in %1.</source>
+        <translation>Eine andere Instanz des Programms hat die Gruppe dieses Kontakts verschoben oder geleert, während Sie ihn bearbeitet haben.
+
+Ihre Änderung wurde in %1 gespeichert.</translation>
+    </message>
+</context>
+<context>
     <name>ContactFields</name>
     <message>
-        <location filename="../src/editor/contact_fields.cpp" line="+64"/>
+        <location filename="../src/editor/contact_fields.cpp" line="+63"/>
         <source>Contact</source>
         <translation>Kontakt</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Contact - %1</source>
         <translation>Kontakt - %1</translation>
     </message>
@@ -889,7 +874,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+181"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+184"/>
         <source>%1: not kept: %2</source>
         <translation>%1: nicht übernommen: %2</translation>
     </message>
@@ -907,33 +892,33 @@ die bereits laufende Instanz nach vorn.
         <translation>%1 ist keine Datei.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+6"/>
         <source>%1 is too large for a file of contacts.</source>
         <translation>%1 ist zu groß für eine Kontaktdatei.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>%1 cannot be read: %2.</source>
         <translation>%1 kann nicht gelesen werden: %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>%1 holds no vCards and no CSV rows.</source>
         <translation>%1 enthält weder vCards noch CSV-Zeilen.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+132"/>
         <source>Imported: %1</source>
         <translation>Importiert: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cancelled: the contacts not listed as imported were not written.</source>
         <translation>Abgebrochen: Die nicht als importiert aufgeführten Kontakte wurden nicht geschrieben.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skipped as duplicates: %1</source>
         <translation>Als Duplikate übersprungen: %1</translation>
     </message>
@@ -943,17 +928,17 @@ die bereits laufende Instanz nach vorn.
         <translation>Als fehlerhaft übersprungen: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source> (line %1)</source>
         <translation> (Zeile %1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Not imported, no empty slot left: %1</source>
         <translation>Nicht importiert, kein freier Platz mehr: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Not read, more than a data set holds: %1</source>
         <translation>Nicht gelesen, mehr als ein Datenbestand fasst: %1</translation>
     </message>
@@ -963,7 +948,7 @@ die bereits laufende Instanz nach vorn.
         <translation>Nicht verwendete Spalten: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Changed to fit: %1</source>
         <translation>Zum Einpassen geändert: %1</translation>
     </message>
@@ -986,7 +971,7 @@ die bereits laufende Instanz nach vorn.
         <translation>Prüfen Sie, was jede Spalte enthält. Spalten mit „(nicht verwendet)“ werden ausgelassen.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&lt;b&gt;Column&lt;/b&gt;</source>
         <translation>&lt;b&gt;Spalte&lt;/b&gt;</translation>
     </message>
@@ -1067,7 +1052,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/store/data_file.cpp" line="+45"/>
+        <location filename="../src/store/data_file.cpp" line="+44"/>
         <source>Error - One of the program&apos;s data files cannot be opened !   <byte value="xd"/>
 <byte value="xd"/>
 Either another application has opened it or there is a fault in the Windows file locking system.    <byte value="xd"/>
@@ -1113,12 +1098,12 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>er ist kein Ordner</translation>
     </message>
     <message>
-        <location line="+362"/>
+        <location line="+363"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Der Ordner %1 wurde nicht verwendet: %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source> It was set aside as %1.</source>
         <translation> Er wurde als %1 beiseitegelegt.</translation>
     </message>
@@ -1136,7 +1121,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation> Kein Modem gefunden! </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> The modem stopped answering while dialling! </source>
         <translation> Das Modem antwortet beim Wählen nicht mehr! </translation>
     </message>
@@ -1147,12 +1132,539 @@ Bitte starten Sie den Computer neu.    </translation>
     </message>
 </context>
 <context>
+    <name>DialingWindow</name>
+    <message>
+        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
+        <source>Dialing.....%1</source>
+        <translation>Wähle.....%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dialing %1</source>
+        <translation>Wähle %1</translation>
+    </message>
+</context>
+<context>
     <name>EdgeForm</name>
     <message>
         <location filename="../src/activation/edge_form.cpp" line="+15"/>
         <location line="+3"/>
         <source>Dialer</source>
         <translation>Wählhilfe</translation>
+    </message>
+</context>
+<context>
+    <name>EditWatch</name>
+    <message>
+        <location filename="../src/mainwindow/main_window_watch.cpp" line="+57"/>
+        <source>The columns keep what they showed; nothing saved was changed.</source>
+        <translation>Die Spalten zeigen weiter, was sie zeigten; nichts Gespeichertes wurde geändert.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryEditor</name>
+    <message>
+        <location filename="../src/editor/entry_editor.cpp" line="+61"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone Number</source>
+        <translation>Telefonnummer</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Highlight Color</source>
+        <translation>Markierungsfarbe</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EntryList</name>
+    <message>
+        <location filename="../src/editor/entry_list.cpp" line="+83"/>
+        <source>Trash</source>
+        <translation>Papierkorb</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dial</source>
+        <translation>Wählen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cut</source>
+        <translation>Ausschneiden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>Einfügen</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeAnswers</name>
+    <message>
+        <location filename="../src/startup/exchange_answers.cpp" line="+60"/>
+        <source>No column of names was found in the header row of %1.</source>
+        <translation>In der Kopfzeile von %1 wurde keine Namensspalte gefunden.</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeDialogs</name>
+    <message>
+        <location filename="../src/exchange/exchange_dialogs.cpp" line="+37"/>
+        <source>%1 - Import contacts</source>
+        <translation>%1 - Kontakte importieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacts (*.vcf *.vcard *.csv);;All files (*)</source>
+        <translation>Kontakte (*.vcf *.vcard *.csv);;Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Put the contacts into the empty places of group:</source>
+        <translation>Die Kontakte in die freien Plätze der Gruppe legen:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Importing contacts…</source>
+        <translation>Kontakte werden importiert…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 - Export contacts</source>
+        <translation>%1 - Kontakte exportieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>vCard files (*.vcf)</source>
+        <translation>vCard-Dateien (*.vcf)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exported: %1</source>
+        <translation>Exportiert: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeMenu</name>
+    <message>
+        <location filename="../src/exchange/exchange_menu.cpp" line="+10"/>
+        <source>Import contacts…</source>
+        <translation>Kontakte importieren…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export contacts…</source>
+        <translation>Kontakte exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <location filename="../src/store/export_file.cpp" line="+83"/>
+        <source>%1 is a symbolic link: nothing was written. Choose a file that is not a link.</source>
+        <translation>%1 ist ein symbolischer Link: Es wurde nichts geschrieben. Wählen Sie eine Datei, die kein Link ist.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 ist keine normale Datei: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be written: its folder does not exist.</source>
+        <translation>%1 kann nicht geschrieben werden: Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is inside the program&apos;s own folder %2: nothing was written. Choose a file outside it.</source>
+        <translation>%1 liegt im Programmordner %2: Es wurde nichts geschrieben. Wählen Sie eine Datei außerhalb davon.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is one of the program&apos;s own files: nothing was written.</source>
+        <translation>%1 ist eine Datei des Programms selbst: Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+18"/>
+        <location line="+20"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 kann nicht geschrieben werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FitRecord</name>
+    <message>
+        <location filename="../src/exchange/fit_record.cpp" line="+32"/>
+        <source>%1: characters replaced</source>
+        <translation>%1: Zeichen ersetzt</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: cut to %2 characters</source>
+        <translation>%1: auf %2 Zeichen gekürzt</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>entry %1</source>
+        <translation>Eintrag %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 name</source>
+        <translation>%1, Name</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 number</source>
+        <translation>%1, Nummer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 email</source>
+        <translation>%1, E-Mail</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n numbers or addresses beyond the %1 additional entries left out</source>
+        <translation>
+            <numerusform>%n Nummer oder Adresse über die %1 weiteren Einträge hinaus ausgelassen</numerusform>
+            <numerusform>%n Nummern oder Adressen über die %1 weiteren Einträge hinaus ausgelassen</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GlobalChange</name>
+    <message numerus="yes">
+        <location filename="../src/bulk/global_change.cpp" line="+364"/>
+        <source> %n changes made.</source>
+        <translation>
+            <numerusform> %n Änderung vorgenommen.</numerusform>
+            <numerusform> %n Änderungen vorgenommen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error - The data file %1 cannot be read (%2) !   <byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Fehler - Die Datendatei %1 kann nicht gelesen werden (%2)!   <byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error - The data file %1 cannot be written (%2) !   <byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Fehler - Die Datendatei %1 kann nicht geschrieben werden (%2)!   <byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was changed.</source>
+        <translation>Es wurde nichts geändert.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Only the first %n changed group files were saved; the others are unchanged.</source>
+        <translation>
+            <numerusform>Nur die erste geänderte Gruppendatei wurde gespeichert; die anderen sind unverändert.</numerusform>
+            <numerusform>Nur die ersten %n geänderten Gruppendateien wurden gespeichert; die anderen sind unverändert.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GlobalForm</name>
+    <message>
+        <location filename="../src/bulk/global_form.cpp" line="+59"/>
+        <source> Change Phone Number </source>
+        <translation> Telefonnummer ändern </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old Number</source>
+        <translation>Alte Nummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Number</source>
+        <translation>Neue Nummer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+21"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Change the phone number everywhere</source>
+        <translation>Die Telefonnummer überall ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK, change the number</source>
+        <translation>OK, Nummer ändern</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Change Email Address</source>
+        <translation> E-Mail-Adresse ändern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old Address</source>
+        <translation>Alte Adresse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Address</source>
+        <translation>Neue Adresse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Change the email address everywhere</source>
+        <translation>Die E-Mail-Adresse überall ändern</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK, change the address</source>
+        <translation>OK, Adresse ändern</translation>
+    </message>
+</context>
+<context>
+    <name>GroupMove</name>
+    <message>
+        <location filename="../src/groups/group_move.cpp" line="+125"/>
+        <source>The group move journal %1 was not used: %2.</source>
+        <translation>Das Protokoll der Gruppenverschiebung %1 wurde nicht verwendet: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> It was set aside as %1.</source>
+        <translation> Es wurde als %1 beiseitegelegt.</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>A group move that was cut short could not be finished: the groups it names now hold other names or contacts of their own.    <byte value="xd"/>
+<byte value="xd"/>
+Nothing was changed. The record of that move was kept as %1.    </source>
+        <translation>Eine abgebrochene Gruppenverschiebung konnte nicht beendet werden: Die betroffenen Gruppen haben inzwischen andere Namen oder eigene Kontakte.    <byte value="xd"/>
+<byte value="xd"/>
+Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbewahrt.    </translation>
+    </message>
+</context>
+<context>
+    <name>GroupNameForm</name>
+    <message>
+        <location filename="../src/groups/group_name_form.cpp" line="+40"/>
+        <source>Group name and style</source>
+        <translation>Gruppenname und Stil</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Bold</source>
+        <translation> Fett</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Italic</source>
+        <translation>Kursiv</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Background Color</source>
+        <translation>Hintergrundfarbe</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group name</source>
+        <translation>Gruppenname</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPicker</name>
+    <message>
+        <location filename="../src/groups/group_picker.cpp" line="+51"/>
+        <source>%1 - Choose a group for the contact</source>
+        <translation>%1 - Gruppe für den Kontakt wählen</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 - Choose group for column %2</source>
+        <translation>%1 - Gruppe für Spalte %2 wählen</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Groups</source>
+        <translation>Gruppen</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Untitled Group</source>
+        <translation>Unbenannte Gruppe</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Group %1, free</source>
+        <translation>Gruppe %1, frei</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group %1: %2</source>
+        <translation>Gruppe %1: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>No empty slot left in this group.</source>
+        <translation>Kein freier Platz mehr in dieser Gruppe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Click to select</source>
+        <translation>Zum Auswählen klicken</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Already displayed in another column. - Drag to move.</source>
+        <translation>Schon in einer anderen Spalte. - Zum Verschieben ziehen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to select - Drag to move</source>
+        <translation>Klicken: auswählen - Ziehen: verschieben</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The group was not moved.</source>
+        <translation>Die Gruppe wurde nicht verschoben.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Another copy of the program changed group %1 while this list was open.    <byte value="xd"/>
+<byte value="xd"/>
+Nothing was moved. The list now shows the groups as they are saved.    </source>
+        <translation>Eine andere Instanz des Programms hat Gruppe %1 geändert, während diese Liste offen war.    <byte value="xd"/>
+<byte value="xd"/>
+Es wurde nichts verschoben. Die Liste zeigt jetzt die Gruppen, wie sie gespeichert sind.    </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Group %1 has no name but still holds contacts or notes.    <byte value="xd"/>
+<byte value="xd"/>
+Moving group %2 there would delete them, so it was not moved.    <byte value="xd"/>
+<byte value="xd"/>
+Choose group %1 for a column to see what it holds.    </source>
+        <translation>Gruppe %1 hat keinen Namen, enthält aber noch Kontakte oder Notizen.    <byte value="xd"/>
+<byte value="xd"/>
+Gruppe %2 dorthin zu verschieben würde sie löschen, daher wurde sie nicht verschoben.    <byte value="xd"/>
+<byte value="xd"/>
+Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translation>
+    </message>
+</context>
+<context>
+    <name>HeaderExportMenu</name>
+    <message>
+        <location filename="../src/exchange/header_export_menu.cpp" line="+26"/>
+        <source>Export this group…</source>
+        <translation>Diese Gruppe exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>InternationalPrefix</name>
+    <message>
+        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
+        <source>%1 was not read (%2); the international prefix is %3.</source>
+        <translation>%1 wurde nicht gelesen (%2); die Auslandsvorwahl ist %3.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAction</name>
+    <message>
+        <location filename="../src/recovery/kept_action.cpp" line="+239"/>
+        <location line="+8"/>
+        <source>Deleted</source>
+        <translation>Gelöscht</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Emptied in the editor</source>
+        <translation>Im Editor geleert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entry cut in the editor</source>
+        <translation>Eintrag im Editor ausgeschnitten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group cleared</source>
+        <translation>Gruppe geleert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global change</source>
+        <translation>Globale Änderung</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entry deleted in the editor</source>
+        <translation>Eintrag im Editor gelöscht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removed by the address book</source>
+        <translation>Vom Adressbuch entfernt</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRows</name>
+    <message>
+        <location filename="../src/recovery/kept_rows.cpp" line="+20"/>
+        <source>Group %1</source>
+        <translation>Gruppe %1</translation>
     </message>
 </context>
 <context>
@@ -1178,7 +1690,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Kopieren</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+87"/>
         <source>A group could not be prepared for showing; nothing saved was changed.</source>
         <translation>Eine Gruppe konnte nicht zur Anzeige vorbereitet werden; am Gespeicherten wurde nichts geändert.</translation>
     </message>
@@ -1220,7 +1732,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
         <translation>&amp;Nummer/Adresse ändern</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvane &amp;WebSite</source>
         <translation>Orvane-&amp;Website</translation>
     </message>
@@ -1243,14 +1755,14 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>MainWindowHeaders</name>
     <message>
-        <location filename="../src/mainwindow/main_window_headers.cpp" line="+77"/>
-        <location line="+4"/>
+        <location filename="../src/mainwindow/main_window_headers.cpp" line="+76"/>
+        <location line="+6"/>
         <source>The group&apos;s name was not changed.</source>
         <translation>Der Gruppenname wurde nicht geändert.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+4"/>
+        <location line="+45"/>
+        <location line="+6"/>
         <source>The group was not cleared.</source>
         <translation>Die Gruppe wurde nicht geleert.</translation>
     </message>
@@ -1259,13 +1771,13 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     <name>MainWindowPointer</name>
     <message>
         <location filename="../src/mainwindow/main_window_pointer.cpp" line="+145"/>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The contact was not copied.</source>
         <translation>Der Kontakt wurde nicht kopiert.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+6"/>
+        <location line="-6"/>
+        <location line="+7"/>
         <source>The contact was not moved.</source>
         <translation>Der Kontakt wurde nicht verschoben.</translation>
     </message>
@@ -1275,7 +1787,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
         <translation>Es wurde nichts gelöscht.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The contact was not deleted.</source>
         <translation>Der Kontakt wurde nicht gelöscht.</translation>
     </message>
@@ -1297,12 +1809,12 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
         <translation>Suchen nach:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>To find and find next:</source>
         <translation>Suchen/Weitersuchen:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Press ENTER</source>
         <translation>EINGABE drücken</translation>
     </message>
@@ -1312,12 +1824,12 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Search complete !</source>
         <translation>Suche beendet!</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The group file %1 was skipped: %2. The search goes on with the other groups.</source>
         <translation>Die Gruppendatei %1 wurde übersprungen: %2. Die Suche geht mit den anderen Gruppen weiter.</translation>
     </message>
@@ -1331,417 +1843,9 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
     </message>
 </context>
 <context>
-    <name>EditWatch</name>
-    <message>
-        <location filename="../src/mainwindow/main_window_watch.cpp" line="+57"/>
-        <source>The columns keep what they showed; nothing saved was changed.</source>
-        <translation>Die Spalten zeigen weiter, was sie zeigten; nichts Gespeichertes wurde geändert.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryList</name>
-    <message>
-        <location filename="../src/editor/entry_list.cpp" line="+82"/>
-        <source>Trash</source>
-        <translation>Papierkorb</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Dial</source>
-        <translation>Wählen</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Email</source>
-        <translation>E-Mail</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Cut</source>
-        <translation>Ausschneiden</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Copy</source>
-        <translation>Kopieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paste</source>
-        <translation>Einfügen</translation>
-    </message>
-</context>
-<context>
-    <name>ExchangeAnswers</name>
-    <message>
-        <location filename="../src/startup/exchange_answers.cpp" line="+59"/>
-        <source>No column of names was found in the header row of %1.</source>
-        <translation>In der Kopfzeile von %1 wurde keine Namensspalte gefunden.</translation>
-    </message>
-</context>
-<context>
-    <name>ExchangeDialogs</name>
-    <message>
-        <location filename="../src/exchange/exchange_dialogs.cpp" line="+37"/>
-        <source>%1 - Import contacts</source>
-        <translation>%1 - Kontakte importieren</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Contacts (*.vcf *.vcard *.csv);;All files (*)</source>
-        <translation>Kontakte (*.vcf *.vcard *.csv);;Alle Dateien (*)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Put the contacts into the empty places of group:</source>
-        <translation>Die Kontakte in die freien Plätze der Gruppe legen:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Importing contacts…</source>
-        <translation>Kontakte werden importiert…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Abbrechen</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>%1 - Export contacts</source>
-        <translation>%1 - Kontakte exportieren</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>vCard files (*.vcf)</source>
-        <translation>vCard-Dateien (*.vcf)</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Exported: %1</source>
-        <translation>Exportiert: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ExchangeMenu</name>
-    <message>
-        <location filename="../src/exchange/exchange_menu.cpp" line="+11"/>
-        <source>Import contacts…</source>
-        <translation>Kontakte importieren…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export contacts…</source>
-        <translation>Kontakte exportieren…</translation>
-    </message>
-</context>
-<context>
-    <name>ExportFile</name>
-    <message>
-        <location filename="../src/store/export_file.cpp" line="+84"/>
-        <source>%1 is a symbolic link: nothing was written. Choose a file that is not a link.</source>
-        <translation>%1 ist ein symbolischer Link: Es wurde nichts geschrieben. Wählen Sie eine Datei, die kein Link ist.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 is not a regular file: nothing was written.</source>
-        <translation>%1 ist keine normale Datei: Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 cannot be written: its folder does not exist.</source>
-        <translation>%1 kann nicht geschrieben werden: Der Ordner existiert nicht.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 is inside the program&apos;s own folder %2: nothing was written. Choose a file outside it.</source>
-        <translation>%1 liegt im Programmordner %2: Es wurde nichts geschrieben. Wählen Sie eine Datei außerhalb davon.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 is one of the program&apos;s own files: nothing was written.</source>
-        <translation>%1 ist eine Datei des Programms selbst: Es wurde nichts geschrieben.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+18"/>
-        <location line="+18"/>
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 kann nicht geschrieben werden: %2</translation>
-    </message>
-</context>
-<context>
-    <name>FitRecord</name>
-    <message>
-        <location filename="../src/exchange/fit_record.cpp" line="+33"/>
-        <source>%1: characters replaced</source>
-        <translation>%1: Zeichen ersetzt</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cut to %2 characters</source>
-        <translation>%1: auf %2 Zeichen gekürzt</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>entry %1</source>
-        <translation>Eintrag %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 name</source>
-        <translation>%1, Name</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 number</source>
-        <translation>%1, Nummer</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 email</source>
-        <translation>%1, E-Mail</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3"/>
-        <source>%n numbers or addresses beyond the %1 additional entries left out</source>
-        <translation>
-            <numerusform>%n Nummer oder Adresse über die %1 weiteren Einträge hinaus ausgelassen</numerusform>
-            <numerusform>%n Nummern oder Adressen über die %1 weiteren Einträge hinaus ausgelassen</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>GlobalChange</name>
-    <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+363"/>
-        <source> %n changes made.</source>
-        <translation>
-            <numerusform> %n Änderung vorgenommen.</numerusform>
-            <numerusform> %n Änderungen vorgenommen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Error - The data file %1 cannot be read (%2) !   <byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation>Fehler - Die Datendatei %1 kann nicht gelesen werden (%2)!   <byte value="xd"/>
-<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Error - The data file %1 cannot be written (%2) !   <byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation>Fehler - Die Datendatei %1 kann nicht geschrieben werden (%2)!   <byte value="xd"/>
-<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nothing was changed.</source>
-        <translation>Es wurde nichts geändert.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>Only the first %n changed group files were saved; the others are unchanged.</source>
-        <translation>
-            <numerusform>Nur die erste geänderte Gruppendatei wurde gespeichert; die anderen sind unverändert.</numerusform>
-            <numerusform>Nur die ersten %n geänderten Gruppendateien wurden gespeichert; die anderen sind unverändert.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>GlobalForm</name>
-    <message>
-        <location filename="../src/bulk/global_form.cpp" line="+59"/>
-        <source> Change Phone Number </source>
-        <translation> Telefonnummer ändern </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Old Number</source>
-        <translation>Alte Nummer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>New Number</source>
-        <translation>Neue Nummer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+17"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Change the phone number everywhere</source>
-        <translation>Die Telefonnummer überall ändern</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK, change the number</source>
-        <translation>OK, Nummer ändern</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> Change Email Address</source>
-        <translation> E-Mail-Adresse ändern</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Old Address</source>
-        <translation>Alte Adresse</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>New Address</source>
-        <translation>Neue Adresse</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Change the email address everywhere</source>
-        <translation>Die E-Mail-Adresse überall ändern</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK, change the address</source>
-        <translation>OK, Adresse ändern</translation>
-    </message>
-</context>
-<context>
-    <name>GroupMove</name>
-    <message>
-        <location filename="../src/groups/group_move.cpp" line="+125"/>
-        <source>The group move journal %1 was not used: %2.</source>
-        <translation>Das Protokoll der Gruppenverschiebung %1 wurde nicht verwendet: %2.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> It was set aside as %1.</source>
-        <translation> Es wurde als %1 beiseitegelegt.</translation>
-    </message>
-    <message>
-        <location line="+141"/>
-        <source>A group move that was cut short could not be finished: the groups it names now hold other names or contacts of their own.    <byte value="xd"/>
-<byte value="xd"/>
-Nothing was changed. The record of that move was kept as %1.    </source>
-        <translation>Eine abgebrochene Gruppenverschiebung konnte nicht beendet werden: Die betroffenen Gruppen haben inzwischen andere Namen oder eigene Kontakte.    <byte value="xd"/>
-<byte value="xd"/>
-Es wurde nichts geändert. Das Protokoll dieser Verschiebung wurde als %1 aufbewahrt.    </translation>
-    </message>
-</context>
-<context>
-    <name>GroupNameForm</name>
-    <message>
-        <location filename="../src/groups/group_name_form.cpp" line="+40"/>
-        <source>Group name and style</source>
-        <translation>Gruppenname und Stil</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source> Bold</source>
-        <translation> Fett</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Italic</source>
-        <translation>Kursiv</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Background Color</source>
-        <translation>Hintergrundfarbe</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group name</source>
-        <translation>Gruppenname</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>HeaderExportMenu</name>
-    <message>
-        <location filename="../src/exchange/header_export_menu.cpp" line="+26"/>
-        <source>Export this group…</source>
-        <translation>Diese Gruppe exportieren…</translation>
-    </message>
-</context>
-<context>
-    <name>ActivationKey</name>
-    <message>
-        <location filename="../src/activation/activation_key.cpp" line="+31"/>
-        <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
-        <translation>Die Aufruftaste %1 wird von einem anderen Programm belegt und kann die Wählhilfe daher nicht aufrufen. Schließen Sie dieses Programm oder wählen Sie unter Optionen eine andere Taste.</translation>
-    </message>
-</context>
-<context>
-    <name>InternationalPrefix</name>
-    <message>
-        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
-        <source>%1 was not read (%2); the international prefix is %3.</source>
-        <translation>%1 wurde nicht gelesen (%2); die Auslandsvorwahl ist %3.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptAction</name>
-    <message>
-        <location filename="../src/recovery/kept_action.cpp" line="+241"/>
-        <location line="+8"/>
-        <source>Deleted</source>
-        <translation>Gelöscht</translation>
-    </message>
-    <message>
-        <location line="-7"/>
-        <source>Emptied in the editor</source>
-        <translation>Im Editor geleert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Entry cut in the editor</source>
-        <translation>Eintrag im Editor ausgeschnitten</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group cleared</source>
-        <translation>Gruppe geleert</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Global change</source>
-        <translation>Globale Änderung</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Entry deleted in the editor</source>
-        <translation>Eintrag im Editor gelöscht</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Removed by the address book</source>
-        <translation>Vom Adressbuch entfernt</translation>
-    </message>
-</context>
-<context>
-    <name>KeptRows</name>
-    <message>
-        <location filename="../src/recovery/kept_rows.cpp" line="+19"/>
-        <source>Group %1</source>
-        <translation>Gruppe %1</translation>
-    </message>
-</context>
-<context>
     <name>MassDeleteQuestion</name>
     <message>
-        <location filename="../src/sync/mass_delete_question.cpp" line="+10"/>
+        <location filename="../src/sync/mass_delete_question.cpp" line="+11"/>
         <source>The address book no longer holds %1 of the %2 contacts here, and none of them were removed.
 
 Remove them here too? They stay under &quot;Recently deleted…&quot;.</source>
@@ -1753,22 +1857,22 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>NetworkCarddavTransport</name>
     <message>
-        <location filename="../src/sync/network_carddav_transport.cpp" line="+112"/>
+        <location filename="../src/sync/network_carddav_transport.cpp" line="+114"/>
         <source>The server sent the request on to %1, which is not the address set up (%2). The password was not sent there; the pass was stopped.</source>
         <translation>Der Server hat die Anfrage an %1 weitergeleitet, das nicht die eingerichtete Adresse (%2) ist. Das Passwort wurde nicht dorthin gesendet; der Durchgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The server&apos;s answer is larger than %1 MB; the pass was stopped.</source>
         <translation>Die Antwort des Servers ist größer als %1 MB; der Durchgang wurde abgebrochen.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>The server&apos;s certificate is not trusted.</source>
         <translation>Dem Zertifikat des Servers wird nicht vertraut.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The server did not answer in time.</source>
         <translation>Der Server hat nicht rechtzeitig geantwortet.</translation>
     </message>
@@ -1778,7 +1882,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Der Server ist nicht erreichbar: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The server took too long: the pass was stopped after %n seconds.</source>
         <translation>
             <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunde abgebrochen.</numerusform>
@@ -1797,39 +1901,26 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneAnswers</name>
     <message>
-        <location filename="../src/startup/phone_answers.cpp" line="+33"/>
+        <location filename="../src/startup/phone_answers.cpp" line="+35"/>
         <source>No password was given on standard input.</source>
         <translation>Auf der Standardeingabe wurde kein Passwort übergeben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>No phone system is set up: use --phone-setup first.</source>
         <translation>Es ist keine Telefonanlage eingerichtet: Verwenden Sie zuerst --phone-setup.</translation>
-    </message>
-</context>
-<context>
-    <name>DialingWindow</name>
-    <message>
-        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
-        <source>Dialing.....%1</source>
-        <translation>Wähle.....%1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Dialing %1</source>
-        <translation>Wähle %1</translation>
     </message>
 </context>
 <context>
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+104"/>
+        <location filename="../src/startup/program_start.cpp" line="+106"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>„%1“ kann nicht gewählt werden</translation>
     </message>
@@ -1839,7 +1930,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>sie enthält ein Zeichen, das nicht gewählt werden kann</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+59"/>
         <source>the number is too long</source>
         <translation>die Nummer ist zu lang</translation>
     </message>
@@ -1886,37 +1977,37 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneSettings</name>
     <message>
-        <location filename="../src/phone/phone_settings.cpp" line="+82"/>
+        <location filename="../src/phone/phone_settings.cpp" line="+83"/>
         <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
         <translation>Geben Sie eine SIP-Adresse wie sip:200@pbx.example.org ein.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is not a SIP address: it must start with sip: (as in sip:200@pbx.example.org).</source>
         <translation>%1 ist keine SIP-Adresse: Sie muss mit sip: beginnen (wie in sip:200@pbx.example.org).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 is not a SIP address: it holds a blank or a character a SIP address cannot hold.</source>
         <translation>%1 ist keine SIP-Adresse: Sie enthält ein Leerzeichen oder ein Zeichen, das in einer SIP-Adresse nicht stehen kann.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>%1 is not a SIP address: it names no phone system.</source>
         <translation>%1 ist keine SIP-Adresse: Sie nennt keine Telefonanlage.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 names no user: write it as sip:NUMBER@%2.</source>
         <translation>%1 nennt keinen Benutzer: Schreiben Sie die Adresse als sip:NUMMER@%2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 is not a SIP address: its port is no number from 1 to 65535.</source>
         <translation>%1 ist keine SIP-Adresse: Ihr Port ist keine Zahl von 1 bis 65535.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Enter the user name the phone system knows you by.</source>
         <translation>Geben Sie den Benutzernamen ein, unter dem die Telefonanlage Sie kennt.</translation>
     </message>
@@ -1929,17 +2020,17 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Für die Telefonanlage ist kein Passwort gespeichert. Geben Sie es unter Optionen ein.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The secret store did not give the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
     </message>
     <message>
-        <location filename="../src/phone/phone_texts.cpp" line="+23"/>
+        <location filename="../src/phone/phone_texts.cpp" line="+24"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
         <translation>Die Telefonanlage hat geantwortet, und Ihr Telefon (%1) ist angemeldet.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>The phone system said: %1</source>
         <translation>Antwort der Telefonanlage: %1</translation>
     </message>
@@ -1949,27 +2040,27 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Ihr Telefon (%1) wurde nicht innerhalb von %2 Sekunden abgenommen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The phone system did not take the user name and password (%1). Check them in Options.</source>
         <translation>Die Telefonanlage hat Benutzername und Passwort nicht angenommen (%1). Prüfen Sie sie unter Optionen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Your phone (%1) is not registered with the phone system now (%2). Is it switched on and connected?</source>
         <translation>Ihr Telefon (%1) ist derzeit nicht an der Telefonanlage angemeldet (%2). Ist es eingeschaltet und angeschlossen?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Your phone does not take transfers (REFER refused: %1).</source>
         <translation>Ihr Telefon nimmt keine Weitervermittlung an (REFER abgelehnt: %1).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your phone took the number but did not say whether it called it. Look at your phone.</source>
         <translation>Ihr Telefon hat die Nummer angenommen, aber nicht gemeldet, ob es sie gewählt hat. Sehen Sie auf Ihrem Telefon nach.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The phone system cannot be reached (%1).</source>
         <translation>Die Telefonanlage ist nicht erreichbar (%1).</translation>
     </message>
@@ -1984,14 +2075,14 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Die Telefonanlage antwortete nicht mehr, während Ihr Telefon (%1) klingelte. Ihr Telefon klingelt vielleicht noch: Falls ja, legen Sie auf.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>The phone system&apos;s certificate is not trusted. Trust it only if this is the fingerprint your phone system&apos;s administrator gave you:
 %1</source>
         <translation>Dem Zertifikat der Telefonanlage wird nicht vertraut. Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihnen die Administration der Telefonanlage genannt hat:
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The phone system&apos;s certificate is not trusted. Open Options, then Phone System…, and Test to see it and trust it.</source>
         <translation>Dem Zertifikat der Telefonanlage wird nicht vertraut. Öffnen Sie Optionen, dann Telefonanlage…, und klicken Sie auf Testen, um es zu sehen und ihm zu vertrauen.</translation>
     </message>
@@ -2102,90 +2193,15 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Es gibt keine Nummer zum Wählen.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your phone once the call is answered, or dial this number through the modem.</source>
         <translation>%1 enthält eine Pause (,), die die Telefonanlage nicht wählen kann. Wählen Sie die Durchwahl an Ihrem Telefon, sobald der Anruf angenommen ist, oder wählen Sie diese Nummer über das Modem.</translation>
     </message>
 </context>
 <context>
-    <name>GroupPicker</name>
-    <message>
-        <location filename="../src/groups/group_picker.cpp" line="+57"/>
-        <source>%1 - Choose group for column %2</source>
-        <translation>%1 - Gruppe für Spalte %2 wählen</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Close</source>
-        <translation>Schließen</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Groups</source>
-        <translation>Gruppen</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Untitled Group</source>
-        <translation>Unbenannte Gruppe</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Group %1, free</source>
-        <translation>Gruppe %1, frei</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group %1: %2</source>
-        <translation>Gruppe %1: %2</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Click to select</source>
-        <translation>Zum Auswählen klicken</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Already displayed in another column. - Drag to move.</source>
-        <translation>Schon in einer anderen Spalte. - Zum Verschieben ziehen.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Click to select - Drag to move</source>
-        <translation>Klicken: auswählen - Ziehen: verschieben</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>The group was not moved.</source>
-        <translation>Die Gruppe wurde nicht verschoben.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Another copy of the program changed group %1 while this list was open.    <byte value="xd"/>
-<byte value="xd"/>
-Nothing was moved. The list now shows the groups as they are saved.    </source>
-        <translation>Eine andere Instanz des Programms hat Gruppe %1 geändert, während diese Liste offen war.    <byte value="xd"/>
-<byte value="xd"/>
-Es wurde nichts verschoben. Die Liste zeigt jetzt die Gruppen, wie sie gespeichert sind.    </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Group %1 has no name but still holds contacts or notes.    <byte value="xd"/>
-<byte value="xd"/>
-Moving group %2 there would delete them, so it was not moved.    <byte value="xd"/>
-<byte value="xd"/>
-Choose group %1 for a column to see what it holds.    </source>
-        <translation>Gruppe %1 hat keinen Namen, enthält aber noch Kontakte oder Notizen.    <byte value="xd"/>
-<byte value="xd"/>
-Gruppe %2 dorthin zu verschieben würde sie löschen, daher wurde sie nicht verschoben.    <byte value="xd"/>
-<byte value="xd"/>
-Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translation>
-    </message>
-</context>
-<context>
     <name>PrintNotes</name>
     <message>
-        <location filename="../src/editor/print_notes.cpp" line="+47"/>
+        <location filename="../src/editor/print_notes.cpp" line="+49"/>
         <source>the print support cannot be loaded: %1</source>
         <translation>die Druckunterstützung kann nicht geladen werden: %1</translation>
     </message>
@@ -2195,7 +2211,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>Es ist kein Drucker eingerichtet, daher können die Notizen nicht gedruckt werden. Richten Sie einen Standarddrucker ein und versuchen Sie es erneut.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The notes could not be sent to the printer.</source>
         <translation>Die Notizen konnten nicht an den Drucker gesendet werden.</translation>
     </message>
@@ -2208,12 +2224,12 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
 <context>
     <name>ProgramModule</name>
     <message>
-        <location filename="../src/platform/modules/program_module.cpp" line="+25"/>
+        <location filename="../src/platform/modules/program_module.cpp" line="+27"/>
         <source>%1 is in neither %2</source>
         <translation>%1 ist in keinem von %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 has no %2</source>
         <translation>%1 enthält kein %2</translation>
     </message>
@@ -2231,12 +2247,12 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>Dieser Kontakt liegt im Datenbestand %1, der gerade nicht verwendet wird.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Nothing was dialled: the program is still starting.</source>
         <translation>Es wurde nichts gewählt: Das Programm startet noch.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>another start of the program has not finished.</source>
         <translation>ein anderer Start des Programms ist noch nicht beendet.</translation>
     </message>
@@ -2251,17 +2267,17 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>Es wurde nichts gewählt: Die laufende Instanz hat die Nummer abgelehnt.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Nothing was dialled: the running copy did not answer.</source>
         <translation>Es wurde nichts gewählt: Die laufende Instanz hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+72"/>
         <source>The contact was not opened; nothing saved was changed.</source>
         <translation>Der Kontakt wurde nicht geöffnet; nichts Gespeichertes wurde geändert.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+134"/>
         <source>When the program last ended, a contact could not be saved. What was typed is kept in %1.</source>
         <translation>Als das Programm zuletzt beendet wurde, konnte ein Kontakt nicht gespeichert werden. Was eingegeben war, liegt in %1.</translation>
     </message>
@@ -2270,13 +2286,13 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+11"/>
-        <location line="+35"/>
-        <location line="+55"/>
+        <location line="+49"/>
+        <location line="+73"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-121"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2299,14 +2315,14 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
 </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+31"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+46"/>
         <source>Contact Name</source>
         <translation>Kontaktname</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-48"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2319,7 +2335,7 @@ Ziehen, um ihn zu verschieben oder zu löschen.<byte value="xd"/>
 Mit der rechten Maustaste ziehen, um ihn zu kopieren.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2352,38 +2368,38 @@ Rechtsklick: Gruppe wechseln.<byte value="xd"/>
 100 Gruppen, drei davon sichtbar.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+37"/>
+        <location line="+4"/>
+        <location line="+54"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Schaltfläche Wählen</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-55"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Hörer abnehmen und hier klicken, um diesen Kontakt anzurufen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+48"/>
         <location line="+2"/>
         <source>Email Button</source>
         <translation>Schaltfläche E-Mail</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+31"/>
+        <location line="-49"/>
+        <location line="+48"/>
         <source>Start an email to this contact.</source>
         <translation>Eine E-Mail an diesen Kontakt schreiben.</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+49"/>
+        <location line="-47"/>
+        <location line="+72"/>
         <source>Trash Area</source>
         <translation>Papierkorb</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-71"/>
         <source>Drag contacts or groups here to delete.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2408,7 +2424,7 @@ Tastenkürzel = Leertaste.<byte value="xd"/>
 Auch Strg+F oder Alt+S.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Number/Address Change</source>
         <translation>Nummer/Adresse ändern</translation>
     </message>
@@ -2422,7 +2438,7 @@ Shortcut key = Ctrl+G or Alt+N.</source>
 Tastenkürzel = Strg+G oder Alt+N.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Options</source>
         <translation>Optionen</translation>
     </message>
@@ -2440,7 +2456,7 @@ Automatisches Minimieren und den COM-Anschluss des Modems einstellen.<byte value
 Tastenkürzel = Strg+O oder Alt+O.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Upgrades</source>
         <translation>Updates</translation>
     </message>
@@ -2454,13 +2470,13 @@ Shortcut key = Alt+U.</source>
 Tastenkürzel = Alt+U.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+32"/>
+        <location line="+3"/>
+        <location line="+46"/>
         <source>Keyboard</source>
         <translation>Tastatur</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-45"/>
         <source>Arrows, Home, End, Page Up/Down: move.<byte value="xd"/>
 Enter or F2: add or edit.<byte value="xd"/>
 Ctrl+D: dial.  Ctrl+E: email.<byte value="xd"/>
@@ -2475,7 +2491,7 @@ Strg+Umschalt+Pfeil: Kontakt verschieben.<byte value="xd"/>
 Leertaste: Namenssuche.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 After entering the contact details below, you can dial or email from here and keep notes.<byte value="xd"/>
@@ -2492,7 +2508,7 @@ Nummer und E-Mail von unten gelten auch im Hauptfenster.<byte value="xd"/>
 Weitere Nummern und Adressen tragen Sie rechts ein; auch sie erreichen Sie von hier.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Enter or edit the contact name here.<byte value="xd"/>
 <byte value="xd"/>
 The contact name is what is shown in the main window.<byte value="xd"/>
@@ -2505,7 +2521,7 @@ Der Kontaktname wird im Hauptfenster angezeigt.<byte value="xd"/>
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Phone Number</source>
         <translation>Telefonnummer</translation>
     </message>
@@ -2533,7 +2549,7 @@ Beispiele<byte value="xd"/>
 030-1234-5678</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Email Address</source>
         <translation>E-Mail-Adresse</translation>
     </message>
@@ -2608,7 +2624,7 @@ Auch für Nummern, die Sie beim Notieren zu diesem Kontakt anrufen.<byte value="
 Zum Verschieben oder Kopieren zu einem anderen Kontakt: Rechtsklick-Menü.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Arrows, Home, End, Page Up/Down: move.<byte value="xd"/>
 Enter or F2: add or edit.<byte value="xd"/>
 Ctrl+D: dial.  Ctrl+E: email.<byte value="xd"/>
@@ -2623,7 +2639,7 @@ Entf: löschen.  Menütaste: das Menü.<byte value="xd"/>
 Strg+Umschalt+Auf/Ab: Eintrag verschieben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Additional Numbers</source>
         <translation>Weitere Nummern</translation>
     </message>
@@ -2637,7 +2653,7 @@ You can also click here to save and exit.</source>
 Ein Klick hier speichert auch und schließt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drop additional numbers here to delete.<byte value="xd"/>
 <byte value="xd"/>
 You can also click here to save and exit.</source>
@@ -2646,7 +2662,7 @@ You can also click here to save and exit.</source>
 Ein Klick hier speichert auch und schließt.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Exit Button</source>
         <translation>Schaltfläche Schließen</translation>
     </message>
@@ -2660,7 +2676,7 @@ You can also save and exit by clicking in the trash area or the top right number
 Das geht auch mit einem Klick in den Papierkorb oder in das Nummernfeld oben rechts.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Print the Notes</source>
         <translation>Notizen drucken</translation>
     </message>
@@ -2674,7 +2690,7 @@ Click the right hand side of the button to print in landscape.</source>
 Rechts klicken, um im Querformat zu drucken.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.</translation>
     </message>
@@ -2689,7 +2705,7 @@ Rechts klicken, um im Querformat zu drucken.</translation>
         <translation>Ist die Kurzhilfe aus, wird der Hilfebereich im Hauptfenster zu einer großen Schaltfläche zum Minimieren.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Auto-Minimize</source>
         <translation>Automatisch minimieren</translation>
     </message>
@@ -2699,7 +2715,7 @@ Rechts klicken, um im Querformat zu drucken.</translation>
         <translation>Mit dieser Option minimiert sich das Programm von selbst, sobald Sie im Hauptfenster eine Nummer wählen oder eine E-Mail beginnen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Function Key Activation</source>
         <translation>Aufruf per Funktionstaste</translation>
     </message>
@@ -2713,7 +2729,7 @@ Choose a key that you do not regularly use in other programs.</source>
 Wählen Sie eine Taste, die Sie in anderen Programmen selten brauchen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Screen Edge Button</source>
         <translation>Bildschirmrand-Schaltfläche</translation>
     </message>
@@ -2729,7 +2745,7 @@ Schneller geht es, wenn Sie einen oder mehrere dieser Ränder wählen: Sobald di
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Contact Data Location</source>
         <translation>Speicherort der Kontakte</translation>
     </message>
@@ -2759,7 +2775,7 @@ Der private Datenbestand liegt im Ordner<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Start with the Desktop</source>
         <translation>Mit der Sitzung starten</translation>
     </message>
@@ -2773,7 +2789,7 @@ The same as telvarin --autostart on or off on the command line.</source>
 Dasselbe wie telvarin --autostart on oder off auf der Befehlszeile.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Dial Through</source>
         <translation>Wählen über</translation>
     </message>
@@ -2791,7 +2807,7 @@ Phone System… sets up the account, your phone and the password, and tests them
 Telefonanlage… richtet das Konto, Ihr Telefon und das Passwort ein und testet sie. Dasselbe wie telvarin --phone-setup, --phone-test und --phone-off auf der Befehlszeile.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Telephone Modem Com Port</source>
         <translation>COM-Anschluss des Modems</translation>
     </message>
@@ -2827,17 +2843,17 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>Suchen</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Group</source>
         <translation>Gruppe</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Name</source>
         <translation>Name</translation>
     </message>
@@ -2847,7 +2863,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>Nummer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>How</source>
         <translation>Vorgang</translation>
     </message>
@@ -2862,12 +2878,12 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>Wiederherstellen</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Restore all of this action</source>
         <translation>Alles aus diesem Vorgang wiederherstellen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>What was not put back is still listed here.</source>
         <translation>Was nicht zurückgelegt wurde, steht weiter hier.</translation>
     </message>
@@ -2880,7 +2896,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>Restoring</name>
     <message>
-        <location filename="../src/recovery/restoring.cpp" line="+153"/>
+        <location filename="../src/recovery/restoring.cpp" line="+154"/>
         <source>the unnamed group %1</source>
         <translation>die unbenannte Gruppe %1</translation>
     </message>
@@ -2895,22 +2911,22 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>„%1“ wurde nicht rückgängig gemacht: Der Kontakt wurde seither geändert, in Zeile %2 von %3, und diese Änderung bleibt. Die frühere Fassung bleibt unter „Kürzlich gelöscht…“.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; was not restored: %2 has no empty row. It stays in &quot;Recently deleted…&quot;.</source>
         <translation>„%1“ wurde nicht wiederhergestellt: %2 hat keine freie Zeile. Der Kontakt bleibt unter „Kürzlich gelöscht…“.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&quot;%1&quot; is back in row %2 of %3.</source>
         <translation>„%1“ ist wieder in Zeile %2 von %3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>&quot;%1&quot; went to row %2 of %3: its own row %4 is taken.</source>
         <translation>„%1“ kam in Zeile %2 von %3: Die eigene Zeile %4 ist belegt.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nothing was restored: another copy of the program restored it already.</source>
         <translation>Es wurde nichts wiederhergestellt: Eine andere Instanz des Programms hat es bereits wiederhergestellt.</translation>
     </message>
@@ -2938,17 +2954,17 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
         <translation>%1 ist ein Link, dem das Programm nicht folgt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is a folder, where the program keeps a file.</source>
         <translation>%1 ist ein Ordner, wo das Programm eine Datei ablegt.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is not a plain file, which the program does not read or write.</source>
         <translation>%1 ist keine normale Datei; solche Dateien liest und schreibt das Programm nicht.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 is larger than the program ever makes it, and was not read.</source>
         <translation>%1 ist größer, als das Programm diese Datei je anlegt, und wurde nicht gelesen.</translation>
     </message>
@@ -2961,7 +2977,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>SavePlace</name>
     <message>
-        <location filename="../src/editor/save_place.cpp" line="+99"/>
+        <location filename="../src/editor/save_place.cpp" line="+106"/>
         <source>the unnamed group %1</source>
         <translation>die unbenannte Gruppe %1</translation>
     </message>
@@ -2987,7 +3003,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>Session</name>
     <message>
-        <location filename="../src/store/session.cpp" line="+160"/>
+        <location filename="../src/store/session.cpp" line="+158"/>
         <source>The disk that holds the common data set in %1 is full.
 
 The common data set is shown, but nothing can be saved to it until space is freed on that disk. Your choice of data set is kept.</source>
@@ -2996,7 +3012,7 @@ The common data set is shown, but nothing can be saved to it until space is free
 Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeichert werden, bis auf dem Datenträger Platz frei wird. Ihre Wahl des Datenbestands bleibt erhalten.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The common data set in %1 cannot be written with your rights, so your private data set is used instead.
 
 </source>
@@ -3005,7 +3021,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The common data set in %1 cannot be written with your rights. Nothing was done, to it or to your private data set.
 
 </source>
@@ -3014,17 +3030,17 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 belongs to %2, and only its owner may write it. It opens to the whole group the next time %2 starts the program on the common data set. Or ask whoever looks after this computer to let the group write it.</source>
         <translation>%1 gehört %2, und nur der Eigentümer darf hineinschreiben. Es wird für die ganze Gruppe freigegeben, sobald %2 das Programm das nächste Mal mit dem gemeinsamen Datenbestand startet. Oder bitten Sie die Betreuung dieses Computers, der Gruppe Schreibrechte zu geben.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ask whoever looks after this computer to let you write that folder and its files (for example by adding you to its group).</source>
         <translation>Bitten Sie die Betreuung dieses Computers, Ihnen Schreibrechte für diesen Ordner und seine Dateien zu geben (etwa indem Sie seiner Gruppe hinzugefügt werden).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 was planted in the common folder where the program keeps a file: %2. Ask whoever looks after this computer to remove it.</source>
         <translation>%1 wurde im gemeinsamen Ordner dort abgelegt, wo das Programm eine Datei führt: %2. Bitten Sie die Person, die diesen Computer betreut, es zu entfernen.</translation>
     </message>
@@ -3037,7 +3053,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Die Einstellungsdatei %1 wurde nicht verwendet: %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> It was set aside as %1.</source>
         <translation> Sie wurde als %1 beiseitegelegt.</translation>
     </message>
@@ -3050,7 +3066,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+58"/>
+        <location filename="../src/options/settings_form.cpp" line="+57"/>
         <source> Options</source>
         <translation> Optionen</translation>
     </message>
@@ -3060,7 +3076,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Schließen</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Quick Help......................................</source>
         <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Kurzhilfe.......................................</translation>
@@ -3071,48 +3087,48 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Ein</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Off</source>
         <translation>Aus</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Minimize after dialing.....................</source>
         <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Nach dem Wählen minimieren.............</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Nein</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Yes</source>
         <translation>Ja</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Activation - By Function Key </source>
         <translation>Aufruf - per Funktionstaste </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>None</source>
         <translation>Keine</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Contact Data Location</source>
         <translation>Speicherort der Kontakte</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Administrator User&apos;s Common Data</source>
         <translation>Gemeinsame Daten der Administratoren</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Modem Port </source>
         <translation>Modemanschluss </translation>
     </message>
@@ -3153,17 +3169,17 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     </message>
     <message>
         <location line="+1"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Dial through</source>
         <translation>Wählen über</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-25"/>
         <source>Activation by screen edge button</source>
         <translation>Aufruf per Bildschirmrand</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Actvation - By Screen Edge Button</source>
         <extracomment>The English caption is spelled so on purpose, as the program has always shown it; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
         <translation>Aufruf - per Bildschirmrand</translation>
@@ -3214,17 +3230,17 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Die Schaltflächen Wählen arbeiten weiter wie bisher.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+59"/>
         <source>%1&apos;s Private Data</source>
         <translation>Private Daten von %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>The setting is used until the program ends, but the next start will not have it.</source>
         <translation>Die Einstellung gilt, bis das Programm endet, beim nächsten Start aber nicht mehr.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>The start with the desktop session could not be changed: %1</source>
         <translation>Der Start mit der Sitzung konnte nicht geändert werden: %1</translation>
     </message>
@@ -3232,12 +3248,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>Snapshots</name>
     <message>
-        <location filename="../src/recovery/snapshots.cpp" line="+215"/>
+        <location filename="../src/recovery/snapshots.cpp" line="+216"/>
         <source>&quot;%1&quot; is not a snapshot&apos;s name: give its day as yyyy-mm-dd.</source>
         <translation>„%1“ ist kein Name eines Schnappschusses: Geben Sie den Tag als jjjj-mm-tt an.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>There is no snapshot of %1 in %2.%3</source>
         <translation>Es gibt keinen Schnappschuss vom %1 in %2.%3</translation>
     </message>
@@ -3252,27 +3268,27 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation> Vorhanden sind: %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>The snapshot %1 was not restored: its file %2 cannot be used (%3). Nothing was changed.</source>
         <translation>Der Schnappschuss %1 wurde nicht wiederhergestellt: Seine Datei %2 ist nicht verwendbar (%3). Es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The snapshot %1 was not restored; nothing was changed.</source>
         <translation>Der Schnappschuss %1 wurde nicht wiederhergestellt; es wurde nichts geändert.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>The snapshot was not restored completely; the files as they were before are kept in the snapshot %1.</source>
         <translation>Der Schnappschuss wurde nicht vollständig wiederhergestellt; die Dateien im vorigen Zustand liegen im Schnappschuss %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The files of %1 are back. The files as they were before are kept in the snapshot %2.</source>
         <translation>Die Dateien vom %1 sind zurück. Die Dateien im vorigen Zustand liegen im Schnappschuss %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Today&apos;s snapshot of the contacts in %1 was not taken; your changes are saved as always.</source>
         <translation>Der heutige Schnappschuss der Kontakte in %1 wurde nicht angelegt; Ihre Änderungen werden wie immer gespeichert.</translation>
     </message>
@@ -3280,17 +3296,17 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SyncAnswers</name>
     <message>
-        <location filename="../src/startup/sync_answers.cpp" line="+44"/>
+        <location filename="../src/startup/sync_answers.cpp" line="+45"/>
         <source>To remove them here too, run: %1</source>
         <translation>Um sie auch hier zu entfernen, führen Sie aus: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>No password was given on standard input.</source>
         <translation>Auf der Standardeingabe wurde kein Passwort übergeben.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
     </message>
@@ -3305,12 +3321,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Wrong user name or password.</source>
         <translation>Falscher Benutzername oder falsches Passwort.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This address is not an address book.</source>
         <translation>Diese Adresse ist kein Adressbuch.</translation>
     </message>
@@ -3320,7 +3336,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Abgleich</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(kept in the secret store)</source>
         <translation>(im Passwortspeicher)</translation>
     </message>
@@ -3350,7 +3366,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Passwort</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Keeps in step</source>
         <translation>Abgleichen</translation>
     </message>
@@ -3395,12 +3411,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Diesem Zertifikat vertrauen</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+36"/>
         <source>Enter the user name.</source>
         <translation>Geben Sie den Benutzernamen ein.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The secret store did not give the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
     </message>
@@ -3420,7 +3436,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Geben Sie das Passwort ein.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
     </message>
@@ -3441,7 +3457,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SyncModule</name>
     <message>
-        <location filename="../src/sync/sync_module.cpp" line="+16"/>
+        <location filename="../src/sync/sync_module.cpp" line="+18"/>
         <source>the sync support cannot be loaded: %1</source>
         <translation>die Abgleich-Unterstützung kann nicht geladen werden: %1</translation>
     </message>
@@ -3454,22 +3470,22 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SyncPass</name>
     <message>
-        <location filename="../src/sync/sync_pass.cpp" line="+261"/>
+        <location filename="../src/sync/sync_pass.cpp" line="+286"/>
         <source>%1: changed on both sides; no empty slot for the server&apos;s version</source>
         <translation>%1: auf beiden Seiten geändert; kein freier Platz für die Fassung des Servers</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1: the server&apos;s version is in group %2 slot %3, yours in group %4 slot %5</source>
         <translation>%1: die Fassung des Servers steht in Gruppe %2, Platz %3, Ihre in Gruppe %4, Platz %5</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+238"/>
         <source>Sent: %1, received: %2, deleted here: %3, deleted there: %4.</source>
         <translation>Gesendet: %1, empfangen: %2, hier gelöscht: %3, dort gelöscht: %4.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Changed on both sides, both versions kept:</source>
         <translation>Auf beiden Seiten geändert, beide Fassungen behalten:</translation>
     </message>
@@ -3479,7 +3495,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Gekürzt angezeigt (der Server behält sie vollständig, bis Sie sie bearbeiten):</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No room for:</source>
         <translation>Kein Platz für:</translation>
     </message>
@@ -3489,7 +3505,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Das Adressbuch enthält %1 der %2 Kontakte hier nicht mehr; keiner davon wurde entfernt.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The pass did not finish: %1</source>
         <translation>Der Durchgang wurde nicht beendet: %1</translation>
     </message>
@@ -3497,17 +3513,17 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SyncRun</name>
     <message>
-        <location filename="../src/sync/sync_run.cpp" line="+16"/>
+        <location filename="../src/sync/sync_run.cpp" line="+15"/>
         <source>No address book is set up to sync with.</source>
         <translation>Es ist kein Adressbuch zum Abgleich eingerichtet.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No password is kept for the address book.</source>
         <translation>Für das Adressbuch ist kein Passwort gespeichert.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The secret store did not give the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
     </message>
@@ -3525,7 +3541,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Abgeglichen um %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>The address book could not be synced: %1</source>
         <translation>Das Adressbuch konnte nicht abgeglichen werden: %1</translation>
     </message>
@@ -3533,17 +3549,17 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SyncSettings</name>
     <message>
-        <location filename="../src/sync/sync_settings.cpp" line="+70"/>
+        <location filename="../src/sync/sync_settings.cpp" line="+71"/>
         <source>Enter the address book&apos;s address.</source>
         <translation>Geben Sie die Adresse des Adressbuchs ein.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This is not a web address.</source>
         <translation>Das ist keine Webadresse.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Enter the user name in its own field, not in the address.</source>
         <translation>Geben Sie den Benutzernamen in seinem eigenen Feld ein, nicht in der Adresse.</translation>
     </message>
@@ -3577,7 +3593,8 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     </message>
     <message>
         <location line="+13"/>
-        <location line="+28"/>
+        <location line="+27"/>
+        <location line="+1"/>
         <location line="+6"/>
         <source>Dialer</source>
         <extracomment>The tray icon&apos;s tip: what the program is, a telephone dialer.</extracomment>
@@ -3590,9 +3607,61 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     </message>
 </context>
 <context>
+    <name>UnplacedEditQuestion</name>
+    <message>
+        <location filename="../src/editor/unplaced_edit_question.cpp" line="+20"/>
+        <source>Another copy of the program changed this contact while you were editing it, and its group has no empty slot left.
+
+Your edit was not saved. You can save it as a new contact in another group, copy its text to keep it elsewhere, or discard it.</source>
+        <translation>Eine andere Instanz des Programms hat diesen Kontakt geändert, während Sie ihn bearbeitet haben, und seine Gruppe hat keinen freien Platz mehr.
+
+Ihre Änderung wurde nicht gespeichert. Sie können sie als neuen Kontakt in einer anderen Gruppe speichern, ihren Text kopieren, um ihn anderswo aufzubewahren, oder sie verwerfen.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The text of the contact is on the clipboard.</source>
+        <translation>Der Text des Kontakts ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save in Another Group…</source>
+        <translation>In anderer Gruppe speichern…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Text</source>
+        <translation>Text kopieren</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discard…</source>
+        <translation>Verwerfen…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+24"/>
+        <source>Keep Editing</source>
+        <translation>Weiter bearbeiten</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Discard your edit of &quot;%1&quot;?
+
+What you typed since it was last saved is lost; the contact stays as the other copy saved it.</source>
+        <translation>Ihre Änderung an „%1“ verwerfen?
+
+Was Sie seit dem letzten Speichern eingegeben haben, geht verloren; der Kontakt bleibt, wie die andere Instanz ihn gespeichert hat.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Discard Edit</source>
+        <translation>Änderung verwerfen</translation>
+    </message>
+</context>
+<context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+187"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+199"/>
         <location line="+1"/>
         <source>other categories</source>
         <translation>weitere Kategorien</translation>
@@ -3603,12 +3672,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Namensteile</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>type of the main number</source>
         <translation>Art der Hauptnummer</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>type of the main email address</source>
         <translation>Art der Haupt-E-Mail-Adresse</translation>
     </message>
@@ -3634,7 +3703,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Unerwarteter Fehler: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
         <translation>Telvarin braucht eine X11-Anzeige (oder XWayland), aber %1.</translation>
     </message>

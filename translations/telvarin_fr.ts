@@ -9,24 +9,24 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Contact book and telephone dialer.
 Made by Orvane Software, %1</source>
         <translation>Carnet d&apos;adresses et numéroteur.
 Par Orvane Software, %1</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>New versions and upgrades:</source>
         <translation>Versions et mises à jour&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>Upgrades Link</source>
         <translation>Mises à jour</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -39,7 +39,7 @@ Par Orvane Software, %1</translation>
         <translation>Vide</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+23"/>
         <source>Column %1, row %2</source>
         <translation>Colonne %1, ligne %2</translation>
     </message>
@@ -54,7 +54,7 @@ Par Orvane Software, %1</translation>
         <translation>, aucun numéro</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>, number %1</source>
         <translation>, numéro %1</translation>
     </message>
@@ -64,7 +64,7 @@ Par Orvane Software, %1</translation>
         <translation>, aucun courriel</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>, email %1</source>
         <translation>, courriel %1</translation>
     </message>
@@ -161,153 +161,11 @@ Par Orvane Software, %1</translation>
     </message>
 </context>
 <context>
-    <name>EntryEditor</name>
+    <name>ActivationKey</name>
     <message>
-        <location filename="../src/editor/entry_editor.cpp" line="+60"/>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Phone Number</source>
-        <translation>Numéro de téléphone</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Email</source>
-        <translation>Courriel</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Highlight Color</source>
-        <translation>Couleur de surlignage</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>ContactEditor</name>
-    <message>
-        <location filename="../src/editor/contact_editor.cpp" line="+78"/>
-        <source> Contact</source>
-        <translation> Contact</translation>
-    </message>
-    <message>
-        <location line="+40"/>
-        <source>Name</source>
-        <translation>Nom</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Phone Number</source>
-        <translation>Numéro de téléphone</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Dial</source>
-        <translation>Appeler</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Dial the phone number</source>
-        <translation>Composer le numéro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Email</source>
-        <translation>Courriel</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>Email</source>
-        <comment>button</comment>
-        <extracomment>The button beside the email field that starts an email to it.</extracomment>
-        <translation>Courriel</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Write an email to the address</source>
-        <translation>Écrire un courriel à l&apos;adresse</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Highlight Color</source>
-        <translation>Couleur de surlignage</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Save and Exit</source>
-        <translation>Enregistrer et fermer</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Save and Continue</source>
-        <translation>Enregistrer et continuer</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>P     Print     L</source>
-        <extracomment>One button: its left half prints the notes in portrait (P), its right half in landscape (L).</extracomment>
-        <translation>P     Imprimer     L</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source>Print the notes (P: portrait, L: landscape)</source>
-        <translation>Imprimer les notes (P&#xa0;: portrait, L&#xa0;: paysage)</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Use large font in freehand notes area</source>
-        <translation>Grande police pour les notes libres</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Notes</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <location line="+75"/>
-        <source>The notes of this contact cannot be opened.
-
-%1The contact is shown without them; they are only replaced if you type notes.</source>
-        <translation>Les notes de ce contact ne peuvent pas être ouvertes.
-
-%1Le contact est affiché sans elles&#xa0;; elles ne sont remplacées que si vous tapez des notes.</translation>
-    </message>
-    <message>
-        <location line="+56"/>
-        <source>The contact and its notes were not saved; the editor stays open with your text.</source>
-        <translation>Le contact et ses notes n&apos;ont pas été enregistrés&#xa0;; l&apos;éditeur reste ouvert avec votre texte.</translation>
-    </message>
-    <message>
-        <location line="+92"/>
-        <source>Another copy of the program changed this contact while you were editing it, and its group has no empty slot left.
-
-Your edit was not saved; the editor stays open with your text.</source>
-        <translation>Une autre instance du programme a modifié ce contact pendant que vous le modifiiez, et son groupe n&apos;a plus d&apos;emplacement libre.
-
-Votre modification n&apos;a pas été enregistrée&#xa0;; l&apos;éditeur reste ouvert avec votre texte.</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Another copy of the program changed &quot;%1&quot; (row %2) while you were editing it. Its change was kept.
-
-Your edit was saved as a new contact in %3.</source>
-        <translation>Une autre instance du programme a modifié «&#xa0;%1&#xa0;» (ligne %2) pendant que vous le modifiiez. Sa modification a été gardée.
-
-Votre modification a été enregistrée comme nouveau contact dans %3.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Another copy of the program moved or cleared the group of this contact while you were editing it.
-
-Your edit was saved in %1.</source>
-        <translation>Une autre instance du programme a déplacé ou vidé le groupe de ce contact pendant que vous le modifiiez.
-
-Votre modification a été enregistrée dans %1.</translation>
+        <location filename="../src/activation/activation_key.cpp" line="+31"/>
+        <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
+        <translation>La touche d&apos;appel %1 est prise par un autre programme et ne peut donc pas afficher le numéroteur. Fermez ce programme ou choisissez une autre touche dans les Options.</translation>
     </message>
 </context>
 <context>
@@ -327,7 +185,7 @@ Votre modification a été enregistrée dans %1.</translation>
         <translation>impossible d’écrire %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+42"/>
         <source>cannot find the home folder</source>
         <translation>le dossier personnel est introuvable</translation>
     </message>
@@ -450,7 +308,7 @@ Votre modification a été enregistrée dans %1.</translation>
 <context>
     <name>CallRecorder</name>
     <message>
-        <location filename="../src/calls/call_recorder.cpp" line="+52"/>
+        <location filename="../src/calls/call_recorder.cpp" line="+53"/>
         <source>
 
 Dialing goes on as before; this is said once.</source>
@@ -464,7 +322,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Le journal des appels %1 ne peut pas être ouvert&#xa0;: les appels ne sont pas gardés.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The call log %1 is kept busy by another copy of the program; calls are remembered here and written later.</source>
         <translation>Le journal des appels %1 est occupé par une autre instance du programme&#xa0;; les appels sont gardés ici et écrits plus tard.</translation>
     </message>
@@ -474,7 +332,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Le journal des appels était endommagé. Il a été gardé sous %1 et un nouveau journal a été commencé.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The disk holding the call log %1 is full; calls are remembered here and written when there is room.</source>
         <translation>Le disque du journal des appels %1 est plein&#xa0;; les appels sont gardés ici et écrits dès qu&apos;il y a de la place.</translation>
     </message>
@@ -487,12 +345,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>%1 - Appels</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>Find:</source>
         <translation>Filtre&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>part of a name or number</source>
         <translation>partie d&apos;un nom ou d&apos;un numéro</translation>
     </message>
@@ -512,27 +370,27 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Exporter…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Clear log…</source>
         <translation>Vider le journal…</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+92"/>
+        <location line="+94"/>
         <source>Remove every call from the log?</source>
         <translation>Retirer tous les appels du journal&#xa0;?</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+14"/>
         <source>CSV files (*.csv)</source>
         <translation>Fichiers CSV (*.csv)</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The calls were not exported to %1: %2</source>
         <translation>Les appels n&apos;ont pas été exportés vers %1&#xa0;: %2</translation>
     </message>
@@ -570,7 +428,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Clic droit pour plus&#xa0;: copier le numéro, afficher le contact, supprimer l&apos;appel.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Search</source>
         <translation>Rechercher</translation>
     </message>
@@ -590,7 +448,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Décrochez le combiné et cliquez ici pour recomposer le numéro de l&apos;appel choisi.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Export</source>
         <translation>Exporter</translation>
     </message>
@@ -615,7 +473,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Close this window.</source>
         <translation>Fermer cette fenêtre.</translation>
     </message>
@@ -623,7 +481,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
 <context>
     <name>CallsModule</name>
     <message>
-        <location filename="../src/calls/calls_module.cpp" line="+15"/>
+        <location filename="../src/calls/calls_module.cpp" line="+17"/>
         <source>the call log support cannot be loaded: %1</source>
         <translation>le module du journal des appels ne peut pas être chargé&#xa0;: %1</translation>
     </message>
@@ -631,26 +489,26 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
 <context>
     <name>CaptionClock</name>
     <message>
-        <location filename="../src/ui/caption_clock.cpp" line="+17"/>
+        <location filename="../src/ui/caption_clock.cpp" line="+16"/>
         <source>%1st</source>
         <comment>the first day of the month only</comment>
         <extracomment>The first day of the month in the main window&apos;s caption, as in &quot;Friday 1st Mar 04&quot;.</extracomment>
         <translation>%1er</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>%1st</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 21st Mar 04&quot;.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1nd</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 2nd Mar 04&quot;.</extracomment>
         <translation>%1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1rd</source>
         <extracomment>The day of the month in the main window&apos;s caption, as in &quot;Friday 3rd Mar 04&quot;.</extracomment>
         <translation>%1</translation>
@@ -665,18 +523,18 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
 <context>
     <name>CarddavClient</name>
     <message>
-        <location filename="../src/sync/carddav_client.cpp" line="+45"/>
+        <location filename="../src/sync/carddav_client.cpp" line="+46"/>
         <source>The server refused the user name or password.</source>
         <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
     </message>
     <message>
-        <location line="+76"/>
-        <location line="+2"/>
+        <location line="+81"/>
+        <location line="+3"/>
         <source>The server failed to send the cards (HTTP %1).</source>
         <translation>Le serveur n’a pas pu envoyer les fiches (HTTP %1).</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>The server failed to store a card (HTTP %1).</source>
         <translation>Le serveur n’a pas pu enregistrer une fiche (HTTP %1).</translation>
     </message>
@@ -686,8 +544,8 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Le serveur n’a pas pu supprimer une fiche (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-83"/>
-        <location line="+6"/>
+        <location line="-89"/>
+        <location line="+8"/>
         <source>This address is not an address book.</source>
         <translation>Cette adresse n&apos;est pas un carnet d&apos;adresses.</translation>
     </message>
@@ -716,7 +574,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
 <context>
     <name>CommandLine</name>
     <message>
-        <location filename="../src/startup/command_line.cpp" line="+54"/>
+        <location filename="../src/startup/command_line.cpp" line="+55"/>
         <source>%1 takes a file name</source>
         <translation>%1 attend un nom de fichier</translation>
     </message>
@@ -726,19 +584,19 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>--group attend un numéro de groupe de 1 à 100</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>--import takes one --group</source>
         <translation>--import n&apos;accepte qu&apos;un --group</translation>
     </message>
     <message>
         <location line="+7"/>
-        <location line="+23"/>
-        <location line="+92"/>
+        <location line="+24"/>
+        <location line="+97"/>
         <source>unexpected argument %1</source>
         <translation>argument inattendu %1</translation>
     </message>
     <message>
-        <location line="-107"/>
+        <location line="-112"/>
         <source>--sync-setup takes the address book&apos;s address</source>
         <translation>--sync-setup attend l&apos;adresse du carnet d&apos;adresses</translation>
     </message>
@@ -753,7 +611,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>--sync-setup demande --user</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>--autostart takes on or off</source>
         <translation>--autostart attend on ou off</translation>
     </message>
@@ -763,7 +621,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>--dial attend un numéro de téléphone</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>--restore-snapshot takes a day (yyyy-mm-dd)</source>
         <translation>--restore-snapshot attend un jour (aaaa-mm-jj)</translation>
     </message>
@@ -773,7 +631,7 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>option inconnue %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+32"/>
         <source>Usage: telvarin [OPTION | tel:NUMBER | callto:NUMBER]
 A resident contact book and telephone dialer. Without an option it starts,
 or brings the copy that already runs to the front.
@@ -875,14 +733,141 @@ au premier plan l&apos;instance déjà lancée.
     </message>
 </context>
 <context>
+    <name>ContactEditor</name>
+    <message>
+        <location filename="../src/editor/contact_editor.cpp" line="+82"/>
+        <source> Contact</source>
+        <translation> Contact</translation>
+    </message>
+    <message>
+        <location line="+44"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Dial</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Dial the phone number</source>
+        <translation>Composer le numéro</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Email</source>
+        <comment>button</comment>
+        <extracomment>The button beside the email field that starts an email to it.</extracomment>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Write an email to the address</source>
+        <translation>Écrire un courriel à l&apos;adresse</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Highlight Color</source>
+        <translation>Couleur de surlignage</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save and Exit</source>
+        <translation>Enregistrer et fermer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save and Continue</source>
+        <translation>Enregistrer et continuer</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>P     Print     L</source>
+        <extracomment>One button: its left half prints the notes in portrait (P), its right half in landscape (L).</extracomment>
+        <translation>P     Imprimer     L</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Print the notes (P: portrait, L: landscape)</source>
+        <translation>Imprimer les notes (P&#xa0;: portrait, L&#xa0;: paysage)</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>Use large font in freehand notes area</source>
+        <translation>Grande police pour les notes libres</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Notes</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <location line="+75"/>
+        <source>The notes of this contact cannot be opened.
+
+%1The contact is shown without them; they are only replaced if you type notes.</source>
+        <translation>Les notes de ce contact ne peuvent pas être ouvertes.
+
+%1Le contact est affiché sans elles&#xa0;; elles ne sont remplacées que si vous tapez des notes.</translation>
+    </message>
+    <message>
+        <location line="+54"/>
+        <source>The contact and its notes were not saved; the editor stays open with your text.</source>
+        <translation>Le contact et ses notes n&apos;ont pas été enregistrés&#xa0;; l&apos;éditeur reste ouvert avec votre texte.</translation>
+    </message>
+    <message>
+        <location line="+159"/>
+        <source>Another copy of the program filled the group you chose meanwhile; it has no empty slot left.
+
+Choose another group.</source>
+        <translation>Une autre instance du programme a rempli entre-temps le groupe choisi&#xa0;; il n'a plus d'emplacement libre.
+
+Choisissez un autre groupe.</translation>
+    </message>
+    <message>
+        <location line="-110"/>
+        <source>Another copy of the program changed &quot;%1&quot; (row %2) while you were editing it. Its change was kept.
+
+Your edit was saved as a new contact in %3.</source>
+        <translation>Une autre instance du programme a modifié «&#xa0;%1&#xa0;» (ligne %2) pendant que vous le modifiiez. Sa modification a été gardée.
+
+Votre modification a été enregistrée comme nouveau contact dans %3.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Your edit was saved as a new contact in %1.</source>
+        <translation>Votre modification a été enregistrée comme nouveau contact dans %1.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Another copy of the program moved or cleared the group of this contact while you were editing it.
+
+Your edit was saved in %1.</source>
+        <translation>Une autre instance du programme a déplacé ou vidé le groupe de ce contact pendant que vous le modifiiez.
+
+Votre modification a été enregistrée dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>ContactFields</name>
     <message>
-        <location filename="../src/editor/contact_fields.cpp" line="+64"/>
+        <location filename="../src/editor/contact_fields.cpp" line="+63"/>
         <source>Contact</source>
         <translation>Contact</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Contact - %1</source>
         <translation>Contact - %1</translation>
     </message>
@@ -890,7 +875,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+181"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+184"/>
         <source>%1: not kept: %2</source>
         <translation>%1&#xa0;: non conservé&#xa0;: %2</translation>
     </message>
@@ -908,33 +893,33 @@ au premier plan l&apos;instance déjà lancée.
         <translation>%1 n&apos;est pas un fichier.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+4"/>
+        <location line="+2"/>
+        <location line="+6"/>
         <source>%1 is too large for a file of contacts.</source>
         <translation>%1 est trop gros pour un fichier de contacts.</translation>
     </message>
     <message>
-        <location line="-2"/>
+        <location line="-3"/>
         <source>%1 cannot be read: %2.</source>
         <translation>%1 ne peut pas être lu&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source>%1 holds no vCards and no CSV rows.</source>
         <translation>%1 ne contient ni vCard ni ligne CSV.</translation>
     </message>
     <message>
-        <location line="+128"/>
+        <location line="+132"/>
         <source>Imported: %1</source>
         <translation>Importés&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Cancelled: the contacts not listed as imported were not written.</source>
         <translation>Annulé&#xa0;: les contacts non listés comme importés n&apos;ont pas été écrits.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Skipped as duplicates: %1</source>
         <translation>Ignorés car en double&#xa0;: %1</translation>
     </message>
@@ -944,17 +929,17 @@ au premier plan l&apos;instance déjà lancée.
         <translation>Ignorés car défectueux&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source> (line %1)</source>
         <translation> (ligne %1)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Not imported, no empty slot left: %1</source>
         <translation>Non importés, plus d&apos;emplacement libre&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Not read, more than a data set holds: %1</source>
         <translation>Non lus, au-delà de ce que contient un jeu de données&#xa0;: %1</translation>
     </message>
@@ -964,7 +949,7 @@ au premier plan l&apos;instance déjà lancée.
         <translation>Colonnes non utilisées&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Changed to fit: %1</source>
         <translation>Modifiés pour tenir&#xa0;: %1</translation>
     </message>
@@ -987,7 +972,7 @@ au premier plan l&apos;instance déjà lancée.
         <translation>Vérifiez le contenu de chaque colonne. Les colonnes marquées «&#xa0;(non utilisée)&#xa0;» sont ignorées.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>&lt;b&gt;Column&lt;/b&gt;</source>
         <translation>&lt;b&gt;Colonne&lt;/b&gt;</translation>
     </message>
@@ -1068,7 +1053,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>DataFile</name>
     <message>
-        <location filename="../src/store/data_file.cpp" line="+45"/>
+        <location filename="../src/store/data_file.cpp" line="+44"/>
         <source>Error - One of the program&apos;s data files cannot be opened !   <byte value="xd"/>
 <byte value="xd"/>
 Either another application has opened it or there is a fault in the Windows file locking system.    <byte value="xd"/>
@@ -1114,12 +1099,12 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>ce n&apos;est pas un dossier</translation>
     </message>
     <message>
-        <location line="+362"/>
+        <location line="+363"/>
         <source>The folder %1 was not used: %2.</source>
         <translation>Le dossier %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source> It was set aside as %1.</source>
         <translation> Il a été mis de côté sous %1.</translation>
     </message>
@@ -1137,7 +1122,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation> Aucun modem trouvé&#xa0;! </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source> The modem stopped answering while dialling! </source>
         <translation> Le modem ne répond plus pendant la numérotation&#xa0;! </translation>
     </message>
@@ -1148,12 +1133,539 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
     </message>
 </context>
 <context>
+    <name>DialingWindow</name>
+    <message>
+        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
+        <source>Dialing.....%1</source>
+        <translation>Numérotation.....%1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dialing %1</source>
+        <translation>Numérotation du %1</translation>
+    </message>
+</context>
+<context>
     <name>EdgeForm</name>
     <message>
         <location filename="../src/activation/edge_form.cpp" line="+15"/>
         <location line="+3"/>
         <source>Dialer</source>
         <translation>Annuaire</translation>
+    </message>
+</context>
+<context>
+    <name>EditWatch</name>
+    <message>
+        <location filename="../src/mainwindow/main_window_watch.cpp" line="+57"/>
+        <source>The columns keep what they showed; nothing saved was changed.</source>
+        <translation>Les colonnes gardent ce qu&apos;elles montraient&#xa0;; rien d&apos;enregistré n&apos;a été modifié.</translation>
+    </message>
+</context>
+<context>
+    <name>EntryEditor</name>
+    <message>
+        <location filename="../src/editor/entry_editor.cpp" line="+61"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Phone Number</source>
+        <translation>Numéro de téléphone</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Highlight Color</source>
+        <translation>Couleur de surlignage</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>EntryList</name>
+    <message>
+        <location filename="../src/editor/entry_list.cpp" line="+83"/>
+        <source>Trash</source>
+        <translation>Corbeille</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Dial</source>
+        <translation>Appeler</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location line="+21"/>
+        <source>Cut</source>
+        <translation>Couper</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Paste</source>
+        <translation>Coller</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeAnswers</name>
+    <message>
+        <location filename="../src/startup/exchange_answers.cpp" line="+60"/>
+        <source>No column of names was found in the header row of %1.</source>
+        <translation>Aucune colonne de noms n&apos;a été trouvée dans la ligne d&apos;en-tête de %1.</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeDialogs</name>
+    <message>
+        <location filename="../src/exchange/exchange_dialogs.cpp" line="+37"/>
+        <source>%1 - Import contacts</source>
+        <translation>%1 - Importer des contacts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Contacts (*.vcf *.vcard *.csv);;All files (*)</source>
+        <translation>Contacts (*.vcf *.vcard *.csv);;Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Put the contacts into the empty places of group:</source>
+        <translation>Placer les contacts dans les emplacements libres du groupe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Importing contacts…</source>
+        <translation>Importation des contacts…</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+29"/>
+        <source>%1 - Export contacts</source>
+        <translation>%1 - Exporter des contacts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>vCard files (*.vcf)</source>
+        <translation>Fichiers vCard (*.vcf)</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Exported: %1</source>
+        <translation>Exportés&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>ExchangeMenu</name>
+    <message>
+        <location filename="../src/exchange/exchange_menu.cpp" line="+10"/>
+        <source>Import contacts…</source>
+        <translation>Importer des contacts…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Export contacts…</source>
+        <translation>Exporter des contacts…</translation>
+    </message>
+</context>
+<context>
+    <name>ExportFile</name>
+    <message>
+        <location filename="../src/store/export_file.cpp" line="+83"/>
+        <source>%1 is a symbolic link: nothing was written. Choose a file that is not a link.</source>
+        <translation>%1 est un lien symbolique&#xa0;: rien n&apos;a été écrit. Choisissez un fichier qui n&apos;est pas un lien.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 is not a regular file: nothing was written.</source>
+        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;: rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>%1 cannot be written: its folder does not exist.</source>
+        <translation>%1 ne peut pas être écrit&#xa0;: son dossier n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is inside the program&apos;s own folder %2: nothing was written. Choose a file outside it.</source>
+        <translation>%1 se trouve dans le dossier du programme %2&#xa0;: rien n&apos;a été écrit. Choisissez un fichier en dehors.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is one of the program&apos;s own files: nothing was written.</source>
+        <translation>%1 est un des fichiers du programme&#xa0;: rien n&apos;a été écrit.</translation>
+    </message>
+    <message>
+        <location line="+12"/>
+        <location line="+18"/>
+        <location line="+20"/>
+        <source>%1 cannot be written: %2</source>
+        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
+    </message>
+</context>
+<context>
+    <name>FitRecord</name>
+    <message>
+        <location filename="../src/exchange/fit_record.cpp" line="+32"/>
+        <source>%1: characters replaced</source>
+        <translation>%1&#xa0;: caractères remplacés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1: cut to %2 characters</source>
+        <translation>%1&#xa0;: coupé à %2 caractères</translation>
+    </message>
+    <message>
+        <location line="+50"/>
+        <source>entry %1</source>
+        <translation>entrée %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 name</source>
+        <translation>%1, nom</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1 number</source>
+        <translation>%1, numéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 email</source>
+        <translation>%1, courriel</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+3"/>
+        <source>%n numbers or addresses beyond the %1 additional entries left out</source>
+        <translation>
+            <numerusform>%n numéro ou adresse au-delà des %1 entrées supplémentaires laissé de côté</numerusform>
+            <numerusform>%n numéros ou adresses au-delà des %1 entrées supplémentaires laissés de côté</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GlobalChange</name>
+    <message numerus="yes">
+        <location filename="../src/bulk/global_change.cpp" line="+364"/>
+        <source> %n changes made.</source>
+        <translation>
+            <numerusform> %n modification effectuée.</numerusform>
+            <numerusform> %n modifications effectuées.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Error - The data file %1 cannot be read (%2) !   <byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Erreur - Le fichier de données %1 ne peut pas être lu (%2)&#xa0;!   <byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Error - The data file %1 cannot be written (%2) !   <byte value="xd"/>
+<byte value="xd"/>
+</source>
+        <translation>Erreur - Le fichier de données %1 ne peut pas être écrit (%2)&#xa0;!   <byte value="xd"/>
+<byte value="xd"/>
+</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Nothing was changed.</source>
+        <translation>Rien n&apos;a été modifié.</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+2"/>
+        <source>Only the first %n changed group files were saved; the others are unchanged.</source>
+        <translation>
+            <numerusform>%n fichier de groupe modifié seulement a été enregistré&#xa0;; les autres sont inchangés.</numerusform>
+            <numerusform>Seuls les %n premiers fichiers de groupe modifiés ont été enregistrés&#xa0;; les autres sont inchangés.</numerusform>
+        </translation>
+    </message>
+</context>
+<context>
+    <name>GlobalForm</name>
+    <message>
+        <location filename="../src/bulk/global_form.cpp" line="+59"/>
+        <source> Change Phone Number </source>
+        <translation> Modifier un numéro </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old Number</source>
+        <translation>Ancien numéro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Number</source>
+        <translation>Nouveau numéro</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <location line="+21"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <location line="-19"/>
+        <source>Change the phone number everywhere</source>
+        <translation>Modifier le numéro partout</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>OK, change the number</source>
+        <translation>OK, modifier le numéro</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source> Change Email Address</source>
+        <translation> Modifier une adresse de courriel</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Old Address</source>
+        <translation>Ancienne adresse</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>New Address</source>
+        <translation>Nouvelle adresse</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Change the email address everywhere</source>
+        <translation>Modifier l&apos;adresse partout</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>OK, change the address</source>
+        <translation>OK, modifier l&apos;adresse</translation>
+    </message>
+</context>
+<context>
+    <name>GroupMove</name>
+    <message>
+        <location filename="../src/groups/group_move.cpp" line="+125"/>
+        <source>The group move journal %1 was not used: %2.</source>
+        <translation>Le journal de déplacement de groupe %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> It was set aside as %1.</source>
+        <translation> Il a été mis de côté sous %1.</translation>
+    </message>
+    <message>
+        <location line="+141"/>
+        <source>A group move that was cut short could not be finished: the groups it names now hold other names or contacts of their own.    <byte value="xd"/>
+<byte value="xd"/>
+Nothing was changed. The record of that move was kept as %1.    </source>
+        <translation>Un déplacement de groupe interrompu n&apos;a pas pu être terminé&#xa0;: les groupes concernés ont maintenant d&apos;autres noms ou leurs propres contacts.    <byte value="xd"/>
+<byte value="xd"/>
+Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous %1.    </translation>
+    </message>
+</context>
+<context>
+    <name>GroupNameForm</name>
+    <message>
+        <location filename="../src/groups/group_name_form.cpp" line="+40"/>
+        <source>Group name and style</source>
+        <translation>Nom et style du groupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source> Bold</source>
+        <translation> Gras</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Italic</source>
+        <translation>Italique</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Background Color</source>
+        <translation>Couleur de fond</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Group name</source>
+        <translation>Nom du groupe</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>GroupPicker</name>
+    <message>
+        <location filename="../src/groups/group_picker.cpp" line="+51"/>
+        <source>%1 - Choose a group for the contact</source>
+        <translation>%1 - Choisir un groupe pour le contact</translation>
+    </message>
+    <message>
+        <location line="+14"/>
+        <source>%1 - Choose group for column %2</source>
+        <translation>%1 - Groupe de la colonne %2</translation>
+    </message>
+    <message>
+        <location line="+37"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Groups</source>
+        <translation>Groupes</translation>
+    </message>
+    <message>
+        <location line="+23"/>
+        <source>Untitled Group</source>
+        <translation>Groupe sans nom</translation>
+    </message>
+    <message>
+        <location line="+26"/>
+        <source>Group %1, free</source>
+        <translation>Groupe %1, libre</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group %1: %2</source>
+        <translation>Groupe %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>No empty slot left in this group.</source>
+        <translation>Plus d'emplacement libre dans ce groupe.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <location line="+1"/>
+        <source>Click to select</source>
+        <translation>Cliquez pour choisir</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Already displayed in another column. - Drag to move.</source>
+        <translation>Déjà dans une autre colonne. - Glissez pour déplacer.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Click to select - Drag to move</source>
+        <translation>Cliquez pour choisir - Glissez pour déplacer</translation>
+    </message>
+    <message>
+        <location line="+47"/>
+        <source>The group was not moved.</source>
+        <translation>Le groupe n&apos;a pas été déplacé.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Another copy of the program changed group %1 while this list was open.    <byte value="xd"/>
+<byte value="xd"/>
+Nothing was moved. The list now shows the groups as they are saved.    </source>
+        <translation>Une autre instance du programme a modifié le groupe %1 pendant que cette liste était ouverte.    <byte value="xd"/>
+<byte value="xd"/>
+Rien n&apos;a été déplacé. La liste montre maintenant les groupes tels qu&apos;ils sont enregistrés.    </translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>Group %1 has no name but still holds contacts or notes.    <byte value="xd"/>
+<byte value="xd"/>
+Moving group %2 there would delete them, so it was not moved.    <byte value="xd"/>
+<byte value="xd"/>
+Choose group %1 for a column to see what it holds.    </source>
+        <translation>Le groupe %1 n&apos;a pas de nom mais contient encore des contacts ou des notes.    <byte value="xd"/>
+<byte value="xd"/>
+Y déplacer le groupe %2 les supprimerait&#xa0;: il n&apos;a donc pas été déplacé.    <byte value="xd"/>
+<byte value="xd"/>
+Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation>
+    </message>
+</context>
+<context>
+    <name>HeaderExportMenu</name>
+    <message>
+        <location filename="../src/exchange/header_export_menu.cpp" line="+26"/>
+        <source>Export this group…</source>
+        <translation>Exporter ce groupe…</translation>
+    </message>
+</context>
+<context>
+    <name>InternationalPrefix</name>
+    <message>
+        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
+        <source>%1 was not read (%2); the international prefix is %3.</source>
+        <translation>%1 n&apos;a pas été lu (%2)&#xa0;; le préfixe international est %3.</translation>
+    </message>
+</context>
+<context>
+    <name>KeptAction</name>
+    <message>
+        <location filename="../src/recovery/kept_action.cpp" line="+239"/>
+        <location line="+8"/>
+        <source>Deleted</source>
+        <translation>Supprimé</translation>
+    </message>
+    <message>
+        <location line="-7"/>
+        <source>Emptied in the editor</source>
+        <translation>Vidé dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entry cut in the editor</source>
+        <translation>Entrée coupée dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Group cleared</source>
+        <translation>Groupe vidé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Global change</source>
+        <translation>Modification globale</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Entry deleted in the editor</source>
+        <translation>Entrée supprimée dans l&apos;éditeur</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Removed by the address book</source>
+        <translation>Retiré par le carnet d&apos;adresses</translation>
+    </message>
+</context>
+<context>
+    <name>KeptRows</name>
+    <message>
+        <location filename="../src/recovery/kept_rows.cpp" line="+20"/>
+        <source>Group %1</source>
+        <translation>Groupe %1</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1691,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Copier</translation>
     </message>
     <message>
-        <location line="+88"/>
+        <location line="+87"/>
         <source>A group could not be prepared for showing; nothing saved was changed.</source>
         <translation>Un groupe n&apos;a pas pu être préparé pour l&apos;affichage&#xa0;; rien de ce qui est enregistré n&apos;a été modifié.</translation>
     </message>
@@ -1221,7 +1733,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
         <translation>&amp;Modifier n°/adresse</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Orvane &amp;WebSite</source>
         <translation>Site &amp;Web Orvane</translation>
     </message>
@@ -1244,14 +1756,14 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>MainWindowHeaders</name>
     <message>
-        <location filename="../src/mainwindow/main_window_headers.cpp" line="+77"/>
-        <location line="+4"/>
+        <location filename="../src/mainwindow/main_window_headers.cpp" line="+76"/>
+        <location line="+6"/>
         <source>The group&apos;s name was not changed.</source>
         <translation>Le nom du groupe n&apos;a pas été modifié.</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <location line="+4"/>
+        <location line="+45"/>
+        <location line="+6"/>
         <source>The group was not cleared.</source>
         <translation>Le groupe n&apos;a pas été vidé.</translation>
     </message>
@@ -1260,13 +1772,13 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     <name>MainWindowPointer</name>
     <message>
         <location filename="../src/mainwindow/main_window_pointer.cpp" line="+145"/>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>The contact was not copied.</source>
         <translation>Le contact n&apos;a pas été copié.</translation>
     </message>
     <message>
-        <location line="-5"/>
-        <location line="+6"/>
+        <location line="-6"/>
+        <location line="+7"/>
         <source>The contact was not moved.</source>
         <translation>Le contact n&apos;a pas été déplacé.</translation>
     </message>
@@ -1276,7 +1788,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
         <translation>Rien n&apos;a été supprimé.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>The contact was not deleted.</source>
         <translation>Le contact n&apos;a pas été supprimé.</translation>
     </message>
@@ -1298,12 +1810,12 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
         <translation>Rechercher&#xa0;:</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>To find and find next:</source>
         <translation>Rechercher et suivant&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Press ENTER</source>
         <translation>Tapez ENTRÉE</translation>
     </message>
@@ -1313,12 +1825,12 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+98"/>
+        <location line="+99"/>
         <source>Search complete !</source>
         <translation>Recherche terminée&#xa0;!</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+19"/>
         <source>The group file %1 was skipped: %2. The search goes on with the other groups.</source>
         <translation>Le fichier de groupe %1 a été ignoré&#xa0;: %2. La recherche continue avec les autres groupes.</translation>
     </message>
@@ -1332,417 +1844,9 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
     </message>
 </context>
 <context>
-    <name>EditWatch</name>
-    <message>
-        <location filename="../src/mainwindow/main_window_watch.cpp" line="+57"/>
-        <source>The columns keep what they showed; nothing saved was changed.</source>
-        <translation>Les colonnes gardent ce qu&apos;elles montraient&#xa0;; rien d&apos;enregistré n&apos;a été modifié.</translation>
-    </message>
-</context>
-<context>
-    <name>EntryList</name>
-    <message>
-        <location filename="../src/editor/entry_list.cpp" line="+82"/>
-        <source>Trash</source>
-        <translation>Corbeille</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Dial</source>
-        <translation>Appeler</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Email</source>
-        <translation>Courriel</translation>
-    </message>
-    <message>
-        <location line="+22"/>
-        <source>Cut</source>
-        <translation>Couper</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Copy</source>
-        <translation>Copier</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Paste</source>
-        <translation>Coller</translation>
-    </message>
-</context>
-<context>
-    <name>ExchangeAnswers</name>
-    <message>
-        <location filename="../src/startup/exchange_answers.cpp" line="+59"/>
-        <source>No column of names was found in the header row of %1.</source>
-        <translation>Aucune colonne de noms n&apos;a été trouvée dans la ligne d&apos;en-tête de %1.</translation>
-    </message>
-</context>
-<context>
-    <name>ExchangeDialogs</name>
-    <message>
-        <location filename="../src/exchange/exchange_dialogs.cpp" line="+37"/>
-        <source>%1 - Import contacts</source>
-        <translation>%1 - Importer des contacts</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Contacts (*.vcf *.vcard *.csv);;All files (*)</source>
-        <translation>Contacts (*.vcf *.vcard *.csv);;Tous les fichiers (*)</translation>
-    </message>
-    <message>
-        <location line="+14"/>
-        <source>Put the contacts into the empty places of group:</source>
-        <translation>Placer les contacts dans les emplacements libres du groupe&#xa0;:</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Importing contacts…</source>
-        <translation>Importation des contacts…</translation>
-    </message>
-    <message>
-        <location line="+0"/>
-        <source>Cancel</source>
-        <translation>Annuler</translation>
-    </message>
-    <message>
-        <location line="+28"/>
-        <source>%1 - Export contacts</source>
-        <translation>%1 - Exporter des contacts</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>vCard files (*.vcf)</source>
-        <translation>Fichiers vCard (*.vcf)</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Exported: %1</source>
-        <translation>Exportés&#xa0;: %1</translation>
-    </message>
-</context>
-<context>
-    <name>ExchangeMenu</name>
-    <message>
-        <location filename="../src/exchange/exchange_menu.cpp" line="+11"/>
-        <source>Import contacts…</source>
-        <translation>Importer des contacts…</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Export contacts…</source>
-        <translation>Exporter des contacts…</translation>
-    </message>
-</context>
-<context>
-    <name>ExportFile</name>
-    <message>
-        <location filename="../src/store/export_file.cpp" line="+84"/>
-        <source>%1 is a symbolic link: nothing was written. Choose a file that is not a link.</source>
-        <translation>%1 est un lien symbolique&#xa0;: rien n&apos;a été écrit. Choisissez un fichier qui n&apos;est pas un lien.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 is not a regular file: nothing was written.</source>
-        <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;: rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 cannot be written: its folder does not exist.</source>
-        <translation>%1 ne peut pas être écrit&#xa0;: son dossier n&apos;existe pas.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 is inside the program&apos;s own folder %2: nothing was written. Choose a file outside it.</source>
-        <translation>%1 se trouve dans le dossier du programme %2&#xa0;: rien n&apos;a été écrit. Choisissez un fichier en dehors.</translation>
-    </message>
-    <message>
-        <location line="+5"/>
-        <source>%1 is one of the program&apos;s own files: nothing was written.</source>
-        <translation>%1 est un des fichiers du programme&#xa0;: rien n&apos;a été écrit.</translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <location line="+18"/>
-        <location line="+18"/>
-        <source>%1 cannot be written: %2</source>
-        <translation>%1 ne peut pas être écrit&#xa0;: %2</translation>
-    </message>
-</context>
-<context>
-    <name>FitRecord</name>
-    <message>
-        <location filename="../src/exchange/fit_record.cpp" line="+33"/>
-        <source>%1: characters replaced</source>
-        <translation>%1&#xa0;: caractères remplacés</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1: cut to %2 characters</source>
-        <translation>%1&#xa0;: coupé à %2 caractères</translation>
-    </message>
-    <message>
-        <location line="+50"/>
-        <source>entry %1</source>
-        <translation>entrée %1</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 name</source>
-        <translation>%1, nom</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 number</source>
-        <translation>%1, numéro</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>%1 email</source>
-        <translation>%1, courriel</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+3"/>
-        <source>%n numbers or addresses beyond the %1 additional entries left out</source>
-        <translation>
-            <numerusform>%n numéro ou adresse au-delà des %1 entrées supplémentaires laissé de côté</numerusform>
-            <numerusform>%n numéros ou adresses au-delà des %1 entrées supplémentaires laissés de côté</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>GlobalChange</name>
-    <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+363"/>
-        <source> %n changes made.</source>
-        <translation>
-            <numerusform> %n modification effectuée.</numerusform>
-            <numerusform> %n modifications effectuées.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Error - The data file %1 cannot be read (%2) !   <byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation>Erreur - Le fichier de données %1 ne peut pas être lu (%2)&#xa0;!   <byte value="xd"/>
-<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Error - The data file %1 cannot be written (%2) !   <byte value="xd"/>
-<byte value="xd"/>
-</source>
-        <translation>Erreur - Le fichier de données %1 ne peut pas être écrit (%2)&#xa0;!   <byte value="xd"/>
-<byte value="xd"/>
-</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>Nothing was changed.</source>
-        <translation>Rien n&apos;a été modifié.</translation>
-    </message>
-    <message numerus="yes">
-        <location line="+2"/>
-        <source>Only the first %n changed group files were saved; the others are unchanged.</source>
-        <translation>
-            <numerusform>%n fichier de groupe modifié seulement a été enregistré&#xa0;; les autres sont inchangés.</numerusform>
-            <numerusform>Seuls les %n premiers fichiers de groupe modifiés ont été enregistrés&#xa0;; les autres sont inchangés.</numerusform>
-        </translation>
-    </message>
-</context>
-<context>
-    <name>GlobalForm</name>
-    <message>
-        <location filename="../src/bulk/global_form.cpp" line="+59"/>
-        <source> Change Phone Number </source>
-        <translation> Modifier un numéro </translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Old Number</source>
-        <translation>Ancien numéro</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>New Number</source>
-        <translation>Nouveau numéro</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <location line="+17"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-    <message>
-        <location line="-15"/>
-        <source>Change the phone number everywhere</source>
-        <translation>Modifier le numéro partout</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>OK, change the number</source>
-        <translation>OK, modifier le numéro</translation>
-    </message>
-    <message>
-        <location line="+4"/>
-        <source> Change Email Address</source>
-        <translation> Modifier une adresse de courriel</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Old Address</source>
-        <translation>Ancienne adresse</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>New Address</source>
-        <translation>Nouvelle adresse</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Change the email address everywhere</source>
-        <translation>Modifier l&apos;adresse partout</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>OK, change the address</source>
-        <translation>OK, modifier l&apos;adresse</translation>
-    </message>
-</context>
-<context>
-    <name>GroupMove</name>
-    <message>
-        <location filename="../src/groups/group_move.cpp" line="+125"/>
-        <source>The group move journal %1 was not used: %2.</source>
-        <translation>Le journal de déplacement de groupe %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source> It was set aside as %1.</source>
-        <translation> Il a été mis de côté sous %1.</translation>
-    </message>
-    <message>
-        <location line="+141"/>
-        <source>A group move that was cut short could not be finished: the groups it names now hold other names or contacts of their own.    <byte value="xd"/>
-<byte value="xd"/>
-Nothing was changed. The record of that move was kept as %1.    </source>
-        <translation>Un déplacement de groupe interrompu n&apos;a pas pu être terminé&#xa0;: les groupes concernés ont maintenant d&apos;autres noms ou leurs propres contacts.    <byte value="xd"/>
-<byte value="xd"/>
-Rien n&apos;a été modifié. Le journal de ce déplacement a été gardé sous %1.    </translation>
-    </message>
-</context>
-<context>
-    <name>GroupNameForm</name>
-    <message>
-        <location filename="../src/groups/group_name_form.cpp" line="+40"/>
-        <source>Group name and style</source>
-        <translation>Nom et style du groupe</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source> Bold</source>
-        <translation> Gras</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Italic</source>
-        <translation>Italique</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Background Color</source>
-        <translation>Couleur de fond</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group name</source>
-        <translation>Nom du groupe</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>OK</source>
-        <translation>OK</translation>
-    </message>
-</context>
-<context>
-    <name>HeaderExportMenu</name>
-    <message>
-        <location filename="../src/exchange/header_export_menu.cpp" line="+26"/>
-        <source>Export this group…</source>
-        <translation>Exporter ce groupe…</translation>
-    </message>
-</context>
-<context>
-    <name>ActivationKey</name>
-    <message>
-        <location filename="../src/activation/activation_key.cpp" line="+31"/>
-        <source>The activation key %1 is in use by another program, so it cannot bring up the Dialer. Close that program, or choose another key in Options.</source>
-        <translation>La touche d&apos;appel %1 est prise par un autre programme et ne peut donc pas afficher le numéroteur. Fermez ce programme ou choisissez une autre touche dans les Options.</translation>
-    </message>
-</context>
-<context>
-    <name>InternationalPrefix</name>
-    <message>
-        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
-        <source>%1 was not read (%2); the international prefix is %3.</source>
-        <translation>%1 n&apos;a pas été lu (%2)&#xa0;; le préfixe international est %3.</translation>
-    </message>
-</context>
-<context>
-    <name>KeptAction</name>
-    <message>
-        <location filename="../src/recovery/kept_action.cpp" line="+241"/>
-        <location line="+8"/>
-        <source>Deleted</source>
-        <translation>Supprimé</translation>
-    </message>
-    <message>
-        <location line="-7"/>
-        <source>Emptied in the editor</source>
-        <translation>Vidé dans l&apos;éditeur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Entry cut in the editor</source>
-        <translation>Entrée coupée dans l&apos;éditeur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group cleared</source>
-        <translation>Groupe vidé</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Global change</source>
-        <translation>Modification globale</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Entry deleted in the editor</source>
-        <translation>Entrée supprimée dans l&apos;éditeur</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Removed by the address book</source>
-        <translation>Retiré par le carnet d&apos;adresses</translation>
-    </message>
-</context>
-<context>
-    <name>KeptRows</name>
-    <message>
-        <location filename="../src/recovery/kept_rows.cpp" line="+19"/>
-        <source>Group %1</source>
-        <translation>Groupe %1</translation>
-    </message>
-</context>
-<context>
     <name>MassDeleteQuestion</name>
     <message>
-        <location filename="../src/sync/mass_delete_question.cpp" line="+10"/>
+        <location filename="../src/sync/mass_delete_question.cpp" line="+11"/>
         <source>The address book no longer holds %1 of the %2 contacts here, and none of them were removed.
 
 Remove them here too? They stay under &quot;Recently deleted…&quot;.</source>
@@ -1754,22 +1858,22 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>NetworkCarddavTransport</name>
     <message>
-        <location filename="../src/sync/network_carddav_transport.cpp" line="+112"/>
+        <location filename="../src/sync/network_carddav_transport.cpp" line="+114"/>
         <source>The server sent the request on to %1, which is not the address set up (%2). The password was not sent there; the pass was stopped.</source>
         <translation>Le serveur a renvoyé la requête vers %1, qui n&apos;est pas l&apos;adresse configurée (%2). Le mot de passe n&apos;y a pas été envoyé&#xa0;; le passage a été arrêté.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+13"/>
         <source>The server&apos;s answer is larger than %1 MB; the pass was stopped.</source>
         <translation>La réponse du serveur dépasse %1 Mo&#xa0;; le passage a été arrêté.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+13"/>
         <source>The server&apos;s certificate is not trusted.</source>
         <translation>Le certificat du serveur n&apos;est pas reconnu comme fiable.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The server did not answer in time.</source>
         <translation>Le serveur n&apos;a pas répondu à temps.</translation>
     </message>
@@ -1779,7 +1883,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le serveur est injoignable&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+12"/>
+        <location line="+13"/>
         <source>The server took too long: the pass was stopped after %n seconds.</source>
         <translation>
             <numerusform>Le serveur a mis trop de temps&#xa0;: le passage a été arrêté après %n seconde.</numerusform>
@@ -1798,39 +1902,26 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneAnswers</name>
     <message>
-        <location filename="../src/startup/phone_answers.cpp" line="+33"/>
+        <location filename="../src/startup/phone_answers.cpp" line="+35"/>
         <source>No password was given on standard input.</source>
         <translation>Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>No phone system is set up: use --phone-setup first.</source>
         <translation>Aucun standard téléphonique n&apos;est configuré&#xa0;: utilisez d&apos;abord --phone-setup.</translation>
-    </message>
-</context>
-<context>
-    <name>DialingWindow</name>
-    <message>
-        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
-        <source>Dialing.....%1</source>
-        <translation>Numérotation.....%1</translation>
-    </message>
-    <message>
-        <location line="+8"/>
-        <source>Dialing %1</source>
-        <translation>Numérotation du %1</translation>
     </message>
 </context>
 <context>
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+104"/>
+        <location filename="../src/startup/program_start.cpp" line="+106"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être composé</translation>
     </message>
@@ -1840,7 +1931,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>il contient un caractère qui ne peut pas être composé</translation>
     </message>
     <message>
-        <location line="+61"/>
+        <location line="+59"/>
         <source>the number is too long</source>
         <translation>le numéro est trop long</translation>
     </message>
@@ -1887,37 +1978,37 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneSettings</name>
     <message>
-        <location filename="../src/phone/phone_settings.cpp" line="+82"/>
+        <location filename="../src/phone/phone_settings.cpp" line="+83"/>
         <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
         <translation>Saisissez une adresse SIP comme sip:200@pbx.example.org.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>%1 is not a SIP address: it must start with sip: (as in sip:200@pbx.example.org).</source>
         <translation>%1 n&apos;est pas une adresse SIP&#xa0;: elle doit commencer par sip: (comme dans sip:200@pbx.example.org).</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>%1 is not a SIP address: it holds a blank or a character a SIP address cannot hold.</source>
         <translation>%1 n&apos;est pas une adresse SIP&#xa0;: elle contient un espace ou un caractère qu&apos;une adresse SIP ne peut pas contenir.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>%1 is not a SIP address: it names no phone system.</source>
         <translation>%1 n&apos;est pas une adresse SIP&#xa0;: elle ne désigne aucun standard téléphonique.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>%1 names no user: write it as sip:NUMBER@%2.</source>
         <translation>%1 ne désigne aucun utilisateur&#xa0;: écrivez l&apos;adresse sous la forme sip:NUMÉRO@%2.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+7"/>
         <source>%1 is not a SIP address: its port is no number from 1 to 65535.</source>
         <translation>%1 n&apos;est pas une adresse SIP&#xa0;: son port n&apos;est pas un nombre de 1 à 65535.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Enter the user name the phone system knows you by.</source>
         <translation>Saisissez le nom d&apos;utilisateur sous lequel le standard téléphonique vous connaît.</translation>
     </message>
@@ -1930,17 +2021,17 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Aucun mot de passe n&apos;est gardé pour le standard téléphonique. Saisissez-le dans les Options.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>The secret store did not give the password: %1</source>
         <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/phone/phone_texts.cpp" line="+23"/>
+        <location filename="../src/phone/phone_texts.cpp" line="+24"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
         <translation>Le standard téléphonique a répondu, et votre téléphone (%1) est enregistré.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>The phone system said: %1</source>
         <translation>Réponse du standard téléphonique&#xa0;: %1</translation>
     </message>
@@ -1950,27 +2041,27 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Votre téléphone (%1) n&apos;a pas été décroché dans les %2 secondes.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The phone system did not take the user name and password (%1). Check them in Options.</source>
         <translation>Le standard téléphonique n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe (%1). Vérifiez-les dans les Options.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>Your phone (%1) is not registered with the phone system now (%2). Is it switched on and connected?</source>
         <translation>Votre téléphone (%1) n&apos;est pas enregistré auprès du standard téléphonique en ce moment (%2). Est-il allumé et branché&#xa0;?</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Your phone does not take transfers (REFER refused: %1).</source>
         <translation>Votre téléphone n&apos;accepte pas les transferts (REFER refusé&#xa0;: %1).</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Your phone took the number but did not say whether it called it. Look at your phone.</source>
         <translation>Votre téléphone a reçu le numéro mais n&apos;a pas indiqué s&apos;il l&apos;a composé. Regardez votre téléphone.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>The phone system cannot be reached (%1).</source>
         <translation>Le standard téléphonique est injoignable (%1).</translation>
     </message>
@@ -1985,14 +2076,14 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le standard téléphonique a cessé de répondre pendant que votre téléphone (%1) sonnait. Votre téléphone sonne peut-être encore&#xa0;: si c&apos;est le cas, raccrochez.</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>The phone system&apos;s certificate is not trusted. Trust it only if this is the fingerprint your phone system&apos;s administrator gave you:
 %1</source>
         <translation>Le certificat du standard téléphonique n&apos;est pas reconnu comme fiable. Ne lui faites confiance que si c&apos;est l&apos;empreinte que l&apos;administrateur du standard téléphonique vous a donnée&#xa0;:
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The phone system&apos;s certificate is not trusted. Open Options, then Phone System…, and Test to see it and trust it.</source>
         <translation>Le certificat du standard téléphonique n&apos;est pas reconnu comme fiable. Ouvrez Options, puis Standard téléphonique…, et cliquez sur Tester pour le voir et lui faire confiance.</translation>
     </message>
@@ -2103,90 +2194,15 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Il n&apos;y a aucun numéro à composer.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your phone once the call is answered, or dial this number through the modem.</source>
         <translation>%1 contient une pause (,), que le standard téléphonique ne peut pas composer. Composez le poste sur votre téléphone une fois l&apos;appel décroché, ou composez ce numéro via le modem.</translation>
     </message>
 </context>
 <context>
-    <name>GroupPicker</name>
-    <message>
-        <location filename="../src/groups/group_picker.cpp" line="+57"/>
-        <source>%1 - Choose group for column %2</source>
-        <translation>%1 - Groupe de la colonne %2</translation>
-    </message>
-    <message>
-        <location line="+37"/>
-        <source>Close</source>
-        <translation>Fermer</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Groups</source>
-        <translation>Groupes</translation>
-    </message>
-    <message>
-        <location line="+24"/>
-        <source>Untitled Group</source>
-        <translation>Groupe sans nom</translation>
-    </message>
-    <message>
-        <location line="+17"/>
-        <source>Group %1, free</source>
-        <translation>Groupe %1, libre</translation>
-    </message>
-    <message>
-        <location line="+1"/>
-        <source>Group %1: %2</source>
-        <translation>Groupe %1&#xa0;: %2</translation>
-    </message>
-    <message>
-        <location line="+19"/>
-        <source>Click to select</source>
-        <translation>Cliquez pour choisir</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Already displayed in another column. - Drag to move.</source>
-        <translation>Déjà dans une autre colonne. - Glissez pour déplacer.</translation>
-    </message>
-    <message>
-        <location line="+2"/>
-        <source>Click to select - Drag to move</source>
-        <translation>Cliquez pour choisir - Glissez pour déplacer</translation>
-    </message>
-    <message>
-        <location line="+46"/>
-        <source>The group was not moved.</source>
-        <translation>Le groupe n&apos;a pas été déplacé.</translation>
-    </message>
-    <message>
-        <location line="+7"/>
-        <source>Another copy of the program changed group %1 while this list was open.    <byte value="xd"/>
-<byte value="xd"/>
-Nothing was moved. The list now shows the groups as they are saved.    </source>
-        <translation>Une autre instance du programme a modifié le groupe %1 pendant que cette liste était ouverte.    <byte value="xd"/>
-<byte value="xd"/>
-Rien n&apos;a été déplacé. La liste montre maintenant les groupes tels qu&apos;ils sont enregistrés.    </translation>
-    </message>
-    <message>
-        <location line="+10"/>
-        <source>Group %1 has no name but still holds contacts or notes.    <byte value="xd"/>
-<byte value="xd"/>
-Moving group %2 there would delete them, so it was not moved.    <byte value="xd"/>
-<byte value="xd"/>
-Choose group %1 for a column to see what it holds.    </source>
-        <translation>Le groupe %1 n&apos;a pas de nom mais contient encore des contacts ou des notes.    <byte value="xd"/>
-<byte value="xd"/>
-Y déplacer le groupe %2 les supprimerait&#xa0;: il n&apos;a donc pas été déplacé.    <byte value="xd"/>
-<byte value="xd"/>
-Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation>
-    </message>
-</context>
-<context>
     <name>PrintNotes</name>
     <message>
-        <location filename="../src/editor/print_notes.cpp" line="+47"/>
+        <location filename="../src/editor/print_notes.cpp" line="+49"/>
         <source>the print support cannot be loaded: %1</source>
         <translation>le module d&apos;impression ne peut pas être chargé&#xa0;: %1</translation>
     </message>
@@ -2196,7 +2212,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Aucune imprimante n&apos;est configurée&#xa0;: les notes ne peuvent pas être imprimées. Configurez une imprimante par défaut et réessayez.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>The notes could not be sent to the printer.</source>
         <translation>Les notes n&apos;ont pas pu être envoyées à l&apos;imprimante.</translation>
     </message>
@@ -2209,12 +2225,12 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
 <context>
     <name>ProgramModule</name>
     <message>
-        <location filename="../src/platform/modules/program_module.cpp" line="+25"/>
+        <location filename="../src/platform/modules/program_module.cpp" line="+27"/>
         <source>%1 is in neither %2</source>
         <translation>%1 ne se trouve ni dans %2</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>%1 has no %2</source>
         <translation>%1 ne contient pas %2</translation>
     </message>
@@ -2232,12 +2248,12 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Ce contact se trouve dans le jeu de données %1, qui n&apos;est pas celui en cours.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+48"/>
         <source>Nothing was dialled: the program is still starting.</source>
         <translation>Rien n&apos;a été composé&#xa0;: le programme est encore en train de démarrer.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>another start of the program has not finished.</source>
         <translation>un autre démarrage du programme n&apos;est pas terminé.</translation>
     </message>
@@ -2252,17 +2268,17 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Rien n&apos;a été composé&#xa0;: l&apos;instance en cours a refusé le numéro.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+12"/>
         <source>Nothing was dialled: the running copy did not answer.</source>
         <translation>Rien n&apos;a été composé&#xa0;: l&apos;instance en cours n&apos;a pas répondu.</translation>
     </message>
     <message>
-        <location line="+66"/>
+        <location line="+72"/>
         <source>The contact was not opened; nothing saved was changed.</source>
         <translation>Le contact n&apos;a pas été ouvert&#xa0;; rien d&apos;enregistré n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="+135"/>
+        <location line="+134"/>
         <source>When the program last ended, a contact could not be saved. What was typed is kept in %1.</source>
         <translation>À la dernière fermeture du programme, un contact n&apos;a pas pu être enregistré. Ce qui avait été tapé est gardé dans %1.</translation>
     </message>
@@ -2271,13 +2287,13 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+11"/>
-        <location line="+35"/>
-        <location line="+55"/>
+        <location line="+49"/>
+        <location line="+73"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-121"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2300,14 +2316,14 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
 </translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+2"/>
-        <location line="+31"/>
+        <location line="+3"/>
+        <location line="+3"/>
+        <location line="+46"/>
         <source>Contact Name</source>
         <translation>Nom du contact</translation>
     </message>
     <message>
-        <location line="-32"/>
+        <location line="-48"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2320,7 +2336,7 @@ Faites-le glisser pour le déplacer ou le supprimer.<byte value="xd"/>
 Faites-le glisser avec le bouton droit pour le copier.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2353,38 +2369,38 @@ Clic droit pour changer de groupe.<byte value="xd"/>
 Il y a 100 groupes&#xa0;; trois s&apos;affichent à la fois.</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <location line="+37"/>
+        <location line="+4"/>
+        <location line="+54"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Bouton Appeler</translation>
     </message>
     <message>
-        <location line="-38"/>
+        <location line="-55"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Décrochez le combiné et cliquez ici pour appeler ce contact.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+48"/>
         <location line="+2"/>
         <source>Email Button</source>
         <translation>Bouton Courriel</translation>
     </message>
     <message>
-        <location line="-32"/>
-        <location line="+31"/>
+        <location line="-49"/>
+        <location line="+48"/>
         <source>Start an email to this contact.</source>
         <translation>Écrire un courriel à ce contact.</translation>
     </message>
     <message>
-        <location line="-30"/>
-        <location line="+49"/>
+        <location line="-47"/>
+        <location line="+72"/>
         <source>Trash Area</source>
         <translation>Corbeille</translation>
     </message>
     <message>
-        <location line="-48"/>
+        <location line="-71"/>
         <source>Drag contacts or groups here to delete.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2409,7 +2425,7 @@ Raccourci clavier = Espace.<byte value="xd"/>
 Aussi Ctrl+F ou Alt+R.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Number/Address Change</source>
         <translation>Modifier n°/adresse</translation>
     </message>
@@ -2423,7 +2439,7 @@ Shortcut key = Ctrl+G or Alt+N.</source>
 Raccourci clavier = Ctrl+G ou Alt+M.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Options</source>
         <translation>Options</translation>
     </message>
@@ -2441,7 +2457,7 @@ Réglez la réduction automatique et le port COM du modem.<byte value="xd"/>
 Raccourci clavier = Ctrl+O ou Alt+O.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+4"/>
         <source>Upgrades</source>
         <translation>Mises à jour</translation>
     </message>
@@ -2455,13 +2471,13 @@ Shortcut key = Alt+U.</source>
 Raccourci clavier = Alt+J.</translation>
     </message>
     <message>
-        <location line="+2"/>
-        <location line="+32"/>
+        <location line="+3"/>
+        <location line="+46"/>
         <source>Keyboard</source>
         <translation>Clavier</translation>
     </message>
     <message>
-        <location line="-31"/>
+        <location line="-45"/>
         <source>Arrows, Home, End, Page Up/Down: move.<byte value="xd"/>
 Enter or F2: add or edit.<byte value="xd"/>
 Ctrl+D: dial.  Ctrl+E: email.<byte value="xd"/>
@@ -2476,7 +2492,7 @@ Ctrl+Maj+Flèche&#xa0;: déplacer le contact.<byte value="xd"/>
 Espace&#xa0;: recherche de nom.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 After entering the contact details below, you can dial or email from here and keep notes.<byte value="xd"/>
@@ -2493,7 +2509,7 @@ Le numéro et le courriel d&apos;ici servent aussi dans la fenêtre principale.<
 D&apos;autres numéros se saisissent à droite et s&apos;utilisent d&apos;ici.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Enter or edit the contact name here.<byte value="xd"/>
 <byte value="xd"/>
 The contact name is what is shown in the main window.<byte value="xd"/>
@@ -2506,7 +2522,7 @@ C&apos;est ce nom qui s&apos;affiche dans la fenêtre principale.<byte value="xd
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Phone Number</source>
         <translation>Numéro de téléphone</translation>
     </message>
@@ -2534,7 +2550,7 @@ Exemples<byte value="xd"/>
 01-23-45-67-89</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Email Address</source>
         <translation>Adresse de courriel</translation>
     </message>
@@ -2609,7 +2625,7 @@ Vous pouvez aussi y mettre des numéros à appeler tout en prenant des notes sur
 Pour déplacer ou copier vers un autre contact, utilisez le menu du clic droit.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Arrows, Home, End, Page Up/Down: move.<byte value="xd"/>
 Enter or F2: add or edit.<byte value="xd"/>
 Ctrl+D: dial.  Ctrl+E: email.<byte value="xd"/>
@@ -2624,7 +2640,7 @@ Suppr&#xa0;: supprimer.  Menu&#xa0;: le menu.<byte value="xd"/>
 Ctrl+Maj+Haut/Bas&#xa0;: déplacer l&apos;entrée.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Additional Numbers</source>
         <translation>Numéros supplémentaires</translation>
     </message>
@@ -2638,7 +2654,7 @@ You can also click here to save and exit.</source>
 Un clic ici enregistre aussi et ferme.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Drop additional numbers here to delete.<byte value="xd"/>
 <byte value="xd"/>
 You can also click here to save and exit.</source>
@@ -2647,7 +2663,7 @@ You can also click here to save and exit.</source>
 Un clic ici enregistre aussi et ferme.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Exit Button</source>
         <translation>Bouton Fermer</translation>
     </message>
@@ -2661,7 +2677,7 @@ You can also save and exit by clicking in the trash area or the top right number
 Un clic dans la corbeille ou dans l&apos;affichage du numéro en haut à droite fait de même.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Print the Notes</source>
         <translation>Imprimer les notes</translation>
     </message>
@@ -2675,7 +2691,7 @@ Click the right hand side of the button to print in landscape.</source>
 Cliquez sur la partie droite pour imprimer en paysage.</translation>
     </message>
     <message>
-        <location line="+23"/>
+        <location line="+24"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Affiche l&apos;aide de l&apos;élément sous la souris.</translation>
     </message>
@@ -2690,7 +2706,7 @@ Cliquez sur la partie droite pour imprimer en paysage.</translation>
         <translation>Sans l&apos;aide rapide, la zone d&apos;aide de la fenêtre principale devient un grand bouton pour réduire la fenêtre.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Auto-Minimize</source>
         <translation>Réduction automatique</translation>
     </message>
@@ -2700,7 +2716,7 @@ Cliquez sur la partie droite pour imprimer en paysage.</translation>
         <translation>Avec cette option, le programme se réduit de lui-même dès que vous composez un numéro ou commencez un courriel depuis la fenêtre principale.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Function Key Activation</source>
         <translation>Appel par touche de fonction</translation>
     </message>
@@ -2714,7 +2730,7 @@ Choose a key that you do not regularly use in other programs.</source>
 Choisissez une touche dont vous ne vous servez guère dans d&apos;autres programmes.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Screen Edge Button</source>
         <translation>Bouton de bord d&apos;écran</translation>
     </message>
@@ -2730,7 +2746,7 @@ Plus rapide&#xa0;: choisissez un ou plusieurs de ces bords, et un bouton d&apos;
 </translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <source>Contact Data Location</source>
         <translation>Emplacement des contacts</translation>
     </message>
@@ -2760,7 +2776,7 @@ Le jeu privé se trouve dans le dossier<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+7"/>
         <source>Start with the Desktop</source>
         <translation>Démarrer avec la session</translation>
     </message>
@@ -2774,7 +2790,7 @@ The same as telvarin --autostart on or off on the command line.</source>
 Comme telvarin --autostart on ou off en ligne de commande.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
         <source>Dial Through</source>
         <translation>Composer via</translation>
     </message>
@@ -2792,7 +2808,7 @@ Via le standard téléphonique, le programme fait d&apos;abord sonner votre prop
 Standard téléphonique… configure le compte, votre téléphone et le mot de passe, et les teste. Comme telvarin --phone-setup, --phone-test et --phone-off en ligne de commande.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+6"/>
         <source>Telephone Modem Com Port</source>
         <translation>Port COM du modem</translation>
     </message>
@@ -2828,17 +2844,17 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>Rechercher</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Time</source>
         <translation>Date</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Group</source>
         <translation>Groupe</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Name</source>
         <translation>Nom</translation>
     </message>
@@ -2848,7 +2864,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>Numéro</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>How</source>
         <translation>Action</translation>
     </message>
@@ -2863,12 +2879,12 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>Restaurer</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>Restore all of this action</source>
         <translation>Tout restaurer de cette action</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+100"/>
         <source>What was not put back is still listed here.</source>
         <translation>Ce qui n&apos;a pas été remis reste dans cette liste.</translation>
     </message>
@@ -2881,7 +2897,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>Restoring</name>
     <message>
-        <location filename="../src/recovery/restoring.cpp" line="+153"/>
+        <location filename="../src/recovery/restoring.cpp" line="+154"/>
         <source>the unnamed group %1</source>
         <translation>le groupe sans nom %1</translation>
     </message>
@@ -2896,22 +2912,22 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas été annulé&#xa0;: il a été modifié depuis, à la ligne %2 de %3, et cette modification est gardée. La version antérieure reste dans «&#xa0;Supprimés récemment…&#xa0;».</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>&quot;%1&quot; was not restored: %2 has no empty row. It stays in &quot;Recently deleted…&quot;.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;a pas été restauré&#xa0;: %2 n&apos;a plus de ligne libre. Il reste dans «&#xa0;Supprimés récemment…&#xa0;».</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>&quot;%1&quot; is back in row %2 of %3.</source>
         <translation>«&#xa0;%1&#xa0;» est de retour à la ligne %2 de %3.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+5"/>
         <source>&quot;%1&quot; went to row %2 of %3: its own row %4 is taken.</source>
         <translation>«&#xa0;%1&#xa0;» est allé à la ligne %2 de %3&#xa0;: sa ligne %4 est prise.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>Nothing was restored: another copy of the program restored it already.</source>
         <translation>Rien n&apos;a été restauré&#xa0;: une autre instance du programme l&apos;a déjà fait.</translation>
     </message>
@@ -2939,17 +2955,17 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
         <translation>%1 est un lien, que le programme ne suit pas.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is a folder, where the program keeps a file.</source>
         <translation>%1 est un dossier, là où le programme garde un fichier.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+3"/>
         <source>%1 is not a plain file, which the program does not read or write.</source>
         <translation>%1 n&apos;est pas un fichier ordinaire&#xa0;; le programme ne lit ni n&apos;écrit ce genre de fichier.</translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+4"/>
         <source>%1 is larger than the program ever makes it, and was not read.</source>
         <translation>%1 est plus grand que le programme ne crée jamais ce fichier, et n&apos;a pas été lu.</translation>
     </message>
@@ -2962,7 +2978,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>SavePlace</name>
     <message>
-        <location filename="../src/editor/save_place.cpp" line="+99"/>
+        <location filename="../src/editor/save_place.cpp" line="+106"/>
         <source>the unnamed group %1</source>
         <translation>le groupe sans nom %1</translation>
     </message>
@@ -2988,7 +3004,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>Session</name>
     <message>
-        <location filename="../src/store/session.cpp" line="+160"/>
+        <location filename="../src/store/session.cpp" line="+158"/>
         <source>The disk that holds the common data set in %1 is full.
 
 The common data set is shown, but nothing can be saved to it until space is freed on that disk. Your choice of data set is kept.</source>
@@ -2997,7 +3013,7 @@ The common data set is shown, but nothing can be saved to it until space is free
 Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la place n&apos;est pas libérée sur ce disque. Votre choix de jeu de données est gardé.</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The common data set in %1 cannot be written with your rights, so your private data set is used instead.
 
 </source>
@@ -3006,7 +3022,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 </translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>The common data set in %1 cannot be written with your rights. Nothing was done, to it or to your private data set.
 
 </source>
@@ -3015,17 +3031,17 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 </translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>%1 belongs to %2, and only its owner may write it. It opens to the whole group the next time %2 starts the program on the common data set. Or ask whoever looks after this computer to let the group write it.</source>
         <translation>%1 appartient à %2, et seul son propriétaire peut y écrire. Il s&apos;ouvrira à tout le groupe la prochaine fois que %2 lancera le programme sur le jeu commun. Vous pouvez aussi demander à la personne qui gère cet ordinateur d&apos;y donner l&apos;accès en écriture au groupe.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Ask whoever looks after this computer to let you write that folder and its files (for example by adding you to its group).</source>
         <translation>Demandez à la personne qui gère cet ordinateur de vous donner l&apos;accès en écriture à ce dossier et à ses fichiers (par exemple en vous ajoutant à son groupe).</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>%1 was planted in the common folder where the program keeps a file: %2. Ask whoever looks after this computer to remove it.</source>
         <translation>%1 a été déposé dans le dossier commun, là où le programme garde un fichier&#xa0;: %2. Demandez à la personne qui gère cet ordinateur de le retirer.</translation>
     </message>
@@ -3038,7 +3054,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Le fichier de réglages %1 n&apos;a pas été utilisé&#xa0;: %2.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source> It was set aside as %1.</source>
         <translation> Il a été mis de côté sous %1.</translation>
     </message>
@@ -3051,7 +3067,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+58"/>
+        <location filename="../src/options/settings_form.cpp" line="+57"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
@@ -3061,7 +3077,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Fermer</translation>
     </message>
     <message>
-        <location line="+17"/>
+        <location line="+19"/>
         <source>Quick Help......................................</source>
         <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Aide rapide.....................................</translation>
@@ -3072,48 +3088,48 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Off</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>Minimize after dialing.....................</source>
         <extracomment>The dots run on to the buttons and are cut off there; keep plenty of them.</extracomment>
         <translation>Réduire après l&apos;appel......................</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+4"/>
         <source>No</source>
         <translation>Non</translation>
     </message>
     <message>
-        <location line="+0"/>
+        <location line="+1"/>
         <source>Yes</source>
         <translation>Oui</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>Activation - By Function Key </source>
         <translation>Appel - par touche de fonction </translation>
     </message>
     <message>
-        <location line="+2"/>
+        <location line="+1"/>
         <source>None</source>
         <translation>Aucune</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+6"/>
         <source>Contact Data Location</source>
         <translation>Emplacement des contacts</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Administrator User&apos;s Common Data</source>
         <translation>Données communes des administrateurs</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Modem Port </source>
         <translation>Port du modem </translation>
     </message>
@@ -3154,17 +3170,17 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     </message>
     <message>
         <location line="+1"/>
-        <location line="+29"/>
+        <location line="+31"/>
         <source>Dial through</source>
         <translation>Composer via</translation>
     </message>
     <message>
-        <location line="-23"/>
+        <location line="-25"/>
         <source>Activation by screen edge button</source>
         <translation>Appel par bord d&apos;écran</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+8"/>
         <source>Actvation - By Screen Edge Button</source>
         <extracomment>The English caption is spelled so on purpose, as the program has always shown it; translate it as &quot;Activation - By Screen Edge Button&quot;.</extracomment>
         <translation>Appel - par bord d&apos;écran</translation>
@@ -3215,17 +3231,17 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Les boutons Appeler continuent de composer comme avant.</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+59"/>
         <source>%1&apos;s Private Data</source>
         <translation>Données privées de %1</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+22"/>
         <source>The setting is used until the program ends, but the next start will not have it.</source>
         <translation>Le réglage vaut jusqu&apos;à la fin du programme, mais pas au prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+44"/>
+        <location line="+45"/>
         <source>The start with the desktop session could not be changed: %1</source>
         <translation>Le démarrage avec la session n&apos;a pas pu être modifié&#xa0;: %1</translation>
     </message>
@@ -3233,12 +3249,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>Snapshots</name>
     <message>
-        <location filename="../src/recovery/snapshots.cpp" line="+215"/>
+        <location filename="../src/recovery/snapshots.cpp" line="+216"/>
         <source>&quot;%1&quot; is not a snapshot&apos;s name: give its day as yyyy-mm-dd.</source>
         <translation>«&#xa0;%1&#xa0;» n&apos;est pas un nom d&apos;instantané&#xa0;: indiquez son jour sous la forme aaaa-mm-jj.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+11"/>
         <source>There is no snapshot of %1 in %2.%3</source>
         <translation>Il n&apos;y a pas d&apos;instantané du %1 dans %2.%3</translation>
     </message>
@@ -3253,27 +3269,27 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation> Il y a&#xa0;: %1.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+21"/>
         <source>The snapshot %1 was not restored: its file %2 cannot be used (%3). Nothing was changed.</source>
         <translation>L&apos;instantané %1 n&apos;a pas été restauré&#xa0;: son fichier %2 est inutilisable (%3). Rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The snapshot %1 was not restored; nothing was changed.</source>
         <translation>L&apos;instantané %1 n&apos;a pas été restauré&#xa0;; rien n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="+18"/>
+        <location line="+21"/>
         <source>The snapshot was not restored completely; the files as they were before are kept in the snapshot %1.</source>
         <translation>L&apos;instantané n&apos;a pas été entièrement restauré&#xa0;; les fichiers tels qu&apos;ils étaient avant sont gardés dans l&apos;instantané %1.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The files of %1 are back. The files as they were before are kept in the snapshot %2.</source>
         <translation>Les fichiers du %1 sont de retour. Les fichiers tels qu&apos;ils étaient avant sont gardés dans l&apos;instantané %2.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>Today&apos;s snapshot of the contacts in %1 was not taken; your changes are saved as always.</source>
         <translation>L&apos;instantané du jour des contacts de %1 n&apos;a pas été pris&#xa0;; vos modifications sont enregistrées comme toujours.</translation>
     </message>
@@ -3281,17 +3297,17 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncAnswers</name>
     <message>
-        <location filename="../src/startup/sync_answers.cpp" line="+44"/>
+        <location filename="../src/startup/sync_answers.cpp" line="+45"/>
         <source>To remove them here too, run: %1</source>
         <translation>Pour les retirer ici aussi, lancez&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>No password was given on standard input.</source>
         <translation>Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
     </message>
@@ -3306,12 +3322,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 %1</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Wrong user name or password.</source>
         <translation>Nom d&apos;utilisateur ou mot de passe incorrect.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This address is not an address book.</source>
         <translation>Cette adresse n&apos;est pas un carnet d&apos;adresses.</translation>
     </message>
@@ -3321,7 +3337,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Synchronisation</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
         <source>(kept in the secret store)</source>
         <translation>(dans le trousseau)</translation>
     </message>
@@ -3351,7 +3367,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Mot de passe</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Keeps in step</source>
         <translation>Synchroniser</translation>
     </message>
@@ -3396,12 +3412,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Faire confiance à ce certificat</translation>
     </message>
     <message>
-        <location line="+38"/>
+        <location line="+36"/>
         <source>Enter the user name.</source>
         <translation>Saisissez le nom d&apos;utilisateur.</translation>
     </message>
     <message>
-        <location line="+25"/>
+        <location line="+26"/>
         <source>The secret store did not give the password: %1</source>
         <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
     </message>
@@ -3421,7 +3437,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Saisissez le mot de passe.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+7"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
     </message>
@@ -3442,7 +3458,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncModule</name>
     <message>
-        <location filename="../src/sync/sync_module.cpp" line="+16"/>
+        <location filename="../src/sync/sync_module.cpp" line="+18"/>
         <source>the sync support cannot be loaded: %1</source>
         <translation>le module de synchronisation ne peut pas être chargé&#xa0;: %1</translation>
     </message>
@@ -3455,22 +3471,22 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncPass</name>
     <message>
-        <location filename="../src/sync/sync_pass.cpp" line="+261"/>
+        <location filename="../src/sync/sync_pass.cpp" line="+286"/>
         <source>%1: changed on both sides; no empty slot for the server&apos;s version</source>
         <translation>%1&#xa0;: modifié des deux côtés&#xa0;; pas d&apos;emplacement libre pour la version du serveur</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+9"/>
         <source>%1: the server&apos;s version is in group %2 slot %3, yours in group %4 slot %5</source>
         <translation>%1&#xa0;: la version du serveur est dans le groupe %2, emplacement %3, la vôtre dans le groupe %4, emplacement %5</translation>
     </message>
     <message>
-        <location line="+213"/>
+        <location line="+238"/>
         <source>Sent: %1, received: %2, deleted here: %3, deleted there: %4.</source>
         <translation>Envoyés&#xa0;: %1, reçus&#xa0;: %2, supprimés ici&#xa0;: %3, supprimés là-bas&#xa0;: %4.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+6"/>
         <source>Changed on both sides, both versions kept:</source>
         <translation>Modifiés des deux côtés, les deux versions sont gardées&#xa0;:</translation>
     </message>
@@ -3480,7 +3496,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Affichés coupés (le serveur les garde entiers tant que vous ne les modifiez pas)&#xa0;:</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>No room for:</source>
         <translation>Pas de place pour&#xa0;:</translation>
     </message>
@@ -3490,7 +3506,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Le carnet d&apos;adresses ne contient plus %1 des %2 contacts d&apos;ici&#xa0;; aucun n&apos;a été retiré.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+5"/>
         <source>The pass did not finish: %1</source>
         <translation>Le passage n&apos;a pas abouti&#xa0;: %1</translation>
     </message>
@@ -3498,17 +3514,17 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncRun</name>
     <message>
-        <location filename="../src/sync/sync_run.cpp" line="+16"/>
+        <location filename="../src/sync/sync_run.cpp" line="+15"/>
         <source>No address book is set up to sync with.</source>
         <translation>Aucun carnet d&apos;adresses n&apos;est configuré pour la synchronisation.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+12"/>
         <source>No password is kept for the address book.</source>
         <translation>Aucun mot de passe n&apos;est gardé pour le carnet d&apos;adresses.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>The secret store did not give the password: %1</source>
         <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
     </message>
@@ -3526,7 +3542,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Synchronisé à %1</translation>
     </message>
     <message>
-        <location line="+97"/>
+        <location line="+98"/>
         <source>The address book could not be synced: %1</source>
         <translation>Le carnet d&apos;adresses n&apos;a pas pu être synchronisé&#xa0;: %1</translation>
     </message>
@@ -3534,17 +3550,17 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SyncSettings</name>
     <message>
-        <location filename="../src/sync/sync_settings.cpp" line="+70"/>
+        <location filename="../src/sync/sync_settings.cpp" line="+71"/>
         <source>Enter the address book&apos;s address.</source>
         <translation>Saisissez l&apos;adresse du carnet d&apos;adresses.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>This is not a web address.</source>
         <translation>Ce n&apos;est pas une adresse web.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+2"/>
         <source>Enter the user name in its own field, not in the address.</source>
         <translation>Saisissez le nom d&apos;utilisateur dans son propre champ, pas dans l&apos;adresse.</translation>
     </message>
@@ -3578,7 +3594,8 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     </message>
     <message>
         <location line="+13"/>
-        <location line="+28"/>
+        <location line="+27"/>
+        <location line="+1"/>
         <location line="+6"/>
         <source>Dialer</source>
         <extracomment>The tray icon&apos;s tip: what the program is, a telephone dialer.</extracomment>
@@ -3591,9 +3608,61 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     </message>
 </context>
 <context>
+    <name>UnplacedEditQuestion</name>
+    <message>
+        <location filename="../src/editor/unplaced_edit_question.cpp" line="+20"/>
+        <source>Another copy of the program changed this contact while you were editing it, and its group has no empty slot left.
+
+Your edit was not saved. You can save it as a new contact in another group, copy its text to keep it elsewhere, or discard it.</source>
+        <translation>Une autre instance du programme a modifié ce contact pendant que vous le modifiiez, et son groupe n'a plus d'emplacement libre.
+
+Votre modification n'a pas été enregistrée. Vous pouvez l'enregistrer comme nouveau contact dans un autre groupe, copier son texte pour le garder ailleurs, ou l'abandonner.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>The text of the contact is on the clipboard.</source>
+        <translation>Le texte du contact est dans le presse-papiers.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save in Another Group…</source>
+        <translation>Enregistrer dans un autre groupe…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Copy Text</source>
+        <translation>Copier le texte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Discard…</source>
+        <translation>Abandonner…</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <location line="+24"/>
+        <source>Keep Editing</source>
+        <translation>Continuer la modification</translation>
+    </message>
+    <message>
+        <location line="-10"/>
+        <source>Discard your edit of &quot;%1&quot;?
+
+What you typed since it was last saved is lost; the contact stays as the other copy saved it.</source>
+        <translation>Abandonner votre modification de «&#xa0;%1&#xa0;»&#xa0;?
+
+Ce que vous avez saisi depuis le dernier enregistrement est perdu&#xa0;; le contact reste tel que l'autre instance l'a enregistré.</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Discard Edit</source>
+        <translation>Abandonner la modification</translation>
+    </message>
+</context>
+<context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+187"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+199"/>
         <location line="+1"/>
         <source>other categories</source>
         <translation>autres catégories</translation>
@@ -3604,12 +3673,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>parties du nom</translation>
     </message>
     <message>
-        <location line="+8"/>
+        <location line="+9"/>
         <source>type of the main number</source>
         <translation>type du numéro principal</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+5"/>
         <source>type of the main email address</source>
         <translation>type de l&apos;adresse de courriel principale</translation>
     </message>
@@ -3635,7 +3704,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Erreur inattendue&#xa0;: %1</translation>
     </message>
     <message>
-        <location line="+27"/>
+        <location line="+29"/>
         <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
         <translation>Telvarin a besoin d&apos;un affichage X11 (ou de XWayland), mais %1.</translation>
     </message>
