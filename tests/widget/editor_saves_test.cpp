@@ -392,18 +392,24 @@ protected:
     });
     timer_->start(20);
   }
+  // A step that finds no window of its kind fails and closes the window
+  // instead, so that a test of a missing question ends.
   static Step press(const char *button) {
     return [button](QWidget *box) {
-      auto *b = box->findChild<QPushButton *>(QString::fromLatin1(button));
-      ASSERT_TRUE(b) << button << " in " << box->objectName().toStdString();
-      b->click();
+      if (auto *b = box->findChild<QPushButton *>(QString::fromLatin1(button))) return b->click();
+      ADD_FAILURE() << "no " << button << " in " << box->objectName().toStdString();
+      box->close();
     };
   }
   // In the picker: a click on each group in turn.
   static Step pick(std::vector<int> groups) {
     return [groups](QWidget *window) {
       auto *picker = qobject_cast<GroupPicker *>(window);
-      ASSERT_TRUE(picker) << window->objectName().toStdString();
+      if (!picker) {
+        ADD_FAILURE() << "no group picker but " << window->objectName().toStdString();
+        window->close();
+        return;
+      }
       for (int g : groups) mouse::click(picker->item(g));
     };
   }
