@@ -12,6 +12,7 @@
 #include "editor/notes_save.h"
 #include "editor/print_layout.h"
 #include "editor/save_place.h"
+#include "editor/unplaced_edit_question.h"
 #include "options/help_tables.h"
 #include "platform/desktop/twips.h"
 #include "store/ansi_text.h"
@@ -41,8 +42,10 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMessageBox>
@@ -108,7 +111,10 @@ ContactEditor::~ContactEditor() {
   // An editor left without being closed (the program quitting under it)
   // still saves; a failure is told, but nothing can stay open any more.
   if (!unloaded_) {
-    saveChecked();
+    // Nobody can be asked where an edit without a place goes any more: its
+    // text is kept aside as at a logout.
+    askWhenUnplaced_ = false;
+    if (!editDiscarded_ && !saveChecked()) keepUnsavedContact(session_.folders.privateData, typedContact());
     finishUnload();
   }
 }
@@ -266,11 +272,8 @@ void ContactEditor::load() {
   }
   entries_->load();
 
-  modals_.opened({[this] { closeEditor(); },
-                  [this] {
-                    keepUnsavedContact(session_.folders.privateData,
-                                       {contact_->text(), number_->text(), email_->text(), boxText()});
-                  }});
+  modals_.opened(
+      {[this] { closeEditor(); }, [this] { keepUnsavedContact(session_.folders.privateData, typedContact()); }});
   entriesHighlight_ = connect(&pointing_, &PointingState::highlightCleared, entries_, &EntryList::clearHighlight);
   // A new contact starts with its name; a known one with its notes.
   if (caption.isEmpty()) contact_->setFocus();
@@ -279,7 +282,8 @@ void ContactEditor::load() {
 
 bool ContactEditor::unload() {
   if (unloaded_) return true;
-  if (!saveChecked()) return false;
+  // An edit the user chose to discard is not saved on the way out.
+  if (!editDiscarded_ && !saveChecked()) return false;
   finishUnload();
   return true;
 }
@@ -325,95 +329,27 @@ bool ContactEditor::save() {
 
   pointing_.clearHighlight();
   const QString folder = session_.currentDataFolder;
-  // Notes the user left alone are neither read out of the box nor compared;
-  // changed ones are laid over the file as loaded, read again.
-  const bool notesTouched = notesBox()->isModified();
-  // Long notes are read out of the box a paragraph at a time, never whole.
-  const TextWalk typed = notesBox()->notesWalk();
-  const bool newContact = shownContactName(savedRecord_).isEmpty(); // leftover notes go
-
-  // Another copy of the program on the same data set may have saved this
-  // slot, or moved or cleared its group, since it was loaded. The check and
-  // the writes are one step for the other copies; the user is told after.
-  std::optional<SavePlace> place;
   const int from = slot_;
-  {
-    DataSetLock lock(folder, LockMode::Exclusive);
-    place = placeForEdit(folder, group_, slot_, savedRecord_, savedNotes_, workingRecord_, notesTouched);
-    if (place) {
-      // Another copy's changes to what the user left alone are kept.
-      if (place->why == SavePlace::Why::Merged) workingRecord_ = place->record;
-      const bool elsewhere = place->why != SavePlace::Why::AsLoaded && place->why != SavePlace::Why::Merged;
-      // The notes are read from the file as loaded and written a stretch at
-      // a time; `original` is read while the save writes.
-      std::optional<NotesBytes> original;
-      std::optional<ByteSource> notes; // nothing: the file stays as it is
-      const ByteSource asShown = typedNotes(typed);
-      if (newContact) {
-        notes = notesTouched ? asShown : ByteSource([](const ByteSink &) {});
-      } else {
-        // The loaded notes now lie under the contact's new number when its
-        // group was moved, else where they were loaded.
-        const QString loadedPath = place->why == SavePlace::Why::GroupMoved
-                                       ? notesFilePath(folder, place->group, place->slot)
-                                       : notesFilePath(folder, group_, slot_);
-        if (notesTouched || elsewhere) {
-          original.emplace(NotesBytes::at(loadedPath));
-          if (holdsSameBytes(savedNotes_, *original)) {
-            // The bytes the user did not touch are kept as they were.
-            if (!notesTouched) {
-              notes = loadedNotes(*original);
-            } else if (const std::optional<NotesEdit> edit = notesEditOf(*original, typed, notesBox()->untouchedEnds());
-                       !original->intact()) {
-              notes = asShown; // changed while it was compared: as changed by another copy
-            } else if (edit) {
-              notes = editedNotes(*original, *edit, typed);
-            } else if (elsewhere) {
-              notes = loadedNotes(*original);
-            }
-          } else {
-            // Another copy changed the file: the notes as shown, every line
-            // break CR LF, go where the contact is saved.
-            notes = asShown;
-          }
-        }
-      }
-      // What the save takes away of the contact as loaded (its name, an
-      // entry cut and never pasted) can be had back: it is kept first.
-      if (place->why != SavePlace::Why::ChangedElsewhere)
-        if (const auto why = recovery::lossOnSave(savedRecord_, workingRecord_, nameEmptied, session_.entryClipboard))
-          recovery::keepContacts(folder, *why, {{place->group, place->slot, workingRecord_.encode()}});
-      // The notes go first: a kill between the two writes leaves the old
-      // record with the new notes, never a record whose notes are torn.
-      if (notes) {
-        savedNotes_ = saveNotes(notesFilePath(folder, place->group, place->slot), *notes, asShown);
-        notesBox()->markSaved();
-      } else if (notesTouched) {
-        notesBox()->markSaved(); // typed and taken back: the file holds the box's text
-      }
-      writeContact(folder, place->group, place->slot, workingRecord_);
-      savedRecord_ = workingRecord_;
-    }
-  }
+  const bool notesTouched = notesBox()->isModified();
+  std::optional<SavePlace> place = writeWhere(
+      [&] { return placeForEdit(folder, group_, slot_, savedRecord_, savedNotes_, workingRecord_, notesTouched); },
+      nameEmptied);
   if (!place) {
-    if (modals_.unattended()) return false;
-    QMessageBox::warning(this, ProgramTitle,
-                         QCoreApplication::translate("ContactEditor",
-                                                     "Another copy of the program changed this contact while you were "
-                                                     "editing it, and its group has no empty slot left.\n\n"
-                                                     "Your edit was not saved; the editor stays open with your text."));
-    return false;
+    if (modals_.unattended() || !askWhenUnplaced_) return false;
+    place = placeChosenByTheUser(nameEmptied);
+    if (!place) return editDiscarded_;
   }
   if (place->why == SavePlace::Why::Merged) {
     // The fields show what was saved, so that a later save finds the other
     // copy's change as the user's own starting point.
     showMainEntry(workingRecord_.main, false);
     entries_->load();
-    SlotLabel *slotLabel = mainWindow_.slotLabel(column_, slot_);
-    slotLabel->setText(shownContactName(workingRecord_));
-    slotLabel->setBackground(shownContactColour(workingRecord_.main.colour));
-    slotLabel->setTag(slotDetails(ansi::trimRight(ansi::shownText(workingRecord_.main.number)),
-                                  ansi::trimRight(ansi::shownText(workingRecord_.main.email))));
+    if (SlotLabel *slotLabel = shownSlotLabel()) {
+      slotLabel->setText(shownContactName(workingRecord_));
+      slotLabel->setBackground(shownContactColour(workingRecord_.main.colour));
+      slotLabel->setTag(slotDetails(ansi::trimRight(ansi::shownText(workingRecord_.main.number)),
+                                    ansi::trimRight(ansi::shownText(workingRecord_.main.email))));
+    }
     return true;
   }
   if (place->why != SavePlace::Why::AsLoaded) {
@@ -430,6 +366,9 @@ bool ContactEditor::save() {
                  .arg(shownContactName(readContact(folder, fromGroup, from)))
                  .arg(from + 1)
                  .arg(describePlace(folder, *place));
+    else if (place->why == SavePlace::Why::ChosenGroup)
+      text = QCoreApplication::translate("ContactEditor", "Your edit was saved as a new contact in %1.")
+                 .arg(describePlace(folder, *place));
     else
       text = QCoreApplication::translate("ContactEditor",
                                          "Another copy of the program moved or cleared the group of this contact while "
@@ -439,11 +378,133 @@ bool ContactEditor::save() {
     return true;
   }
 
-  SlotLabel *slotLabel = mainWindow_.slotLabel(column_, slot_);
-  slotLabel->setText(name);
-  slotLabel->setBackground(colour);
-  slotLabel->setTag(slotDetails(number_->text(), email_->text()));
+  if (SlotLabel *slotLabel = shownSlotLabel()) {
+    slotLabel->setText(name);
+    slotLabel->setBackground(colour);
+    slotLabel->setTag(slotDetails(number_->text(), email_->text()));
+  }
   return true;
+}
+
+std::optional<SavePlace> ContactEditor::writeWhere(const std::function<std::optional<SavePlace>()> &decide,
+                                                   bool nameEmptied) {
+  const QString folder = session_.currentDataFolder;
+  // Notes the user left alone are neither read out of the box nor compared;
+  // changed ones are laid over the file as loaded, read again.
+  const bool notesTouched = notesBox()->isModified();
+  // Long notes are read out of the box a paragraph at a time, never whole.
+  const TextWalk typed = notesBox()->notesWalk();
+  const bool newContact = shownContactName(savedRecord_).isEmpty(); // leftover notes go
+
+  // Another copy of the program on the same data set may have saved this
+  // slot, or moved or cleared its group, since it was loaded. The check and
+  // the writes are one step for the other copies; the user is told after.
+  DataSetLock lock(folder, LockMode::Exclusive);
+  std::optional<SavePlace> place = decide();
+  if (!place) return place;
+  // Another copy's changes to what the user left alone are kept.
+  if (place->why == SavePlace::Why::Merged) workingRecord_ = place->record;
+  const bool elsewhere = place->why != SavePlace::Why::AsLoaded && place->why != SavePlace::Why::Merged;
+  // The notes are read from the file as loaded and written a stretch at
+  // a time; `original` is read while the save writes.
+  std::optional<NotesBytes> original;
+  std::optional<ByteSource> notes; // nothing: the file stays as it is
+  const ByteSource asShown = typedNotes(typed);
+  if (newContact) {
+    notes = notesTouched ? asShown : ByteSource([](const ByteSink &) {});
+  } else {
+    // The loaded notes now lie under the contact's new number when its
+    // group was moved, else where they were loaded.
+    const QString loadedPath = place->why == SavePlace::Why::GroupMoved
+                                   ? notesFilePath(folder, place->group, place->slot)
+                                   : notesFilePath(folder, group_, slot_);
+    if (notesTouched || elsewhere) {
+      original.emplace(NotesBytes::at(loadedPath));
+      if (holdsSameBytes(savedNotes_, *original)) {
+        // The bytes the user did not touch are kept as they were.
+        if (!notesTouched) {
+          notes = loadedNotes(*original);
+        } else if (const std::optional<NotesEdit> edit = notesEditOf(*original, typed, notesBox()->untouchedEnds());
+                   !original->intact()) {
+          notes = asShown; // changed while it was compared: as changed by another copy
+        } else if (edit) {
+          notes = editedNotes(*original, *edit, typed);
+        } else if (elsewhere) {
+          notes = loadedNotes(*original);
+        }
+      } else {
+        // Another copy changed the file: the notes as shown, every line
+        // break CR LF, go where the contact is saved.
+        notes = asShown;
+      }
+    }
+  }
+  // What the save takes away of the contact as loaded (its name, an entry
+  // cut and never pasted) can be had back: it is kept first. A contact
+  // saved as a new one takes nothing away: the other copy's stays.
+  if (place->why != SavePlace::Why::ChangedElsewhere && place->why != SavePlace::Why::ChosenGroup)
+    if (const auto why = recovery::lossOnSave(savedRecord_, workingRecord_, nameEmptied, session_.entryClipboard))
+      recovery::keepContacts(folder, *why, {{place->group, place->slot, workingRecord_.encode()}});
+  // The notes go first: a kill between the two writes leaves the old
+  // record with the new notes, never a record whose notes are torn.
+  if (notes) {
+    savedNotes_ = saveNotes(notesFilePath(folder, place->group, place->slot), *notes, asShown);
+    notesBox()->markSaved();
+  } else if (notesTouched) {
+    notesBox()->markSaved(); // typed and taken back: the file holds the box's text
+  }
+  writeContact(folder, place->group, place->slot, workingRecord_);
+  savedRecord_ = workingRecord_;
+  return place;
+}
+
+std::optional<SavePlace> ContactEditor::placeChosenByTheUser(bool nameEmptied) {
+  bool copied = false;
+  for (;;) {
+    switch (askWhereTheEditGoes(this, copied)) {
+    case UnplacedEditChoice::SaveInAnotherGroup: {
+      const std::optional<int> group = mainWindow_.pickGroupForContact(*this);
+      if (!group) break;
+      const QString folder = session_.currentDataFolder;
+      if (std::optional<SavePlace> place = writeWhere([&] { return placeInGroup(folder, *group); }, nameEmptied))
+        return place;
+      QMessageBox::warning(this, ProgramTitle,
+                           QCoreApplication::translate("ContactEditor",
+                                                       "Another copy of the program filled the group you chose "
+                                                       "meanwhile; it has no empty slot left.\n\nChoose another "
+                                                       "group."));
+      break;
+    }
+    case UnplacedEditChoice::CopyText:
+      QGuiApplication::clipboard()->setText(unsavedContactText(typedContact()));
+      copied = true;
+      break;
+    case UnplacedEditChoice::Discard:
+      if (confirmDiscardingTheEdit(this, trimBlanks(contact_->text()))) {
+        editDiscarded_ = true;
+        return std::nullopt;
+      }
+      break;
+    case UnplacedEditChoice::KeepEditing: return std::nullopt;
+    }
+  }
+}
+
+UnsavedContact ContactEditor::typedContact() const {
+  UnsavedContact typed{contact_->text(), number_->text(), email_->text(), boxText(), {}};
+  for (const ContactEntry &entry : workingRecord_.extra) {
+    const QStringList fields{ansi::trimRight(ansi::shownText(entry.name)),
+                             ansi::trimRight(ansi::shownText(entry.number)),
+                             ansi::trimRight(ansi::shownText(entry.email))};
+    if (!fields.join(QString()).trimmed().isEmpty()) typed.entries << fields.join(QStringLiteral("; "));
+  }
+  return typed;
+}
+
+SlotLabel *ContactEditor::shownSlotLabel() const {
+  for (int column = 1; column <= 3; ++column)
+    if (session_.columnGroups[column - 1] == group_) return mainWindow_.slotLabel(column, slot_);
+  return nullptr; // saved in a group no column shows
 }
 
 void ContactEditor::showMainEntry(const ContactEntry &entry, bool opening) {
@@ -514,6 +575,7 @@ void ContactEditor::saveAndContinue() {
   setCursor(Qt::WaitCursor);
   saveChecked(); // a failure is told and the editor stays open with the text
   unsetCursor();
+  if (editDiscarded_) closeEditor();
 }
 
 CallOrigin ContactEditor::dialOrigin(int entry, const QString &name) const {

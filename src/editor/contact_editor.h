@@ -6,8 +6,10 @@
 #include "editor/notes_fingerprint.h"
 #include "editor/notes_text.h"
 #include "editor/print_notes.h"
+#include "editor/save_place.h"
 #include "store/records.h"
 #include "store/session.h"
+#include "store/unsaved_contact.h"
 
 #include <QDialog>
 
@@ -27,6 +29,7 @@ class NotesBox;
 class QCheckBox;
 class QFrame;
 class QTimer;
+class SlotLabel;
 struct CallOrigin;
 
 class ContactEditor : public QDialog {
@@ -50,6 +53,10 @@ public:
   // Notes the user did not change are not written. A contact that another
   // copy of the program changed since it was loaded is never written over:
   // the edit goes to the next empty slot of the group, and the user is told.
+  // When the contact's group has no empty slot for that edit either, the
+  // user chooses: a new contact in a group of their choice, the text on the
+  // clipboard, or, after a second question, the edit discarded (true, and
+  // the editor closes without saving).
   // Returns false, with the user told, when nothing could be saved (a full
   // disk, a refused file); the editor then stays open with the text.
   bool save();
@@ -81,6 +88,18 @@ private:
   bool unload();
   void finishUnload();
   bool saveChecked();
+  // Decides the place under the data set's lock and writes the contact and
+  // its notes there; nothing written when `decide` finds no place.
+  std::optional<SavePlace> writeWhere(const std::function<std::optional<SavePlace>()> &decide, bool nameEmptied);
+  // The save found no place: the user chooses a group for it, copies its
+  // text, or discards it after a second question. The place it was saved
+  // in; nothing when it was not saved (editDiscarded_ tells a discard).
+  std::optional<SavePlace> placeChosenByTheUser(bool nameEmptied);
+  // What the user typed, as the clipboard and the recovery file take it.
+  UnsavedContact typedContact() const;
+  // The label of the slot that shows this contact; none when no column
+  // shows its group.
+  SlotLabel *shownSlotLabel() const;
   // The notes box's text as typed: no-break spaces stay what they are.
   QString boxText() const;
 
@@ -114,6 +133,8 @@ private:
   NotesFingerprint savedNotes_;
   bool unloaded_ = false;
   bool escapePressedHere_ = false;
+  bool editDiscarded_ = false;  // the user let the edit go: nothing is saved at the close
+  bool askWhenUnplaced_ = true; // false once nobody can answer a question
 
   EntryField *contact_ = nullptr, *number_ = nullptr, *email_ = nullptr;
   MouseUpButton *dialButtonM_ = nullptr, *emailButtonM_ = nullptr;

@@ -92,6 +92,12 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
   return placeForSave(folder, group, slot, loaded, fingerprintOf(loadedNotes));
 }
 
+std::optional<SavePlace> placeInGroup(const QString &folder, int group) {
+  if (const std::optional<int> free = firstEmptySlot(folder, group))
+    return SavePlace{SavePlace::Why::ChosenGroup, group, *free};
+  return std::nullopt;
+}
+
 QString describePlace(const QString &folder, const SavePlace &place) {
   const QString name = readGroupName(folder, place.group).name.trimmed();
   const QString group = name.isEmpty()

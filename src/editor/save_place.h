@@ -20,6 +20,7 @@ struct SavePlace {
     ChangedElsewhere, // the contact was changed: the next empty slot of its group
     GroupMoved,       // the group now has another number: the contact's slot there
     GroupGone,        // the group was cleared: the first group with room
+    ChosenGroup,      // nowhere to go by itself: the first empty slot of a group the user chose
   };
   Why why = Why::AsLoaded;
   int group = 0;
@@ -44,6 +45,11 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
 std::optional<SavePlace> placeForEdit(const QString &folder, int group, int slot, const ContactRecord &loaded,
                                       const NotesFingerprint &loadedNotes, const ContactRecord &mine,
                                       bool notesTouched);
+
+// A new contact's place in `group`, chosen by the user for an edit that
+// found no place of its own: its first empty slot. Nothing when the group
+// is full (another copy may have filled it since it was chosen).
+std::optional<SavePlace> placeInGroup(const QString &folder, int group);
 
 // Names the place for the user: row and group, with the group's name.
 QString describePlace(const QString &folder, const SavePlace &place);

@@ -46,6 +46,13 @@ void setColours(QWidget *w, const QColor &background, const QColor &text) {
 
 } // namespace
 
+GroupPicker::GroupPicker(Session &session, DragSource &drag, ForContact, QPoint topLeft, QWidget *parent)
+    : GroupPicker(session, drag, 0, topLeft, parent) {
+  forContact_ = true;
+  setWindowTitle(QCoreApplication::translate("GroupPicker", "%1 - Choose a group for the contact").arg(ProgramTitle));
+  load();
+}
+
 GroupPicker::GroupPicker(Session &session, DragSource &drag, int column, QPoint topLeft, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
@@ -137,8 +144,16 @@ void GroupPicker::load() {
           QCoreApplication::translate("GroupPicker", "Group %1: %2").arg(g + 1).arg(unnamedCaption(contacts_[g])));
   }
   int n = 0;
-  for (int k = 1; k <= 3; ++k)
+  for (int k = 1; k <= 3 && n < 2; ++k)
     if (k != column_) otherColumnGroups_[n++] = session_.columnGroups[k - 1];
+  if (forContact_)
+    for (int i = 0; i < kGroupCount; ++i) {
+      try {
+        full_[i] = !firstEmptySlot(session_.currentDataFolder, i);
+      } catch (const DataFileError &) {
+        full_[i] = true; // a planted file: nothing is saved into it
+      }
+    }
   chosen_.reset();
 }
 
@@ -179,17 +194,29 @@ void GroupPicker::placeHand(int hand, int group) {
   hands_[hand]->raise();
 }
 
-bool GroupPicker::isRefused(int i) const { return i == otherColumnGroups_[0] || i == otherColumnGroups_[1]; }
+bool GroupPicker::isRefused(int i) const {
+  if (forContact_) return full_[i];
+  return i == otherColumnGroups_[0] || i == otherColumnGroups_[1];
+}
+
+int GroupPicker::firstFreeItem() const {
+  for (int i = 0; i < kGroupCount; ++i)
+    if (!isRefused(i)) return i;
+  return 0;
+}
 
 void GroupPicker::itemMoved(int i, int buttons, QPointF twips) {
-  if (dragStarts(drag_, buttons, twips) && !items_[i]->text().isEmpty()) {
+  if (!forContact_ && dragStarts(drag_, buttons, twips) && !items_[i]->text().isEmpty()) {
     drag_.button = std::int16_t(buttons);
     drag_.slot = std::int16_t(i);
     labeldrag::begin(items_[i]);
     return;
   }
   if (hoverItem_ == i) return;
-  if (items_[i]->text().isEmpty()) help_->setText(QCoreApplication::translate("GroupPicker", "Click to select"));
+  if (forContact_)
+    help_->setText(isRefused(i) ? QCoreApplication::translate("GroupPicker", "No empty slot left in this group.")
+                                : QCoreApplication::translate("GroupPicker", "Click to select"));
+  else if (items_[i]->text().isEmpty()) help_->setText(QCoreApplication::translate("GroupPicker", "Click to select"));
   else if (isRefused(i))
     help_->setText(QCoreApplication::translate("GroupPicker", "Already displayed in another column. - Drag to move."));
   else help_->setText(QCoreApplication::translate("GroupPicker", "Click to select - Drag to move"));
@@ -217,7 +244,7 @@ void GroupPicker::itemReleased(int i, int button, QPointF twips) {
 void GroupPicker::itemDropped(int i, QWidget *source) {
   const bool fromHere = source && source->window() == this && qobject_cast<PointerLabel *>(source) &&
                         source->objectName().startsWith(QStringLiteral("Item_"));
-  if (fromHere) moveGroupTo(i);
+  if (fromHere && !forContact_) moveGroupTo(i);
 }
 
 void GroupPicker::moveGroupTo(int target) {

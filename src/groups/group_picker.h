@@ -24,6 +24,11 @@ public:
   // The picker for `column` (1-3), placed with its top left at `topLeft`
   // (pixels, the main window's). Drags share `drag` with the main window.
   GroupPicker(Session &session, DragSource &drag, int column, QPoint topLeft, QWidget *parent = nullptr);
+  // The picker for a contact that needs a place of its own: any group with
+  // an empty slot may be chosen, full ones are refused, and no group is
+  // moved from it (an editor holds one of them open).
+  struct ForContact {};
+  GroupPicker(Session &session, DragSource &drag, ForContact, QPoint topLeft, QWidget *parent = nullptr);
 
   // The chosen group, or none when the window was closed without a choice.
   std::optional<int> chosen() const { return chosen_; }
@@ -52,10 +57,12 @@ private:
   // contacts, else "Untitled Group" with their number.
   static QString unnamedCaption(int contacts);
   bool isRefused(int i) const;
+  int firstFreeItem() const;
 
   Session &session_;
   DragSource &drag_;
   int column_;
+  bool forContact_ = false;
   std::optional<int> chosen_;
 
   std::array<PointerLabel *, kGroupCount> items_{};
@@ -72,4 +79,5 @@ private:
 
   int hoverItem_ = -1;
   std::array<int, 2> otherColumnGroups_{};
+  std::array<bool, kGroupCount> full_{}; // for a contact: no empty slot, or a file that cannot be read
 };

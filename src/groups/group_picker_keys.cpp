@@ -14,7 +14,8 @@ void GroupPicker::keyPressEvent(QKeyEvent *event) {
   constexpr GridShape grid{grouppickerlayout::kRowsPerColumn, kGroupCount / grouppickerlayout::kRowsPerColumn};
   if (std::optional<int> to = gridStep(grid, hoverItem_, key)) {
     // The first key lands on the group the column shows now.
-    if (hoverItem_ < 0) to = session_.columnGroups[column_ - 1];
+    // For a contact, on the first group it can go to.
+    if (hoverItem_ < 0) to = column_ > 0 ? session_.columnGroups[column_ - 1] : firstFreeItem();
     // The same routine as the pointer's: highlight and help text.
     if (hoverItem_ >= 0) accessible::markKeyboardItem(items_[hoverItem_], false);
     itemMoved(*to, Qt::NoButton, QPointF());

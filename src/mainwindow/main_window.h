@@ -150,6 +150,7 @@ public:
   void blankSlots() override;
 
   SlotLabel *slotLabel(int column, int index) const override { return slots_[column - 1][index]; }
+  std::optional<int> pickGroupForContact(QWidget &over) override;
   PointerLabel *headerLabel(int column) const { return headers_[column - 1]; }
   // The menu Shift+F10 or the Menu key opens over the window.
   void setWindowMenu(QMenu *menu) { windowMenu_ = menu; }

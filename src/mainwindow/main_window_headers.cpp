@@ -94,6 +94,12 @@ std::optional<int> MainWindow::openPicker(int column) {
   return picker.chosen();
 }
 
+std::optional<int> MainWindow::pickGroupForContact(QWidget &over) {
+  GroupPicker picker(session_, drag_, GroupPicker::ForContact{}, windowframe::outerTopLeft(over), &over);
+  picker.exec();
+  return picker.chosen();
+}
+
 void MainWindow::headerDropped(int column, QWidget *source) {
   // Only the headers of this window are dragged onto headers.
   if (!qobject_cast<PointerLabel *>(source) || qobject_cast<SlotLabel *>(source) || source->window() != this) return;

@@ -107,6 +107,18 @@ std::optional<int> nextEmptySlot(const QString &folder, int group, int slot) {
   return std::nullopt;
 }
 
+std::optional<int> firstEmptySlot(const QString &folder, int group) {
+  std::optional<QByteArray> bytes = readRecordFileIfPresent(groupFilePath(folder, group), kGroupFileSize);
+  if (!bytes) return 0;
+  padWithBlankRecords(*bytes);
+  for (int slot = 0; slot < kSlotsPerGroup; ++slot) {
+    const ContactRecord r =
+        ContactRecord::decode(bytes->mid(qsizetype(slot) * ContactRecord::kSize, ContactRecord::kSize));
+    if (shownContactName(r).isEmpty()) return slot;
+  }
+  return std::nullopt;
+}
+
 QString readNotes(const QString &path) {
   DataFile file = openDataFile(path);
   const qint64 length = file.length();

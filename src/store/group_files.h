@@ -33,6 +33,10 @@ void writeGroupName(const QString &folder, int group, const GroupNameRecord &rec
 // The first slot after `slot` (going round to the top) whose contact shows
 // no name, read from the disk; nothing when the group is full.
 std::optional<int> nextEmptySlot(const QString &folder, int group, int slot);
+// The first slot of `group` whose contact shows no name, read without
+// creating the group's file (a group without one is empty); nothing when
+// the group is full. A planted file throws DataFileError.
+std::optional<int> firstEmptySlot(const QString &folder, int group);
 
 // Notes are the file's whole content, lines separated by CR LF. Notes longer
 // than kLargestDataFile are not read: they throw DataFileError (EOVERFLOW).

@@ -14,7 +14,12 @@ QString unsavedContactPath(const QString &privateFolder) {
 }
 
 QString unsavedContactText(const UnsavedContact &c) {
-  return QStringLiteral("Name: %1\nPhone Number: %2\nEmail: %3\nNotes:\n%4\n").arg(c.name, c.number, c.email, c.notes);
+  QString entries;
+  if (!c.entries.isEmpty())
+    entries = QStringLiteral("Other entries (name; number; email):\n") + c.entries.join(QLatin1Char('\n')) +
+              QLatin1Char('\n');
+  return QStringLiteral("Name: %1\nPhone Number: %2\nEmail: %3\n%4Notes:\n%5\n")
+      .arg(c.name, c.number, c.email, entries, c.notes);
 }
 
 bool keepUnsavedContact(const QString &privateFolder, const UnsavedContact &contact) {

@@ -5,6 +5,7 @@
 // fails, and offered back when the program next starts.
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -13,6 +14,7 @@ struct UnsavedContact {
   QString number;
   QString email;
   QString notes;
+  QStringList entries; // the additional entries that hold anything, one line each
 };
 
 QString unsavedContactPath(const QString &privateFolder);

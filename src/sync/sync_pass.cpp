@@ -74,6 +74,7 @@ public:
 
   void talk() {
     local_ = readLocalDataSet(folder_);
+    settleInterruptedWrites();
     report_.contactsHere = int(local_.cards.size());
     serverCards_ = loadServerCards(folder_);
     try {
@@ -137,6 +138,26 @@ private:
     report_.deletedHere -= removals;
     report_.massDeleteHeld = removals;
     tokenUsable_ = false;
+  }
+
+  // A pass killed among its writes left them recorded as pending: a slot
+  // that holds the card is paired with it, one cut between the card's notes
+  // and its record is paired so that the card is fetched and written again,
+  // and one that still holds what it held keeps its old pair.
+  void settleInterruptedWrites() {
+    for (const auto &[place, write] : state_.pending) {
+      const LocalCard *local = localAt(place);
+      if (!local) continue;
+      if (local->hash == write.pairAfter.hash) {
+        state_.cards[place] = write.pairAfter;
+      } else if (!write.tornHash.isEmpty() && local->hash == write.tornHash) {
+        SyncedCard again = write.pairAfter;
+        again.hash = local->hash; // not edited here
+        again.etag.clear();       // not taken in yet
+        state_.cards[place] = again;
+      }
+    }
+    state_.pending.clear();
   }
 
   const LocalCard *localAt(SlotPlace place) const {
@@ -390,6 +411,19 @@ private:
       due.push_back(&w);
     }
     keepWhatGoes(due);
+    // What the writes will pair is recorded before the first of them, so a
+    // kill among them leaves a state that names each slot's card.
+    for (const LocalWrite *w : due)
+      if (w->card && w->pairAfter) {
+        QByteArray torn;
+        if (const LocalCard *before = localAt(w->place); before && !w->expected.isEmpty())
+          torn = cardHash(before->bytes, w->card->fitted.notes);
+        // Notes that stay the same leave no torn state: the slot holds what it held.
+        if (torn == w->expected) torn.clear();
+        state_.pending[w->place] = {*w->pairAfter, torn};
+      }
+    if (!state_.pending.empty()) saveSyncState(folder_, state_);
+    state_.pending.clear();
     std::map<int, QString> namesToGive;
     for (const LocalWrite *due1 : due) {
       const LocalWrite &w = *due1;

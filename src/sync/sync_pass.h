@@ -8,8 +8,11 @@
 // fetched and compared, never overwritten; a contact changed on both sides
 // keeps both versions. Whatever a pass finished is recorded in the state
 // file before it reports a failure, and the next pass picks up the rest:
-// after a kill, a slot and a card that hold the same contact are paired
-// again by their contents instead of being copied twice.
+// the cards it writes into slots are recorded as pending before the first
+// write, so that after a kill among them each slot that took its card is
+// paired with it again, never taken for an edit made here; a slot and a
+// card that hold the same contact without a record are paired again by
+// their contents instead of being copied twice.
 
 #include "sync/carddav_client.h"
 #include "sync/sync_state.h"

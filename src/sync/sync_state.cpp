@@ -26,6 +26,12 @@ QByteArray SyncState::encode() const {
            field(card.uid) + '\t' + field(card.href) + '\t' + field(card.etag) + '\t' + card.hash.toHex() + '\t' +
            (card.cut ? "cut" : "whole") + '\n';
   }
+  for (const auto &[place, write] : pending) {
+    const SyncedCard &card = write.pairAfter;
+    out += "pending\t" + QByteArray::number(place.first) + '\t' + QByteArray::number(place.second) + '\t' +
+           field(card.uid) + '\t' + field(card.href) + '\t' + field(card.etag) + '\t' + card.hash.toHex() + '\t' +
+           (card.cut ? "cut" : "whole") + '\t' + write.tornHash.toHex() + '\n';
+  }
   out += "end\n";
   return out;
 }
@@ -47,6 +53,13 @@ std::optional<SyncState> SyncState::decode(const QByteArray &bytes) {
       const int slot = f[2].toInt(&okSlot);
       if (!okGroup || !okSlot) return std::nullopt;
       state.cards[{group, slot}] = {text(f[3]), text(f[4]), text(f[5]), QByteArray::fromHex(f[6]), f[7] == "cut"};
+    } else if (f[0] == "pending" && f.size() == 9) {
+      bool okGroup = false, okSlot = false;
+      const int group = f[1].toInt(&okGroup);
+      const int slot = f[2].toInt(&okSlot);
+      if (!okGroup || !okSlot) return std::nullopt;
+      state.pending[{group, slot}] = {{text(f[3]), text(f[4]), text(f[5]), QByteArray::fromHex(f[6]), f[7] == "cut"},
+                                      QByteArray::fromHex(f[8])};
     } else if (f[0] == "end") {
       ended = true;
     } else {

@@ -26,10 +26,23 @@ struct SyncedCard {
   bool operator==(const SyncedCard &) const = default;
 };
 
+// A card a pass is writing into a slot, recorded before the slot is
+// written: the next pass tells by the slot's hash whether the write landed,
+// so that a pass killed among its writes never takes its own writes for
+// edits made here.
+struct PendingWrite {
+  SyncedCard pairAfter; // the pair once the slot holds the card
+  // What the slot holds when a kill fell between the card's notes and its
+  // record: the new notes beside the old record.
+  QByteArray tornHash;
+  bool operator==(const PendingWrite &) const = default;
+};
+
 struct SyncState {
   QString addressBook; // the URL the pairs belong to
   QString syncToken;   // where the server's change list stood, when it keeps one
   std::map<SlotPlace, SyncedCard> cards;
+  std::map<SlotPlace, PendingWrite> pending;
   bool operator==(const SyncState &) const = default;
 
   QByteArray encode() const;

@@ -7,6 +7,8 @@
 
 #include "platform/x11/window_system.h"
 
+#include <optional>
+
 class Activation;
 class QWidget;
 class SlotLabel;
@@ -49,4 +51,7 @@ public:
 
   // The slot label the contact editor loads from and shows its save in.
   virtual SlotLabel *slotLabel(int column, int index) const = 0;
+  // The group picker over `over`, for a contact that needs a place: the
+  // group chosen, one with an empty slot; nothing when it was closed.
+  virtual std::optional<int> pickGroupForContact(QWidget &over) = 0;
 };

@@ -5,6 +5,7 @@
 // server that dies or refuses the password, passes killed at any instant,
 // and two users' copies on one address book.
 
+#include "support/file_bytes.h"
 #include "support/sync_rig.h"
 #include "support/x_session.h"
 
@@ -20,6 +21,7 @@
 
 #include <QDate>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -29,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
 #include <set>
 
@@ -511,6 +514,57 @@ TEST_F(Sync, PassesKilledAtAnyInstantLeaveEverythingWholeAndTheNextPassCompletes
   syncA(); // and nothing moves after that
   EXPECT_EQ(contents(folder()), names);
   EXPECT_EQ(serverNames(server), names);
+}
+
+// Another client rewrites every card's number and note, as a phone that
+// edited them all would.
+void editEveryCard(const CardDavServer &server, const QString &round) {
+  for (const QString &file : server.cardFiles()) {
+    QList<QByteArray> lines = server.card(file).split('\n');
+    QList<QByteArray> out;
+    for (const QByteArray &line : lines) {
+      if (line.startsWith("TEL") || line.startsWith("NOTE") || line.startsWith(' ')) continue;
+      if (line.startsWith("END:VCARD"))
+        out << "TEL:555 " + round.toUtf8() + '\r' << "NOTE:round " + round.toUtf8() + '\r';
+      out << line;
+    }
+    const auto put = server.curl("PUT", file, out.join('\n'), {"Content-Type: text/vcard"});
+    ASSERT_EQ(put.status / 100, 2) << put.headers.toStdString();
+  }
+}
+
+TEST_F(Sync, APassKilledWhileItTakesInTheServersChangesNeverDoublesAContact) {
+  std::multiset<QString> names;
+  for (int s = 0; s < 20; ++s) {
+    const QString name = QStringLiteral("Person %1").arg(s);
+    writeContact(folder(), 0, s, contact(name, "555 0100"));
+    ASSERT_TRUE(putFileBytes(notesFilePath(folder(), 0, s), "first notes"));
+    names.insert(name);
+  }
+  syncA();
+  ASSERT_EQ(serverNames(server), names);
+  auto *random = QRandomGenerator::global();
+  // Kills fall anywhere from 40 ms in to the time a whole pass took last,
+  // so that many fall among the pass's writes.
+  qint64 wholePass = 300;
+  for (int round = 0; round < 25; ++round) {
+    editEveryCard(server, QStringLiteral("%1a").arg(round));
+    auto pass = a.startSyncNow();
+    QThread::msleep(40 + random->bounded(quint32(std::max<qint64>(wholePass, 300) - 40))); // the instant of the kill
+    ::kill(pid_t(pass->processId()), SIGKILL);
+    pass->waitForFinished();
+    editEveryCard(server, QStringLiteral("%1b").arg(round));
+    QElapsedTimer took;
+    took.start();
+    syncA();
+    wholePass = took.elapsed();
+    const std::multiset<QString> here = contents(folder());
+    ASSERT_EQ(here.size(), 20u) << "round " << round;
+    std::multiset<QString> expected;
+    for (const QString &name : names) expected.insert(name + QStringLiteral(" / round %1b").arg(round));
+    ASSERT_EQ(here, expected) << "round " << round;
+    ASSERT_EQ(serverNames(server), names) << "round " << round;
+  }
 }
 
 TEST_F(Sync, TwoUsersCopiesFollowOneAddressBook) {

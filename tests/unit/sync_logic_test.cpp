@@ -66,6 +66,10 @@ TEST(SyncStateFile, ReadsBackWhatWasSaved) {
   state.syncToken = "http://radicale.org/ns/sync/1a\t2";
   state.cards[{0, 0}] = {"uid-1", "/shared/book/uid 1.vcf", "\"etag\"", QByteArray(32, '\x9f'), false};
   state.cards[{99, 29}] = {"", "/b/x.vcf", "W/\"weak\"", {}, true};
+  // Writes a pass was making when it was cut short, with and without a torn state.
+  state.pending[{0, 0}] = {{"uid-1", "/shared/book/uid 1.vcf", "\"etag 2\"", QByteArray(16, '\x01'), false},
+                           QByteArray(16, '\x02')};
+  state.pending[{3, 4}] = {{"u\t2", "/b/y.vcf", "\"e\"", QByteArray(16, '\x03'), true}, {}};
   EXPECT_EQ(SyncState::decode(state.encode()), state);
 }
 

@@ -7,14 +7,20 @@
 
 #include "editor/contact_editor.h"
 #include "groups/group_move.h"
+#include "groups/group_picker.h"
 #include "platform/running_copy/end_signals.h"
 #include "store/unsaved_contact.h"
 #include "ui/ansi_input.h"
 #include "ui/notes_box.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QPushButton>
+
+#include <functional>
+#include <vector>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -340,4 +346,144 @@ TEST_F(EditorSaves, AnEditorClosedWithoutItsUserShowsNoBoxWhenItCannotSave) {
   EXPECT_TRUE(messages.isEmpty()) << "a box nobody sees: " << messages.join('|').toStdString();
   const QByteArray kept = readFileBytes(unsavedContactPath(session.folders.privateData));
   EXPECT_TRUE(kept.contains("typed before the logout")) << kept.constData();
+}
+
+namespace {
+
+// An editor whose save can land nowhere: its contact, Carl in row 4 of a
+// full group, is renamed by another copy while the user types notes.
+class UnplacedEdit : public EditorSaves {
+protected:
+  using Step = std::function<void(QWidget *)>;
+  ContactRecord theirs;
+
+  void SetUp() override {
+    EditorSaves::SetUp();
+    for (int s = 0; s < kSlotsPerGroup; ++s) put(0, s, s == 3 ? QString("Carl") : QString("P%1").arg(s));
+    putNotes(0, 3, "notes typed before");
+    open();
+    openEditorOn(1, 3);
+    typeAtEnd(" by A");
+    theirs = stored(0, 3);
+    theirs.main.name = ansi::padded("Carl Jr");
+    writeContact(folder(), 0, 3, theirs);
+    putNotes(0, 3, "notes typed by B");
+  }
+
+  // Answers the windows the save opens, one step each in order, keeping the
+  // text of every message box; a box left without a step is accepted.
+  void answerWith(std::vector<Step> steps) {
+    steps_ = std::move(steps);
+    if (timer_) return;
+    timer_ = new QTimer(edit.get());
+    QObject::connect(timer_, &QTimer::timeout, [this] {
+      QWidget *modal = QApplication::activeModalWidget();
+      // A box asked again may be built where the last one was: each is marked.
+      if (!modal || modal == editor.get() || !modal->isVisible() || modal->property("answered").toBool()) return;
+      modal->setProperty("answered", true);
+      if (auto *box = qobject_cast<QMessageBox *>(modal)) messages << box->text();
+      if (steps_.empty()) {
+        if (auto *box = qobject_cast<QMessageBox *>(modal)) box->accept();
+        return;
+      }
+      const Step step = steps_.front();
+      steps_.erase(steps_.begin());
+      step(modal);
+    });
+    timer_->start(20);
+  }
+  // A step that finds no window of its kind fails and closes the window
+  // instead, so that a test of a missing question ends.
+  static Step press(const char *button) {
+    return [button](QWidget *box) {
+      if (auto *b = box->findChild<QPushButton *>(QString::fromLatin1(button))) return b->click();
+      ADD_FAILURE() << "no " << button << " in " << box->objectName().toStdString();
+      box->close();
+    };
+  }
+  // In the picker: a click on each group in turn.
+  static Step pick(std::vector<int> groups) {
+    return [groups](QWidget *window) {
+      auto *picker = qobject_cast<GroupPicker *>(window);
+      if (!picker) {
+        ADD_FAILURE() << "no group picker but " << window->objectName().toStdString();
+        window->close();
+        return;
+      }
+      for (int g : groups) mouse::click(picker->item(g));
+    };
+  }
+  // Their contact and notes stand, and nothing was written in another group.
+  bool untouchedElsewhere() const {
+    for (int g = 1; g < kGroupCount; ++g)
+      if (QFile::exists(groupFilePath(folder(), g)))
+        for (int s = 0; s < kSlotsPerGroup; ++s)
+          if (!shownContactName(stored(g, s)).isEmpty()) return false;
+    return stored(0, 3) == theirs && notes(0, 3) == "notes typed by B";
+  }
+
+private:
+  std::vector<Step> steps_;
+  QTimer *timer_ = nullptr;
+};
+
+} // namespace
+
+TEST_F(UnplacedEdit, IsSavedAsANewContactInAGroupThePickerOffers) {
+  // Group 0 is full, and a click on it is refused; group 5 takes the edit.
+  bool fullRefused = false;
+  answerWith({press("SaveElsewhereBtn"), [&](QWidget *window) {
+                pick({0})(window);
+                fullRefused = window->isVisible();
+                pick({5})(window);
+              }});
+  auto *saveAndContinue = editor->findChild<QWidget *>("SaveCBtn");
+  send(saveAndContinue, QEvent::MouseButtonPress, QPointF(5, 5), Qt::LeftButton, Qt::LeftButton);
+  send(saveAndContinue, QEvent::MouseButtonRelease, QPointF(5, 5), Qt::LeftButton, Qt::NoButton);
+  EXPECT_TRUE(fullRefused);
+  EXPECT_TRUE(editor->isVisible()) << "Save and Continue stays open on the new place";
+  EXPECT_EQ(stored(0, 3), theirs);
+  EXPECT_EQ(notes(0, 3), "notes typed by B");
+  EXPECT_EQ(stored(5, 0).main.name, ansi::padded("Carl"));
+  EXPECT_EQ(stored(5, 0).extra[4].name, ansi::padded("extra"));
+  EXPECT_EQ(notes(5, 0), "notes typed before by A");
+  ASSERT_EQ(messages.size(), 2);
+  EXPECT_TRUE(messages[1].contains("row 1 of the unnamed group 6")) << messages[1].toStdString();
+
+  // Later saves go to the new place in place, and no column's row is
+  // painted with a contact of a group it does not show.
+  typeAtEnd(", more");
+  editor->closeEditor();
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_EQ(notes(5, 0), "notes typed before by A, more");
+  EXPECT_EQ(stored(5, 1), blankContactRecord());
+  EXPECT_EQ(slot(1, 0)->text(), "P0");
+  EXPECT_EQ(slot(1, 3)->text(), "Carl Jr");
+  EXPECT_EQ(messages.size(), 2);
+}
+
+TEST_F(UnplacedEdit, IsCopiedOrKeptOpenAndDiscardedOnlyAfterASecondYes) {
+  QGuiApplication::clipboard()->clear();
+  answerWith({press("CopyTextBtn"), press("DiscardBtn"), press("KeepEditingBtn"), press("KeepEditingBtn")});
+  editor->closeEditor();
+  EXPECT_TRUE(editor->isVisible());
+  EXPECT_EQ(editor->notesBox()->toPlainText(), "notes typed before by A");
+  EXPECT_TRUE(untouchedElsewhere());
+  const QString copied = QGuiApplication::clipboard()->text();
+  EXPECT_TRUE(copied.contains("Name: Carl\n")) << copied.toStdString();
+  EXPECT_TRUE(copied.contains("extra; 44; e@x")) << copied.toStdString();
+  EXPECT_TRUE(copied.contains("notes typed before by A")) << copied.toStdString();
+  ASSERT_EQ(messages.size(), 4); // the question, again with the copy told, the second question, the question
+  EXPECT_TRUE(messages[1].contains("clipboard")) << messages[1].toStdString();
+  EXPECT_TRUE(messages[2].contains("Discard your edit of \"Carl\"")) << messages[2].toStdString();
+
+  // The tray menu's Close asks the same, and a discard confirmed lets the editor go.
+  answerWith({press("DiscardBtn"), press("DiscardEditBtn")});
+  EXPECT_TRUE(modals.close());
+  EXPECT_FALSE(editor->isVisible());
+  EXPECT_TRUE(untouchedElsewhere());
+  for (int s = 0; s < kSlotsPerGroup; ++s)
+    if (s != 3) {
+      EXPECT_EQ(stored(0, s).main.name, ansi::padded(QString("P%1").arg(s))) << s;
+    }
 }
