@@ -94,7 +94,7 @@ std::optional<SavePlace> placeForSave(const QString &folder, int group, int slot
 
 std::optional<SavePlace> placeInGroup(const QString &folder, int group) {
   if (const std::optional<int> free = firstEmptySlot(folder, group))
-    return SavePlace{SavePlace::Why::ChosenGroup, group, *free};
+    return SavePlace{SavePlace::Why::ChosenGroup, group, *free, {}};
   return std::nullopt;
 }
 
