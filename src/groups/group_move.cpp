@@ -1,10 +1,10 @@
 #include "groups/group_move.h"
 
-#include "groups/group_contents.h"
 #include "groups/whole_group.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
+#include "store/group_contents.h"
 #include "store/group_files.h"
 #include "store/pass_pause.h"
 

@@ -1,6 +1,5 @@
 #include "groups/group_picker.h"
 
-#include "groups/group_contents.h"
 #include "groups/group_move.h"
 #include "groups/group_picker_layout.h"
 #include "groups/pointing_hand.h"
@@ -8,6 +7,7 @@
 #include "platform/x11/x11_taskbar.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
+#include "store/group_contents.h"
 #include "store/group_files.h"
 #include "store/save_failure.h"
 #include "ui/accessible.h"

@@ -1,9 +1,9 @@
 #include "recovery/snapshot_facts.h"
 
-#include "groups/group_contents.h"
 #include "recovery/data_subfolder.h"
 #include "recovery/snapshots.h"
 #include "store/data_file.h"
+#include "store/group_contents.h"
 #include "store/records.h"
 
 #include <QRegularExpression>

@@ -1,5 +1,5 @@
 #pragma once
-// What a group's file holds, as the picker and a group move see it.
+// What a group's file holds, as the picker, a group move and the snapshots list see it.
 
 #include "store/records.h"
 

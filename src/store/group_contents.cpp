@@ -1,4 +1,4 @@
-#include "groups/group_contents.h"
+#include "store/group_contents.h"
 
 #include "store/data_file.h"
 #include "store/group_files.h"
