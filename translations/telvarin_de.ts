@@ -831,14 +831,6 @@ die bereits laufende Instanz nach vorn.
         <translation>Der Kontakt und seine Notizen wurden nicht gespeichert; der Editor bleibt mit Ihrem Text offen.</translation>
     </message>
     <message>
-        <source>Another copy of the program changed this contact while you were editing it, and its group has no empty slot left.
-
-Your edit was not saved; the editor stays open with your text.</source>
-        <translation type="vanished">Eine andere Instanz des Programms hat diesen Kontakt geändert, während Sie ihn bearbeitet haben, und seine Gruppe hat keinen freien Platz mehr.
-
-Ihre Änderung wurde nicht gespeichert; der Editor bleibt mit Ihrem Text offen.</translation>
-    </message>
-    <message>
         <location line="+49"/>
         <source>Another copy of the program changed &quot;%1&quot; (row %2) while you were editing it. Its change was kept.
 
@@ -1201,11 +1193,6 @@ Bitte starten Sie den Computer neu.    </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 - Entry</source>
-        <translation>%1 - Eintrag</translation>
-    </message>
 </context>
 <context>
     <name>EntryList</name>
@@ -1424,11 +1411,6 @@ Bitte starten Sie den Computer neu.    </translation>
 </context>
 <context>
     <name>GlobalForm</name>
-    <message>
-        <location filename="../src/bulk/global_form.cpp" line="+54"/>
-        <source>%1 - Number/Address Changes</source>
-        <translation>%1 - Nummer/Adresse ändern</translation>
-    </message>
     <message>
         <location line="+5"/>
         <source> Change Phone Number </source>

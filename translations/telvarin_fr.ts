@@ -832,14 +832,6 @@ au premier plan l&apos;instance déjà lancée.
         <translation>Le contact et ses notes n&apos;ont pas été enregistrés&#xa0;; l&apos;éditeur reste ouvert avec votre texte.</translation>
     </message>
     <message>
-        <source>Another copy of the program changed this contact while you were editing it, and its group has no empty slot left.
-
-Your edit was not saved; the editor stays open with your text.</source>
-        <translation type="vanished">Une autre instance du programme a modifié ce contact pendant que vous le modifiiez, et son groupe n&apos;a plus d&apos;emplacement libre.
-
-Votre modification n&apos;a pas été enregistrée&#xa0;; l&apos;éditeur reste ouvert avec votre texte.</translation>
-    </message>
-    <message>
         <location line="+49"/>
         <source>Another copy of the program changed &quot;%1&quot; (row %2) while you were editing it. Its change was kept.
 
@@ -1202,11 +1194,6 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
-    <message>
-        <location line="+10"/>
-        <source>%1 - Entry</source>
-        <translation>%1 - Entrée</translation>
-    </message>
 </context>
 <context>
     <name>EntryList</name>
@@ -1425,11 +1412,6 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 </context>
 <context>
     <name>GlobalForm</name>
-    <message>
-        <location filename="../src/bulk/global_form.cpp" line="+54"/>
-        <source>%1 - Number/Address Changes</source>
-        <translation>%1 - Modifier n°/adresse</translation>
-    </message>
     <message>
         <location line="+5"/>
         <source> Change Phone Number </source>

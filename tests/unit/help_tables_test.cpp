@@ -61,6 +61,10 @@ TEST(HelpTables, TheMainWindowsTableHoldsEveryItem) {
            "Choose a hot key or screen edge button to activate. ¶ Set auto-minimize and select modem comport. ¶ "
            "Shortcut key = Ctrl+O or Alt+O."},
           {"u", "Upgrades", "Click here to check you have the latest version. ¶ Shortcut key = Alt+U."},
+          {"start", "Getting Started",
+           "Click a name slot to add a contact. ¶ Tray menu, Import: contacts from a vCard or CSV file. ¶ Options: a "
+           "function key or screen edge that brings this window up, and the modem port or the phone system to dial "
+           "through."},
           {"keys", "Keyboard",
            "Arrows, Home, End, Page Up/Down: move. ↵ Enter or F2: add or edit. ↵ Ctrl+D: dial.  Ctrl+E: email. ↵ "
            "Ctrl+C: copy.  Delete: delete. ↵ Ctrl+Shift+Arrow: move the contact. ↵ Space: name search."},

@@ -6,6 +6,7 @@
 #include "bulk/global_form.h"
 #include "platform/desktop/alert_sound.h"
 #include "ui/ansi_input.h"
+#include "ui/caption_clock.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -56,7 +57,7 @@ protected:
 
 TEST_F(GlobalFormWindow, ControlsCarryTheirNamesAndCaptions) {
   openForm();
-  EXPECT_EQ(form->windowTitle(), " Telvarin - Number/Address Changes");
+  EXPECT_EQ(form->windowTitle(), ProgramTitle);
   EXPECT_EQ(field<QGroupBox>("Frame1")->title(), " Change Phone Number ");
   EXPECT_EQ(field<QGroupBox>("Frame2")->title(), " Change Email Address");
   EXPECT_EQ(field<QLabel>("label1_0")->text(), "Old Number");

@@ -379,7 +379,8 @@ TEST_F(OptionsWindow, ASettingThatCannotBeSavedIsToldAndStaysInEffect) {
   ASSERT_TRUE(QFile::remove(settingsPath(folder())));
   ASSERT_TRUE(QDir().mkpath(settingsPath(folder())));
   const QString told = clickAnsweringTheBox("AutoMinimizeOption_1");
-  EXPECT_TRUE(told.contains(QStringLiteral("Dial.ini could not be written"))) << told.toStdString();
+  // The box names the file and what stands in its place.
+  EXPECT_TRUE(told.contains(QStringLiteral("Dial.ini is a folder"))) << told.toStdString();
   EXPECT_TRUE(told.contains(QStringLiteral("the next start will not have it"))) << told.toStdString();
   EXPECT_EQ(session.settings.AutoMinimize, 1);
   EXPECT_TRUE(button("AutoMinimizeOption_1")->isChecked());
