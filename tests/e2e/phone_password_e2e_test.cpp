@@ -144,8 +144,12 @@ TEST_F(PhoneSystemWithoutPassword, TheDialIsRefusedAndTheUsersPhoneNeverRings) {
   ASSERT_TRUE(phonetest::waitFor([&] { return !(box = messageBox()).isEmpty(); }, 60000)) << "no message";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/phone_system_no_password.png"));
   x.run("xdotool", {"key", "--window", box, "Return"});
+  // The dial's line is written before it starts and settled once the
+  // message is answered: wait for the settled line.
   QStringList calls;
-  ASSERT_TRUE(phonetest::waitFor([&] { return !(calls = loggedCalls()).isEmpty(); }, 30000));
+  ASSERT_TRUE(phonetest::waitFor(
+      [&] { return !(calls = loggedCalls()).isEmpty() && !calls.first().startsWith("phone-unfinished"); }, 30000))
+      << calls.join('\n').toStdString();
   EXPECT_EQ(calls, QStringList{"phone-failed " + system.address("201") + " (not dialled)"});
   EXPECT_FALSE(mine.rangFrom("200")) << mine.log().right(2000).toStdString();
   // At most the INVITE the phone system challenged: none went again with credentials.
@@ -220,7 +224,9 @@ TEST_F(PhoneSystemWithoutPassword, OnceThePasswordIsKeptTheDialingWindowStandsWh
   ASSERT_TRUE(phonetest::waitFor([&] { return !(box = messageBox()).isEmpty(); }, 60000)) << "no message";
   x.run("xdotool", {"key", "--window", box, "Return"});
   QStringList calls;
-  ASSERT_TRUE(phonetest::waitFor([&] { return !(calls = loggedCalls()).isEmpty(); }, 30000));
+  ASSERT_TRUE(phonetest::waitFor(
+      [&] { return !(calls = loggedCalls()).isEmpty() && !calls.last().startsWith("phone-unfinished"); }, 30000))
+      << calls.join('\n').toStdString();
   EXPECT_TRUE(calls.last().startsWith("phone-failed " + system.address("203"))) << calls.last().toStdString();
 }
 
