@@ -7,6 +7,7 @@
 // cost. Needs root to act as the other members; skipped otherwise.
 
 #include "support/command_line_answer.h"
+#include "support/planted_socket.h"
 #include "support/second_user.h"
 #include "support/x_session.h"
 
@@ -28,10 +29,8 @@
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
-#include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/statvfs.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 using namespace e2e;
@@ -42,18 +41,6 @@ namespace {
 constexpr uid_t kThirdMember = 4244;
 constexpr qint64 kPlanted = qint64(50) << 30; // truncate -s 50G
 constexpr qint64 kBound = qint64(100) << 20;
-
-bool makeSocket(const QString &path) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray native = QFile::encodeName(path);
-  if (fd < 0 || size_t(native.size()) >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-  const bool made = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-  ::close(fd);
-  return made;
-}
 
 // What a member can plant where a file was, as the member does it.
 enum class Plant { Pipe, Socket, Folder, LinkToOwnFile };

@@ -4,6 +4,7 @@
 // never ends the program as a locking fault would. Needs root to act as the
 // second member; skipped otherwise.
 
+#include "../support/planted_socket.h"
 #include "../support/second_user.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
@@ -17,26 +18,12 @@
 
 #include <cerrno>
 #include <functional>
-#include <sys/socket.h>
 #include <sys/stat.h>
-#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
 
 constexpr uid_t kHostileMember = 4244;
-
-bool makeSocket(const QString &path) {
-  const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
-  sockaddr_un address{};
-  address.sun_family = AF_UNIX;
-  const QByteArray native = QFile::encodeName(path);
-  if (fd < 0 || size_t(native.size()) >= sizeof address.sun_path) return false;
-  std::memcpy(address.sun_path, native.constData(), size_t(native.size()));
-  const bool made = ::bind(fd, reinterpret_cast<const sockaddr *>(&address), sizeof address) == 0;
-  ::close(fd);
-  return made;
-}
 
 class PlantedRecordFiles : public ::testing::Test {
 protected:
