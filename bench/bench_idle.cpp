@@ -6,10 +6,12 @@
 // count is the one process's doing (and the window manager's, alike in
 // both). The pointer rests in the middle of the screen throughout.
 //
-// Three set-ups, each its own pair of processes: nothing chosen (no edge,
+// Four set-ups, each its own pair of processes: nothing chosen (no edge,
 // no sync); the top edge chosen; CardDAV sync set up against a Radicale
 // the benchmark starts, measured between passes, once the first pass (five
-// seconds after the start) has ended.
+// seconds after the start) has ended; the data folder on a FUSE mount (a
+// bindfs of a real folder, standing in for a network share), where a shown
+// window stamps its files but a hidden one must not.
 
 #include "paired.h"
 #include "proc_usage.h"
@@ -50,7 +52,7 @@ struct Results {
   QString error;
 };
 
-enum class SetUp { Nothing, TopEdge, Sync };
+enum class SetUp { Nothing, TopEdge, Sync, FuseMount };
 
 // The processes a process started and that still run.
 bool hasChildren(qint64 pid) {
@@ -63,6 +65,7 @@ public:
   explicit IdleRig(SetUp setUp) {
     QDir().mkpath(root_.path() + "/prog");
     e2e::copyProgramInto(root_.path() + "/prog/");
+    if (setUp == SetUp::FuseMount && !mountShare()) return;
     SettingsRecord settings;
     if (setUp == SetUp::TopEdge) settings.EdgeTop = 1;
     // Not a first run: the program starts hidden in the tray.
@@ -80,6 +83,7 @@ public:
       p->kill();
       p->waitForFinished(3000);
     }
+    if (mounted_) x_.run("umount", {dataFolder()});
   }
   bool running() const {
     return subject_ && floor_ && subject_->state() == QProcess::Running && floor_->state() == QProcess::Running;
@@ -146,6 +150,18 @@ private:
     return true;
   }
 
+  // The private data folder as a bindfs mount of a folder beside it.
+  bool mountShare() {
+    const QString real = root_.path() + "/share";
+    QDir().mkpath(real);
+    QDir().mkpath(dataFolder());
+    int exitCode = -1;
+    x_.run("bindfs", {real, dataFolder()}, &exitCode);
+    mounted_ = exitCode == 0;
+    if (!mounted_) error_ = QStringLiteral("bindfs could not mount the share (package bindfs, /dev/fuse, root)");
+    return mounted_;
+  }
+
   // Between passes: the card is on the server and nothing the program
   // started for the pass runs any more.
   void waitForTheFirstPass() {
@@ -178,6 +194,7 @@ private:
   std::unique_ptr<synctest::SecretService> secrets_;
   std::unique_ptr<QProcess> subject_, floor_;
   QString error_;
+  bool mounted_ = false;
 };
 
 // One run of a rig serves all the figures of its set-up.
@@ -239,6 +256,15 @@ void BM_HiddenSyncSetUp_WakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &s
   report(state, SetUp::Sync, &Results::wakeups, "wakeups/s", 1.0);
 }
 
+// The data folder on a FUSE mount, where file events miss other machines'
+// writes: hidden, nothing is stamped.
+void BM_HiddenOnFuseMount_WakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, SetUp::FuseMount, &Results::wakeups, "wakeups/s", 1.0);
+}
+void BM_HiddenOnFuseMount_CpuMsPerMinute_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, SetUp::FuseMount, &Results::cpu, "CPU ms/min", 5.0);
+}
+
 } // namespace
 
 BENCHMARK(BM_Hidden_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
@@ -250,6 +276,8 @@ BENCHMARK(BM_HiddenEdgeChosen_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime
 BENCHMARK(BM_HiddenEdgeChosen_XServerWakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HiddenSyncSetUp_SteadyRssBetweenPasses_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HiddenSyncSetUp_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenOnFuseMount_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenOnFuseMount_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);

@@ -32,6 +32,7 @@ DEVELOPMENT_PACKAGES=(
   at-spi2-core python3-pyatspi python3-gi
   radicale gnome-keyring curl openssl sqlite3
   kamailio kamailio-tls-modules baresip-core
+  bindfs
 )
 
 # What ./scripts/package needs besides the program's own: the tools that

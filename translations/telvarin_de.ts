@@ -1161,7 +1161,7 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>EditWatch</name>
     <message>
-        <location filename="../src/mainwindow/main_window_watch.cpp" line="+57"/>
+        <location filename="../src/mainwindow/main_window_watch.cpp" line="+61"/>
         <source>The columns keep what they showed; nothing saved was changed.</source>
         <translation>Die Spalten zeigen weiter, was sie zeigten; nichts Gespeichertes wurde geändert.</translation>
     </message>
@@ -1412,7 +1412,7 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location line="+5"/>
+        <location filename="../src/bulk/global_form.cpp" line="+59"/>
         <source> Change Phone Number </source>
         <translation> Telefonnummer ändern </translation>
     </message>
@@ -1704,7 +1704,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>Leeren</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp" line="+66"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="+68"/>
         <source>Copy</source>
         <translation>Kopieren</translation>
     </message>
@@ -2301,7 +2301,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Es wurde nichts gewählt: Die laufende Instanz hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The contact was not opened; nothing saved was changed.</source>
         <translation>Der Kontakt wurde nicht geöffnet; nichts Gespeichertes wurde geändert.</translation>
     </message>
@@ -2314,14 +2314,14 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+11"/>
+        <location filename="../src/options/help_tables.cpp" line="+14"/>
         <location line="+56"/>
-        <location line="+73"/>
+        <location line="+83"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-138"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2737,7 +2737,7 @@ Click the right hand side of the button to print in landscape.</source>
 Rechts klicken, um im Querformat zu drucken.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.</translation>
     </message>
@@ -2822,7 +2822,7 @@ Der private Datenbestand liegt im Ordner<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Start with the Desktop</source>
         <translation>Mit der Sitzung starten</translation>
     </message>
@@ -3315,6 +3315,14 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <location line="+45"/>
         <source>The start with the desktop session could not be changed: %1</source>
         <translation>Der Start mit der Sitzung konnte nicht geändert werden: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharedFolderWarning</name>
+    <message>
+        <location filename="../src/store/shared_folder_warning.cpp" line="+11"/>
+        <source>%1 is on a %2 mount, which cannot keep two machines from writing it at once: use it from one machine at a time.</source>
+        <translation>%1 liegt auf einem %2-Laufwerk, das nicht verhindern kann, dass zwei Rechner gleichzeitig darin schreiben: benutzen Sie es immer nur von einem Rechner aus.</translation>
     </message>
 </context>
 <context>

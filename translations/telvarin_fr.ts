@@ -1162,7 +1162,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>EditWatch</name>
     <message>
-        <location filename="../src/mainwindow/main_window_watch.cpp" line="+57"/>
+        <location filename="../src/mainwindow/main_window_watch.cpp" line="+61"/>
         <source>The columns keep what they showed; nothing saved was changed.</source>
         <translation>Les colonnes gardent ce qu&apos;elles montraient&#xa0;; rien d&apos;enregistré n&apos;a été modifié.</translation>
     </message>
@@ -1413,7 +1413,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location line="+5"/>
+        <location filename="../src/bulk/global_form.cpp" line="+59"/>
         <source> Change Phone Number </source>
         <translation> Modifier un numéro </translation>
     </message>
@@ -1705,7 +1705,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Vider</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window.cpp" line="+66"/>
+        <location filename="../src/mainwindow/main_window.cpp" line="+68"/>
         <source>Copy</source>
         <translation>Copier</translation>
     </message>
@@ -2302,7 +2302,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Rien n&apos;a été composé&#xa0;: l&apos;instance en cours n&apos;a pas répondu.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+73"/>
         <source>The contact was not opened; nothing saved was changed.</source>
         <translation>Le contact n&apos;a pas été ouvert&#xa0;; rien d&apos;enregistré n&apos;a été modifié.</translation>
     </message>
@@ -2315,14 +2315,14 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+11"/>
+        <location filename="../src/options/help_tables.cpp" line="+14"/>
         <location line="+56"/>
-        <location line="+73"/>
+        <location line="+83"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-138"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2738,7 +2738,7 @@ Click the right hand side of the button to print in landscape.</source>
 Cliquez sur la partie droite pour imprimer en paysage.</translation>
     </message>
     <message>
-        <location line="+24"/>
+        <location line="+34"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Affiche l&apos;aide de l&apos;élément sous la souris.</translation>
     </message>
@@ -2823,7 +2823,7 @@ Le jeu privé se trouve dans le dossier<byte value="xd"/>
 %2</translation>
     </message>
     <message>
-        <location line="+7"/>
+        <location line="+8"/>
         <source>Start with the Desktop</source>
         <translation>Démarrer avec la session</translation>
     </message>
@@ -3316,6 +3316,14 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <location line="+45"/>
         <source>The start with the desktop session could not be changed: %1</source>
         <translation>Le démarrage avec la session n&apos;a pas pu être modifié&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SharedFolderWarning</name>
+    <message>
+        <location filename="../src/store/shared_folder_warning.cpp" line="+11"/>
+        <source>%1 is on a %2 mount, which cannot keep two machines from writing it at once: use it from one machine at a time.</source>
+        <translation>%1 se trouve sur un montage %2 qui ne peut pas empêcher deux machines d&apos;y écrire en même temps : utilisez-le depuis une seule machine à la fois.</translation>
     </message>
 </context>
 <context>

@@ -14,10 +14,12 @@
 //   main_window_housekeeping.cpp  what the housekeeping round asks, and the program's end
 
 #include "mainwindow/main_window.h"
+
 #include "activation/activation.h"
 #include "groups/group_move.h"
 #include "mainwindow/first_run_help.h"
 #include "platform/desktop/twips.h"
+#include "platform/files/data_set_watch.h"
 #include "store/save_failure.h"
 #include "ui/accessible.h"
 #include "ui/caption_clock.h"
@@ -234,12 +236,14 @@ void MainWindow::setVisible(bool visible) {
 void MainWindow::showEvent(QShowEvent *event) {
   QWidget::showEvent(event);
   shownFor_.start();
+  if (dataSetWatch_) dataSetWatch_->setShown(true);
   wakeHousekeeping();
   QTimer::singleShot(kPlacingMs, this, [this] { wakeHousekeeping(); });
 }
 
 void MainWindow::hideEvent(QHideEvent *event) {
   QWidget::hideEvent(event);
+  if (dataSetWatch_) dataSetWatch_->setShown(false);
   wakeHousekeeping();
 }
 

@@ -25,10 +25,14 @@ namespace {
 // While a drag or a modal window holds the reload back, it is tried again
 // this often; nothing runs once it is done.
 constexpr int kHeldBackRetryMs = 500;
+// How long a file event may take to settle, and how often a shown window's
+// files on a network mount are stamped for other machines' writes.
+constexpr int kSettleMs = 300;
+constexpr int kStampEveryMs = 2000;
 } // namespace
 
 void MainWindow::connectDataSetWatch() {
-  dataSetWatch_ = new DataSetWatch(300, this);
+  dataSetWatch_ = new DataSetWatch(kSettleMs, kStampEveryMs, this);
   connect(dataSetWatch_, &DataSetWatch::changed, this, &MainWindow::reloadChangedColumns);
   watchRetry_ = new QTimer(this);
   watchRetry_->setSingleShot(true);

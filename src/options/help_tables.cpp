@@ -1,7 +1,10 @@
 #include "options/help_tables.h"
 
+#include "store/shared_folder_warning.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QStringList>
 
 // Each body's line breaks are CR LF: a blank line between paragraphs, a
 // single break inside one, as the panel shows them.
@@ -133,6 +136,16 @@ QString shownFolder(QString folder) {
   return folder;
 }
 
+// A folder on a mount that cannot keep two machines apart is said under
+// the folders.
+QString sharedFolderWarnings(const QStringList &folders) {
+  QString said;
+  for (const QString &folder : folders)
+    if (const QString warning = sharedFolderWarning(folder); !warning.isEmpty())
+      said += QStringLiteral("\r\n\r\n") + warning;
+  return said;
+}
+
 } // namespace
 
 HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder) {
@@ -162,7 +175,8 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
            "privileges also have access to a common set of contact data.\r\n\r\nThe common data is shared only by "
            "administrator users. It is not available to limited users.\r\n\r\nFor backing up purposes, the comon data "
            "is stored in the folder\r\n%1\r\n\r\nThe private data is stored in the folder\r\n%2")
-           .arg(shownFolder(commonFolder), shownFolder(privateFolder))},
+               .arg(shownFolder(commonFolder), shownFolder(privateFolder)) +
+           sharedFolderWarnings({commonFolder, privateFolder})},
       {QStringLiteral("autostart"), QCoreApplication::translate("QuickHelp", "Start with the Desktop"),
        QCoreApplication::translate(
            "QuickHelp", "When this is pressed, the program starts hidden in the tray each time you log in to the "

@@ -39,6 +39,7 @@
 #include "store/data_file.h"
 #include "store/save_failure.h"
 #include "store/settings.h"
+#include "store/shared_folder_warning.h"
 #include "store/unsaved_contact.h"
 #include "sync/child_sync_pass.h"
 #include "sync/mass_delete_question.h"
@@ -267,6 +268,11 @@ int runProgram(QApplication &app, const CommandLine &command) {
     onceUp.push_back([text = strangeFolders.join(QStringLiteral("\n\n"))] {
       showNotice(text, QStringLiteral("StrangeFolderNotice"));
     });
+
+  // A first start on a share that cannot keep two machines apart says so.
+  if (session.firstRun)
+    if (const QString warning = sharedFolderWarning(session.dataFolderNamed()); !warning.isEmpty())
+      onceUp.push_back([warning] { showNotice(warning, QStringLiteral("SharedFolderNotice")); });
 
   // The first write of a day to a data set takes the day's snapshot first;
   // a full disk stops the snapshot, never the write, and is told once (on

@@ -1,0 +1,10 @@
+#pragma once
+// What a user is told about a data folder on a mount that cannot keep two
+// machines from writing at once (sshfs, NFS without its lock service, SMB
+// without byte-range locks): the data set's lock then guards only the
+// copies on this machine.
+
+#include <QString>
+
+// Empty for a folder whose locks reach every machine that may write it.
+QString sharedFolderWarning(const QString &folder);
