@@ -2314,14 +2314,14 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+14"/>
+        <location filename="../src/options/help_tables.cpp" line="+13"/>
         <location line="+56"/>
-        <location line="+83"/>
+        <location line="+90"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-145"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2737,7 +2737,17 @@ Click the right hand side of the button to print in landscape.</source>
 Rechts klicken, um im Querformat zu drucken.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+25"/>
+        <source>The common data is on a %1 mount: two machines cannot be kept from writing it at once.</source>
+        <translation>Die gemeinsamen Daten liegen auf einem %1-Laufwerk: Es kann nicht verhindern, dass zwei Rechner gleichzeitig darin schreiben.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The private data is on a %1 mount: two machines cannot be kept from writing it at once.</source>
+        <translation>Die privaten Daten liegen auf einem %1-Laufwerk: Es kann nicht verhindern, dass zwei Rechner gleichzeitig darin schreiben.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.</translation>
     </message>
@@ -3320,7 +3330,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SharedFolderWarning</name>
     <message>
-        <location filename="../src/store/shared_folder_warning.cpp" line="+11"/>
+        <location filename="../src/store/shared_folder_warning.cpp" line="+17"/>
         <source>%1 is on a %2 mount, which cannot keep two machines from writing it at once: use it from one machine at a time.</source>
         <translation>%1 liegt auf einem %2-Laufwerk, das nicht verhindern kann, dass zwei Rechner gleichzeitig darin schreiben: benutzen Sie es immer nur von einem Rechner aus.</translation>
     </message>

@@ -2315,14 +2315,14 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+14"/>
+        <location filename="../src/options/help_tables.cpp" line="+13"/>
         <location line="+56"/>
-        <location line="+83"/>
+        <location line="+90"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-138"/>
+        <location line="-145"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2738,7 +2738,17 @@ Click the right hand side of the button to print in landscape.</source>
 Cliquez sur la partie droite pour imprimer en paysage.</translation>
     </message>
     <message>
-        <location line="+34"/>
+        <location line="+25"/>
+        <source>The common data is on a %1 mount: two machines cannot be kept from writing it at once.</source>
+        <translation>Les données communes sont sur un montage %1 : rien n&apos;y empêche deux machines d&apos;écrire en même temps.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The private data is on a %1 mount: two machines cannot be kept from writing it at once.</source>
+        <translation>Les données privées sont sur un montage %1 : rien n&apos;y empêche deux machines d&apos;écrire en même temps.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Affiche l&apos;aide de l&apos;élément sous la souris.</translation>
     </message>
@@ -3321,7 +3331,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SharedFolderWarning</name>
     <message>
-        <location filename="../src/store/shared_folder_warning.cpp" line="+11"/>
+        <location filename="../src/store/shared_folder_warning.cpp" line="+17"/>
         <source>%1 is on a %2 mount, which cannot keep two machines from writing it at once: use it from one machine at a time.</source>
         <translation>%1 se trouve sur un montage %2 qui ne peut pas empêcher deux machines d&apos;y écrire en même temps : utilisez-le depuis une seule machine à la fois.</translation>
     </message>

@@ -4,7 +4,6 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QStringList>
 
 // Each body's line breaks are CR LF: a blank line between paragraphs, a
 // single break inside one, as the panel shows them.
@@ -137,12 +136,19 @@ QString shownFolder(QString folder) {
 }
 
 // A folder on a mount that cannot keep two machines apart is said under
-// the folders.
-QString sharedFolderWarnings(const QStringList &folders) {
+// the folders, in a line each.
+QString sharedFolderWarnings(const QString &commonFolder, const QString &privateFolder) {
   QString said;
-  for (const QString &folder : folders)
-    if (const QString warning = sharedFolderWarning(folder); !warning.isEmpty())
-      said += QStringLiteral("\r\n\r\n") + warning;
+  if (const QString mount = mountKeepingLocksHere(commonFolder); !mount.isEmpty())
+    said += QStringLiteral("\r\n\r\n") +
+            QCoreApplication::translate("QuickHelp", "The common data is on a %1 mount: two machines cannot be kept "
+                                                     "from writing it at once.")
+                .arg(mount);
+  if (const QString mount = mountKeepingLocksHere(privateFolder); !mount.isEmpty())
+    said += QStringLiteral("\r\n\r\n") +
+            QCoreApplication::translate("QuickHelp", "The private data is on a %1 mount: two machines cannot be kept "
+                                                     "from writing it at once.")
+                .arg(mount);
   return said;
 }
 
@@ -176,7 +182,7 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
            "administrator users. It is not available to limited users.\r\n\r\nFor backing up purposes, the comon data "
            "is stored in the folder\r\n%1\r\n\r\nThe private data is stored in the folder\r\n%2")
                .arg(shownFolder(commonFolder), shownFolder(privateFolder)) +
-           sharedFolderWarnings({commonFolder, privateFolder})},
+           sharedFolderWarnings(commonFolder, privateFolder)},
       {QStringLiteral("autostart"), QCoreApplication::translate("QuickHelp", "Start with the Desktop"),
        QCoreApplication::translate(
            "QuickHelp", "When this is pressed, the program starts hidden in the tray each time you log in to the "

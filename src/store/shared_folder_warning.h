@@ -6,5 +6,10 @@
 
 #include <QString>
 
-// Empty for a folder whose locks reach every machine that may write it.
+// The type of the folder's mount ("fuse.sshfs", "nfs") where its locks
+// stay on this machine; empty for a folder whose locks reach every machine
+// that may write it.
+QString mountKeepingLocksHere(const QString &folder);
+
+// The notice naming the folder; empty where its locks reach every machine.
 QString sharedFolderWarning(const QString &folder);

@@ -72,6 +72,16 @@ TEST_F(NetworkShare, TheShownWindowFollowsAnotherMachinesWrite) {
   EXPECT_TRUE(waitUntil([&] { return shown(window, 3) == 0xFF0000u; }, std::chrono::seconds(3)))
       << "the window still shows the row as it was";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/network_share_first_start.png"));
+
+  // Options says it beside the folders, in the data location's help.
+  x.run("xdotool", {"windowactivate", "--sync", window});
+  x.run("xdotool", {"key", "ctrl+o"});
+  QString options;
+  ASSERT_TRUE(waitUntil([&] { return !(options = x.viewableNamed("^ Option(s|en)$")).isEmpty(); })) << "no Options";
+  ASSERT_TRUE(x.ready(options));
+  x.moveTo(options, QPoint((120 + 5160 / 2) / 15, (2760 + 1020 / 2) / 15)); // the data location's frame
+  ASSERT_TRUE(x.still());
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/network_share_options.png"));
 }
 
 TEST_F(NetworkShare, AWindowBroughtUpShowsWhatWasWrittenWhileItWasAway) {
