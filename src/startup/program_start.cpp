@@ -37,6 +37,7 @@
 #include "startup/window_menu.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
+#include "store/data_set_lock.h"
 #include "store/save_failure.h"
 #include "store/settings.h"
 #include "store/shared_folder_warning.h"
@@ -239,6 +240,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // Asked now, the window manager answers while the data set loads.
   CaptionHeightProbe captionHeight(*windows, [&session](int twips) { session.captionHeight = twips; });
   setAccessErrorHandler(showAccessErrorAndEnd);
+  // A copy's record write holds the data set's lock for a moment; a lock
+  // held longer is another copy's pass or another program, which the
+  // window does not freeze for: the user is told to try again.
+  DataSetLock::setPatience(std::chrono::milliseconds(300));
   session.folders = resolveFolders(QCoreApplication::applicationDirPath());
   setOwnFiles(programsOwnFiles(session.folders)); // no export goes over them
   const LoadedSettings loaded = readSettings(session.folders.privateData, Twips::desktopSize(), SettingsSave::Later);

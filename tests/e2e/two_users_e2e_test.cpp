@@ -348,13 +348,26 @@ TEST_F(TwoUsers, AGlobalChangeKeepsAContactTheOtherUserSavesDuringIt) {
   a.click(form, QPoint((108 + 108 + 1302) / 15, (108 + 2232 + 186) / 15)); // OKN
   ASSERT_TRUE(waitUntil([&] { return passHoldsDataSet(); })) << "the global change did not start";
 
-  // The second user saves meanwhile (Escape saves and closes).
-  const QStringList beforeB = b.boxes();
+  // The second user saves meanwhile (Escape saves and closes). The window
+  // does not freeze waiting for root's pass: the user is told who is
+  // working on the contacts, and the editor keeps the text.
+  const QStringList beforeBusy = b.boxes();
   b.key(editor, "Escape");
+  const QString busy = b.newBox(beforeBusy);
+  ASSERT_FALSE(busy.isEmpty()) << "the second user was not told that root's program is working on the contacts";
+  screenshot(b, "two_users_busy.png");
+  b.key(busy, "Return");
+  ASSERT_TRUE(waitUntil([&] { return !b.x->isViewable(busy); }));
 
   ASSERT_TRUE(waitUntil([&] { return nameOf(stored(0, 0)) == "Ann" && stored(0, 0).main.number.trimmed() == "43"; },
                         std::chrono::seconds(15)))
       << "the global change did not run";
+  ASSERT_TRUE(waitUntil([&] { return !passHoldsDataSet(); })) << "the global change did not end";
+  ASSERT_TRUE(b.x->isViewable(editor)) << "the editor closed with its text unsaved";
+
+  // Tried again once the pass is done, the save goes through.
+  const QStringList beforeB = b.boxes();
+  b.key(editor, "Escape");
   // The saved name is on disk: either over Bob after the pass (with the
   // new number) or, as the record changed under the editor, in a slot of
   // its own with the number it was typed with; never lost.
