@@ -101,7 +101,10 @@ void EntryList::buildFloatingButtons() {
     fitCaption(button);
     button->hide();
     connect(button, &MouseUpButton::pressed, this, [this](int, QPointF t) { pointing_.drag().recordPress(t); });
-    connect(button, &MouseUpButton::moved, this, [this, button](int b, QPointF t) { floatingMoved(button, b, t); });
+    // A structured binding is captured by a copy of its own (C++20 lets
+    // clang capture the binding itself only from version 16).
+    connect(button, &MouseUpButton::moved, this,
+            [this, floating = button](int b, QPointF t) { floatingMoved(floating, b, t); });
   }
   connect(dialButton_, &MouseUpButton::mouseUp, this, &EntryList::dialEntry);
   connect(emailButton_, &MouseUpButton::mouseUp, this, &EntryList::emailEntry);
