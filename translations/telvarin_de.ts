@@ -591,12 +591,12 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
     <message>
         <location line="+7"/>
         <location line="+24"/>
-        <location line="+97"/>
+        <location line="+103"/>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-118"/>
         <source>--sync-setup takes the address book&apos;s address</source>
         <translation>--sync-setup erwartet die Adresse des Adressbuchs</translation>
     </message>
@@ -626,12 +626,12 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>--restore-snapshot erwartet einen Tag (jjjj-mm-tt)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source> (see telvarin --help)</source>
         <translation> (siehe telvarin --help)</translation>
     </message>
@@ -643,6 +643,10 @@ or brings the copy that already runs to the front.
 
   --help               show this text and end
   --version            show the version and end
+  --show               bring the window up (starting the program when none
+                       runs)
+  --toggle             bring the window up, or put it away when it is in
+                       front: the command for a desktop&apos;s keyboard shortcut
   --autostart on|off   start with the desktop session, or no longer
   --dial NUMBER        let the running copy dial NUMBER (starting it hidden
                        when none runs); a leading + dials the international
@@ -690,6 +694,10 @@ die bereits laufende Instanz nach vorn.
 
   --help               diesen Text zeigen und beenden
   --version            die Version zeigen und beenden
+  --show               das Fenster zeigen (und das Programm starten, wenn
+                       keines läuft)
+  --toggle             das Fenster zeigen, oder wegräumen, wenn es vorn ist:
+                       der Befehl für ein Tastenkürzel der Arbeitsumgebung
   --autostart on|off   mit der Sitzung starten, oder nicht mehr
   --dial NUMMER        die laufende Instanz NUMMER wählen lassen (startet sie
                        verborgen, wenn keine läuft); ein führendes + wählt
@@ -1212,7 +1220,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Cut</source>
         <translation>Ausschneiden</translation>
     </message>
@@ -1949,7 +1957,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+107"/>
+        <location filename="../src/startup/program_start.cpp" line="+108"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>„%1“ kann nicht gewählt werden</translation>
     </message>
@@ -2301,12 +2309,12 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Es wurde nichts gewählt: Die laufende Instanz hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>The contact was not opened; nothing saved was changed.</source>
         <translation>Der Kontakt wurde nicht geöffnet; nichts Gespeichertes wurde geändert.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+146"/>
         <source>When the program last ended, a contact could not be saved. What was typed is kept in %1.</source>
         <translation>Als das Programm zuletzt beendet wurde, konnte ein Kontakt nicht gespeichert werden. Was eingegeben war, liegt in %1.</translation>
     </message>

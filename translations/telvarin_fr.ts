@@ -591,12 +591,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
     <message>
         <location line="+7"/>
         <location line="+24"/>
-        <location line="+97"/>
+        <location line="+103"/>
         <source>unexpected argument %1</source>
         <translation>argument inattendu %1</translation>
     </message>
     <message>
-        <location line="-112"/>
+        <location line="-118"/>
         <source>--sync-setup takes the address book&apos;s address</source>
         <translation>--sync-setup attend l&apos;adresse du carnet d&apos;adresses</translation>
     </message>
@@ -626,12 +626,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>--restore-snapshot attend un jour (aaaa-mm-jj)</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+35"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+31"/>
         <source> (see telvarin --help)</source>
         <translation> (voir telvarin --help)</translation>
     </message>
@@ -643,6 +643,10 @@ or brings the copy that already runs to the front.
 
   --help               show this text and end
   --version            show the version and end
+  --show               bring the window up (starting the program when none
+                       runs)
+  --toggle             bring the window up, or put it away when it is in
+                       front: the command for a desktop&apos;s keyboard shortcut
   --autostart on|off   start with the desktop session, or no longer
   --dial NUMBER        let the running copy dial NUMBER (starting it hidden
                        when none runs); a leading + dials the international
@@ -690,6 +694,10 @@ au premier plan l&apos;instance déjà lancée.
 
   --help               afficher ce texte et quitter
   --version            afficher la version et quitter
+  --show               afficher la fenêtre (en démarrant le programme s&apos;il
+                       ne tourne pas)
+  --toggle             afficher la fenêtre, ou la ranger si elle est devant :
+                       la commande pour un raccourci clavier du bureau
   --autostart on|off   démarrer avec la session, ou ne plus le faire
   --dial NUMÉRO        faire composer NUMÉRO par l&apos;instance en cours (lancée
                        cachée s&apos;il n&apos;y en a pas)&#xa0;; un + en tête compose le
@@ -1213,7 +1221,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Courriel</translation>
     </message>
     <message>
-        <location line="+21"/>
+        <location line="+24"/>
         <source>Cut</source>
         <translation>Couper</translation>
     </message>
@@ -1950,7 +1958,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+107"/>
+        <location filename="../src/startup/program_start.cpp" line="+108"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être composé</translation>
     </message>
@@ -2302,12 +2310,12 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Rien n&apos;a été composé&#xa0;: l&apos;instance en cours n&apos;a pas répondu.</translation>
     </message>
     <message>
-        <location line="+73"/>
+        <location line="+77"/>
         <source>The contact was not opened; nothing saved was changed.</source>
         <translation>Le contact n&apos;a pas été ouvert&#xa0;; rien d&apos;enregistré n&apos;a été modifié.</translation>
     </message>
     <message>
-        <location line="+134"/>
+        <location line="+146"/>
         <source>When the program last ended, a contact could not be saved. What was typed is kept in %1.</source>
         <translation>À la dernière fermeture du programme, un contact n&apos;a pas pu être enregistré. Ce qui avait été tapé est gardé dans %1.</translation>
     </message>

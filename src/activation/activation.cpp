@@ -66,6 +66,11 @@ void Activation::runTimerHook() {
   routine_.run(session_.settings.HotKey);
 }
 
+void Activation::toggleFromShortcut() {
+  timerHook_->stop();
+  routine_.run(0);
+}
+
 platform::WindowId Activation::foregroundWindow() { return windows_.activeWindow(); }
 
 platform::WindowId Activation::mainWindow() const { return platform::WindowId(mainWindow_.widget().winId()); }

@@ -35,6 +35,10 @@ public:
   void startTimerHook();
   void runTimerHook(); // the timer's tick
 
+  // A desktop shortcut's `telvarin --toggle`: what the activation key does,
+  // without pressing the key again where the desktop keeps the focus.
+  void toggleFromShortcut();
+
   // The housekeeping's gate for the screen-edge button.
   void setEdgeWatching(bool on) { edge_->setWatching(on); }
 

@@ -1,6 +1,7 @@
 #include "startup/command_answers.h"
 
 #include "platform/desktop/autostart.h"
+#include "platform/running_copy/reload_channel.h"
 #include "startup/exchange_answers.h"
 #include "startup/phone_answers.h"
 #include "startup/snapshot_answer.h"
@@ -31,6 +32,14 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
   case CommandLine::Action::PhoneSetup:
   case CommandLine::Action::PhoneTest:
   case CommandLine::Action::PhoneOff: return answerPhone(command);
+  // A desktop shortcut's command: the running copy does it, or this start
+  // becomes the running copy with its window up.
+  case CommandLine::Action::Show:
+    if (platform::askRunningCopyToComeForward()) return 0;
+    break;
+  case CommandLine::Action::Toggle:
+    if (platform::askRunningCopyToToggle()) return 0;
+    break;
   case CommandLine::Action::Run:
   case CommandLine::Action::Dial: break;
   }

@@ -182,6 +182,12 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
   } else if (first == "--phone-off") {
     used = 1;
     c.action = CommandLine::Action::PhoneOff;
+  } else if (first == "--show") {
+    used = 1;
+    c.action = CommandLine::Action::Show;
+  } else if (first == "--toggle") {
+    used = 1;
+    c.action = CommandLine::Action::Toggle;
   } else if (isPhoneLink(first)) {
     used = 1;
     c.action = CommandLine::Action::Dial;
@@ -198,6 +204,8 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
 bool needsDisplay(const CommandLine &command) {
   switch (command.action) {
   case CommandLine::Action::Run:
+  case CommandLine::Action::Show:
+  case CommandLine::Action::Toggle:
   case CommandLine::Action::Dial: return true;
   case CommandLine::Action::Help:
   case CommandLine::Action::Version:
@@ -232,6 +240,10 @@ std::string usageText() {
                                "\n"
                                "  --help               show this text and end\n"
                                "  --version            show the version and end\n"
+                               "  --show               bring the window up (starting the program when none\n"
+                               "                       runs)\n"
+                               "  --toggle             bring the window up, or put it away when it is in\n"
+                               "                       front: the command for a desktop's keyboard shortcut\n"
                                "  --autostart on|off   start with the desktop session, or no longer\n"
                                "  --dial NUMBER        let the running copy dial NUMBER (starting it hidden\n"
                                "                       when none runs); a leading + dials the international\n"

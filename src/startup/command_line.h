@@ -20,6 +20,8 @@ struct CommandLine {
     PhoneSetup,
     PhoneTest,
     PhoneOff,
+    Show,
+    Toggle,
     Wrong
   };
   Action action = Action::Run;

@@ -346,8 +346,10 @@ int runProgram(QApplication &app, const CommandLine &command) {
   // the showing, the toolkit would place it then and in doing so forget the
   // minimised state asked for below, mapping the window normal.
   edit.windowHandle()->setGeometry(edit.geometry());
-  // A start that brings a number to dial stays in the tray even on a first run.
-  const bool showNow = session.firstRun && !toDial;
+  // A start that brings a number to dial stays in the tray even on a first
+  // run; a desktop shortcut's start is for the window.
+  const bool shortcut = command.action == CommandLine::Action::Show || command.action == CommandLine::Action::Toggle;
+  const bool showNow = (session.firstRun || shortcut) && !toDial;
   session.firstRun = false;
   // A later run starts hidden: the tray icon, the activation key, a screen
   // edge or a second start brings it up. Without a tray the window starts
@@ -360,20 +362,29 @@ int runProgram(QApplication &app, const CommandLine &command) {
   windows->flush();
   // A line on the socket comes from outside: it is held to the command
   // line's rule for a number and dialled only as that rule reduces it.
-  platform::DialListener dialListener(platform::dialSocketPath(), [&edit, &session](const QString &line) {
-    const PhoneParse parse = parsePhoneNumber(line.toStdString(), internationalPrefix(session.folders.privateData));
-    if (line == platform::reloadRequestLine()) {
-      edit.loadColumns(); // an import from the command line changed the files
-      return platform::DialAnswer::Taken;
-    }
-    if (line == platform::comeForwardRequestLine()) {
-      edit.restoreAndActivate(); // a second start, in whatever language
-      return platform::DialAnswer::Taken;
-    }
-    if (!parse.ok()) return platform::DialAnswer::Refused;
-    return edit.takeHandedOverNumber(QString::fromStdString(parse.dial)) ? platform::DialAnswer::Taken
-                                                                         : platform::DialAnswer::Busy;
-  });
+  Activation *activationForShortcut = nullptr; // made once the window is up
+  platform::DialListener dialListener(
+      platform::dialSocketPath(), [&edit, &session, &activationForShortcut](const QString &line) {
+        const PhoneParse parse = parsePhoneNumber(line.toStdString(), internationalPrefix(session.folders.privateData));
+        if (line == platform::reloadRequestLine()) {
+          edit.loadColumns(); // an import from the command line changed the files
+          return platform::DialAnswer::Taken;
+        }
+        if (line == platform::comeForwardRequestLine()) {
+          edit.restoreAndActivate(); // a second start, in whatever language
+          return platform::DialAnswer::Taken;
+        }
+        if (line == platform::toggleRequestLine()) {
+          // The activation key's way once the keys are armed; before that the
+          // window can only come forward.
+          if (activationForShortcut) activationForShortcut->toggleFromShortcut();
+          else edit.restoreAndActivate();
+          return platform::DialAnswer::Taken;
+        }
+        if (!parse.ok()) return platform::DialAnswer::Refused;
+        return edit.takeHandedOverNumber(QString::fromStdString(parse.dial)) ? platform::DialAnswer::Taken
+                                                                             : platform::DialAnswer::Busy;
+      });
   for (int column = 1; column <= 3; ++column)
     new HeaderFileDrop(edit.headerLabel(column), [&edit, &session, column](const QString &path) {
       importContactsInteractively(&edit, session.currentDataFolder, path, session.columnGroups[column - 1],
@@ -391,6 +402,7 @@ int runProgram(QApplication &app, const CommandLine &command) {
   startLock.release();
   auto keys = platform::createX11KeyGrab();
   Activation activation(edit, session, *windows, *keys);
+  activationForShortcut = &activation;
   addExchangeItems(
       activation.trayIcon().menu(), &edit, [&session] { return session.currentDataFolder; },
       [&edit] { edit.loadColumns(); });

@@ -53,6 +53,10 @@ TEST(CommandLine, KnowsItsOptionsAndRefusesEverythingElse) {
       {{"--phone-test"}, Action::PhoneTest},
       {{"--phone-off"}, Action::PhoneOff},
       {{"--phone-off", "x"}, Action::Wrong},
+      {{"--show"}, Action::Show},
+      {{"--toggle"}, Action::Toggle},
+      {{"--toggle", "--show"}, Action::Wrong},
+      {{"--show", "x"}, Action::Wrong},
   };
   for (const auto &c : cases) {
     const CommandLine parsed = parseCommandLine(c.args);

@@ -8,6 +8,13 @@ QString reloadRequestLine() { return QStringLiteral("reload-columns"); }
 
 QString comeForwardRequestLine() { return QStringLiteral("come-forward"); }
 
+QString toggleRequestLine() { return QStringLiteral("toggle"); }
+
+bool askRunningCopyToToggle() {
+  const QString path = dialSocketPath();
+  return !path.isEmpty() && handToRunningCopy(path, toggleRequestLine()) == HandOver::Taken;
+}
+
 bool askRunningCopyToComeForward() {
   const QString path = dialSocketPath();
   return !path.isEmpty() && handToRunningCopy(path, comeForwardRequestLine()) == HandOver::Taken;

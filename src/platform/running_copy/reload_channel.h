@@ -11,6 +11,9 @@ namespace platform {
 QString reloadRequestLine();
 // A second start's request that the running copy come forward.
 QString comeForwardRequestLine();
+// A desktop shortcut's request that the running copy do what its
+// activation key does: come forward, or go away when it is in front.
+QString toggleRequestLine();
 
 // Asks the running copy, if any, to load its columns again; false when no
 // copy of this user's listens.
@@ -20,5 +23,9 @@ bool askRunningCopyToReload();
 // none listens. Unlike a caption, the socket is the same in every language
 // the copies may run in.
 bool askRunningCopyToComeForward();
+
+// Asks the running copy of this user, if any, to come forward or go away
+// as its activation key would; false when none listens.
+bool askRunningCopyToToggle();
 
 } // namespace platform
