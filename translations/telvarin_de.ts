@@ -2322,14 +2322,14 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+13"/>
-        <location line="+56"/>
-        <location line="+90"/>
+        <location filename="../src/options/help_tables.cpp" line="+35"/>
+        <location line="+51"/>
+        <location line="+99"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-149"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2354,12 +2354,12 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location line="+3"/>
         <location line="+3"/>
-        <location line="+53"/>
+        <location line="+48"/>
         <source>Contact Name</source>
         <translation>Kontaktname</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-50"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2406,37 +2406,37 @@ Rechtsklick: Gruppe wechseln.<byte value="xd"/>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+61"/>
+        <location line="+56"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Schaltfläche Wählen</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-57"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Hörer abnehmen und hier klicken, um diesen Kontakt anzurufen.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+50"/>
         <location line="+2"/>
         <source>Email Button</source>
         <translation>Schaltfläche E-Mail</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+55"/>
+        <location line="-51"/>
+        <location line="+50"/>
         <source>Start an email to this contact.</source>
         <translation>Eine E-Mail an diesen Kontakt schreiben.</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+79"/>
+        <location line="-49"/>
+        <location line="+74"/>
         <source>Trash Area</source>
         <translation>Papierkorb</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-73"/>
         <source>Drag contacts or groups here to delete.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2512,7 +2512,7 @@ Tastenkürzel = Alt+U.</translation>
         <translation>Erste Schritte</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-55"/>
         <source>Click a name slot to add a contact.<byte value="xd"/>
 <byte value="xd"/>
 Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
@@ -2525,7 +2525,24 @@ Menü im Systemabschnitt, Importieren: Kontakte aus einer vCard- oder CSV-Datei.
 Optionen: Funktionstaste oder Bildschirmrand zum Öffnen, Modem oder Telefonanlage zum Wählen.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>Click a name slot to add a contact.<byte value="xd"/>
+<byte value="xd"/>
+Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
+<byte value="xd"/>
+A keyboard shortcut of the desktop that runs telvarin --toggle brings this window up.<byte value="xd"/>
+<byte value="xd"/>
+Options: the modem or the phone system to dial through.</source>
+        <translation>Klicken Sie auf einen Platz, um einen Kontakt anzulegen.<byte value="xd"/>
+<byte value="xd"/>
+Menü im Systemabschnitt, Importieren: vCard- oder CSV-Datei.<byte value="xd"/>
+<byte value="xd"/>
+Ein Tastenkürzel der Arbeitsumgebung für telvarin --toggle öffnet dieses Fenster.<byte value="xd"/>
+<byte value="xd"/>
+Optionen: Modem oder Telefonanlage zum Wählen.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <location line="+46"/>
         <source>Keyboard</source>
         <translation>Tastatur</translation>
@@ -2755,7 +2772,14 @@ Rechts klicken, um im Querformat zu drucken.</translation>
         <translation>Die privaten Daten liegen auf einem %1-Laufwerk: Es kann nicht verhindern, dass zwei Rechner gleichzeitig darin schreiben.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source><byte value="xd"/>
+Not available on this Wayland desktop: set a keyboard shortcut in the desktop&apos;s settings that runs telvarin --toggle instead.</source>
+        <translation><byte value="xd"/>
+Auf dieser Wayland-Arbeitsumgebung nicht verfügbar: Legen Sie stattdessen in den Einstellungen der Arbeitsumgebung ein Tastenkürzel an, das telvarin --toggle ausführt.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.</translation>
     </message>
@@ -2810,7 +2834,7 @@ Schneller geht es, wenn Sie einen oder mehrere dieser Ränder wählen: Sobald di
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Contact Data Location</source>
         <translation>Speicherort der Kontakte</translation>
     </message>
@@ -3156,7 +3180,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+59"/>
+        <location filename="../src/options/settings_form.cpp" line="+60"/>
         <source> Options</source>
         <translation> Optionen</translation>
     </message>
@@ -3259,12 +3283,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Dial through</source>
         <translation>Wählen über</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-29"/>
         <source>Activation by screen edge button</source>
         <translation>Aufruf per Bildschirmrand</translation>
     </message>
@@ -3295,7 +3319,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Unten</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Start with the desktop session</source>
         <translation>Mit der Sitzung starten</translation>
     </message>
@@ -3320,7 +3344,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Die Schaltflächen Wählen arbeiten weiter wie bisher.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+51"/>
         <source>%1&apos;s Private Data</source>
         <translation>Private Daten von %1</translation>
     </message>

@@ -2323,14 +2323,14 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+13"/>
-        <location line="+56"/>
-        <location line="+90"/>
+        <location filename="../src/options/help_tables.cpp" line="+35"/>
+        <location line="+51"/>
+        <location line="+99"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-145"/>
+        <location line="-149"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2355,12 +2355,12 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location line="+3"/>
         <location line="+3"/>
-        <location line="+53"/>
+        <location line="+48"/>
         <source>Contact Name</source>
         <translation>Nom du contact</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-50"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2407,37 +2407,37 @@ Il y a 100 groupes&#xa0;; trois s&apos;affichent à la fois.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+61"/>
+        <location line="+56"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Bouton Appeler</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-57"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Décrochez le combiné et cliquez ici pour appeler ce contact.</translation>
     </message>
     <message>
         <location line="+1"/>
-        <location line="+55"/>
+        <location line="+50"/>
         <location line="+2"/>
         <source>Email Button</source>
         <translation>Bouton Courriel</translation>
     </message>
     <message>
-        <location line="-56"/>
-        <location line="+55"/>
+        <location line="-51"/>
+        <location line="+50"/>
         <source>Start an email to this contact.</source>
         <translation>Écrire un courriel à ce contact.</translation>
     </message>
     <message>
-        <location line="-54"/>
-        <location line="+79"/>
+        <location line="-49"/>
+        <location line="+74"/>
         <source>Trash Area</source>
         <translation>Corbeille</translation>
     </message>
     <message>
-        <location line="-78"/>
+        <location line="-73"/>
         <source>Drag contacts or groups here to delete.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2513,7 +2513,7 @@ Raccourci clavier = Alt+S.</translation>
         <translation>Pour commencer</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-55"/>
         <source>Click a name slot to add a contact.<byte value="xd"/>
 <byte value="xd"/>
 Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
@@ -2526,7 +2526,24 @@ Menu de la zone de notification, Importer&#xa0;: contacts d’un fichier vCard o
 Options&#xa0;: touche de fonction ou bord d’écran pour ouvrir cette fenêtre, modem ou standard téléphonique pour appeler.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+5"/>
+        <source>Click a name slot to add a contact.<byte value="xd"/>
+<byte value="xd"/>
+Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
+<byte value="xd"/>
+A keyboard shortcut of the desktop that runs telvarin --toggle brings this window up.<byte value="xd"/>
+<byte value="xd"/>
+Options: the modem or the phone system to dial through.</source>
+        <translation>Cliquez sur un emplacement pour ajouter un contact.<byte value="xd"/>
+<byte value="xd"/>
+Menu de la zone de notification, Importer&#xa0;: fichier vCard ou CSV.<byte value="xd"/>
+<byte value="xd"/>
+Un raccourci clavier du bureau lançant telvarin --toggle affiche cette fenêtre.<byte value="xd"/>
+<byte value="xd"/>
+Options&#xa0;: modem ou standard téléphonique.</translation>
+    </message>
+    <message>
+        <location line="+52"/>
         <location line="+46"/>
         <source>Keyboard</source>
         <translation>Clavier</translation>
@@ -2756,7 +2773,14 @@ Cliquez sur la partie droite pour imprimer en paysage.</translation>
         <translation>Les données privées sont sur un montage %1 : rien n&apos;y empêche deux machines d&apos;écrire en même temps.</translation>
     </message>
     <message>
-        <location line="+11"/>
+        <location line="+10"/>
+        <source><byte value="xd"/>
+Not available on this Wayland desktop: set a keyboard shortcut in the desktop&apos;s settings that runs telvarin --toggle instead.</source>
+        <translation><byte value="xd"/>
+Non disponible sur ce bureau Wayland&#xa0;: créez plutôt dans les paramètres du bureau un raccourci clavier qui lance telvarin --toggle.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Affiche l&apos;aide de l&apos;élément sous la souris.</translation>
     </message>
@@ -2811,7 +2835,7 @@ Plus rapide&#xa0;: choisissez un ou plusieurs de ces bords, et un bouton d&apos;
 </translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+6"/>
         <source>Contact Data Location</source>
         <translation>Emplacement des contacts</translation>
     </message>
@@ -3157,7 +3181,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+59"/>
+        <location filename="../src/options/settings_form.cpp" line="+60"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
@@ -3260,12 +3284,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
     </message>
     <message>
         <location line="+1"/>
-        <location line="+31"/>
+        <location line="+35"/>
         <source>Dial through</source>
         <translation>Composer via</translation>
     </message>
     <message>
-        <location line="-25"/>
+        <location line="-29"/>
         <source>Activation by screen edge button</source>
         <translation>Appel par bord d&apos;écran</translation>
     </message>
@@ -3296,7 +3320,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Bas</translation>
     </message>
     <message>
-        <location line="+4"/>
+        <location line="+8"/>
         <source>Start with the desktop session</source>
         <translation>Démarrer avec la session</translation>
     </message>
@@ -3321,7 +3345,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Les boutons Appeler continuent de composer comme avant.</translation>
     </message>
     <message>
-        <location line="+59"/>
+        <location line="+51"/>
         <source>%1&apos;s Private Data</source>
         <translation>Données privées de %1</translation>
     </message>

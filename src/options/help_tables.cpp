@@ -1,5 +1,6 @@
 #include "options/help_tables.h"
 
+#include "platform/desktop/desktop_session.h"
 #include "store/shared_folder_warning.h"
 
 #include <QCoreApplication>
@@ -7,6 +8,27 @@
 
 // Each body's line breaks are CR LF: a blank line between paragraphs, a
 // single break inside one, as the panel shows them.
+
+namespace {
+
+// On a Wayland desktop the function key and the screen edges do not reach
+// the program: the way up is a shortcut of the desktop's own.
+QString gettingStarted() {
+  if (!platform::isWaylandSession())
+    return QCoreApplication::translate("QuickHelp",
+                                       "Click a name slot to add a contact.\r\n\r\n"
+                                       "Tray menu, Import: contacts from a vCard or CSV file.\r\n\r\n"
+                                       "Options: a function key or screen edge that brings this window up, and "
+                                       "the modem port or the phone system to dial through.");
+  return QCoreApplication::translate("QuickHelp",
+                                     "Click a name slot to add a contact.\r\n\r\n"
+                                     "Tray menu, Import: contacts from a vCard or CSV file.\r\n\r\n"
+                                     "A keyboard shortcut of the desktop that runs telvarin --toggle brings this "
+                                     "window up.\r\n\r\n"
+                                     "Options: the modem or the phone system to dial through.");
+}
+
+} // namespace
 
 const HelpTable &mainWindowHelp() {
   static const HelpTable table{
@@ -48,12 +70,7 @@ const HelpTable &mainWindowHelp() {
        QCoreApplication::translate("QuickHelp", "Click here to check you have the latest version.\r\n\r\n"
                                                 "Shortcut key = Alt+U.")},
       // The panel's own help while the columns show no contact yet.
-      {QStringLiteral("start"), QCoreApplication::translate("QuickHelp", "Getting Started"),
-       QCoreApplication::translate("QuickHelp",
-                                   "Click a name slot to add a contact.\r\n\r\n"
-                                   "Tray menu, Import: contacts from a vCard or CSV file.\r\n\r\n"
-                                   "Options: a function key or screen edge that brings this window up, and "
-                                   "the modem port or the phone system to dial through.")},
+      {QStringLiteral("start"), QCoreApplication::translate("QuickHelp", "Getting Started"), gettingStarted()},
       // Shown while the keyboard moves over the names.
       {QStringLiteral("keys"), QCoreApplication::translate("QuickHelp", "Keyboard"),
        QCoreApplication::translate("QuickHelp",
@@ -152,6 +169,15 @@ QString sharedFolderWarnings(const QString &commonFolder, const QString &private
   return said;
 }
 
+// On a Wayland desktop the pointer reaches the program only over its own
+// windows, so no screen edge can bring it up.
+QString waylandEdgeNote() {
+  if (!platform::isWaylandSession()) return {};
+  return QCoreApplication::translate("QuickHelp",
+                                     "\r\nNot available on this Wayland desktop: set a keyboard shortcut in the "
+                                     "desktop's settings that runs telvarin --toggle instead.");
+}
+
 } // namespace
 
 HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder) {
@@ -173,7 +199,8 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
            "QuickHelp", "When you want to use the program, you can bring it to the foreground by clicking its icon in "
                         "the task bar or by using the desktop's keys for switching windows (Alt+Tab on most "
                         "desktops).\r\n\r\nFor a faster method, select one or more of these buttons and an activation "
-                        "button will appear under the mouse whenever you touch the selected screen edge(s).\r\n")},
+                        "button will appear under the mouse whenever you touch the selected screen edge(s).\r\n") +
+           waylandEdgeNote()},
       {QStringLiteral("do"), QCoreApplication::translate("QuickHelp", "Contact Data Location"),
        QCoreApplication::translate(
            "QuickHelp",

@@ -5,6 +5,7 @@
 #include "phone/phone_settings.h"
 #include "phone/phone_system_form.h"
 #include "platform/desktop/autostart.h"
+#include "platform/desktop/desktop_session.h"
 #include "platform/desktop/twips.h"
 #include "store/save_failure.h"
 #include "store/session.h"
@@ -179,6 +180,10 @@ void SettingsForm::buildEdges() {
   left_ = edge("LeftOption", QT_TRANSLATE_NOOP("SettingsForm", "Left"), 1, &SettingsRecord::EdgeLeft);
   right_ = edge("RightOption", QT_TRANSLATE_NOOP("SettingsForm", "Right"), 2, &SettingsRecord::EdgeRight);
   bottom_ = edge("BottomOption", QT_TRANSLATE_NOOP("SettingsForm", "Bottom"), 3, &SettingsRecord::EdgeBottom);
+  // The edges never fire on a Wayland desktop: shown, not to be chosen,
+  // with the reason in the frame's quick help.
+  if (platform::isWaylandSession())
+    for (MouseUpButton *b : {top_, left_, right_, bottom_}) b->setEnabled(false);
 }
 
 void SettingsForm::buildAutostart() {
@@ -239,21 +244,13 @@ void SettingsForm::showHelp(const QString &key) { help_->showHelp(key); }
 
 void SettingsForm::hookHelp() {
   // Frame2 and "Close" have no item.
-  const std::pair<const char *, const char *> hooks[] = {{"HelpFrame", "helpframe"},
-                                                         {"HelpLabel_0", "helpframe"},
-                                                         {"HelpLabel_1", "helpframe"},
-                                                         {"HelponoffText", "frame11"},
-                                                         {"AutoMinimizeoptionText", "frame5"},
-                                                         {"FunctionFrame", "functionframe"},
-                                                         {"TopOption", "topoption"},
-                                                         {"LeftOption", "topoption"},
-                                                         {"RightOption", "topoption"},
-                                                         {"BottomOption", "topoption"},
-                                                         {"Usersframe", "do"},
-                                                         {"ModemFrame", "modem"},
-                                                         {"AutostartOption", "autostart"},
-                                                         {"DialRoadText", "dialroad"},
-                                                         {"PhoneSystemBtn", "dialroad"}};
+  const std::pair<const char *, const char *> hooks[] = {
+      {"HelpFrame", "helpframe"},    {"HelpLabel_0", "helpframe"},         {"HelpLabel_1", "helpframe"},
+      {"HelponoffText", "frame11"},  {"AutoMinimizeoptionText", "frame5"}, {"FunctionFrame", "functionframe"},
+      {"Frame2", "topoption"},       {"TopOption", "topoption"},           {"LeftOption", "topoption"},
+      {"RightOption", "topoption"},  {"BottomOption", "topoption"},        {"Usersframe", "do"},
+      {"ModemFrame", "modem"},       {"AutostartOption", "autostart"},     {"DialRoadText", "dialroad"},
+      {"PhoneSystemBtn", "dialroad"}};
   for (const auto &[name, key] : hooks)
     help_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
   const std::pair<OptionButtons *, const char *> arrays[] = {

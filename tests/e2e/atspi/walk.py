@@ -5,7 +5,8 @@ Usage: walk.py PID
        walk.py PID --then "key Tab Down;type Dora;key Return"
 
 Prints every object that is showing, one a line, indented by depth:
-role, name, description and the states that matter. Then lists the faults a
+role, name, description and the states that matter (focusable, focused,
+selected, checked, disabled). Then lists the faults a
 screen reader user meets: a window without a role of its own or without a
 name, a control that takes the keyboard focus, has it or can be acted on
 (a button, a field, a scroll bar, a list) but has no name. Exits 1 when
@@ -66,6 +67,9 @@ def line(node, depth):
     marks = [name for state, name in ((pyatspi.STATE_FOCUSABLE, "focusable"), (pyatspi.STATE_FOCUSED, "focused"),
                                       (pyatspi.STATE_SELECTED, "selected"), (pyatspi.STATE_CHECKED, "checked"))
              if states.contains(state)]
+    # A control shown but not to be used now is read as unavailable.
+    if not states.contains(pyatspi.STATE_SENSITIVE):
+        marks.append("disabled")
     text = "%s%s | %s | %s | %s" % ("  " * depth, node.getRoleName(), node.name, node.description, ",".join(marks))
     # A control named by a label beside it (a drop-down reads by its value).
     try:
