@@ -3180,7 +3180,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+60"/>
+        <location filename="../src/options/settings_form.cpp" line="+61"/>
         <source> Options</source>
         <translation> Optionen</translation>
     </message>
@@ -3354,7 +3354,21 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Die Einstellung gilt, bis das Programm endet, beim nächsten Start aber nicht mehr.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+42"/>
+        <source>This desktop&apos;s keyboard settings cannot be set from here. Set a shortcut there for %1 that runs:
+%2</source>
+        <translation>Die Tastenkürzel dieser Arbeitsumgebung lassen sich von hier nicht einstellen. Legen Sie dort ein Tastenkürzel für %1 an, das Folgendes ausführt:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The desktop&apos;s keyboard settings could not be changed. Set a shortcut there for %1 that runs:
+%2</source>
+        <translation>Die Tastenkürzel der Arbeitsumgebung konnten nicht geändert werden. Legen Sie dort ein Tastenkürzel für %1 an, das Folgendes ausführt:
+%2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>The start with the desktop session could not be changed: %1</source>
         <translation>Der Start mit der Sitzung konnte nicht geändert werden: %1</translation>
     </message>

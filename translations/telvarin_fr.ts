@@ -3181,7 +3181,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+60"/>
+        <location filename="../src/options/settings_form.cpp" line="+61"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
@@ -3355,7 +3355,21 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Le réglage vaut jusqu&apos;à la fin du programme, mais pas au prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+45"/>
+        <location line="+42"/>
+        <source>This desktop&apos;s keyboard settings cannot be set from here. Set a shortcut there for %1 that runs:
+%2</source>
+        <translation>Les raccourcis clavier de ce bureau ne peuvent pas être réglés d&apos;ici. Créez-y pour %1 un raccourci qui lance&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The desktop&apos;s keyboard settings could not be changed. Set a shortcut there for %1 that runs:
+%2</source>
+        <translation>Les raccourcis clavier du bureau n&apos;ont pas pu être modifiés. Créez-y pour %1 un raccourci qui lance&#xa0;:
+%2</translation>
+    </message>
+    <message>
+        <location line="+25"/>
         <source>The start with the desktop session could not be changed: %1</source>
         <translation>Le démarrage avec la session n&apos;a pas pu être modifié&#xa0;: %1</translation>
     </message>

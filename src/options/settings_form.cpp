@@ -6,6 +6,7 @@
 #include "phone/phone_system_form.h"
 #include "platform/desktop/autostart.h"
 #include "platform/desktop/desktop_session.h"
+#include "platform/desktop/desktop_shortcut.h"
 #include "platform/desktop/twips.h"
 #include "store/save_failure.h"
 #include "store/session.h"
@@ -327,6 +328,29 @@ void SettingsForm::functionReleased(int index) {
   session_.settings.HotKey = std::int16_t(index);
   saveSettings();
   mainWindow_.armKey();
+  followDesktopShortcut(std::int16_t(index));
+}
+
+void SettingsForm::followDesktopShortcut(std::int16_t hotKey) {
+  // On a Wayland desktop another program's key never reaches the program:
+  // the key is kept as a shortcut of the desktop's own instead.
+  if (!platform::isWaylandSession()) return;
+  const bool chosen = hotKey >= 2 && hotKey <= 12;
+  const QString key = QStringLiteral("F%1").arg(hotKey);
+  const QString command = platform::toggleCommand(QCoreApplication::applicationFilePath());
+  const platform::DesktopShortcutResult result =
+      chosen ? platform::setDesktopShortcut(key, command) : platform::removeDesktopShortcut();
+  if (result == platform::DesktopShortcutResult::Done || !chosen) return;
+  const QString text =
+      result == platform::DesktopShortcutResult::NotSupported
+          ? tr("This desktop's keyboard settings cannot be set from here. Set a shortcut there for %1 that runs:\n%2")
+          : tr("The desktop's keyboard settings could not be changed. Set a shortcut there for %1 that runs:\n%2");
+  auto *box = new QMessageBox(QMessageBox::Information, ProgramTitle, text.arg(key, command), QMessageBox::Ok, this);
+  box->setObjectName(QStringLiteral("DesktopShortcutMessage"));
+  box->setTextFormat(Qt::PlainText);
+  box->setTextInteractionFlags(Qt::TextSelectableByMouse); // the command, to copy
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->show();
 }
 
 void SettingsForm::edgeReleased(std::int16_t SettingsRecord::*field, bool checked) {

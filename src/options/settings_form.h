@@ -46,6 +46,8 @@ private:
   void helpOnOffReleased(int index);
   void autoMinimizeReleased(int index);
   void functionReleased(int index);
+  // Keeps the key as the desktop's own shortcut where only that reaches the program.
+  void followDesktopShortcut(std::int16_t hotKey);
   void edgeReleased(std::int16_t SettingsRecord::*field, bool checked);
   void dataReleased(int index);
   void modemReleased(int index);
