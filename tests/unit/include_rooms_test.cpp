@@ -63,7 +63,7 @@ const std::vector<std::pair<std::string, std::set<std::string>>> &allowedInclude
       {"activation", {"platform", "store", "ui"}},
       {"groups", {"platform", "store", "ui", "recovery"}},
       {"bulk", {"platform", "store", "ui", "recovery", "dialing"}},
-      {"options", {"platform", "store", "ui", "phone"}},
+      {"options", {"platform", "store", "ui", "dialing", "phone"}},
       {"editor", {"platform", "store", "ui", "print", "recovery", "calls", "dialing", "options"}},
       {"mainwindow",
        {"platform", "store", "ui", "recovery", "calls", "dialing", "phone", "activation", "groups", "bulk", "options"}},
