@@ -7,17 +7,42 @@
 #include "store/notes_files.h"
 #include "store/records.h"
 
+#include <array>
 #include <string_view>
 
 namespace {
 
-// The field at `offset` of a record, lower-cased byte by byte as names are.
-QString loweredField(const char *record, qsizetype offset) {
-  QString text(ansi::kFieldWidth, QChar(0));
-  QChar *out = text.data();
-  for (int k = 0; k < ansi::kFieldWidth; ++k)
-    out[k] = loweredStoredByte(static_cast<unsigned char>(record[offset + k]));
-  return text;
+// Each stored byte lower-cased as names are, kept a byte of Windows-1252:
+// a byte whose lower case is no such byte stays as it is.
+const std::array<unsigned char, 256> &lowerBytes() {
+  static const std::array<unsigned char, 256> table = [] {
+    std::array<unsigned char, 256> t{};
+    for (int b = 0; b < 256; ++b) {
+      const QString lowered(loweredStoredByte(static_cast<unsigned char>(b)));
+      const QByteArray back = ansi::encode(lowered);
+      t[b] = ansi::canEncode(lowered) && back.size() == 1 ? static_cast<unsigned char>(back[0])
+                                                          : static_cast<unsigned char>(b);
+    }
+    return t;
+  }();
+  return table;
+}
+
+// Whether `bytes`, lower-cased, hold `needle` (lower-cased bytes) anywhere:
+// compared byte by byte without decoding, as every field and notes file of
+// a data set pass through here in one answer.
+bool holdsLowered(const char *bytes, qsizetype size, const QByteArray &needle) {
+  const qsizetype n = needle.size();
+  if (n == 0) return true;
+  const std::array<unsigned char, 256> &lower = lowerBytes();
+  const auto first = static_cast<unsigned char>(needle[0]);
+  for (qsizetype i = 0; i + n <= size; ++i) {
+    if (lower[static_cast<unsigned char>(bytes[i])] != first) continue;
+    qsizetype k = 1;
+    while (k < n && lower[static_cast<unsigned char>(bytes[i + k])] == static_cast<unsigned char>(needle[k])) ++k;
+    if (k == n) return true;
+  }
+  return false;
 }
 
 // As the columns show it: up to a character 0, not only spaces.
@@ -30,16 +55,17 @@ bool showsName(const char *record) {
   return false;
 }
 
-// The notes of a slot, lower-cased; empty when it has none. Read only: a
-// slot without a notes file is not given one, and notes too large to be
-// ours, or anything but a regular file, are passed over.
-QString loweredNotes(const QString &path) {
+// Whether the notes of a slot hold `needle`. Read only: a slot without a
+// notes file is not given one, and notes too large to be ours, or anything
+// but a regular file, are passed over.
+bool notesFileHolds(const QString &path, const QByteArray &needle) {
   try {
     const std::optional<DataFile> file = openDataFileForReading(path);
-    if (!file || file->length() > kLargestDataFile) return {};
-    return ansi::decode(file->read(0, file->length())).toLower();
+    if (!file || file->length() > kLargestDataFile) return false;
+    const QByteArray bytes = file->read(0, file->length());
+    return holdsLowered(bytes.constData(), bytes.size(), needle);
   } catch (const DataFileError &) {
-    return {};
+    return false;
   }
 }
 
@@ -53,6 +79,9 @@ SearchKind searchKind(const QString &text) {
 
 FieldSearch::FieldSearch(const QString &text, SearchedField field, const NumberReading &numbers)
     : field_(field), lowered_(text.toLower()) {
+  // A text Windows-1252 cannot hold is in no stored byte.
+  encodable_ = ansi::canEncode(lowered_);
+  if (encodable_) needle_ = ansi::encode(lowered_);
   if (field == SearchedField::Number) number_.emplace(text.toStdString(), numbers.country, numbers.rule);
 }
 
@@ -62,7 +91,7 @@ std::optional<int> FieldSearch::entryHolding(const char *record) const {
   for (int entry = 0; entry < contactfield::kEntries; ++entry) {
     if (field_ == SearchedField::Number) {
       if (number_->matches(std::string_view(record + contactfield::number(entry), ansi::kFieldWidth))) return entry;
-    } else if (loweredField(record, contactfield::email(entry)).contains(lowered_)) {
+    } else if (encodable_ && holdsLowered(record + contactfield::email(entry), ansi::kFieldWidth, needle_)) {
       return entry;
     }
   }
@@ -74,8 +103,8 @@ bool FieldSearch::notesHold(const QString &folder, int group, int slot) const {
     notesFiles_ = std::make_unique<NotesFiles>(folder);
     notesFolder_ = folder;
   }
-  if (!notesFiles_->mayHave(group, slot)) return false;
-  return loweredNotes(notesFilePath(folder, group, slot)).contains(lowered_);
+  if (!encodable_ || !notesFiles_->mayHave(group, slot)) return false;
+  return notesFileHolds(notesFilePath(folder, group, slot), needle_);
 }
 
 std::optional<FieldFound> FieldSearch::scan(const QString &folder, int group, int fromSlot) const {

@@ -55,6 +55,8 @@ private:
 
   SearchedField field_;
   QString lowered_;
+  QByteArray needle_;      // the text lowered, as stored bytes
+  bool encodable_ = false; // the text can be stored at all
   std::optional<NumberSearch> number_;
   mutable std::unique_ptr<NotesFiles> notesFiles_; // listed at the first notes scan
   mutable QString notesFolder_;

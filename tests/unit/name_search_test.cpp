@@ -275,7 +275,7 @@ protected:
     charles.main.number = ansi::padded("+44 (0)20 7946 0999");
     writeContact(folder(), 60, 2, charles);
     writeNotes(1, 4, "Engine notes\r\nWorks at the Analytical Society\r\n");
-    writeNotes(60, 2, "Difference engine\r\n");
+    writeNotes(60, 2, "Difference engine\r\nCaf\xe9 M\xfcller\r\n"); // Windows-1252
     // A slot that shows no name is no contact, whatever its fields hold.
     ContactRecord nameless;
     nameless.main.number = ansi::padded("020 7946 0018");
@@ -340,11 +340,14 @@ TEST_F(FieldWalk, EachKindOfTextFindsItsFieldAndSaysWhich) {
       // Other text: the names first, then the notes from column 1 again.
       {"analytical", {{2, 4, 1, F::Notes, 0}}},
       {"engine", {{2, 4, 1, F::Notes, 0}, {3, 2, 60, F::Notes, 0}}},
-      {"a", {{2, 4, 1, F::Name, 0}, {3, 2, 60, F::Name, 0}, {2, 4, 1, F::Notes, 0}}},
+      {"a", {{2, 4, 1, F::Name, 0}, {3, 2, 60, F::Name, 0}, {2, 4, 1, F::Notes, 0}, {3, 2, 60, F::Notes, 0}}},
+      {"CAFÉ MÜLLER", {{3, 2, 60, F::Notes, 0}}},
+      {"ÿ€", {}}, // no contact holds it
+      {"ā", {}},  // no stored byte can
       {"zz", {}},
   };
   const QStringList before = files();
-  for (const auto &c : cases) EXPECT_EQ(walk(c.text), c.hits) << c.text;
+  for (const auto &c : cases) EXPECT_EQ(walk(QString::fromUtf8(c.text)), c.hits) << c.text;
   EXPECT_EQ(files(), before) << "the search created or removed a file";
 }
 
