@@ -1,5 +1,7 @@
-// The two passes over every group: one name-search pass that finds nothing
-// (every group file read) against a plain read of the same files, and one
+// The passes over every group: one name-search pass that finds nothing
+// (every group file read) against a plain read of the same files; one
+// search answer over names and notes, numbers or email addresses against a
+// plain read of the group and notes files; and one
 // global change against a plain read and a plain safe rewrite (temporary
 // file, fsync, rename) of the same files. The change goes back and forth
 // between two numbers, so every pass changes one entry in every file, or
@@ -9,6 +11,7 @@
 #include "paired.h"
 
 #include "bulk/global_change.h"
+#include "dialing/phone_number_rule.h"
 #include "mainwindow/name_search.h"
 #include "recovery/keeping.h"
 #include "store/ansi_text.h"
@@ -121,6 +124,42 @@ void BM_SearchPass_vs_RawRead(benchmark::State &state) {
       [&] { rawReadAll(data.folder()); }, 2.0);
 }
 
+// All a search over names, numbers and notes must read: every group file
+// and every notes file.
+void rawReadAllWithNotes(const QString &folder) {
+  rawReadAll(folder);
+  QByteArray bytes(4096, '\0');
+  for (int g = 0; g < kGroupCount; ++g)
+    for (int i = 0; i < kSlotsPerGroup; ++i) {
+      const int fd = ::open(QFile::encodeName(notesFilePath(folder, g, i)).constData(), O_RDONLY | O_CLOEXEC);
+      if (fd < 0) continue;
+      benchmark::DoNotOptimize(::read(fd, bytes.data(), size_t(bytes.size())));
+      ::close(fd);
+    }
+}
+
+// One Enter's answer that finds nothing over 3,000 contacts with notes: the
+// names, then the notes of every contact; or every number of every contact
+// by the number rule. Goal: 50 ms from the key.
+void findAnswer(benchmark::State &state, const QString &text) {
+  FullDataSet data(true);
+  SilentHost host;
+  const NumberReading numbers{"GB", &phoneNumberRule()};
+  paired::timePairs(
+      state, 1,
+      [&] {
+        SearchState search;
+        startSearch(search, 2);
+        benchmark::DoNotOptimize(findNext(search, data.folder(), text, host, [&] { return numbers; }));
+      },
+      [&] { rawReadAllWithNotes(data.folder()); }, 0);
+  state.counters["goal_subject"] = 50;
+}
+
+void BM_FindInNotes_vs_RawRead(benchmark::State &state) { findAnswer(state, QStringLiteral("analytical")); }
+void BM_FindNumber_vs_RawRead(benchmark::State &state) { findAnswer(state, QStringLiteral("+44 20 7946 0018")); }
+void BM_FindEmail_vs_RawRead(benchmark::State &state) { findAnswer(state, QStringLiteral("ada@analytical")); }
+
 void BM_ChangePassNothingToChange_vs_RawRead(benchmark::State &state) {
   FullDataSet data;
   const ChangeRule rule = ChangeRule::number(QStringLiteral("999 999"), QStringLiteral("1"));
@@ -217,6 +256,9 @@ BENCHMARK(BM_ChangePassEveryContactKept_vs_RawReadAndSafeWrite)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeletedAfterElevenChanges_vs_Limit)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchPass_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindInNotes_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindNumber_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FindEmail_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangePassNothingToChange_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ChangePassEveryFile_vs_RawReadAndSafeWrite)
     ->UseManualTime()

@@ -1642,7 +1642,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
 <context>
     <name>InternationalPrefix</name>
     <message>
-        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
+        <location filename="../src/dialing/international_prefix.cpp" line="+30"/>
         <source>%1 was not read (%2); the international prefix is %3.</source>
         <translation>%1 wurde nicht gelesen (%2); die Auslandsvorwahl ist %3.</translation>
     </message>
@@ -1841,7 +1841,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>MainWindowSearch</name>
     <message>
-        <location filename="../src/mainwindow/main_window_search.cpp" line="+77"/>
+        <location filename="../src/mainwindow/main_window_search.cpp" line="+79"/>
         <source>Find what:</source>
         <translation>Suchen nach:</translation>
     </message>
@@ -1861,7 +1861,37 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
+        <source>Found in the name</source>
+        <translation>Im Namen gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found in the notes</source>
+        <translation>In den Notizen gefunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Found in the number</source>
+        <translation>In der Nummer gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found in the number of entry %1</source>
+        <translation>In der Nummer von Eintrag %1 gefunden</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Found in the email address</source>
+        <translation>In der E-Mail-Adresse gefunden</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found in the email address of entry %1</source>
+        <translation>In der E-Mail-Adresse von Eintrag %1 gefunden</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Search complete !</source>
         <translation>Suche beendet!</translation>
     </message>
@@ -1936,6 +1966,14 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     </message>
 </context>
 <context>
+    <name>NumbersModule</name>
+    <message>
+        <location filename="../src/dialing/numbers_module.cpp" line="+19"/>
+        <source>the number rules cannot be loaded; numbers are matched by their digits alone: %1</source>
+        <translation>die Nummernregeln können nicht geladen werden; Nummern werden nur nach ihren Ziffern verglichen: %1</translation>
+    </message>
+</context>
+<context>
     <name>PhoneAnswers</name>
     <message>
         <location filename="../src/startup/phone_answers.cpp" line="+35"/>
@@ -1956,7 +1994,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneLink</name>
     <message>
-        <location filename="../src/dialing/phone_link.cpp" line="+35"/>
+        <location filename="../src/dialing/phone_link.cpp" line="+37"/>
         <location filename="../src/startup/program_start.cpp" line="+108"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>„%1“ kann nicht gewählt werden</translation>
@@ -1982,7 +2020,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>die Nummer enthält keine Ziffern</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>it is not a tel: or callto: link</source>
         <translation>es ist kein tel:- oder callto:-Link</translation>
     </message>
@@ -2879,6 +2917,20 @@ Dasselbe wie telvarin --autostart on oder off auf der Befehlszeile.</translation
     </message>
     <message>
         <location line="+3"/>
+        <source>Numbers Of</source>
+        <translation>Nummern aus</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The country whose numbers you write without a country code: 020 7946 0018 written in the United Kingdom is +44 20 7946 0018.<byte value="xd"/>
+<byte value="xd"/>
+The search finds a number however it is stored, and a number written with a leading + is dialled through the international prefix.</source>
+        <translation>Das Land der Nummern, die Sie ohne Landesvorwahl schreiben: 020 7946 0018, im Vereinigten Königreich geschrieben, ist +44 20 7946 0018.<byte value="xd"/>
+<byte value="xd"/>
+Die Suche findet eine Nummer, wie auch immer sie gespeichert ist, und eine Nummer mit führendem + wird über die internationale Vorwahl gewählt.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Dial Through</source>
         <translation>Wählen über</translation>
     </message>
@@ -3180,12 +3232,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+61"/>
+        <location filename="../src/options/settings_form.cpp" line="+64"/>
         <source> Options</source>
         <translation> Optionen</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -3339,7 +3391,27 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Telefonanlage…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+10"/>
+        <source>Numbers of</source>
+        <translation>Nummern aus</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the desktop&apos;s country (none)</source>
+        <translation>dem Land des Desktops (keines)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the desktop&apos;s country (%1)</source>
+        <translation>dem Land des Desktops (%1)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Numbers are read as before.</source>
+        <translation>Nummern werden wie bisher gelesen.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The Dial buttons go on dialling as before.</source>
         <translation>Die Schaltflächen Wählen arbeiten weiter wie bisher.</translation>
     </message>
@@ -3349,7 +3421,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Private Daten von %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>The setting is used until the program ends, but the next start will not have it.</source>
         <translation>Die Einstellung gilt, bis das Programm endet, beim nächsten Start aber nicht mehr.</translation>
     </message>
@@ -3839,6 +3911,14 @@ Was Sie seit dem letzten Speichern eingegeben haben, geht verloren; der Kontakt 
         <location line="+8"/>
         <source>Discard Edit</source>
         <translation>Änderung verwerfen</translation>
+    </message>
+</context>
+<context>
+    <name>UserCountry</name>
+    <message>
+        <location filename="../src/dialing/user_country.cpp" line="+38"/>
+        <source>%1 was not read (%2); numbers are read as the desktop&apos;s locale writes them.</source>
+        <translation>%1 wurde nicht gelesen (%2); Nummern werden so gelesen, wie das Gebietsschema des Desktops sie schreibt.</translation>
     </message>
 </context>
 <context>

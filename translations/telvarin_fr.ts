@@ -1643,7 +1643,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
 <context>
     <name>InternationalPrefix</name>
     <message>
-        <location filename="../src/dialing/international_prefix.cpp" line="+53"/>
+        <location filename="../src/dialing/international_prefix.cpp" line="+30"/>
         <source>%1 was not read (%2); the international prefix is %3.</source>
         <translation>%1 n&apos;a pas été lu (%2)&#xa0;; le préfixe international est %3.</translation>
     </message>
@@ -1842,7 +1842,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>MainWindowSearch</name>
     <message>
-        <location filename="../src/mainwindow/main_window_search.cpp" line="+77"/>
+        <location filename="../src/mainwindow/main_window_search.cpp" line="+79"/>
         <source>Find what:</source>
         <translation>Rechercher&#xa0;:</translation>
     </message>
@@ -1862,7 +1862,37 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+101"/>
+        <source>Found in the name</source>
+        <translation>Trouvé dans le nom</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found in the notes</source>
+        <translation>Trouvé dans les notes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Found in the number</source>
+        <translation>Trouvé dans le numéro</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found in the number of entry %1</source>
+        <translation>Trouvé dans le numéro de l&apos;entrée %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Found in the email address</source>
+        <translation>Trouvé dans l&apos;adresse e-mail</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Found in the email address of entry %1</source>
+        <translation>Trouvé dans l&apos;adresse e-mail de l&apos;entrée %1</translation>
+    </message>
+    <message>
+        <location line="+14"/>
         <source>Search complete !</source>
         <translation>Recherche terminée&#xa0;!</translation>
     </message>
@@ -1937,6 +1967,14 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     </message>
 </context>
 <context>
+    <name>NumbersModule</name>
+    <message>
+        <location filename="../src/dialing/numbers_module.cpp" line="+19"/>
+        <source>the number rules cannot be loaded; numbers are matched by their digits alone: %1</source>
+        <translation>les règles des numéros ne peuvent pas être chargées ; les numéros sont comparés par leurs seuls chiffres : %1</translation>
+    </message>
+</context>
+<context>
     <name>PhoneAnswers</name>
     <message>
         <location filename="../src/startup/phone_answers.cpp" line="+35"/>
@@ -1957,7 +1995,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneLink</name>
     <message>
-        <location filename="../src/dialing/phone_link.cpp" line="+35"/>
+        <location filename="../src/dialing/phone_link.cpp" line="+37"/>
         <location filename="../src/startup/program_start.cpp" line="+108"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>«&#xa0;%1&#xa0;» ne peut pas être composé</translation>
@@ -1983,7 +2021,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>le numéro ne contient aucun chiffre</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+13"/>
         <source>it is not a tel: or callto: link</source>
         <translation>ce n&apos;est pas un lien tel: ou callto:</translation>
     </message>
@@ -2880,6 +2918,20 @@ Comme telvarin --autostart on ou off en ligne de commande.</translation>
     </message>
     <message>
         <location line="+3"/>
+        <source>Numbers Of</source>
+        <translation>Numéros de</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The country whose numbers you write without a country code: 020 7946 0018 written in the United Kingdom is +44 20 7946 0018.<byte value="xd"/>
+<byte value="xd"/>
+The search finds a number however it is stored, and a number written with a leading + is dialled through the international prefix.</source>
+        <translation>Le pays des numéros que vous écrivez sans indicatif de pays : 020 7946 0018 écrit au Royaume-Uni est le +44 20 7946 0018.<byte value="xd"/>
+<byte value="xd"/>
+La recherche trouve un numéro quelle que soit la façon dont il est enregistré, et un numéro écrit avec un + en tête est composé avec le préfixe international.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Dial Through</source>
         <translation>Composer via</translation>
     </message>
@@ -3181,12 +3233,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+61"/>
+        <location filename="../src/options/settings_form.cpp" line="+64"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
     <message>
-        <location line="+13"/>
+        <location line="+14"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -3340,7 +3392,27 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Standard téléphonique…</translation>
     </message>
     <message>
-        <location line="+30"/>
+        <location line="+10"/>
+        <source>Numbers of</source>
+        <translation>Numéros de</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>the desktop&apos;s country (none)</source>
+        <translation>le pays du bureau (aucun)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>the desktop&apos;s country (%1)</source>
+        <translation>le pays du bureau (%1)</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Numbers are read as before.</source>
+        <translation>Les numéros sont lus comme avant.</translation>
+    </message>
+    <message>
+        <location line="+29"/>
         <source>The Dial buttons go on dialling as before.</source>
         <translation>Les boutons Appeler continuent de composer comme avant.</translation>
     </message>
@@ -3350,7 +3422,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Données privées de %1</translation>
     </message>
     <message>
-        <location line="+22"/>
+        <location line="+27"/>
         <source>The setting is used until the program ends, but the next start will not have it.</source>
         <translation>Le réglage vaut jusqu&apos;à la fin du programme, mais pas au prochain démarrage.</translation>
     </message>
@@ -3840,6 +3912,14 @@ Ce que vous avez saisi depuis le dernier enregistrement est perdu&#xa0;; le cont
         <location line="+8"/>
         <source>Discard Edit</source>
         <translation>Abandonner la modification</translation>
+    </message>
+</context>
+<context>
+    <name>UserCountry</name>
+    <message>
+        <location filename="../src/dialing/user_country.cpp" line="+38"/>
+        <source>%1 was not read (%2); numbers are read as the desktop&apos;s locale writes them.</source>
+        <translation>%1 n&apos;a pas été lu (%2) ; les numéros sont lus comme les écrivent les paramètres régionaux du bureau.</translation>
     </message>
 </context>
 <context>

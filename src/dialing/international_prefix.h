@@ -1,15 +1,15 @@
 #pragma once
 // What a "+" in a phone link dials: the international access prefix, kept in
-// a small key file of our own in the private data folder, because Dial.ini
-// is a fixed record of 42 bytes with no room for it. Without the file, or with a
-// value that is not 1 to 8 digits, the prefix is "00".
+// the key file PhoneLinks.ini (phone_links_file.h). Without the file, or
+// with a value that is not 1 to 8 digits, the prefix is "00".
+
+#include "dialing/phone_links_file.h"
 
 #include <QString>
 
 #include <string>
 #include <string_view>
 
-inline const QString kPhoneLinksFileName = QStringLiteral("PhoneLinks.ini");
 inline constexpr std::string_view kDefaultInternationalPrefix = "00";
 
 // The prefix a key file's text names in a line "InternationalPrefix=...".

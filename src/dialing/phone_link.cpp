@@ -1,5 +1,7 @@
 #include "dialing/phone_link.h"
 
+#include "dialing/number_to_dial.h"
+
 #include <QtGlobal>
 
 #include <algorithm>
@@ -124,6 +126,7 @@ PhoneParse parsePhoneNumber(std::string_view number, std::string_view internatio
     }
   }
   if (!anyDigit) return refused(QT_TRANSLATE_NOOP("PhoneLink", "the number has no digits"));
+  if (global) dial = std::string(internationalPrefix) + internationalDigits(s, numberRule());
   return checkedLength({dial, {}});
 }
 

@@ -266,6 +266,7 @@ private:
   void showMatch(int column, int slot) override;
   void announceEnd() override;
   void announceSkipped(const QString &path, const QString &why) override;
+  void tellFoundField(const FieldFound &found) override;
 
   Session &session_;
   PhoneSystemRoad *phoneSystem_ = nullptr;
@@ -288,6 +289,7 @@ private:
   QFrame *holdFocus_ = nullptr;
   QFrame *finderFrame_ = nullptr;
   QLineEdit *finderText_ = nullptr;
+  QLabel *foundField_ = nullptr; // which field of the contact shown holds the text
   QFrame *trash_ = nullptr;
   PointerLabel *trashLabel_ = nullptr;
   QMenu *contactMenu_ = nullptr; // CC

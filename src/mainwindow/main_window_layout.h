@@ -39,6 +39,8 @@ constexpr QRect kFinderText(120, 480, 3312, 300);
 constexpr QRect kFindNextLabel(120, 900, 1872, 192);    // Label7
 constexpr QRect kPressEnterLabel(120, 1140, 1632, 252); // Label8
 constexpr QRect kCancelFindBtn(2220, 900, 1212, 492);
+// Below the keys' help: which field of the contact shown holds the text.
+constexpr QRect kFoundFieldLabel(120, 1392, 3312, 192);
 
 // The details panel, relative to Cframe.
 constexpr QRect kCName(72, 36, 3288, 240);

@@ -1,6 +1,8 @@
 // The main window's name search: the panel over the Trash, the keys that
 // drive it, and how a match and the end of a pass are shown.
 
+#include "dialing/number_rule.h"
+#include "dialing/user_country.h"
 #include "mainwindow/main_window.h"
 #include "platform/desktop/alert_sound.h"
 #include "platform/desktop/twips.h"
@@ -87,6 +89,7 @@ void MainWindow::buildFinderPanel() {
   auto *cancel = placed(new MouseUpButton(QCoreApplication::translate("MainWindowSearch", "Cancel"), finderFrame_),
                         QStringLiteral("CancelFindBtn"), kCancelFindBtn);
   connect(cancel, &MouseUpButton::mouseUp, this, &MainWindow::cancelSearch);
+  foundField_ = finderLabel(finderFrame_, QStringLiteral("FoundFieldLabel"), QString(), kFoundFieldLabel);
   finderFrame_->hide();
 
   auto *find = controlsFrame_->findChild<MouseUpButton *>(QStringLiteral("FindBtn"));
@@ -101,6 +104,7 @@ void MainWindow::openSearch() {
     finderFrame_->show();
     finderFrame_->raise();
     finderText_->clear();
+    foundField_->clear();
     skipsTold_.clear();
     startSearch(search_, session_.columnGroups[2]);
   }
@@ -162,7 +166,10 @@ void MainWindow::keyReleased(int key) {
   case SearchKey::Cancel: cancelSearch(); break;
   case SearchKey::findNext:
     clearHighlight();
-    findNext(search_, session_.currentDataFolder, finderText_->text(), *this);
+    foundField_->clear();
+    findNext(search_, session_.currentDataFolder, finderText_->text(), *this, [this] {
+      return NumberReading{userCountry(session_.folders.privateData), numberRule()};
+    });
     break;
   case SearchKey::Skipped: break;
   case SearchKey::None: keyboardKeyUp(key); break;
@@ -175,6 +182,25 @@ void MainWindow::showMatch(int column, int slot) {
   // The pointer may already lie on that spot (the same slot of another
   // group), when no move reaches the slot: show its details here.
   showDetails(slotLabel(column, slot));
+}
+
+void MainWindow::tellFoundField(const FieldFound &found) {
+  const char *text = nullptr;
+  switch (found.field) {
+  case SearchedField::Name: text = QT_TRANSLATE_NOOP("MainWindowSearch", "Found in the name"); break;
+  case SearchedField::Notes: text = QT_TRANSLATE_NOOP("MainWindowSearch", "Found in the notes"); break;
+  case SearchedField::Number:
+    text = found.entry == 0 ? QT_TRANSLATE_NOOP("MainWindowSearch", "Found in the number")
+                            : QT_TRANSLATE_NOOP("MainWindowSearch", "Found in the number of entry %1");
+    break;
+  case SearchedField::Email:
+    text = found.entry == 0 ? QT_TRANSLATE_NOOP("MainWindowSearch", "Found in the email address")
+                            : QT_TRANSLATE_NOOP("MainWindowSearch", "Found in the email address of entry %1");
+    break;
+  }
+  QString shown = QCoreApplication::translate("MainWindowSearch", text);
+  if (found.entry > 0) shown = shown.arg(found.entry);
+  foundField_->setText(shown);
 }
 
 void MainWindow::announceEnd() {

@@ -11,18 +11,6 @@ namespace {
 
 constexpr int kLastSlot = kSlotsPerGroup - 1;
 
-// The scan of one group for the walk: a group whose file cannot be read is
-// passed over (the host is told), so that one planted entry does not end
-// the search.
-int scanOrSkip(const QString &folder, int group, int fromSlot, const QString &loweredText, SearchHost &host) {
-  try {
-    return scanGroup(folder, group, fromSlot, loweredText);
-  } catch (const DataFileError &e) {
-    host.announceSkipped(e.path, dataFileRefusalText(e.error));
-    return -1;
-  }
-}
-
 const std::array<QChar, 256> &lowerTable() {
   static const std::array<QChar, 256> table = [] {
     std::array<QChar, 256> t{};
@@ -71,6 +59,8 @@ void startSearch(SearchState &state, int column3Group) {
   state.nextSlot = 0;
   state.nextGroup = 0;
   state.phase = 1;
+  state.pass = 0;
+  state.column3Stale = 0;
 }
 
 SearchKey searchKeyUp(SearchState &state, int key) {
@@ -87,22 +77,41 @@ SearchKey searchKeyUp(SearchState &state, int key) {
   return SearchKey::findNext;
 }
 
-FindOutcome findNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host) {
-  if (isBlankSearchText(text)) return FindOutcome::Ignored;
-  const QString lowered = text.toLower();
+namespace {
 
+// The scan of one group for the walk: a group whose file cannot be read is
+// passed over (the host is told in the first pass, the notes pass meets the
+// same files again), so that one planted entry does not end the search.
+std::optional<FieldFound> scanOrSkip(const FieldSearch &search, const QString &folder, int group, int fromSlot,
+                                     SearchHost &host, bool tell) {
+  try {
+    return search.scan(folder, group, fromSlot);
+  } catch (const DataFileError &e) {
+    if (tell) host.announceSkipped(e.path, dataFileRefusalText(e.error));
+    return std::nullopt;
+  }
+}
+
+// One pass of the walk over every group from where the state stands.
+bool walkPass(SearchState &state, const QString &folder, const FieldSearch &search, SearchHost &host) {
   // A match in the last slot sends the next Enter on to the next column.
-  auto found = [&](int column, int slot, int phase) {
-    host.showMatch(column, slot);
-    state.phase = std::int16_t(slot == kLastSlot ? phase + 1 : phase);
-    state.nextSlot = std::int16_t(slot == kLastSlot ? 0 : slot + 1);
+  auto found = [&](int column, const FieldFound &match, int phase) {
+    host.showMatch(column, match.slot);
+    host.tellFoundField(match);
+    state.phase = std::int16_t(match.slot == kLastSlot ? phase + 1 : phase);
+    state.nextSlot = std::int16_t(match.slot == kLastSlot ? 0 : match.slot + 1);
   };
   for (int column = 1; column <= 3; ++column) {
     if (state.phase > column) continue;
-    const int slot = scanOrSkip(folder, host.columnGroup(column), state.nextSlot, lowered, host);
-    if (slot >= 0) {
-      found(column, slot, column);
-      return FindOutcome::Found;
+    const std::optional<FieldFound> match =
+        scanOrSkip(search, folder, host.columnGroup(column), state.nextSlot, host, state.pass == 0);
+    if (match) {
+      if (column == 3 && state.column3Stale) {
+        host.loadColumns();
+        state.column3Stale = 0;
+      }
+      found(column, *match, column);
+      return true;
     }
     state.nextSlot = 0;
   }
@@ -112,15 +121,51 @@ FindOutcome findNext(SearchState &state, const QString &folder, const QString &t
   // every group passed would only cost time.
   for (int group = state.nextGroup; group < kGroupCount; ++group) {
     if (group == state.savedGroup || group == host.columnGroup(1) || group == host.columnGroup(2)) continue;
-    const int slot = scanOrSkip(folder, group, state.nextSlot, lowered, host);
+    const std::optional<FieldFound> match = scanOrSkip(search, folder, group, state.nextSlot, host, state.pass == 0);
     state.nextSlot = 0;
-    if (slot < 0) continue;
+    if (!match) continue;
     host.setColumn3Group(group);
     host.loadColumns();
-    found(3, slot, 4);
+    state.column3Stale = 0;
+    found(3, *match, 4);
     state.phase = 4;
-    state.nextGroup = std::int16_t(slot == kLastSlot ? group + 1 : group);
-    return FindOutcome::Found;
+    state.nextGroup = std::int16_t(match->slot == kLastSlot ? group + 1 : group);
+    return true;
+  }
+  return false;
+}
+
+SearchedField passField(SearchKind kind, int pass) {
+  switch (kind) {
+  case SearchKind::Numbers: return SearchedField::Number;
+  case SearchKind::Emails: return SearchedField::Email;
+  case SearchKind::NamesThenNotes: break;
+  }
+  return pass == 0 ? SearchedField::Name : SearchedField::Notes;
+}
+
+} // namespace
+
+FindOutcome findNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host,
+                     const std::function<NumberReading()> &numbers) {
+  if (isBlankSearchText(text)) return FindOutcome::Ignored;
+  const SearchKind kind = searchKind(text);
+  const int passes = kind == SearchKind::NamesThenNotes ? 2 : 1;
+  const NumberReading reading = kind == SearchKind::Numbers && numbers ? numbers() : NumberReading{};
+
+  while (state.pass < passes) {
+    const FieldSearch search(text, passField(kind, state.pass), reading);
+    if (walkPass(state, folder, search, host)) return FindOutcome::Found;
+    // The next pass starts over from column 1, with column 3's own group,
+    // which is refilled when a match there is shown or the pass ends.
+    ++state.pass;
+    state.phase = 1;
+    state.nextSlot = 0;
+    state.nextGroup = 0;
+    if (state.pass < passes && host.columnGroup(3) != state.savedGroup) {
+      host.setColumn3Group(state.savedGroup);
+      state.column3Stale = 1;
+    }
   }
 
   state.nextGroup = 0;
@@ -129,6 +174,8 @@ FindOutcome findNext(SearchState &state, const QString &folder, const QString &t
   state.phase = 1;
   state.nextSlot = 0;
   state.nextGroup = 0;
+  state.pass = 0;
+  state.column3Stale = 0;
   host.setColumn3Group(state.savedGroup);
   host.loadColumns();
   return FindOutcome::Complete;

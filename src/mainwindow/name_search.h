@@ -4,17 +4,22 @@
 // every other group that has a file, which column 3 then shows. The walk
 // only reads: it never creates a group file.
 
+#include "mainwindow/field_search.h"
+
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 struct SearchState {
-  std::int16_t active = 0;     // the search panel is open
-  std::int16_t phase = 1;      // 1-3: the group of that column; 4: the groups not shown
-  std::int16_t nextSlot = 0;   // where the scan of the current group goes on
-  std::int16_t nextGroup = 0;  // where phase 4 goes on
-  std::int16_t skipEnter = 0;  // the next Enter is ignored once
-  std::int16_t savedGroup = 0; // column 3's own group, put back at the end
+  std::int16_t active = 0;       // the search panel is open
+  std::int16_t phase = 1;        // 1-3: the group of that column; 4: the groups not shown
+  std::int16_t nextSlot = 0;     // where the scan of the current group goes on
+  std::int16_t nextGroup = 0;    // where phase 4 goes on
+  std::int16_t skipEnter = 0;    // the next Enter is ignored once
+  std::int16_t savedGroup = 0;   // column 3's own group, put back at the end
+  std::int16_t pass = 0;         // for a text that is not a number or an address: 0 names, 1 notes
+  std::int16_t column3Stale = 0; // column 3 was given its own group back but not refilled yet
 };
 
 // What the walk needs of the main window.
@@ -34,6 +39,8 @@ public:
   // a FIFO or a folder under its name): `why` says what it is. Told each
   // time the walk passes it; the window says it once.
   virtual void announceSkipped(const QString &path, const QString &why) = 0;
+  // Which field of the contact just shown holds the text.
+  virtual void tellFoundField(const FieldFound &) {}
 };
 
 // A text that is empty once its leading and trailing spaces go is no search.
@@ -63,5 +70,9 @@ enum class SearchKey { None, Help, Open, Cancel, findNext, Skipped };
 SearchKey searchKeyUp(SearchState &state, int key);
 
 enum class FindOutcome { Ignored, Found, Complete };
-// One Enter's step of the walk.
-FindOutcome findNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host);
+// One Enter's step of the walk. A text of digits walks the numbers once, a
+// text with an "@" the email addresses; any other text walks the names and
+// then, from column 1 again, the notes. `numbers` is asked for only by a
+// text of digits.
+FindOutcome findNext(SearchState &state, const QString &folder, const QString &text, SearchHost &host,
+                     const std::function<NumberReading()> &numbers = {});

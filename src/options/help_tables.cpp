@@ -214,6 +214,12 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
        QCoreApplication::translate(
            "QuickHelp", "When this is pressed, the program starts hidden in the tray each time you log in to the "
                         "desktop.\r\n\r\nThe same as telvarin --autostart on or off on the command line.")},
+      {QStringLiteral("country"), QCoreApplication::translate("QuickHelp", "Numbers Of"),
+       QCoreApplication::translate(
+           "QuickHelp",
+           "The country whose numbers you write without a country code: 020 7946 0018 written in the United "
+           "Kingdom is +44 20 7946 0018.\r\n\r\nThe search finds a number however it is stored, and a number "
+           "written with a leading + is dialled through the international prefix.")},
       {QStringLiteral("dialroad"), QCoreApplication::translate("QuickHelp", "Dial Through"),
        QCoreApplication::translate(
            "QuickHelp",

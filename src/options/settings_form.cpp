@@ -1,5 +1,7 @@
 #include "options/settings_form.h"
 
+#include "dialing/phone_links_file.h"
+#include "dialing/user_country.h"
 #include "options/help_tables.h"
 #include "options/settings_layout.h"
 #include "phone/phone_settings.h"
@@ -22,6 +24,7 @@
 #include "ui/window_frame.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
 #include <QGroupBox>
@@ -68,6 +71,7 @@ SettingsForm::SettingsForm(Session &session, MainWindowInterface &mainWindow)
   buildEdges();
   buildAutostart();
   buildDialRoad();
+  buildCountry();
   describeChoices();
   buildHelpPanel();
 
@@ -207,6 +211,39 @@ void SettingsForm::buildDialRoad() {
   });
 }
 
+void SettingsForm::buildCountry() {
+  auto *text = placed(new QLabel(tr("Numbers of"), this), QStringLiteral("CountryText"), kCountryText);
+  text->setFont(fieldLabelFont());
+  country_ = placed(new QComboBox(this), QStringLiteral("CountryBox"), kCountryBox);
+  const std::string desktop = localeCountry();
+  // The first choice writes no country: the desktop's, whatever it becomes.
+  country_->addItem(desktop.empty() ? tr("the desktop's country (none)")
+                                    : tr("the desktop's country (%1)").arg(QString::fromStdString(desktop)),
+                    QString());
+  std::vector<std::pair<QString, QString>> countries;
+  for (int t = 1; t <= int(QLocale::LastTerritory); ++t) {
+    const auto territory = QLocale::Territory(t);
+    const QString code = QLocale::territoryToCode(territory);
+    if (code.size() == 2) countries.emplace_back(QLocale::territoryToString(territory), code);
+  }
+  std::sort(countries.begin(), countries.end());
+  for (const auto &[name, code] : countries) country_->addItem(QStringLiteral("%1 (%2)").arg(name, code), code);
+  connect(country_, &QComboBox::activated, this, &SettingsForm::countryChosen);
+}
+
+void SettingsForm::countryChosen(int index) {
+  const QString code = country_->itemData(index).toString();
+  try {
+    writePhoneLinksValue(session_.folders.privateData, "Country", code.toStdString());
+  } catch (const DataFileError &e) {
+    QMessageBox box(QMessageBox::Warning, ProgramTitle, saveFailureMessage(e, tr("Numbers are read as before.")),
+                    QMessageBox::Ok, this);
+    box.setObjectName(QStringLiteral("CountryNotSaved"));
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
+  }
+}
+
 bool SettingsForm::editPhoneSystem() {
   PhoneSystemForm form(session_.folders.privateData, this);
   return form.exec() == QDialog::Accepted;
@@ -246,12 +283,12 @@ void SettingsForm::showHelp(const QString &key) { help_->showHelp(key); }
 void SettingsForm::hookHelp() {
   // Frame2 and "Close" have no item.
   const std::pair<const char *, const char *> hooks[] = {
-      {"HelpFrame", "helpframe"},    {"HelpLabel_0", "helpframe"},         {"HelpLabel_1", "helpframe"},
-      {"HelponoffText", "frame11"},  {"AutoMinimizeoptionText", "frame5"}, {"FunctionFrame", "functionframe"},
-      {"Frame2", "topoption"},       {"TopOption", "topoption"},           {"LeftOption", "topoption"},
-      {"RightOption", "topoption"},  {"BottomOption", "topoption"},        {"Usersframe", "do"},
-      {"ModemFrame", "modem"},       {"AutostartOption", "autostart"},     {"DialRoadText", "dialroad"},
-      {"PhoneSystemBtn", "dialroad"}};
+      {"HelpFrame", "helpframe"},     {"HelpLabel_0", "helpframe"},         {"HelpLabel_1", "helpframe"},
+      {"HelponoffText", "frame11"},   {"AutoMinimizeoptionText", "frame5"}, {"FunctionFrame", "functionframe"},
+      {"Frame2", "topoption"},        {"TopOption", "topoption"},           {"LeftOption", "topoption"},
+      {"RightOption", "topoption"},   {"BottomOption", "topoption"},        {"Usersframe", "do"},
+      {"ModemFrame", "modem"},        {"AutostartOption", "autostart"},     {"DialRoadText", "dialroad"},
+      {"PhoneSystemBtn", "dialroad"}, {"CountryText", "country"},           {"CountryBox", "country"}};
   for (const auto &[name, key] : hooks)
     help_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
   const std::pair<OptionButtons *, const char *> arrays[] = {
@@ -283,6 +320,11 @@ void SettingsForm::load() {
   if (session_.limitedUser == 1) dataOption_->button(1)->setEnabled(false);
 
   autoMinimize_->select(s.AutoMinimize);
+  QString why;
+  const std::optional<std::string> links = phoneLinksText(session_.folders.privateData, why);
+  const std::optional<std::string> chosen = links ? phoneLinksValue(*links, "Country") : std::nullopt;
+  const int countryIndex = country_->findData(QString::fromStdString(chosen ? countryCode(*chosen) : std::string()));
+  country_->setCurrentIndex(std::max(countryIndex, 0));
   modem_->select(s.ModemPort);
   function_->select(s.HotKey);
   helpOnOff_->select(s.QuickHelpOff);

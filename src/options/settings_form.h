@@ -13,6 +13,7 @@ class MouseUpButton;
 class HelpPanel;
 class OptionButtons;
 class QFrame;
+class QComboBox;
 class QLabel;
 struct Session;
 struct SettingsRecord;
@@ -35,6 +36,7 @@ private:
   void buildEdges();
   void buildAutostart();
   void buildDialRoad();
+  void buildCountry();
   void describeChoices();
   void buildHelpPanel();
   void tabInDrawnOrder();
@@ -53,6 +55,7 @@ private:
   void modemReleased(int index);
   void autostartReleased(bool on);
   void dialRoadReleased(int index);
+  void countryChosen(int index);
   // Opens the phone system's settings; true when they were saved.
   bool editPhoneSystem();
 
@@ -62,6 +65,7 @@ private:
   OptionButtons *dataOption_ = nullptr, *modem_ = nullptr, *dialRoad_ = nullptr;
   MouseUpButton *top_ = nullptr, *left_ = nullptr, *right_ = nullptr, *bottom_ = nullptr;
   MouseUpButton *autostart_ = nullptr;
+  QComboBox *country_ = nullptr;
   HelpTable helpTable_; // the panel reads it for as long as the window lives
   HelpPanel *help_ = nullptr;
   QFrame *holdFocus_ = nullptr;

@@ -7,7 +7,7 @@
 
 namespace settingslayout {
 
-constexpr QSize kClientSize{10716, 5448};
+constexpr QSize kClientSize{10716, 5808};
 
 constexpr QRect kHelpOnOffText(120, 165, 2940, 255);
 constexpr QRect kHelpOnOff0(3120, 120, 960, 300);
@@ -48,6 +48,10 @@ constexpr QRect kDialRoadText(120, 5025, 1560, 255);
 constexpr QRect kDialRoad0(1740, 4980, 1500, 300);
 constexpr QRect kDialRoad1(3300, 4980, 1980, 300);
 constexpr QRect kPhoneSystemBtn(5400, 4920, 3480, 420);
-constexpr QRect kHoldfocus(-600, 5400, 192, 120);
+// Under the road: the country whose numbering plan numbers written without
+// a country code belong to.
+constexpr QRect kCountryText(120, 5445, 1560, 255);
+constexpr QRect kCountryBox(1740, 5400, 3540, 300);
+constexpr QRect kHoldfocus(-600, 5760, 192, 120);
 
 } // namespace settingslayout

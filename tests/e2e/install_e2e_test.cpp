@@ -55,6 +55,7 @@ QStringList expectedInstall() {
       TELVARIN_MODULE_DIR "/telvarin-sync.so",
       TELVARIN_MODULE_DIR "/telvarin-calls.so",
       TELVARIN_MODULE_DIR "/telvarin-phone.so",
+      TELVARIN_MODULE_DIR "/telvarin-numbers.so",
       "libexec/telvarin/lnch2",
       "share/applications/telvarin.desktop",
       "share/icons/hicolor/scalable/apps/telvarin.svg",

@@ -90,6 +90,50 @@ TEST_F(SearchAndChange, EnterFindsAContactInAGroupNoColumnShowsAndEscapeBringsCo
   EXPECT_FALSE(QFile::exists(groupFilePath(folder(), 3)));
 }
 
+// Ctrl+F with a number as the user's country writes it with its country
+// code: every way the number is stored is found, the main numbers and an
+// entry's, through the number rule's module; then a word that only notes
+// hold finds the contact whose notes hold it.
+TEST_F(SearchAndChange, CtrlFFindsANumberHoweverStoredAndAWordInTheNotes) {
+  {
+    QFile links(folder() + "PhoneLinks.ini");
+    ASSERT_TRUE(links.open(QIODevice::WriteOnly));
+    links.write("InternationalPrefix=011\nCountry=US\n");
+  }
+  {
+    QFile notes(notesFilePath(folder(), 2, 1));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("Met at the fair\r\nWorks for Analytical Engines Ltd\r\n");
+  }
+  key("ctrl+f");
+  x.run("xdotool", {"type", "--delay", "30", "+1 234 234 2345"});
+  struct Found {
+    int column, slot;
+  };
+  for (const Found f : {Found{1, 0}, Found{2, 2}, Found{3, 14}}) {
+    key("Return");
+    const QRect spot = slotRect(f.column, f.slot);
+    QPoint at;
+    EXPECT_TRUE(waitUntil([&] { return spot.contains(at = pointer()); }))
+        << "column " << f.column << " slot " << f.slot << ": pointer at " << at.x() << "," << at.y();
+  }
+  EXPECT_TRUE(waitUntil([&] { return shownGroups() == std::array<std::int16_t, 3>{0, 1, 6}; }));
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/search_number_found.png"));
+
+  key("ctrl+f"); // the open panel selects its text: the word replaces it
+  x.run("xdotool", {"type", "--delay", "30", "analytical"});
+  key("Return");
+  EXPECT_TRUE(waitUntil([&] {
+    return shownGroups() == std::array<std::int16_t, 3>{0, 1, 2};
+  })) << "column 3 does not show its own group again";
+  const QRect carl = slotRect(3, 1);
+  QPoint at;
+  EXPECT_TRUE(waitUntil([&] { return carl.contains(at = pointer()); }))
+      << "pointer at " << at.x() << "," << at.y() << ", Carl at " << carl.x() << "," << carl.y();
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/search_notes_found.png"));
+  key("Escape");
+}
+
 TEST_F(SearchAndChange, AGlobalNumberChangeRewritesExactlyTheMatchingEntriesAndReportsTheCount) {
   const QStringList before = x.windowsNamed("^ Telvarin$");
   click(window, panelPoint(72, 5472, 2352, 372)); // GlobChangeBtn

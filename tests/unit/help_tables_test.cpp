@@ -143,6 +143,10 @@ TEST(HelpTables, TheOptionsWindowsTableHoldsEveryItem) {
           {"autostart", "Start with the Desktop",
            "When this is pressed, the program starts hidden in the tray each time you log in to the desktop. ¶ The "
            "same as telvarin --autostart on or off on the command line."},
+          {"country", "Numbers Of",
+           "The country whose numbers you write without a country code: 020 7946 0018 written in the United Kingdom "
+           "is +44 20 7946 0018. ¶ The search finds a number however it is stored, and a number written with a "
+           "leading + is dialled through the international prefix."},
           {"dialroad", "Dial Through",
            "The Dial buttons dial through the modem on a serial port, or through your office phone system (SIP). ¶ "
            "Through the phone system, the program first rings your own phone; when you pick it up, your phone calls "

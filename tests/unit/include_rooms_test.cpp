@@ -63,7 +63,7 @@ const std::vector<std::pair<std::string, std::set<std::string>>> &allowedInclude
       {"activation", {"platform", "store", "ui"}},
       {"groups", {"platform", "store", "ui", "recovery"}},
       {"bulk", {"platform", "store", "ui", "recovery", "dialing"}},
-      {"options", {"platform", "store", "ui", "phone"}},
+      {"options", {"platform", "store", "ui", "dialing", "phone"}},
       {"editor", {"platform", "store", "ui", "print", "recovery", "calls", "dialing", "options"}},
       {"mainwindow",
        {"platform", "store", "ui", "recovery", "calls", "dialing", "phone", "activation", "groups", "bulk", "options"}},
@@ -84,10 +84,12 @@ TEST(IncludeRooms, EveryIncludeBetweenRoomsIsOneTheTableAllows) {
   std::map<std::string, std::set<std::string>> allowed;
   for (const auto &[room, may] : allowedIncludes()) allowed[room] = may;
 
-  for (const auto &entry : fs::directory_iterator(TELVARIN_SOURCE_DIR))
-    if (entry.is_directory())
+  for (const auto &entry : fs::directory_iterator(TELVARIN_SOURCE_DIR)) {
+    if (entry.is_directory()) {
       EXPECT_TRUE(allowed.count(entry.path().filename().string()))
           << "the room src/" << entry.path().filename().string() << " is missing from the table";
+    }
+  }
 
   for (const Include &inc : includes) {
     const std::string from = roomOf(inc.file);

@@ -1,6 +1,7 @@
 // The name search's match rule, its keys and the order of its walk over
 // group files in a temporary data set.
 
+#include "dialing/phone_number_rule.h"
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/name_search.h"
 #include "store/group_files.h"
@@ -91,6 +92,8 @@ struct RecordingHost : SearchHost {
   }
   std::vector<QString> skipped; // "path: why"
   void announceSkipped(const QString &path, const QString &why) override { skipped.push_back(path + ": " + why); }
+  std::vector<FieldFound> fields;
+  void tellFoundField(const FieldFound &found) override { fields.push_back(found); }
 };
 
 void PrintTo(const RecordingHost::Shown &s, std::ostream *os) {
@@ -252,6 +255,131 @@ TEST_F(SearchWalk, APassWithoutAnyMatchEndsAtOnce) {
 } // namespace
 
 namespace {
+
+// The same search finds numbers, email addresses and notes: on real files,
+// with the number rule as the module holds it.
+class FieldWalk : public SearchWalk {
+protected:
+  void SetUp() override {
+    for (int g : {0, 1, 2}) blankGroup(g);
+    ContactRecord ada;
+    ada.main.name = ansi::padded("Ada Lovelace");
+    ada.main.number = ansi::padded("020 7946 0018");
+    ada.main.email = ansi::padded("ada@analytical.example");
+    ada.extra[2].name = ansi::padded("Mobile");
+    ada.extra[2].number = ansi::padded("+44 7700 900123");
+    ada.extra[4].email = ansi::padded("countess@Example.org");
+    writeContact(folder(), 1, 4, ada);
+    ContactRecord charles;
+    charles.main.name = ansi::padded("Charles Babbage");
+    charles.main.number = ansi::padded("+44 (0)20 7946 0999");
+    writeContact(folder(), 60, 2, charles);
+    writeNotes(1, 4, "Engine notes\r\nWorks at the Analytical Society\r\n");
+    writeNotes(60, 2, "Difference engine\r\nCaf\xe9 M\xfcller\r\n"); // Windows-1252
+    // A slot that shows no name is no contact, whatever its fields hold.
+    ContactRecord nameless;
+    nameless.main.number = ansi::padded("020 7946 0018");
+    nameless.main.email = ansi::padded("ada@analytical.example");
+    writeContact(folder(), 0, 0, nameless);
+    writeNotes(0, 0, "Analytical");
+  }
+
+  void writeNotes(int group, int slot, const QByteArray &text) {
+    QFile file(notesFilePath(folder(), group, slot));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+  }
+
+public:
+  struct Hit {
+    int column, slot, group;
+    SearchedField field;
+    int entry;
+    bool operator==(const Hit &) const = default;
+  };
+
+protected:
+  std::vector<Hit> walk(const QString &text) {
+    RecordingHost host;
+    SearchState state;
+    startSearch(state, 2);
+    const auto numbers = [] { return NumberReading{"GB", &phoneNumberRule()}; };
+    for (int i = 0; i < 50; ++i)
+      if (findNext(state, folder(), text, host, numbers) == FindOutcome::Complete) break;
+    EXPECT_EQ(host.ends, 1) << text.toStdString();
+    EXPECT_EQ(host.groups[2], 2) << "column 3's own group is back at the end";
+    std::vector<Hit> hits;
+    for (std::size_t k = 0; k < host.shown.size(); ++k)
+      hits.push_back({host.shown[k].column, host.shown[k].slot, host.shown[k].group, host.fields.at(k).field,
+                      host.fields.at(k).entry});
+    return hits;
+  }
+};
+
+void PrintTo(const FieldWalk::Hit &h, std::ostream *os) {
+  *os << "column " << h.column << " slot " << h.slot << " group " << h.group << " field " << int(h.field) << " entry "
+      << h.entry;
+}
+
+TEST_F(FieldWalk, EachKindOfTextFindsItsFieldAndSaysWhich) {
+  using F = SearchedField;
+  const struct {
+    const char *text;
+    std::vector<Hit> hits;
+  } cases[] = {
+      // Digits: every number of every group, the main one and the entries'.
+      {"7946", {{2, 4, 1, F::Number, 0}, {3, 2, 60, F::Number, 0}}},
+      {"900123", {{2, 4, 1, F::Number, 3}}},
+      // A whole number however it is written.
+      {"+44 20 7946 0018", {{2, 4, 1, F::Number, 0}}},
+      {"0044 20 7946-0018", {{2, 4, 1, F::Number, 0}}},
+      {"02079460999", {{3, 2, 60, F::Number, 0}}},
+      // An "@": the email addresses, any capitals.
+      {"@analytical", {{2, 4, 1, F::Email, 0}}},
+      {"COUNTESS@", {{2, 4, 1, F::Email, 5}}},
+      // Other text: the names first, then the notes from column 1 again.
+      {"analytical", {{2, 4, 1, F::Notes, 0}}},
+      {"engine", {{2, 4, 1, F::Notes, 0}, {3, 2, 60, F::Notes, 0}}},
+      {"a", {{2, 4, 1, F::Name, 0}, {3, 2, 60, F::Name, 0}, {2, 4, 1, F::Notes, 0}, {3, 2, 60, F::Notes, 0}}},
+      {"CAFÉ MÜLLER", {{3, 2, 60, F::Notes, 0}}},
+      {"ÿ€", {}}, // no contact holds it
+      {"ā", {}},  // no stored byte can
+      {"zz", {}},
+  };
+  const QStringList before = files();
+  for (const auto &c : cases) EXPECT_EQ(walk(QString::fromUtf8(c.text)), c.hits) << c.text;
+  EXPECT_EQ(files(), before) << "the search created or removed a file";
+}
+
+TEST_F(FieldWalk, WithoutTheNumberRuleDigitsAreFoundAsStored) {
+  RecordingHost host;
+  SearchState state;
+  startSearch(state, 2);
+  EXPECT_EQ(findNext(state, folder(), "+44 20 7946 0018", host), FindOutcome::Complete);
+  startSearch(state, 2);
+  EXPECT_EQ(findNext(state, folder(), "7946 0018", host), FindOutcome::Found);
+}
+
+TEST_F(FieldWalk, AMatchInColumn3AfterTheNamesPassShowsColumn3sOwnGroup) {
+  writeContact(folder(), 2, 7, [] {
+    ContactRecord r;
+    r.main.name = ansi::padded("Grace");
+    return r;
+  }());
+  writeNotes(2, 7, "Analytical engine user");
+  RecordingHost host;
+  SearchState state;
+  startSearch(state, 2);
+  // The names pass ends with column 3 showing group 60, Charles's.
+  ASSERT_EQ(findNext(state, folder(), "charles", host), FindOutcome::Found);
+  ASSERT_EQ(host.groups[2], 60);
+  // The text changes to one only notes hold: the notes pass shows Grace in
+  // column 3's own group, refilled before she is shown.
+  const int loads = host.loads;
+  ASSERT_EQ(findNext(state, folder(), "user", host), FindOutcome::Found);
+  EXPECT_EQ(host.shown.back(), (RecordingHost::Shown{3, 7, 2}));
+  EXPECT_EQ(host.loads, loads + 1);
+}
 
 TEST(SearchPointer, TheFoundSlotsPointerSpotLiesInsideItLeftOfTheQuickButtons) {
   for (double perPixel : {15.0, 12.0}) {

@@ -104,6 +104,33 @@ TEST_F(NameSearchWindow, EnterFindsAContactInAGroupNoColumnShowsAndEscapePutsCol
   EXPECT_FALSE(highlighted(3, 12));
 }
 
+// The panel says which field of the contact shown holds the text.
+TEST_F(NameSearchWindow, APanelLineSaysWhichFieldHoldsTheText) {
+  put(0, 0, "Ada Lovelace", "020 7946 0018", "ada@analytical.example");
+  {
+    QFile notes(notesFilePath(folder(), 0, 0));
+    ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+    notes.write("Analytical Society\r\n");
+  }
+  open();
+  const struct {
+    const char *text, *said;
+  } cases[] = {
+      {"ada", "Found in the name"},
+      {"society", "Found in the notes"},
+      {"7946", "Found in the number"},
+      {"@analytical", "Found in the email address"},
+  };
+  for (const auto &c : cases) {
+    mouseUp("FindBtn"); // opens the panel, or selects its text for typing over
+    type(c.text);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(highlighted(1, 0)) << c.text;
+    EXPECT_EQ(control<QLabel>("FoundFieldLabel")->text(), c.said) << c.text;
+    key(Qt::Key_Escape);
+  }
+}
+
 TEST_F(NameSearchWindow, ADragClosesThePanelAndColumn3KeepsTheGroupOfTheLastMatch) {
   put(0, 0, "Zed");
   put(9, 2, "Ann");

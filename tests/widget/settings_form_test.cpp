@@ -11,6 +11,7 @@
 #include "ui/option_buttons.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -317,6 +318,26 @@ TEST_F(OptionsWindow, TheKeyboardFocusIsPlainlyFramedInALightAndADarkPalette) {
   QApplication::setPalette(light);
 }
 
+// The country is a line of PhoneLinks.ini: a choice changes that line and
+// leaves the others; the first entry leaves the country to the desktop.
+TEST_F(OptionsWindow, TheCountryChosenIsTheKeyFilesCountryLineAndTheRestStays) {
+  open();
+  const QString links = session.folders.privateData + "PhoneLinks.ini";
+  ASSERT_TRUE(putFileBytes(links, "InternationalPrefix=011\r\nCountry=US\r\n"));
+  openOptions();
+  auto *country = form->findChild<QComboBox *>(QStringLiteral("CountryBox"));
+  ASSERT_NE(country, nullptr);
+  EXPECT_EQ(country->currentData().toString(), "US");
+  const int uk = country->findData(QStringLiteral("GB"));
+  ASSERT_GT(uk, 0);
+  country->setCurrentIndex(uk);
+  emit country->activated(uk);
+  EXPECT_EQ(readFileBytes(links), "InternationalPrefix=011\r\nCountry=GB\r\n");
+  country->setCurrentIndex(0);
+  emit country->activated(0);
+  EXPECT_EQ(readFileBytes(links), "InternationalPrefix=011\r\nCountry=\r\n");
+}
+
 TEST_F(OptionsWindow, EscapeClosesTheWindowAndEveryChoiceStays) {
   open();
   openOptions();
@@ -336,8 +357,8 @@ TEST_F(OptionsWindow, TheKeyboardGoesThroughTheWindowAsItIsDrawnAndReturnPresses
   // on the chosen one, and the arrows go along the row.
   const QStringList expected{"HelpOnOff_0",   "AutoMinimizeOption_0", "FunctionOption_1", "TopOption",
                              "LeftOption",    "RightOption",          "BottomOption",     "DataOption_0",
-                             "ModemOption_0", "DialRoadOption_0",     "AutostartOption",  "OKBtn",
-                             "PhoneSystemBtn"};
+                             "ModemOption_0", "DialRoadOption_0",     "CountryBox",       "AutostartOption",
+                             "OKBtn",         "PhoneSystemBtn"};
   button("HelpOnOff_0")->setFocus(Qt::TabFocusReason);
   QStringList reached{QApplication::focusWidget()->objectName()};
   for (qsizetype i = 1; i < expected.size(); ++i) {
