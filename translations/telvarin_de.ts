@@ -1139,14 +1139,25 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>DialingWindow</name>
     <message>
-        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
+        <location filename="../src/dialing/dialing_window.cpp" line="+68"/>
         <source>Dialing.....%1</source>
         <translation>Wähle.....%1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Dialing %1</source>
-        <translation>Wähle %1</translation>
+        <location line="+9"/>
+        <location line="+63"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Hang up</source>
+        <translation>Auflegen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pick up your handset: the modem lets go of the line in %1 s.</source>
+        <translation>Nehmen Sie den Hörer ab: Das Modem gibt die Leitung in %1 s frei.</translation>
     </message>
 </context>
 <context>
@@ -1412,7 +1423,7 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>GlobalForm</name>
     <message>
-        <location line="+5"/>
+        <location filename="../src/bulk/global_form.cpp" line="+59"/>
         <source> Change Phone Number </source>
         <translation> Telefonnummer ändern </translation>
     </message>
@@ -1949,7 +1960,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <name>PhoneLink</name>
     <message>
         <location filename="../src/dialing/phone_link.cpp" line="+35"/>
-        <location filename="../src/startup/program_start.cpp" line="+107"/>
+        <location filename="../src/startup/program_start.cpp" line="+106"/>
         <source>&quot;%1&quot; cannot be dialled</source>
         <translation>„%1“ kann nicht gewählt werden</translation>
     </message>
@@ -2054,27 +2065,87 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
     </message>
     <message>
-        <location filename="../src/phone/phone_texts.cpp" line="+24"/>
+        <location filename="../src/phone/phone_texts.cpp" line="+81"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
         <translation>Die Telefonanlage hat geantwortet, und Ihr Telefon (%1) ist angemeldet.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The phone system said: %1</source>
-        <translation>Antwort der Telefonanlage: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Your phone (%1) did not answer within %2 seconds.</source>
         <translation>Ihr Telefon (%1) wurde nicht innerhalb von %2 Sekunden abgenommen.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The phone system did not take the user name and password (%1). Check them in Options.</source>
-        <translation>Die Telefonanlage hat Benutzername und Passwort nicht angenommen (%1). Prüfen Sie sie unter Optionen.</translation>
+        <location line="-49"/>
+        <source>%1&apos;s number (%2) is busy.</source>
+        <translation>Die Nummer von %1 (%2) ist besetzt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>The number %1 is busy.</source>
+        <translation>Die Nummer %1 ist besetzt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) refused the call.</source>
+        <translation>Die Nummer von %1 (%2) hat den Anruf abgewiesen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 refused the call.</source>
+        <translation>Die Nummer %1 hat den Anruf abgewiesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) does not exist.</source>
+        <translation>Die Nummer von %1 (%2) gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 does not exist.</source>
+        <translation>Die Nummer %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) did not answer.</source>
+        <translation>Unter der Nummer von %1 (%2) hat niemand abgenommen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 did not answer.</source>
+        <translation>Unter der Nummer %1 hat niemand abgenommen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The phone system said of %1&apos;s number (%2): %3</source>
+        <translation>Die Telefonanlage meldete zur Nummer von %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone system said of the number %1: %2</source>
+        <translation>Die Telefonanlage meldete zur Nummer %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your phone (%1) is busy.</source>
+        <translation>Ihr Telefon (%1) ist besetzt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone (%1) refused the call.</source>
+        <translation>Ihr Telefon (%1) hat den Anruf abgewiesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The phone system said of your phone (%1): %2</source>
+        <translation>Die Telefonanlage meldete zu Ihrem Telefon (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The phone system refused the password for %1 (%2). Check it in Options.</source>
+        <translation>Die Telefonanlage hat das Kennwort für %1 abgelehnt (%2). Prüfen Sie es unter Optionen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Your phone (%1) is not registered with the phone system now (%2). Is it switched on and connected?</source>
         <translation>Ihr Telefon (%1) ist derzeit nicht an der Telefonanlage angemeldet (%2). Ist es eingeschaltet und angeschlossen?</translation>
     </message>
@@ -2094,12 +2165,67 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Die Telefonanlage ist nicht erreichbar (%1).</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The phone system does not answer.</source>
+        <translation>Die Telefonanlage antwortet nicht.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The phone system cannot be reached: it did not answer.</source>
-        <translation>Die Telefonanlage ist nicht erreichbar: Sie hat nicht geantwortet.</translation>
+        <source>The phone system does not answer (%1).</source>
+        <translation>Die Telefonanlage antwortet nicht (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This port speaks no TLS (%1). Choose UDP or TCP in Options, or the phone system&apos;s TLS port.</source>
+        <translation>Dieser Port spricht kein TLS (%1). Wählen Sie unter Optionen UDP oder TCP oder den TLS-Port der Telefonanlage.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Calling your phone (%1): pick it up.</source>
+        <translation>Ihr Telefon (%1) wird angerufen: Nehmen Sie ab.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Your phone (%1) is ringing: pick it up.</source>
+        <translation>Ihr Telefon (%1) klingelt: Nehmen Sie ab.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connecting you to %1 (%2).</source>
+        <translation>Sie werden mit %1 (%2) verbunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connecting you to %1.</source>
+        <translation>Sie werden mit %1 verbunden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone is calling %1 (%2).</source>
+        <translation>Ihr Telefon ruft %1 (%2) an.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your phone is calling %1.</source>
+        <translation>Ihr Telefon ruft %1 an.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s phone (%2) is ringing.</source>
+        <translation>Das Telefon von %1 (%2) klingelt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone of %1 is ringing.</source>
+        <translation>Das Telefon unter %1 klingelt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Extension %1: type it on your phone once the call is answered.</source>
+        <translation>Durchwahl %1: Tippen Sie sie auf Ihrem Telefon ein, sobald abgenommen wurde.</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
         <translation>Die Telefonanlage antwortete nicht mehr, während Ihr Telefon (%1) klingelte. Ihr Telefon klingelt vielleicht noch: Falls ja, legen Sie auf.</translation>
     </message>
@@ -2217,14 +2343,9 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneTarget</name>
     <message>
-        <location filename="../src/phone/phone_target.cpp" line="+9"/>
+        <location filename="../src/phone/phone_target.cpp" line="+10"/>
         <source>There is no number to dial.</source>
         <translation>Es gibt keine Nummer zum Wählen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your phone once the call is answered, or dial this number through the modem.</source>
-        <translation>%1 enthält eine Pause (,), die die Telefonanlage nicht wählen kann. Wählen Sie die Durchwahl an Ihrem Telefon, sobald der Anruf angenommen ist, oder wählen Sie diese Nummer über das Modem.</translation>
     </message>
 </context>
 <context>
@@ -2301,7 +2422,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Es wurde nichts gewählt: Die laufende Instanz hat nicht geantwortet.</translation>
     </message>
     <message>
-        <location line="+72"/>
+        <location line="+68"/>
         <source>The contact was not opened; nothing saved was changed.</source>
         <translation>Der Kontakt wurde nicht geöffnet; nichts Gespeichertes wurde geändert.</translation>
     </message>

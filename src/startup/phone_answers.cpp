@@ -54,7 +54,7 @@ int phoneTest(const Folders &folders) {
   if (!phone) return refuseOnTerminal(noPhoneSupportMessage());
   const PhoneResult result = waitForPhone(
       *phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
-  const QString text = phoneResultText(result, settings.phone, settings.ringSeconds, true);
+  const QString text = phoneResultText(result, settings, true);
   if (result.outcome != PhoneOutcome::Reachable) return refuseOnTerminal(text);
   std::printf("%s\n", qPrintable(text));
   return 0;

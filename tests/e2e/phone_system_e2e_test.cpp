@@ -52,6 +52,36 @@ TEST_F(PhoneSystemDial, TheMainWindowsDialRingsTheContactFromTheUsersOwnPhone) {
   EXPECT_TRUE(phonetest::waitFor([&] { return system.routed("BYE", "200"); }, 20000));
 }
 
+// A number stored with its extension, as vCard files and phones write it:
+// the phone system is asked for the main number alone, never for the two
+// run together.
+TEST_F(PhoneSystemDial, AnExtensionIsNotRunOnFromTheNumber) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ASSERT_NO_FATAL_FAILURE(setUp("201", QStringLiteral("pw200"), 30, QStringLiteral("300;ext=12")));
+  clickDialOfFirstSlot();
+  EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000))
+      << contact.log().right(2000).toStdString();
+  EXPECT_TRUE(waitForLoggedCall().startsWith("phone-dialled"));
+  const QByteArray routed = system.log();
+  EXPECT_TRUE(routed.contains("ROUTED INVITE sip:300@" + system.domain().toUtf8() + ";user=phone from "))
+      << routed.toStdString();
+  EXPECT_FALSE(routed.contains("INVITE sip:30012@")) << routed.toStdString();
+}
+
+// The user's own phone busy is told as such, not as the contact's.
+TEST_F(PhoneSystemDial, TheUsersOwnPhoneBusyIsToldAsTheirs) {
+  Phone other(system, "203", Phone::Answer::AtOnce);
+  Phone mine(system, "201", Phone::Answer::Busy, system.address("203"));
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ASSERT_NO_FATAL_FAILURE(setUp("201"));
+  clickDialOfFirstSlot();
+  const QString logged = waitForLoggedCall(QStringLiteral("phone_failure_own_phone_busy"));
+  EXPECT_TRUE(logged.startsWith("phone-failed ")) << logged.toStdString();
+  EXPECT_TRUE(logged.contains(QLatin1String("your phone: 486"))) << logged.toStdString();
+  EXPECT_EQ(contact.callsFrom("201"), 0);
+}
+
 TEST_F(PhoneSystemDial, DialFromTheCommandLineGoesThroughThePhoneSystemAndThePasswordIsInNoFile) {
   Phone mine(system, "201", Phone::Answer::AtOnce);
   Phone contact(system, "300", Phone::Answer::AtOnce);
@@ -114,7 +144,12 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhoneSystemFailure,
                          ::testing::Values(Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200",
-                                                   30, false, "486", true},
+                                                   30, false, "contact's number: 486", true},
+                                           // The contact's phone rings and nobody picks it up: told as
+                                           // the contact's, once it has rung as long as the user's may.
+                                           Failure{"contact_no_answer", "201", Phone::Answer::AtOnce,
+                                                   Phone::Answer::Never, "pw200", 4, false, "contact's number: 408",
+                                                   true},
                                            Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
                                                    "pw200", 3, false, "phone did not answer", true},
                                            Failure{"wrong_password", "201", Phone::Answer::AtOnce,
