@@ -208,7 +208,72 @@ Von Orvane Software, %1</translation>
 <context>
     <name>CallLabels</name>
     <message>
-        <location filename="../src/calls/call_labels.cpp" line="+8"/>
+        <location filename="../src/calls/call_labels.cpp" line="+17"/>
+        <source>Contact&apos;s number busy</source>
+        <translation>Nummer des Kontakts besetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact refused the call</source>
+        <translation>Kontakt hat abgewiesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact&apos;s number does not exist</source>
+        <translation>Nummer des Kontakts gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact did not answer</source>
+        <translation>Kontakt hat nicht abgenommen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Contact&apos;s number failed</source>
+        <translation>Nummer des Kontakts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your phone busy</source>
+        <translation>Ihr Telefon besetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your phone refused the call</source>
+        <translation>Ihr Telefon hat abgewiesen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your phone failed</source>
+        <translation>Ihr Telefon fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Your phone did not answer</source>
+        <translation>Ihr Telefon hat nicht abgenommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password refused</source>
+        <translation>Kennwort abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone system did not answer</source>
+        <translation>Telefonanlage antwortete nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port speaks no TLS</source>
+        <translation>Port spricht kein TLS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Today %1</source>
         <translation>Heute %1</translation>
     </message>
@@ -242,7 +307,7 @@ Von Orvane Software, %1</translation>
 <context>
     <name>CallListModel</name>
     <message>
-        <location filename="../src/calls/call_list_model.cpp" line="+70"/>
+        <location filename="../src/calls/call_list_model.cpp" line="+72"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -300,9 +365,9 @@ Von Orvane Software, %1</translation>
         <translation>Fehler der Telefonanlage</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Phone system dial not finished</source>
-        <translation>Wahl über die Telefonanlage nicht beendet</translation>
+        <location line="+3"/>
+        <source>Ended when the program stopped</source>
+        <translation>Beim Beenden des Programms abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -2065,7 +2130,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
     </message>
     <message>
-        <location filename="../src/phone/phone_texts.cpp" line="+81"/>
+        <location filename="../src/phone/phone_texts.cpp" line="+64"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
         <translation>Die Telefonanlage hat geantwortet, und Ihr Telefon (%1) ist angemeldet.</translation>
     </message>

@@ -208,7 +208,72 @@ Par Orvane Software, %1</translation>
 <context>
     <name>CallLabels</name>
     <message>
-        <location filename="../src/calls/call_labels.cpp" line="+8"/>
+        <location filename="../src/calls/call_labels.cpp" line="+17"/>
+        <source>Contact&apos;s number busy</source>
+        <translation>Numéro du contact occupé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact refused the call</source>
+        <translation>Le contact a refusé l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact&apos;s number does not exist</source>
+        <translation>Numéro du contact inexistant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact did not answer</source>
+        <translation>Le contact n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Contact&apos;s number failed</source>
+        <translation>Échec sur le numéro du contact</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your phone busy</source>
+        <translation>Votre téléphone occupé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your phone refused the call</source>
+        <translation>Votre téléphone a refusé l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your phone failed</source>
+        <translation>Échec sur votre téléphone</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Your phone did not answer</source>
+        <translation>Votre téléphone n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password refused</source>
+        <translation>Mot de passe refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone system did not answer</source>
+        <translation>Le standard n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port speaks no TLS</source>
+        <translation>Le port ne parle pas TLS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Today %1</source>
         <translation>Aujourd&apos;hui %1</translation>
     </message>
@@ -242,7 +307,7 @@ Par Orvane Software, %1</translation>
 <context>
     <name>CallListModel</name>
     <message>
-        <location filename="../src/calls/call_list_model.cpp" line="+70"/>
+        <location filename="../src/calls/call_list_model.cpp" line="+72"/>
         <source>Time</source>
         <translation>Date</translation>
     </message>
@@ -300,9 +365,9 @@ Par Orvane Software, %1</translation>
         <translation>Échec du standard</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Phone system dial not finished</source>
-        <translation>Appel par le standard inachevé</translation>
+        <location line="+3"/>
+        <source>Ended when the program stopped</source>
+        <translation>Interrompu par l&apos;arrêt du programme</translation>
     </message>
 </context>
 <context>
@@ -2066,7 +2131,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/phone/phone_texts.cpp" line="+81"/>
+        <location filename="../src/phone/phone_texts.cpp" line="+64"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
         <translation>Le standard téléphonique a répondu, et votre téléphone (%1) est enregistré.</translation>
     </message>

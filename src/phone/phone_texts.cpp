@@ -1,5 +1,6 @@
 #include "phone/phone_texts.h"
 
+#include "calls/phone_call_reasons.h"
 #include "sync/sync_form.h" // shownFingerprint: one way to show a fingerprint
 
 #include <QCoreApplication>
@@ -14,39 +15,21 @@ QString aboutCallee(const PhoneCallee &callee, const char *named, const char *un
                                          : translated(named).arg(callee.name.trimmed(), callee.number.trimmed());
 }
 
-enum class Reply { Busy, Declined, Missing, NoAnswer, Other };
-
-Reply replyOf(int status) {
-  switch (status) {
-  case 486:
-  case 600: return Reply::Busy;
-  case 603: return Reply::Declined;
-  case 404:
-  case 410:
-  case 484:
-  case 604: return Reply::Missing;
-  case 408:
-  case 480:
-  case 487: return Reply::NoAnswer;
-  default: return Reply::Other;
-  }
-}
-
 QString contactReplyText(const PhoneResult &result, const PhoneCallee &callee, const QString &said) {
-  switch (replyOf(result.status)) {
-  case Reply::Busy:
+  switch (phoneReplyOf(result.status)) {
+  case PhoneReply::Busy:
     return aboutCallee(callee, QT_TRANSLATE_NOOP("PhoneSystem", "%1's number (%2) is busy."),
                        QT_TRANSLATE_NOOP("PhoneSystem", "The number %1 is busy."));
-  case Reply::Declined:
+  case PhoneReply::Declined:
     return aboutCallee(callee, QT_TRANSLATE_NOOP("PhoneSystem", "%1's number (%2) refused the call."),
                        QT_TRANSLATE_NOOP("PhoneSystem", "The number %1 refused the call."));
-  case Reply::Missing:
+  case PhoneReply::Missing:
     return aboutCallee(callee, QT_TRANSLATE_NOOP("PhoneSystem", "%1's number (%2) does not exist."),
                        QT_TRANSLATE_NOOP("PhoneSystem", "The number %1 does not exist."));
-  case Reply::NoAnswer:
+  case PhoneReply::NoAnswer:
     return aboutCallee(callee, QT_TRANSLATE_NOOP("PhoneSystem", "%1's number (%2) did not answer."),
                        QT_TRANSLATE_NOOP("PhoneSystem", "The number %1 did not answer."));
-  case Reply::Other: break;
+  case PhoneReply::Other: break;
   }
   return aboutCallee(callee, QT_TRANSLATE_NOOP("PhoneSystem", "The phone system said of %1's number (%2): %3"),
                      QT_TRANSLATE_NOOP("PhoneSystem", "The phone system said of the number %1: %2"))
@@ -54,9 +37,9 @@ QString contactReplyText(const PhoneResult &result, const PhoneCallee &callee, c
 }
 
 QString ownPhoneReplyText(const PhoneResult &result, const QString &number, const QString &said) {
-  switch (replyOf(result.status)) {
-  case Reply::Busy: return translated(QT_TRANSLATE_NOOP("PhoneSystem", "Your phone (%1) is busy.")).arg(number);
-  case Reply::Declined:
+  switch (phoneReplyOf(result.status)) {
+  case PhoneReply::Busy: return translated(QT_TRANSLATE_NOOP("PhoneSystem", "Your phone (%1) is busy.")).arg(number);
+  case PhoneReply::Declined:
     return translated(QT_TRANSLATE_NOOP("PhoneSystem", "Your phone (%1) refused the call.")).arg(number);
   default: break;
   }
@@ -166,19 +149,17 @@ QString phoneLogDetail(const PhoneResult &result) {
   const QString said = QStringLiteral("%1 %2").arg(result.status).arg(result.phrase).trimmed();
   switch (result.outcome) {
   case PhoneOutcome::Connected: return result.contactSide ? QStringLiteral("contact ") + said : said;
-  case PhoneOutcome::PhoneSystemSaid:
-    return result.contactSide ? QStringLiteral("contact's number: ") + said : QStringLiteral("your phone: ") + said;
-  case PhoneOutcome::PhoneDidNotAnswer: return QStringLiteral("phone did not answer");
-  case PhoneOutcome::WrongPassword: return QStringLiteral("wrong password: ") + said;
+  case PhoneOutcome::PhoneSystemSaid: return (result.contactSide ? kReasonContact : kReasonOwnPhone) + said;
+  case PhoneOutcome::PhoneDidNotAnswer: return kReasonOwnPhoneNoAnswer;
+  case PhoneOutcome::WrongPassword: return kReasonWrongPassword + said;
   case PhoneOutcome::PhoneNotRegistered: return QStringLiteral("phone not registered: ") + said;
   case PhoneOutcome::ReferRefused: return QStringLiteral("REFER refused: ") + said;
   case PhoneOutcome::NoReport: return QStringLiteral("no report of the transfer");
-  case PhoneOutcome::Unreachable:
-    return result.status ? QStringLiteral("unreachable ") + said : QStringLiteral("unreachable ") + result.server;
-  case PhoneOutcome::PlainPortForTls: return QStringLiteral("no TLS on ") + result.server;
+  case PhoneOutcome::Unreachable: return kReasonUnreachable + (result.status ? said : result.server);
+  case PhoneOutcome::PlainPortForTls: return kReasonNoTls + result.server;
   case PhoneOutcome::CertificateUntrusted: return QStringLiteral("certificate not trusted");
   case PhoneOutcome::SystemLost: return QStringLiteral("phone system lost while the phone rang");
-  case PhoneOutcome::Cancelled: return QStringLiteral("closed by the user");
+  case PhoneOutcome::Cancelled: return kReasonCancelled;
   case PhoneOutcome::Reachable: return said;
   }
   return said;

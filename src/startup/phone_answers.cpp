@@ -75,6 +75,9 @@ int answerPhone(const CommandLine &command) {
   char name[] = "telvarin";
   char *argv[] = {name, nullptr};
   QCoreApplication app(argc, argv); // for the secret store and the phone system; no display is needed
+  // The phone system's answers and the secret store's are translated
+  // through the application, as they are in the program's windows.
+  language::install();
   try {
     const Folders folders = resolveFolders(platform::runningProgramFolder());
     switch (command.action) {

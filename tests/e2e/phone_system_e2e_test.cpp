@@ -176,9 +176,13 @@ protected:
     int code = -1;
     QString text;
   };
-  Answer run(const QStringList &arguments, const QByteArray &input = {}) {
+  Answer run(const QStringList &arguments, const QByteArray &input = {}, const QString &lang = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!lang.isEmpty()) {
+      env.insert("LANG", lang);
+      for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QString::fromLatin1(name));
+    }
     env.insert("HOME", program.home());
     env.remove("XDG_DATA_HOME");
     env.remove("DISPLAY");
@@ -229,6 +233,28 @@ TEST_F(PhoneSystemTls, AnUntrustedCertificateIsShownAndOnceTrustedTheDialGoesThr
     return !calls.isEmpty() && calls.last() != QLatin1String("phone-unfinished");
   });
   EXPECT_EQ(calls, QStringList{"phone-dialled"});
+}
+
+// --phone-test answers in the desktop's language, the phone system's
+// words as well as its own; a TLS dial to a port that speaks none says so.
+TEST_F(PhoneSystemTls, TheTestAnswersInTheDesktopsLanguageAndNamesAPortWithoutTls) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  const Answer setup = run({"--phone-setup", system.address("200"), "--phone", system.address("201"), "--proxy",
+                            QStringLiteral("sip:127.0.0.1:%1").arg(system.port()), "--transport", "tls"},
+                           "pw200\n");
+  ASSERT_EQ(setup.code, 0) << setup.text.toStdString();
+  const struct {
+    const char *lang, *text;
+  } cases[] = {
+      {"C.UTF-8", "This port speaks no TLS (127.0.0.1:%1)"},
+      {"de_DE.UTF-8", "Dieser Port spricht kein TLS (127.0.0.1:%1)"},
+      {"fr_FR.UTF-8", "Ce port ne parle pas TLS (127.0.0.1:%1)"},
+  };
+  for (const auto &c : cases) {
+    const Answer plain = run({"--phone-test"}, {}, QString::fromLatin1(c.lang));
+    EXPECT_EQ(plain.code, 1) << c.lang;
+    EXPECT_TRUE(plain.text.contains(QString::fromUtf8(c.text).arg(system.port()))) << plain.text.toStdString();
+  }
 }
 
 } // namespace

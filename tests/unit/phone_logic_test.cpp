@@ -2,6 +2,7 @@
 // proxy may be, the address a number is dialled at, the settings file, and
 // the reports a phone sends on a transfer.
 
+#include "calls/call_labels.h"
 #include "dialing/number_to_dial.h"
 #include "phone/phone_settings.h"
 #include "phone/phone_target.h"
@@ -180,4 +181,38 @@ TEST(PhoneTexts, EachStageSaysWhatTheUserDoesOrWaitsFor) {
   EXPECT_EQ(phoneStageText(PhoneStage::ContactRinging, settings, {QString(), QStringLiteral("300")}),
             "The phone of 300 is ringing.");
   EXPECT_EQ(phoneExtensionText(QStringLiteral("12")), "Extension 12: type it on your phone once the call is answered.");
+}
+
+// The Calls window words a failed dial from the reason the log keeps beside
+// the phone: what the phone system's road writes, it reads back.
+TEST(PhoneTexts, TheCallsWindowReadsBackWhoseSideTheLogKept) {
+  struct Case {
+    PhoneResult result;
+    const char *label;
+  } cases[] = {
+      {{PhoneOutcome::PhoneSystemSaid, 486, "Busy Here", {}, true, {}}, "Contact's number busy"},
+      {{PhoneOutcome::PhoneSystemSaid, 486, "Busy Here", {}, false, {}}, "Your phone busy"},
+      {{PhoneOutcome::PhoneSystemSaid, 603, "Decline", {}, true, {}}, "Contact refused the call"},
+      {{PhoneOutcome::PhoneSystemSaid, 404, "Not Found", {}, true, {}}, "Contact's number does not exist"},
+      {{PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}}, "Contact did not answer"},
+      {{PhoneOutcome::PhoneSystemSaid, 500, "Oops", {}, true, {}}, "Contact's number failed"},
+      {{PhoneOutcome::PhoneDidNotAnswer, 0, {}, {}, false, {}}, "Your phone did not answer"},
+      {{PhoneOutcome::WrongPassword, 403, "Forbidden", {}, false, {}}, "Password refused"},
+      {{PhoneOutcome::Cancelled, 0, {}, {}, false, {}}, "Cancelled"},
+      {{PhoneOutcome::Unreachable, 0, {}, {}, false, QStringLiteral("pbx:5060")}, "Phone system did not answer"},
+      {{PhoneOutcome::PlainPortForTls, 0, {}, {}, false, QStringLiteral("pbx:5060")}, "Port speaks no TLS"},
+      {{PhoneOutcome::ReferRefused, 501, "Not Implemented", {}, false, {}}, "Phone system failed"},
+  };
+  for (const Case &c : cases) {
+    CallRecord call;
+    call.outcome = CallOutcome::PhoneFailed;
+    const QString reason = phoneLogDetail(c.result);
+    call.device = QStringLiteral("sip:201@pbx (%1)").arg(reason);
+    EXPECT_EQ(callOutcomeLabel(call), QString::fromUtf8(c.label)) << reason.toStdString();
+    EXPECT_EQ(callOutcomeReason(call), reason);
+  }
+  CallRecord modem;
+  modem.outcome = CallOutcome::Dialled;
+  modem.device = QStringLiteral("/dev/ttyS0");
+  EXPECT_EQ(callOutcomeLabel(modem), "Dialled");
 }
