@@ -101,6 +101,55 @@ TEST_F(PhoneSystemDial, DialFromTheCommandLineGoesThroughThePhoneSystemAndThePas
   }
 }
 
+// Escape in the call window, at each stage, ends every leg the program
+// holds: CANCEL while the user's phone rings, BYE once it has answered and
+// calls the contact. The window says the stage meanwhile.
+struct Stage {
+  const char *name;
+  Phone::Answer mineAnswers, contactAnswers;
+  const char *ending;
+};
+
+void PrintTo(const Stage &s, std::ostream *os) { *os << s.name; }
+
+class PhoneSystemStage : public PhoneSystemDial, public ::testing::WithParamInterface<Stage> {
+protected:
+  QString callWindow() const {
+    for (const QString &w : x.windowsNamed("^ Telvarin$"))
+      if (w != window && x.isViewable(w) && dialingWindow(w)) return w;
+    return {};
+  }
+};
+
+TEST_P(PhoneSystemStage, EscapeEndsTheProgramsLeg) {
+  const Stage s = GetParam();
+  Phone mine(system, "201", s.mineAnswers);
+  Phone contact(system, "300", s.contactAnswers);
+  ASSERT_NO_FATAL_FAILURE(setUp("201"));
+  clickDialOfFirstSlot();
+  if (s.mineAnswers == Phone::Answer::Never)
+    ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000))
+        << mine.log().right(2000).toStdString();
+  else
+    ASSERT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000))
+        << contact.log().right(2000).toStdString();
+  QString w;
+  ASSERT_TRUE(phonetest::waitFor([&] { return !(w = callWindow()).isEmpty(); }, 20000)) << "no call window";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/call_window_") + s.name + ".png");
+  x.run("xdotool", {"key", "--window", w, "Escape"});
+  EXPECT_TRUE(phonetest::waitFor([&] { return system.routed(s.ending, "200"); }, 20000)) << system.log().toStdString();
+  const QString logged = waitForLoggedCall();
+  EXPECT_TRUE(logged.startsWith("phone-failed ")) << logged.toStdString();
+  EXPECT_TRUE(logged.contains(QLatin1String("closed by the user"))) << logged.toStdString();
+  EXPECT_TRUE(callWindow().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PhoneSystemStage,
+                         ::testing::Values(Stage{"your_phone_rings", Phone::Answer::Never, Phone::Answer::AtOnce,
+                                                 "CANCEL"},
+                                           Stage{"contact_rings", Phone::Answer::AtOnce, Phone::Answer::Never, "BYE"}),
+                         [](const auto &info) { return std::string(info.param.name); });
+
 // Each way a dial through the phone system can fail ends with a message
 // box, a call log entry that says why, and no window left frozen.
 struct Failure {
