@@ -2501,13 +2501,13 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+11"/>
-        <location line="+56"/>
+        <location line="+60"/>
         <location line="+73"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-132"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2532,12 +2532,12 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location line="+3"/>
         <location line="+3"/>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>Contact Name</source>
         <translation>Kontaktname</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-59"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2584,18 +2584,24 @@ Rechtsklick: Gruppe wechseln.<byte value="xd"/>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+61"/>
+        <location line="+3"/>
+        <location line="+62"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Schaltfläche Wählen</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-66"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Hörer abnehmen und hier klicken, um diesen Kontakt anzurufen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>Click here: the phone system rings your own phone first. Pick it up, and it calls this contact.</source>
+        <translation>Hier klicken: Die Telefonanlage ruft zuerst Ihr eigenes Telefon an. Nehmen Sie ab, dann ruft sie diesen Kontakt an.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location line="+55"/>
         <location line="+2"/>
         <source>Email Button</source>

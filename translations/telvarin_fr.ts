@@ -2502,13 +2502,13 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+11"/>
-        <location line="+56"/>
+        <location line="+60"/>
         <location line="+73"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-128"/>
+        <location line="-132"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2533,12 +2533,12 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location line="+3"/>
         <location line="+3"/>
-        <location line="+53"/>
+        <location line="+57"/>
         <source>Contact Name</source>
         <translation>Nom du contact</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-59"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2585,18 +2585,24 @@ Il y a 100 groupes&#xa0;; trois s&apos;affichent à la fois.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+61"/>
+        <location line="+3"/>
+        <location line="+62"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Bouton Appeler</translation>
     </message>
     <message>
-        <location line="-62"/>
+        <location line="-66"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Décrochez le combiné et cliquez ici pour appeler ce contact.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+3"/>
+        <source>Click here: the phone system rings your own phone first. Pick it up, and it calls this contact.</source>
+        <translation>Cliquez ici : le standard fait d&apos;abord sonner votre propre téléphone. Décrochez, et il appelle ce contact.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
         <location line="+55"/>
         <location line="+2"/>
         <source>Email Button</source>
