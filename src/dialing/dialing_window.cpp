@@ -108,8 +108,10 @@ DialingWindow::DialingWindow(const QString &dialingNumber, DialClock &clock, int
 void DialingWindow::fitHeight() {
   // Taller when a longer text needs it, never shorter: the button does not
   // jump under the user's pointer from one stage to the next.
-  const int needed = layout()->totalHeightForWidth(width());
-  if (needed > height() || minimumHeight() != maximumHeight()) setFixedHeight(std::max(needed, height()));
+  int needed = layout()->totalHeightForWidth(width());
+  if (needed < 0) needed = layout()->totalSizeHint().height();
+  const bool fixedAlready = minimumHeight() == maximumHeight();
+  setFixedHeight(fixedAlready ? std::max(needed, height()) : needed);
 }
 
 void DialingWindow::setStage(const QString &text) {

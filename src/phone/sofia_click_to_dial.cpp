@@ -288,7 +288,6 @@ void SofiaClickToDial::begin(Done done) {
   authenticated_ = 0;
   ringingSeen_ = false;
   answered_ = false;
-  contactReached_ = false;
   contactRinging_ = false;
   provisional_ = false;
   shuttingDown_ = false;
@@ -429,16 +428,16 @@ void SofiaClickToDial::notified(sip_t const *sip) {
   if (stage_ != Stage::Transferring || !sip || !sip->sip_payload) return;
   const SipFrag frag = parseSipFrag(QByteArray(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len)));
   if (!frag.valid) return;
-  // Every report shows the phone is at work on the call: the contact's
-  // phone may ring as long as the user's may, from the last report on.
+  // Every report shows the phone at work on the call: the next one is
+  // waited for from this one on, and once the contact's phone rings it may
+  // ring as long as the user's may.
   if (frag.status < 200) {
-    contactReached_ = true;
-    limit_->start(account_.ringSeconds * 1000 + kReportMs);
     if (frag.status == 180 || frag.status == 183) {
       if (!std::exchange(contactRinging_, true)) reached(PhoneStage::ContactRinging);
     } else if (!contactRinging_) {
       reached(PhoneStage::ContactTrying);
     }
+    limit_->start(contactRinging_ ? account_.ringSeconds * 1000 + kReportMs : kReportMs);
     return;
   }
   if (frag.status < 300) {
@@ -486,9 +485,9 @@ void SofiaClickToDial::limitReached() {
     return;
   case Stage::Cancelling: return finish({PhoneOutcome::SystemLost, 0, {}, {}, false, {}});
   case Stage::Transferring:
-    // A contact whose phone was called but who never answered is told as
-    // such; a phone that said nothing at all, as that.
-    if (contactReached_) return finish({PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}});
+    // A contact whose phone rang but who never answered is told as such; a
+    // phone that said nothing more, as that.
+    if (contactRinging_) return finish({PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}});
     return finish({PhoneOutcome::NoReport, 0, {}, {}, false, {}});
   case Stage::Testing: return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
   case Stage::TakingDown:

@@ -75,8 +75,7 @@ private:
   bool provisional_ = false;
   bool ringingSeen_ = false;
   bool answered_ = false;
-  bool contactReached_ = false; // the user's phone reported its call to the contact
-  bool contactRinging_ = false;
+  bool contactRinging_ = false; // the user's phone reported the contact's phone ringing
   bool shuttingDown_ = false;
   bool shutDown_ = false;
 };
