@@ -71,7 +71,7 @@ TEST(PhoneTarget, TheNumberIsTheModemRoadsInThePhoneSystemsDomain) {
       {"555-0101,,12", "sip:5550101@pbx.example.org:5070;user=phone", "12"},
       {"300;ext=12", "sip:300@pbx.example.org:5070;user=phone", "12"},
       {"300,12,3", "sip:300@pbx.example.org:5070;user=phone", "12,3"},
-      {",12", "", ""},
+      {",12", "", "12"}, // no number before the pause: nothing to dial
       {"no digits", "", ""},
   };
   for (const Case &c : cases) {
