@@ -177,7 +177,12 @@ void DialingWindow::endByUser() {
   clock_.endWait();
 }
 
-void DialingWindow::reject() { end_->click(); }
+void DialingWindow::reject() {
+  // Escape, and the close box through QDialog's closeEvent: what the button
+  // does, and the window goes.
+  endByUser();
+  QDialog::reject();
+}
 
 void DialingWindow::closeEvent(QCloseEvent *event) {
   endByUser();
