@@ -288,6 +288,7 @@ void SofiaClickToDial::begin(Done done) {
   authenticated_ = 0;
   ringingSeen_ = false;
   answered_ = false;
+  contactCalled_ = false;
   contactRinging_ = false;
   provisional_ = false;
   shuttingDown_ = false;
@@ -428,16 +429,16 @@ void SofiaClickToDial::notified(sip_t const *sip) {
   if (stage_ != Stage::Transferring || !sip || !sip->sip_payload) return;
   const SipFrag frag = parseSipFrag(QByteArray(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len)));
   if (!frag.valid) return;
-  // Every report shows the phone at work on the call: the next one is
-  // waited for from this one on, and once the contact's phone rings it may
-  // ring as long as the user's may.
+  // Every report (trying, ringing) says the phone is calling the contact,
+  // whose phone may then ring as long as the user's may, from the last one.
   if (frag.status < 200) {
     if (frag.status == 180 || frag.status == 183) {
       if (!std::exchange(contactRinging_, true)) reached(PhoneStage::ContactRinging);
-    } else if (!contactRinging_) {
+    } else if (!contactCalled_ && !contactRinging_) {
       reached(PhoneStage::ContactTrying);
     }
-    limit_->start(contactRinging_ ? account_.ringSeconds * 1000 + kReportMs : kReportMs);
+    contactCalled_ = true;
+    limit_->start(account_.ringSeconds * 1000 + kReportMs);
     return;
   }
   if (frag.status < 300) {
@@ -485,9 +486,9 @@ void SofiaClickToDial::limitReached() {
     return;
   case Stage::Cancelling: return finish({PhoneOutcome::SystemLost, 0, {}, {}, false, {}});
   case Stage::Transferring:
-    // A contact whose phone rang but who never answered is told as such; a
-    // phone that said nothing more, as that.
-    if (contactRinging_) return finish({PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}});
+    // A contact the phone reported calling but who never answered is told
+    // as such; a phone that reported nothing, as that.
+    if (contactCalled_) return finish({PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}});
     return finish({PhoneOutcome::NoReport, 0, {}, {}, false, {}});
   case Stage::Testing: return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
   case Stage::TakingDown:

@@ -75,7 +75,8 @@ private:
   bool provisional_ = false;
   bool ringingSeen_ = false;
   bool answered_ = false;
-  bool contactRinging_ = false; // the user's phone reported the contact's phone ringing
+  bool contactCalled_ = false;  // the user's phone reported calling the contact
+  bool contactRinging_ = false; // and the contact's phone ringing
   bool shuttingDown_ = false;
   bool shutDown_ = false;
 };
