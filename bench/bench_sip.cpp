@@ -231,7 +231,7 @@ void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State
       bool over = false;
       const double floor = paired::seconds([&] {
         plain.dial(
-            account, QStringLiteral("sip:300@%1").arg(system.domain()), [] {},
+            account, QStringLiteral("sip:300@%1").arg(system.domain()), [](PhoneStage) {},
             [&](const PhoneResult &) { over = true; });
         rang = ringsOnceMore(before) && rang;
       });

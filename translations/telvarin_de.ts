@@ -208,7 +208,72 @@ Von Orvane Software, %1</translation>
 <context>
     <name>CallLabels</name>
     <message>
-        <location filename="../src/calls/call_labels.cpp" line="+8"/>
+        <location filename="../src/calls/call_labels.cpp" line="+17"/>
+        <source>Contact&apos;s number busy</source>
+        <translation>Nummer des Kontakts besetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact refused the call</source>
+        <translation>Kontakt hat abgewiesen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact&apos;s number does not exist</source>
+        <translation>Nummer des Kontakts gibt es nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact did not answer</source>
+        <translation>Kontakt hat nicht abgenommen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Contact&apos;s number failed</source>
+        <translation>Nummer des Kontakts fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your phone busy</source>
+        <translation>Ihr Telefon besetzt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your phone refused the call</source>
+        <translation>Ihr Telefon hat abgewiesen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your phone failed</source>
+        <translation>Ihr Telefon fehlgeschlagen</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Your phone did not answer</source>
+        <translation>Ihr Telefon hat nicht abgenommen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password refused</source>
+        <translation>Kennwort abgelehnt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled</source>
+        <translation>Abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone system did not answer</source>
+        <translation>Telefonanlage antwortete nicht</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port speaks no TLS</source>
+        <translation>Port spricht kein TLS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Today %1</source>
         <translation>Heute %1</translation>
     </message>
@@ -242,7 +307,7 @@ Von Orvane Software, %1</translation>
 <context>
     <name>CallListModel</name>
     <message>
-        <location filename="../src/calls/call_list_model.cpp" line="+70"/>
+        <location filename="../src/calls/call_list_model.cpp" line="+72"/>
         <source>Time</source>
         <translation>Zeit</translation>
     </message>
@@ -300,9 +365,9 @@ Von Orvane Software, %1</translation>
         <translation>Fehler der Telefonanlage</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Phone system dial not finished</source>
-        <translation>Wahl über die Telefonanlage nicht beendet</translation>
+        <location line="+3"/>
+        <source>Ended when the program stopped</source>
+        <translation>Beim Beenden des Programms abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -1147,14 +1212,25 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>DialingWindow</name>
     <message>
-        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
+        <location filename="../src/dialing/dialing_window.cpp" line="+68"/>
         <source>Dialing.....%1</source>
         <translation>Wähle.....%1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Dialing %1</source>
-        <translation>Wähle %1</translation>
+        <location line="+9"/>
+        <location line="+65"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Hang up</source>
+        <translation>Auflegen</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pick up your handset: the modem lets go of the line in %1 s.</source>
+        <translation>Nehmen Sie den Hörer ab: Das Modem gibt die Leitung in %1 s frei.</translation>
     </message>
 </context>
 <context>
@@ -2100,27 +2176,87 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
     </message>
     <message>
-        <location filename="../src/phone/phone_texts.cpp" line="+24"/>
+        <location filename="../src/phone/phone_texts.cpp" line="+64"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
         <translation>Die Telefonanlage hat geantwortet, und Ihr Telefon (%1) ist angemeldet.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The phone system said: %1</source>
-        <translation>Antwort der Telefonanlage: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Your phone (%1) did not answer within %2 seconds.</source>
         <translation>Ihr Telefon (%1) wurde nicht innerhalb von %2 Sekunden abgenommen.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The phone system did not take the user name and password (%1). Check them in Options.</source>
-        <translation>Die Telefonanlage hat Benutzername und Passwort nicht angenommen (%1). Prüfen Sie sie unter Optionen.</translation>
+        <location line="-49"/>
+        <source>%1&apos;s number (%2) is busy.</source>
+        <translation>Die Nummer von %1 (%2) ist besetzt.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>The number %1 is busy.</source>
+        <translation>Die Nummer %1 ist besetzt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) refused the call.</source>
+        <translation>Die Nummer von %1 (%2) hat den Anruf abgewiesen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 refused the call.</source>
+        <translation>Die Nummer %1 hat den Anruf abgewiesen.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) does not exist.</source>
+        <translation>Die Nummer von %1 (%2) gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 does not exist.</source>
+        <translation>Die Nummer %1 gibt es nicht.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) did not answer.</source>
+        <translation>Unter der Nummer von %1 (%2) hat niemand abgenommen.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 did not answer.</source>
+        <translation>Unter der Nummer %1 hat niemand abgenommen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The phone system said of %1&apos;s number (%2): %3</source>
+        <translation>Die Telefonanlage meldete zur Nummer von %1 (%2): %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone system said of the number %1: %2</source>
+        <translation>Die Telefonanlage meldete zur Nummer %1: %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your phone (%1) is busy.</source>
+        <translation>Ihr Telefon (%1) ist besetzt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone (%1) refused the call.</source>
+        <translation>Ihr Telefon (%1) hat den Anruf abgewiesen.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The phone system said of your phone (%1): %2</source>
+        <translation>Die Telefonanlage meldete zu Ihrem Telefon (%1): %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The phone system refused the password for %1 (%2). Check it in Options.</source>
+        <translation>Die Telefonanlage hat das Kennwort für %1 abgelehnt (%2). Prüfen Sie es unter Optionen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Your phone (%1) is not registered with the phone system now (%2). Is it switched on and connected?</source>
         <translation>Ihr Telefon (%1) ist derzeit nicht an der Telefonanlage angemeldet (%2). Ist es eingeschaltet und angeschlossen?</translation>
     </message>
@@ -2140,12 +2276,67 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Die Telefonanlage ist nicht erreichbar (%1).</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The phone system does not answer.</source>
+        <translation>Die Telefonanlage antwortet nicht.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The phone system cannot be reached: it did not answer.</source>
-        <translation>Die Telefonanlage ist nicht erreichbar: Sie hat nicht geantwortet.</translation>
+        <source>The phone system does not answer (%1).</source>
+        <translation>Die Telefonanlage antwortet nicht (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This port speaks no TLS (%1). Choose UDP or TCP in Options, or the phone system&apos;s TLS port.</source>
+        <translation>Dieser Port spricht kein TLS (%1). Wählen Sie unter Optionen UDP oder TCP oder den TLS-Port der Telefonanlage.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Calling your phone (%1): pick it up.</source>
+        <translation>Ihr Telefon (%1) wird angerufen: Nehmen Sie ab.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Your phone (%1) is ringing: pick it up.</source>
+        <translation>Ihr Telefon (%1) klingelt: Nehmen Sie ab.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connecting you to %1 (%2).</source>
+        <translation>Sie werden mit %1 (%2) verbunden.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connecting you to %1.</source>
+        <translation>Sie werden mit %1 verbunden.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone is calling %1 (%2).</source>
+        <translation>Ihr Telefon ruft %1 (%2) an.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your phone is calling %1.</source>
+        <translation>Ihr Telefon ruft %1 an.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s phone (%2) is ringing.</source>
+        <translation>Das Telefon von %1 (%2) klingelt.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone of %1 is ringing.</source>
+        <translation>Das Telefon unter %1 klingelt.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Extension %1: type it on your phone once the call is answered.</source>
+        <translation>Durchwahl %1: Tippen Sie sie auf Ihrem Telefon ein, sobald abgenommen wurde.</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
         <translation>Die Telefonanlage antwortete nicht mehr, während Ihr Telefon (%1) klingelte. Ihr Telefon klingelt vielleicht noch: Falls ja, legen Sie auf.</translation>
     </message>
@@ -2263,14 +2454,9 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneTarget</name>
     <message>
-        <location filename="../src/phone/phone_target.cpp" line="+9"/>
+        <location filename="../src/phone/phone_target.cpp" line="+10"/>
         <source>There is no number to dial.</source>
         <translation>Es gibt keine Nummer zum Wählen.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your phone once the call is answered, or dial this number through the modem.</source>
-        <translation>%1 enthält eine Pause (,), die die Telefonanlage nicht wählen kann. Wählen Sie die Durchwahl an Ihrem Telefon, sobald der Anruf angenommen ist, oder wählen Sie diese Nummer über das Modem.</translation>
     </message>
 </context>
 <context>
@@ -2361,13 +2547,13 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+35"/>
-        <location line="+51"/>
+        <location line="+55"/>
         <location line="+99"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-153"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2392,12 +2578,12 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     <message>
         <location line="+3"/>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Contact Name</source>
         <translation>Kontaktname</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-54"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2444,18 +2630,19 @@ Rechtsklick: Gruppe wechseln.<byte value="xd"/>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+56"/>
+        <location line="+3"/>
+        <location line="+57"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Schaltfläche Wählen</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-61"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Hörer abnehmen und hier klicken, um diesen Kontakt anzurufen.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location line="+50"/>
         <location line="+2"/>
         <source>Email Button</source>
@@ -2550,7 +2737,7 @@ Tastenkürzel = Alt+U.</translation>
         <translation>Erste Schritte</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-59"/>
         <source>Click a name slot to add a contact.<byte value="xd"/>
 <byte value="xd"/>
 Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
@@ -2580,7 +2767,12 @@ Ein Tastenkürzel der Arbeitsumgebung für telvarin --toggle öffnet dieses Fens
 Optionen: Modem oder Telefonanlage zum Wählen.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+32"/>
+        <source>Click here: the phone system rings your own phone first. Pick it up, and it calls this contact.</source>
+        <translation>Hier klicken: Die Telefonanlage ruft zuerst Ihr eigenes Telefon an. Nehmen Sie ab, dann ruft sie diesen Kontakt an.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+46"/>
         <source>Keyboard</source>
         <translation>Tastatur</translation>

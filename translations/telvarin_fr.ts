@@ -208,7 +208,72 @@ Par Orvane Software, %1</translation>
 <context>
     <name>CallLabels</name>
     <message>
-        <location filename="../src/calls/call_labels.cpp" line="+8"/>
+        <location filename="../src/calls/call_labels.cpp" line="+17"/>
+        <source>Contact&apos;s number busy</source>
+        <translation>Numéro du contact occupé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact refused the call</source>
+        <translation>Le contact a refusé l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact&apos;s number does not exist</source>
+        <translation>Numéro du contact inexistant</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Contact did not answer</source>
+        <translation>Le contact n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Contact&apos;s number failed</source>
+        <translation>Échec sur le numéro du contact</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Your phone busy</source>
+        <translation>Votre téléphone occupé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your phone refused the call</source>
+        <translation>Votre téléphone a refusé l&apos;appel</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Your phone failed</source>
+        <translation>Échec sur votre téléphone</translation>
+    </message>
+    <message>
+        <location line="+18"/>
+        <source>Your phone did not answer</source>
+        <translation>Votre téléphone n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password refused</source>
+        <translation>Mot de passe refusé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Cancelled</source>
+        <translation>Annulé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Phone system did not answer</source>
+        <translation>Le standard n&apos;a pas répondu</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Port speaks no TLS</source>
+        <translation>Le port ne parle pas TLS</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Today %1</source>
         <translation>Aujourd&apos;hui %1</translation>
     </message>
@@ -242,7 +307,7 @@ Par Orvane Software, %1</translation>
 <context>
     <name>CallListModel</name>
     <message>
-        <location filename="../src/calls/call_list_model.cpp" line="+70"/>
+        <location filename="../src/calls/call_list_model.cpp" line="+72"/>
         <source>Time</source>
         <translation>Date</translation>
     </message>
@@ -300,9 +365,9 @@ Par Orvane Software, %1</translation>
         <translation>Échec du standard</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Phone system dial not finished</source>
-        <translation>Appel par le standard inachevé</translation>
+        <location line="+3"/>
+        <source>Ended when the program stopped</source>
+        <translation>Interrompu par l&apos;arrêt du programme</translation>
     </message>
 </context>
 <context>
@@ -1148,14 +1213,25 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>DialingWindow</name>
     <message>
-        <location filename="../src/dialing/dialing_window.cpp" line="+46"/>
+        <location filename="../src/dialing/dialing_window.cpp" line="+68"/>
         <source>Dialing.....%1</source>
         <translation>Numérotation.....%1</translation>
     </message>
     <message>
-        <location line="+8"/>
-        <source>Dialing %1</source>
-        <translation>Numérotation du %1</translation>
+        <location line="+9"/>
+        <location line="+65"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="-1"/>
+        <source>Hang up</source>
+        <translation>Raccrocher</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Pick up your handset: the modem lets go of the line in %1 s.</source>
+        <translation>Décrochez votre combiné : le modem libère la ligne dans %1 s.</translation>
     </message>
 </context>
 <context>
@@ -2101,27 +2177,87 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
-        <location filename="../src/phone/phone_texts.cpp" line="+24"/>
+        <location filename="../src/phone/phone_texts.cpp" line="+64"/>
         <source>The phone system answered, and your phone (%1) is there.</source>
         <translation>Le standard téléphonique a répondu, et votre téléphone (%1) est enregistré.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The phone system said: %1</source>
-        <translation>Réponse du standard téléphonique&#xa0;: %1</translation>
-    </message>
-    <message>
-        <location line="+2"/>
+        <location line="+6"/>
         <source>Your phone (%1) did not answer within %2 seconds.</source>
         <translation>Votre téléphone (%1) n&apos;a pas été décroché dans les %2 secondes.</translation>
     </message>
     <message>
-        <location line="+4"/>
-        <source>The phone system did not take the user name and password (%1). Check them in Options.</source>
-        <translation>Le standard téléphonique n&apos;a pas accepté le nom d&apos;utilisateur et le mot de passe (%1). Vérifiez-les dans les Options.</translation>
+        <location line="-49"/>
+        <source>%1&apos;s number (%2) is busy.</source>
+        <translation>Le numéro de %1 (%2) est occupé.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="+1"/>
+        <source>The number %1 is busy.</source>
+        <translation>Le numéro %1 est occupé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) refused the call.</source>
+        <translation>Le numéro de %1 (%2) a refusé l&apos;appel.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 refused the call.</source>
+        <translation>Le numéro %1 a refusé l&apos;appel.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) does not exist.</source>
+        <translation>Le numéro de %1 (%2) n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 does not exist.</source>
+        <translation>Le numéro %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s number (%2) did not answer.</source>
+        <translation>Le numéro de %1 (%2) n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The number %1 did not answer.</source>
+        <translation>Le numéro %1 n&apos;a pas répondu.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The phone system said of %1&apos;s number (%2): %3</source>
+        <translation>Le standard téléphonique a répondu pour le numéro de %1 (%2) : %3</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone system said of the number %1: %2</source>
+        <translation>Le standard téléphonique a répondu pour le numéro %1 : %2</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Your phone (%1) is busy.</source>
+        <translation>Votre téléphone (%1) est occupé.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone (%1) refused the call.</source>
+        <translation>Votre téléphone (%1) a refusé l&apos;appel.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The phone system said of your phone (%1): %2</source>
+        <translation>Le standard téléphonique a répondu pour votre téléphone (%1) : %2</translation>
+    </message>
+    <message>
+        <location line="+28"/>
+        <source>The phone system refused the password for %1 (%2). Check it in Options.</source>
+        <translation>Le standard téléphonique a refusé le mot de passe de %1 (%2). Vérifiez-le dans les Options.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Your phone (%1) is not registered with the phone system now (%2). Is it switched on and connected?</source>
         <translation>Votre téléphone (%1) n&apos;est pas enregistré auprès du standard téléphonique en ce moment (%2). Est-il allumé et branché&#xa0;?</translation>
     </message>
@@ -2141,12 +2277,67 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le standard téléphonique est injoignable (%1).</translation>
     </message>
     <message>
+        <location line="+2"/>
+        <source>The phone system does not answer.</source>
+        <translation>Le standard téléphonique ne répond pas.</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>The phone system cannot be reached: it did not answer.</source>
-        <translation>Le standard téléphonique est injoignable&#xa0;: il n&apos;a pas répondu.</translation>
+        <source>The phone system does not answer (%1).</source>
+        <translation>Le standard téléphonique ne répond pas (%1).</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>This port speaks no TLS (%1). Choose UDP or TCP in Options, or the phone system&apos;s TLS port.</source>
+        <translation>Ce port ne parle pas TLS (%1). Choisissez UDP ou TCP dans les Options, ou le port TLS du standard téléphonique.</translation>
+    </message>
+    <message>
+        <location line="+30"/>
+        <source>Calling your phone (%1): pick it up.</source>
+        <translation>Appel de votre téléphone (%1) : décrochez.</translation>
     </message>
     <message>
         <location line="+2"/>
+        <source>Your phone (%1) is ringing: pick it up.</source>
+        <translation>Votre téléphone (%1) sonne : décrochez.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connecting you to %1 (%2).</source>
+        <translation>Mise en relation avec %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connecting you to %1.</source>
+        <translation>Mise en relation avec %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Your phone is calling %1 (%2).</source>
+        <translation>Votre téléphone appelle %1 (%2).</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Your phone is calling %1.</source>
+        <translation>Votre téléphone appelle %1.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>%1&apos;s phone (%2) is ringing.</source>
+        <translation>Le téléphone de %1 (%2) sonne.</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The phone of %1 is ringing.</source>
+        <translation>Le téléphone du %1 sonne.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>Extension %1: type it on your phone once the call is answered.</source>
+        <translation>Poste %1 : composez-le sur votre téléphone une fois l&apos;appel décroché.</translation>
+    </message>
+    <message>
+        <location line="-42"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
         <translation>Le standard téléphonique a cessé de répondre pendant que votre téléphone (%1) sonnait. Votre téléphone sonne peut-être encore&#xa0;: si c&apos;est le cas, raccrochez.</translation>
     </message>
@@ -2264,14 +2455,9 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneTarget</name>
     <message>
-        <location filename="../src/phone/phone_target.cpp" line="+9"/>
+        <location filename="../src/phone/phone_target.cpp" line="+10"/>
         <source>There is no number to dial.</source>
         <translation>Il n&apos;y a aucun numéro à composer.</translation>
-    </message>
-    <message>
-        <location line="+3"/>
-        <source>%1 holds a pause (,), which the phone system cannot dial. Dial the extension on your phone once the call is answered, or dial this number through the modem.</source>
-        <translation>%1 contient une pause (,), que le standard téléphonique ne peut pas composer. Composez le poste sur votre téléphone une fois l&apos;appel décroché, ou composez ce numéro via le modem.</translation>
     </message>
 </context>
 <context>
@@ -2362,13 +2548,13 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <name>QuickHelp</name>
     <message>
         <location filename="../src/options/help_tables.cpp" line="+35"/>
-        <location line="+51"/>
+        <location line="+55"/>
         <location line="+99"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-149"/>
+        <location line="-153"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -2393,12 +2579,12 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     <message>
         <location line="+3"/>
         <location line="+3"/>
-        <location line="+48"/>
+        <location line="+52"/>
         <source>Contact Name</source>
         <translation>Nom du contact</translation>
     </message>
     <message>
-        <location line="-50"/>
+        <location line="-54"/>
         <source>Click to add or edit a contact.<byte value="xd"/>
 <byte value="xd"/>
 Drag to move or delete.<byte value="xd"/>
@@ -2445,18 +2631,19 @@ Il y a 100 groupes&#xa0;; trois s&apos;affichent à la fois.</translation>
     </message>
     <message>
         <location line="+4"/>
-        <location line="+56"/>
+        <location line="+3"/>
+        <location line="+57"/>
         <location line="+2"/>
         <source>Dial Button</source>
         <translation>Bouton Appeler</translation>
     </message>
     <message>
-        <location line="-57"/>
+        <location line="-61"/>
         <source>Lift the handset and click here to dial this contact.</source>
         <translation>Décrochez le combiné et cliquez ici pour appeler ce contact.</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="+5"/>
         <location line="+50"/>
         <location line="+2"/>
         <source>Email Button</source>
@@ -2551,7 +2738,7 @@ Raccourci clavier = Alt+S.</translation>
         <translation>Pour commencer</translation>
     </message>
     <message>
-        <location line="-55"/>
+        <location line="-59"/>
         <source>Click a name slot to add a contact.<byte value="xd"/>
 <byte value="xd"/>
 Tray menu, Import: contacts from a vCard or CSV file.<byte value="xd"/>
@@ -2581,7 +2768,12 @@ Un raccourci clavier du bureau lançant telvarin --toggle affiche cette fenêtre
 Options&#xa0;: modem ou standard téléphonique.</translation>
     </message>
     <message>
-        <location line="+52"/>
+        <location line="+32"/>
+        <source>Click here: the phone system rings your own phone first. Pick it up, and it calls this contact.</source>
+        <translation>Cliquez ici : le standard fait d&apos;abord sonner votre propre téléphone. Décrochez, et il appelle ce contact.</translation>
+    </message>
+    <message>
+        <location line="+24"/>
         <location line="+46"/>
         <source>Keyboard</source>
         <translation>Clavier</translation>

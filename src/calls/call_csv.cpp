@@ -34,7 +34,7 @@ QByteArray callsCsv(const std::vector<CallRecord> &calls) {
     const QStringList row{storedTime(c.started),
                           c.origin.name,
                           c.number,
-                          outcomeText(c.outcome),
+                          callOutcomeLabel(c),
                           QString::number(c.durationMs / 1000.0, 'f', 1),
                           c.closedByUser ? QStringLiteral("yes") : QStringLiteral("no"),
                           c.origin.source,

@@ -1,6 +1,60 @@
 #include "calls/call_labels.h"
 
+#include "calls/phone_call_reasons.h"
+
 #include <QCoreApplication>
+
+namespace {
+
+QString translated(const char *text) { return QCoreApplication::translate("CallLabels", text); }
+
+int statusAfter(const QString &reason, QLatin1StringView prefix) {
+  return reason.mid(prefix.size()).section(QLatin1Char(' '), 0, 0).toInt();
+}
+
+QString contactLabel(int status) {
+  switch (phoneReplyOf(status)) {
+  case PhoneReply::Busy: return translated(QT_TRANSLATE_NOOP("CallLabels", "Contact's number busy"));
+  case PhoneReply::Declined: return translated(QT_TRANSLATE_NOOP("CallLabels", "Contact refused the call"));
+  case PhoneReply::Missing: return translated(QT_TRANSLATE_NOOP("CallLabels", "Contact's number does not exist"));
+  case PhoneReply::NoAnswer: return translated(QT_TRANSLATE_NOOP("CallLabels", "Contact did not answer"));
+  case PhoneReply::Other: break;
+  }
+  return translated(QT_TRANSLATE_NOOP("CallLabels", "Contact's number failed"));
+}
+
+QString ownPhoneLabel(int status) {
+  switch (phoneReplyOf(status)) {
+  case PhoneReply::Busy: return translated(QT_TRANSLATE_NOOP("CallLabels", "Your phone busy"));
+  case PhoneReply::Declined: return translated(QT_TRANSLATE_NOOP("CallLabels", "Your phone refused the call"));
+  default: break;
+  }
+  return translated(QT_TRANSLATE_NOOP("CallLabels", "Your phone failed"));
+}
+
+} // namespace
+
+QString callOutcomeReason(const CallRecord &call) {
+  // "sip:201@pbx (reason)": the phone's address holds no blank.
+  const qsizetype open = call.device.indexOf(QStringLiteral(" ("));
+  if (open < 0 || !call.device.endsWith(QLatin1Char(')'))) return {};
+  return call.device.mid(open + 2, call.device.size() - open - 3);
+}
+
+QString callOutcomeLabel(const CallRecord &call) {
+  if (call.outcome != CallOutcome::PhoneFailed) return outcomeText(call.outcome);
+  const QString reason = callOutcomeReason(call);
+  if (reason.startsWith(kReasonContact)) return contactLabel(statusAfter(reason, kReasonContact));
+  if (reason.startsWith(kReasonOwnPhone)) return ownPhoneLabel(statusAfter(reason, kReasonOwnPhone));
+  if (reason == kReasonOwnPhoneNoAnswer)
+    return translated(QT_TRANSLATE_NOOP("CallLabels", "Your phone did not answer"));
+  if (reason.startsWith(kReasonWrongPassword)) return translated(QT_TRANSLATE_NOOP("CallLabels", "Password refused"));
+  if (reason == kReasonCancelled) return translated(QT_TRANSLATE_NOOP("CallLabels", "Cancelled"));
+  if (reason.startsWith(kReasonUnreachable))
+    return translated(QT_TRANSLATE_NOOP("CallLabels", "Phone system did not answer"));
+  if (reason.startsWith(kReasonNoTls)) return translated(QT_TRANSLATE_NOOP("CallLabels", "Port speaks no TLS"));
+  return outcomeText(call.outcome);
+}
 
 QString callTimeLabel(const QDateTime &started, const QDate &today) {
   const QDate day = started.date();

@@ -15,5 +15,12 @@ QString callTimeLabel(const QDateTime &started, const QDate &today);
 // came from.
 QString callNameLabel(const QString &name, const QString &source);
 
+// The outcome in words: for a dial through the phone system, whose phone did
+// what (busy, did not answer, refused the password, cancelled), read from
+// the reason the log keeps beside the phone.
+QString callOutcomeLabel(const CallRecord &call);
+// That reason in full, for a closer look; empty where none was kept.
+QString callOutcomeReason(const CallRecord &call);
+
 // "15 s"; empty for an attempt whose dialing window never stood.
 QString callDurationLabel(int durationMs, CallOutcome outcome);

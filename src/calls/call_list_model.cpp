@@ -56,7 +56,9 @@ QVariant CallListModel::data(const QModelIndex &index, int role) const {
     return callTimeLabel(call.started, today_.isValid() ? today_ : QDate::currentDate());
   case Name: return callNameLabel(call.origin.name, call.origin.source);
   case Number: return call.number;
-  case Outcome: return outcomeText(call.outcome);
+  case Outcome:
+    if (role == Qt::ToolTipRole) return callOutcomeReason(call);
+    return callOutcomeLabel(call);
   case Duration: return callDurationLabel(call.durationMs, call.outcome);
   case Source: return call.origin.source;
   default: return {};

@@ -30,7 +30,9 @@ QString outcomeText(CallOutcome outcome) {
   case CallOutcome::ModemLost: return QCoreApplication::translate("CallRecord", "Modem lost");
   case CallOutcome::PhoneDialled: return QCoreApplication::translate("CallRecord", "Dialled by the phone system");
   case CallOutcome::PhoneFailed: return QCoreApplication::translate("CallRecord", "Phone system failed");
-  case CallOutcome::PhoneUnfinished: return QCoreApplication::translate("CallRecord", "Phone system dial not finished");
+  // A dial is over before the Calls window can be used again: a row still
+  // unfinished is one the program's end cut short.
+  case CallOutcome::PhoneUnfinished: return QCoreApplication::translate("CallRecord", "Ended when the program stopped");
   }
   return {};
 }

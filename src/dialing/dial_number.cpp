@@ -24,8 +24,10 @@ namespace {
 
 class WidgetDialUser : public DialUser {
 public:
-  WidgetDialUser(DialClock &clock, int captionHeight, QWidget *mainWindow, std::optional<BusyInputBlock> &busy)
-      : clock_(clock), captionHeight_(captionHeight), mainWindow_(mainWindow), busy_(busy) {}
+  WidgetDialUser(DialClock &clock, int captionHeight, QWidget *mainWindow, std::optional<BusyInputBlock> &busy,
+                 const QString &calleeName, const QString &calleeNumber)
+      : clock_(clock), captionHeight_(captionHeight), mainWindow_(mainWindow), busy_(busy), calleeName_(calleeName),
+        calleeNumber_(calleeNumber) {}
 
   void alert() override { playAsteriskSound(); }
 
@@ -41,6 +43,7 @@ public:
     standing.start();
     {
       DialingWindow form(number, clock_, captionHeight_, mainWindow_);
+      form.setCallee(calleeName_, calleeNumber_);
       form.run();
       closedByUser = form.userClosed();
     }
@@ -57,6 +60,7 @@ private:
   int captionHeight_;
   QPointer<QWidget> mainWindow_;
   std::optional<BusyInputBlock> &busy_;
+  QString calleeName_, calleeNumber_;
 };
 
 CallOutcome callOutcome(DialOutcome outcome) {
@@ -90,7 +94,7 @@ bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, co
     unfinished.outcome = CallOutcome::PhoneUnfinished;
     unfinished.device = *phone;
     recordCall(session.folders.privateData, unfinished);
-    const bool through = phoneSystem->dial(session, dialled, mainWindow, record);
+    const bool through = phoneSystem->dial(session, number, dialled, mainWindow, record);
     settleCall(session.folders.privateData, record);
     return through;
   }
@@ -99,7 +103,8 @@ bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, co
   // One block over the whole dial keeps the busy pointer up between its
   // waits, each of which would otherwise set and restore it.
   std::optional<BusyInputBlock> busy(std::in_place);
-  WidgetDialUser user(clock, session.captionHeight, mainWindow, busy);
+  WidgetDialUser user(clock, session.captionHeight, mainWindow, busy, record.fromContact() ? origin.name : QString(),
+                      number);
   const DialOutcome outcome = runDialSequence(port, clock, user, session.settings.ModemPort, dialled, &record.com);
   busy.reset();
   if (outcome != DialOutcome::Refused) {

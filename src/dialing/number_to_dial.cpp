@@ -5,6 +5,9 @@
 
 namespace {
 
+// How vCard files and phones write an extension after the number.
+const QLatin1String kExtensionMark(";ext=");
+
 // The part of a number the numbering plan reads: its digits and the
 // separators between them, up to a pause, a tone or anything else.
 qsizetype numberLength(const QString &text) {
@@ -27,10 +30,22 @@ QString numberToDial(const QString &number, const QString &internationalPrefix) 
 }
 
 QString numberToDial(const QString &number, const QString &internationalPrefix, const NumberRule *rule) {
-  const QString text = number.trimmed();
-  if (!text.startsWith(QLatin1Char('+'))) return dialableCharacters(text);
-  const QString rest = text.mid(1);
-  const qsizetype length = numberLength(rest);
-  return internationalPrefix + QString::fromStdString(internationalDigits(rest.left(length).toStdString(), rule)) +
-         dialableCharacters(rest.mid(length));
+  QString text = number.trimmed();
+  // The extension's digits would otherwise run on from the number's, and a
+  // different number would be dialled: the modem waits at a pause first.
+  QString extension;
+  if (const qsizetype at = text.indexOf(kExtensionMark, 0, Qt::CaseInsensitive); at >= 0) {
+    extension = dialableCharacters(text.mid(at + kExtensionMark.size()).section(QLatin1Char(';'), 0, 0));
+    text = text.left(at).trimmed();
+  }
+  QString main;
+  if (!text.startsWith(QLatin1Char('+'))) {
+    main = dialableCharacters(text);
+  } else {
+    const QString rest = text.mid(1);
+    const qsizetype length = numberLength(rest);
+    main = internationalPrefix + QString::fromStdString(internationalDigits(rest.left(length).toStdString(), rule)) +
+           dialableCharacters(rest.mid(length));
+  }
+  return extension.isEmpty() ? main : main + QLatin1Char(',') + extension;
 }

@@ -21,11 +21,12 @@ public:
   // dials through the phone system; nothing when they go to the modem.
   virtual std::optional<QString> chosenPhone(const QString &privateDataFolder) = 0;
 
-  // Dials `dialled` (already what the modem road would dial) with the
-  // dialing window over `mainWindow` and a message when it fails; fills the
-  // outcome, device and duration of `record`. True when the contact's phone
-  // rings or answered.
-  virtual bool dial(Session &session, const QString &dialled, QWidget *mainWindow, CallRecord &record) = 0;
+  // Dials `dialled` (already what the modem road would dial; `shown` is the
+  // number as stored) with the dialing window over `mainWindow` and a
+  // message when it fails; fills the outcome, device and duration of
+  // `record`. True when the contact's phone rings or answered.
+  virtual bool dial(Session &session, const QString &shown, const QString &dialled, QWidget *mainWindow,
+                    CallRecord &record) = 0;
 
   // Once a Dial button is first offered: with the phone system chosen, its
   // module is loaded now rather than at the first dial. Nothing is opened.

@@ -234,7 +234,12 @@ void MainWindow::headerMoved(int column, int buttons, QPointF twips) {
 
 void MainWindow::quickButtonMoved(MouseUpButton *button, int buttons, QPointF twips) {
   if (!dragStarts(drag_, buttons, twips)) {
-    showHelp(button == dialButton_ ? QStringLiteral("d") : QStringLiteral("e"));
+    // The Dial button's help says what happens on the road the dial takes.
+    const bool throughPhoneSystem =
+        button == dialButton_ && phoneSystem_ && phoneSystem_->chosenPhone(session_.folders.privateData);
+    showHelp(button != dialButton_ ? QStringLiteral("e")
+             : throughPhoneSystem  ? QStringLiteral("dp")
+                                   : QStringLiteral("d"));
     return;
   }
   button->setDown(false);

@@ -50,6 +50,10 @@ const HelpTable &mainWindowHelp() {
                         "100 groups. You can display any three at one time.")},
       {QStringLiteral("d"), QCoreApplication::translate("QuickHelp", "Dial Button"),
        QCoreApplication::translate("QuickHelp", "Lift the handset and click here to dial this contact.")},
+      // The same button with the phone system chosen in Options.
+      {QStringLiteral("dp"), QCoreApplication::translate("QuickHelp", "Dial Button"),
+       QCoreApplication::translate("QuickHelp", "Click here: the phone system rings your own phone first. Pick it "
+                                                "up, and it calls this contact.")},
       {QStringLiteral("e"), QCoreApplication::translate("QuickHelp", "Email Button"),
        QCoreApplication::translate("QuickHelp", "Start an email to this contact.")},
       {QStringLiteral("tr"), QCoreApplication::translate("QuickHelp", "Trash Area"),

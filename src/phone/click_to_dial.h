@@ -20,13 +20,22 @@ struct PhoneAccount {
   // The password is still being read from the secret store: the dial goes
   // ahead without it, and a challenge waits for ClickToDial::givePassword.
   bool passwordToFollow = false;
-  int ringSeconds = 30;         // how long the user's phone may ring unanswered
+  int ringSeconds = 30;         // how long the user's phone, and then the contact's, may ring unanswered
   QByteArray pinnedCertificate; // SHA-256 hex of a certificate the user trusted
 };
 
+// How far a dial has come, as the call window tells it.
+enum class PhoneStage {
+  CallingYourPhone,  // the user's phone is being called
+  YourPhoneRinging,  // it rings: the user should pick it up
+  ConnectingContact, // it answered and is asked to call the contact
+  ContactTrying,     // it reports that it is calling the contact
+  ContactRinging,    // the contact's phone rings
+};
+
 enum class PhoneOutcome {
-  Connected,            // the contact's phone rings or answered
-  PhoneSystemSaid,      // a final answer that ended it: status and phrase tell which
+  Connected,            // the contact answered, or rings with the call the user's phone now holds
+  PhoneSystemSaid,      // a final answer that ended it: status and phrase tell which, contactSide whose
   PhoneDidNotAnswer,    // the user's phone rang past ringSeconds
   WrongPassword,        // the phone system refused the credentials
   PhoneNotRegistered,   // the user's phone is not known to the phone system now
@@ -35,6 +44,7 @@ enum class PhoneOutcome {
   Unreachable,          // no answer from the phone system at all
   SystemLost,           // the phone system stopped answering while the user's phone rang
   CertificateUntrusted, // TLS: the server's certificate is not trusted
+  PlainPortForTls,      // TLS: the port answered, but not in TLS
   Cancelled,            // the user closed the dialing window
   Reachable,            // a test: everything answered as it should
 };
@@ -44,6 +54,11 @@ struct PhoneResult {
   int status = 0;         // the SIP status the outcome rests on, when there is one
   QString phrase;         // its reason phrase
   QByteArray certificate; // CertificateUntrusted: SHA-256 hex of the certificate shown
+  // The status came from the user's phone's report on its call to the
+  // contact, not from the call to the user's own phone.
+  bool contactSide = false;
+  // Unreachable, PlainPortForTls: where the phone system was looked for (host:port).
+  QString server;
 };
 
 class ClickToDial {
@@ -51,9 +66,10 @@ public:
   using Done = std::function<void(const PhoneResult &)>;
   virtual ~ClickToDial() = default;
   // Calls the user's phone and transfers it to `target` (a sip: URI); `done`
-  // is called once, from the event loop, when it is over. `ringing` is
-  // called when the user's phone rings.
-  virtual void dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing, Done done) = 0;
+  // is called once, from the event loop, when it is over. `progress` is
+  // called as each stage is reached.
+  using Progress = std::function<void(PhoneStage)>;
+  virtual void dial(const PhoneAccount &account, const QString &target, Progress progress, Done done) = 0;
   // Asks the user's phone (through the phone system, with the credentials)
   // whether it is there: Reachable, or what is wrong.
   virtual void test(const PhoneAccount &account, Done done) = 0;

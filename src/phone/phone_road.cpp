@@ -25,9 +25,9 @@
 namespace {
 
 // Beyond the stack's own limits (first answer, ringing, the transfer's
-// report), which end every dial first: a stack that never calls back does
-// not keep the window up for ever.
-constexpr int kWindowSlackMs = 45000;
+// reports while the contact's phone rings), which end every dial first: a
+// stack that never calls back does not keep the window up for ever.
+constexpr int kWindowSlackMs = 90000;
 // The dialing window comes once the user's phone rings, or after this long:
 // drawn at once, it would hold up the answer to the phone system's first
 // challenge by as long as the whole exchange takes.
@@ -115,11 +115,11 @@ PhoneResult waitForPhone(ClickToDial &phone, const std::function<void(ClickToDia
     loop.exec(QEventLoop::ExcludeUserInputEvents);
   }
   if (!result) phone.cancel(); // calls back at once with Cancelled
-  return result.value_or(PhoneResult{PhoneOutcome::Unreachable, 0, {}, {}});
+  return result.value_or(PhoneResult{PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
 }
 
-bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, const QString &dialled,
-                            QWidget *mainWindow, CallRecord &record) {
+bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, const QString &shown,
+                            const QString &dialled, QWidget *mainWindow, CallRecord &record) {
   const DialUnderWayMark underWay;
   std::optional<BusyInputBlock> busy(std::in_place);
   record.outcome = CallOutcome::PhoneFailed;
@@ -137,15 +137,24 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
 
   QtDialClock clock;
   std::optional<PhoneResult> result;
-  bool windowShown = false;
+  const PhoneCallee callee{record.fromContact() ? record.origin.name : QString(), shown};
+  PhoneStage stage = PhoneStage::CallingYourPhone;
+  DialingWindow *form = nullptr;
+  auto showStage = [&] {
+    form->setStage(phoneStageText(stage, settings, callee));
+    // From the moment the user's phone answers the program holds a call.
+    form->setHangsUp(stage >= PhoneStage::ConnectingContact);
+  };
   PhoneAccount account = phoneAccountWith(settings, QString());
   account.passwordToFollow = true;
   QElapsedTimer standing;
   standing.start();
   phone->dial(
       account, std::get<QString>(target),
-      [&] {
-        if (!windowShown) clock.endWait();
+      [&](PhoneStage reached) {
+        stage = reached;
+        if (form) return showStage();
+        if (stage == PhoneStage::YourPhoneRinging) clock.endWait();
       },
       [&](const PhoneResult &r) {
         result = r;
@@ -168,24 +177,28 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
                            });
   if (!result) clock.wait(kWindowAfterMs);
   if (!result) {
-    windowShown = true;
-    DialingWindow form(dialled, clock, session.captionHeight, mainWindow);
-    form.runFor(account.ringSeconds * 1000 + kWindowSlackMs);
-    record.closedByUser = form.userClosed();
+    DialingWindow window(dialled.section(QLatin1Char(','), 0, 0), clock, session.captionHeight, mainWindow);
+    form = &window;
+    window.setCallee(callee.name, callee.number);
+    window.setNote(phoneExtension(dialled).isEmpty() ? QString() : phoneExtensionText(phoneExtension(dialled)));
+    showStage();
+    // Both phones may ring for the ringing time.
+    window.runFor(2 * account.ringSeconds * 1000 + kWindowSlackMs);
+    form = nullptr;
+    record.closedByUser = window.userClosed();
     if (!result) phone->cancel(); // the user closed the window, or the stack never answered
   }
   read->current = false;
   if (read->problem) return refuse(*read->problem);
   record.durationMs = int(standing.elapsed());
   if (mainWindow) mainWindow->repaint();
-  const PhoneResult outcome = result.value_or(PhoneResult{PhoneOutcome::Cancelled, 0, {}, {}});
+  const PhoneResult outcome = result.value_or(PhoneResult{PhoneOutcome::Cancelled, 0, {}, {}, false, {}});
   record.device = QStringLiteral("%1 (%2)").arg(settings.phone.trimmed(), phoneLogDetail(outcome).trimmed());
   if (outcome.outcome == PhoneOutcome::Connected) {
     record.outcome = CallOutcome::PhoneDialled;
     return true;
   }
   busy.reset();
-  if (const QString text = phoneResultText(outcome, settings.phone, settings.ringSeconds); !text.isEmpty())
-    tell(mainWindow, text);
+  if (const QString text = phoneResultText(outcome, settings, false, callee); !text.isEmpty()) tell(mainWindow, text);
   return false;
 }

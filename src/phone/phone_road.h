@@ -12,12 +12,12 @@
 class QWidget;
 struct Session;
 
-// Dials `dialled` through the phone system of `settings`, with the dialing
-// window over `mainWindow` while it works and a message when it fails;
-// fills the outcome, device and duration of `record`. True when the
-// contact's phone rings or answered.
-bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, const QString &dialled,
-                            QWidget *mainWindow, CallRecord &record);
+// Dials `dialled` (`shown` as stored) through the phone system of
+// `settings`, with the dialing window over `mainWindow` telling each stage
+// and a message when it fails; fills the outcome, device and duration of
+// `record`. True when the contact's phone rings or answered.
+bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, const QString &shown,
+                            const QString &dialled, QWidget *mainWindow, CallRecord &record);
 
 // The click-to-dial of the phone module, made at its first use and kept;
 // nothing when the module cannot be loaded.

@@ -10,10 +10,11 @@ std::optional<QString> PhoneSystemDialRoad::chosenPhone(const QString &privateDa
   return settings.phone.trimmed();
 }
 
-bool PhoneSystemDialRoad::dial(Session &session, const QString &dialled, QWidget *mainWindow, CallRecord &record) {
+bool PhoneSystemDialRoad::dial(Session &session, const QString &shown, const QString &dialled, QWidget *mainWindow,
+                               CallRecord &record) {
   // Read again: the user may have changed the settings since chosenPhone.
   const PhoneSettings settings = loadPhoneSettings(session.folders.privateData);
-  return dialThroughPhoneSystem(session, settings, dialled, mainWindow, record);
+  return dialThroughPhoneSystem(session, settings, shown, dialled, mainWindow, record);
 }
 
 void PhoneSystemDialRoad::prepare(const QString &privateDataFolder) { loadPhoneSystemAhead(privateDataFolder); }

@@ -6,6 +6,7 @@
 class PhoneSystemDialRoad : public PhoneSystemRoad {
 public:
   std::optional<QString> chosenPhone(const QString &privateDataFolder) override;
-  bool dial(Session &session, const QString &dialled, QWidget *mainWindow, CallRecord &record) override;
+  bool dial(Session &session, const QString &shown, const QString &dialled, QWidget *mainWindow,
+            CallRecord &record) override;
   void prepare(const QString &privateDataFolder) override;
 };

@@ -158,7 +158,7 @@ void PhoneSystemForm::test() {
   const BusyInputBlock busy;
   const PhoneResult result = waitForPhone(
       *phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
-  say(phoneResultText(result, s.phone, s.ringSeconds, true), result.outcome != PhoneOutcome::Reachable);
+  say(phoneResultText(result, s, true), result.outcome != PhoneOutcome::Reachable);
   offered_ = result.outcome == PhoneOutcome::CertificateUntrusted ? result.certificate : QByteArray();
   trust_->setVisible(!offered_.isEmpty());
 }

@@ -12,7 +12,11 @@ struct PhoneTargetRefusal {
 };
 
 // `dialled` is numberToDial's result; `account` the phone system's account.
-// A pause (",") has no meaning to a phone system, and what follows it (an
-// extension, a code) cannot be told from the number: such a number is
-// refused with a message rather than dialled wrong.
+// A pause (",") has no meaning to a phone system: only the number before it
+// is dialled, and what follows (an extension) is left to the user, who types
+// it on the phone once the call is answered (phoneExtension).
 std::variant<QString, PhoneTargetRefusal> phoneTarget(const QString &dialled, const QString &account);
+
+// What follows the number's first pause, without the pauses before it: the
+// extension the user types once answered. Empty when there is none.
+QString phoneExtension(const QString &dialled);

@@ -118,7 +118,7 @@ SofiaClickToDial::SofiaClickToDial() {
 
 SofiaClickToDial::~SofiaClickToDial() {
   done_ = nullptr;
-  ringing_ = nullptr;
+  progress_ = nullptr;
   if (agent_) {
     if (agent_->nua && !shuttingDown_) nua_shutdown(agent_->nua);
     // The shutdown's own answers come through the root; a bounded wait.
@@ -133,13 +133,17 @@ SofiaClickToDial::~SofiaClickToDial() {
   }
 }
 
+QString SofiaClickToDial::server() const {
+  return account_.proxy.trimmed().isEmpty() ? hostOf(account_.account) : hostOf(account_.proxy);
+}
+
 void SofiaClickToDial::whenTrusted(const PhoneAccount &account, std::function<void()> go) {
   account_ = account;
   certificates_.reset();
   if (account.transport != QLatin1String("tls")) return go();
   // The server's certificate is looked at first, off this thread: the
   // stack itself could only say that the connection failed.
-  const QString server = account.proxy.trimmed().isEmpty() ? hostOf(account.account) : hostOf(account.proxy);
+  const QString server = this->server();
   const QString host = server.startsWith(QLatin1Char('[')) ? server.section(QLatin1Char(']'), 0, 0).mid(1)
                                                            : server.section(QLatin1Char(':'), 0, 0);
   const int port = server.startsWith(QLatin1Char('[')) ? server.section(QLatin1String("]:"), 1).toInt()
@@ -160,9 +164,11 @@ void SofiaClickToDial::whenTrusted(const PhoneAccount &account, std::function<vo
 
 void SofiaClickToDial::probed(const TlsProbe &probe, const std::function<void()> &go) {
   if (stage_ != Stage::Calling && stage_ != Stage::Testing) return;
-  if (!probe.reached) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  if (!probe.reached)
+    return finish({probe.connected ? PhoneOutcome::PlainPortForTls : PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
   const bool pinned = !account_.pinnedCertificate.isEmpty() && probe.sha256 == account_.pinnedCertificate.toLower();
-  if (!probe.trustedBySystem && !pinned) return finish({PhoneOutcome::CertificateUntrusted, 0, {}, probe.sha256});
+  if (!probe.trustedBySystem && !pinned)
+    return finish({PhoneOutcome::CertificateUntrusted, 0, {}, probe.sha256, false, {}});
   // The stack trusts the system's authorities and, where the user trusted
   // it, that one certificate: should the server show another by the time
   // the stack connects, the connection fails.
@@ -170,7 +176,7 @@ void SofiaClickToDial::probed(const TlsProbe &probe, const std::function<void()>
   QFile bundle(systemCertificateBundle());
   QFile authorities(certificates_->filePath(QStringLiteral("cafile.pem")));
   if (!certificates_->isValid() || !authorities.open(QIODevice::WriteOnly))
-    return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+    return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
   if (bundle.open(QIODevice::ReadOnly)) authorities.write(bundle.readAll());
   if (pinned) authorities.write("\n" + probe.pem);
   authorities.close();
@@ -211,10 +217,9 @@ bool SofiaClickToDial::startAgent(const PhoneAccount &account) {
   return agent_->nua != nullptr;
 }
 
-void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing,
-                            Done done) {
+void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, Progress progress, Done done) {
   begin(std::move(done));
-  ringing_ = std::move(ringing);
+  progress_ = std::move(progress);
   target_ = target;
   stage_ = Stage::Calling;
   whenTrusted(account, [this] { invite(); });
@@ -222,7 +227,7 @@ void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, 
 
 void SofiaClickToDial::invite() {
   const PhoneAccount &account = account_;
-  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
   agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
                               SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
   // The phone system and the phone end the ringing themselves when the
@@ -233,6 +238,17 @@ void SofiaClickToDial::invite() {
   nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer),
              SIPTAG_EXPIRES_STR(expires.constData()), TAG_END());
   limit_->start(kFirstAnswerMs);
+  reached(PhoneStage::CallingYourPhone);
+}
+
+void SofiaClickToDial::reached(PhoneStage stage) {
+  // Told from the event loop, never from within the stack's callback: the
+  // window it updates may run events of its own.
+  QPointer<SofiaClickToDial> self(this);
+  const quint64 generation = generation_;
+  QTimer::singleShot(0, this, [self, generation, stage] {
+    if (self && self->generation_ == generation && self->progress_) self->progress_(stage);
+  });
 }
 
 void SofiaClickToDial::test(const PhoneAccount &account, Done done) {
@@ -243,7 +259,7 @@ void SofiaClickToDial::test(const PhoneAccount &account, Done done) {
 
 void SofiaClickToDial::ask() {
   const PhoneAccount &account = account_;
-  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
   agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
                               SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
   nua_options(agent_->handle, TAG_END());
@@ -252,7 +268,7 @@ void SofiaClickToDial::ask() {
 
 void SofiaClickToDial::cancel() {
   if (stage_ == Stage::Idle || stage_ == Stage::TakingDown) return;
-  finish({PhoneOutcome::Cancelled, 0, {}, {}});
+  finish({PhoneOutcome::Cancelled, 0, {}, {}, false, {}});
 }
 
 void SofiaClickToDial::begin(Done done) {
@@ -266,12 +282,14 @@ void SofiaClickToDial::begin(Done done) {
     destroyAgent();
   }
   done_ = std::move(done);
-  ringing_ = nullptr;
+  progress_ = nullptr;
   challenged_ = nullptr;
   challenge_.clear();
   authenticated_ = 0;
   ringingSeen_ = false;
   answered_ = false;
+  contactCalled_ = false;
+  contactRinging_ = false;
   provisional_ = false;
   shuttingDown_ = false;
   shutDown_ = false;
@@ -361,8 +379,11 @@ void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phra
   case nua_i_notify: return notified(sip);
   case nua_i_bye:
     // The phone ended the program's leg itself: the transfer is its own now,
-    // or the user put the phone down before it was made.
-    if (stage_ == Stage::Transferring && !answered_) return finish({PhoneOutcome::NoReport, 0, {}, {}});
+    // or the user put the phone down before it was made. A contact whose
+    // phone already rang has the call from the user's phone.
+    if (stage_ == Stage::Transferring && contactRinging_)
+      return finish({PhoneOutcome::Connected, 180, QStringLiteral("Ringing"), {}, true, {}});
+    if (stage_ == Stage::Transferring && !answered_) return finish({PhoneOutcome::NoReport, 0, {}, {}, false, {}});
     return;
   default: return;
   }
@@ -377,13 +398,13 @@ void SofiaClickToDial::invited(int status, const QString &phrase, nua_handle_t *
     }
     if ((status == 180 || status == 183) && !ringingSeen_) {
       ringingSeen_ = true;
-      if (ringing_) ringing_();
+      reached(PhoneStage::YourPhoneRinging);
     }
     return;
   }
   if (status == 401 || status == 407) {
     if (authenticate(handle, sip)) return;
-    return finish({PhoneOutcome::WrongPassword, status, phrase, {}});
+    return finish({PhoneOutcome::WrongPassword, status, phrase, {}, false, {}});
   }
   if (status >= 300) return finish(failure(status, phrase));
   // The phone is picked up: hand it the contact's number.
@@ -392,65 +413,84 @@ void SofiaClickToDial::invited(int status, const QString &phrase, nua_handle_t *
   const QByteArray referTo = QByteArray("<") + utf8(target_) + '>';
   nua_refer(handle, SIPTAG_REFER_TO_STR(referTo.constData()), TAG_END());
   limit_->start(kReportMs);
+  reached(PhoneStage::ConnectingContact);
 }
 
 void SofiaClickToDial::referred(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
   if (stage_ != Stage::Transferring || status < 200) return;
   if (status == 401 || status == 407) {
     if (authenticate(handle, sip)) return;
-    return finish({PhoneOutcome::WrongPassword, status, phrase, {}});
+    return finish({PhoneOutcome::WrongPassword, status, phrase, {}, false, {}});
   }
-  if (status >= 300) return finish({PhoneOutcome::ReferRefused, status, phrase, {}});
+  if (status >= 300) return finish({PhoneOutcome::ReferRefused, status, phrase, {}, false, {}});
 }
 
 void SofiaClickToDial::notified(sip_t const *sip) {
   if (stage_ != Stage::Transferring || !sip || !sip->sip_payload) return;
   const SipFrag frag = parseSipFrag(QByteArray(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len)));
-  if (!frag.valid || frag.status < 180) return;
+  if (!frag.valid) return;
+  // Every report (trying, ringing) says the phone is calling the contact,
+  // whose phone may then ring as long as the user's may, from the last one.
+  if (frag.status < 200) {
+    if (frag.status == 180 || frag.status == 183) {
+      if (!std::exchange(contactRinging_, true)) reached(PhoneStage::ContactRinging);
+    } else if (!contactCalled_ && !contactRinging_) {
+      reached(PhoneStage::ContactTrying);
+    }
+    contactCalled_ = true;
+    limit_->start(account_.ringSeconds * 1000 + kReportMs);
+    return;
+  }
   if (frag.status < 300) {
     answered_ = true;
-    return finish({PhoneOutcome::Connected, frag.status, shownPhrase(frag.phrase), {}});
+    return finish({PhoneOutcome::Connected, frag.status, shownPhrase(frag.phrase), {}, true, {}});
   }
-  finish({PhoneOutcome::PhoneSystemSaid, frag.status, shownPhrase(frag.phrase), {}});
+  finish({PhoneOutcome::PhoneSystemSaid, frag.status, shownPhrase(frag.phrase), {}, true, {}});
 }
 
 void SofiaClickToDial::tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
   if (stage_ != Stage::Testing || status < 200) return;
   if (status == 401 || status == 407) {
     if (authenticate(handle, sip)) return;
-    return finish({PhoneOutcome::WrongPassword, status, phrase, {}});
+    return finish({PhoneOutcome::WrongPassword, status, phrase, {}, false, {}});
   }
-  if (status < 300) return finish({PhoneOutcome::Reachable, status, phrase, {}});
+  if (status < 300) return finish({PhoneOutcome::Reachable, status, phrase, {}, false, {}});
   finish(failure(status, phrase));
 }
 
 PhoneResult SofiaClickToDial::failure(int status, const QString &phrase) const {
   // sofia answers 503 itself when no connection could be made, and 408 when
   // nothing came back at all.
-  if (status == 404 || status == 480 || status == 410) return {PhoneOutcome::PhoneNotRegistered, status, phrase, {}};
-  if ((status == 503 || status == 408) && !provisional_) return {PhoneOutcome::Unreachable, status, phrase, {}};
-  if (status == 408) return {PhoneOutcome::PhoneDidNotAnswer, status, phrase, {}};
-  return {PhoneOutcome::PhoneSystemSaid, status, phrase, {}};
+  if (status == 404 || status == 480 || status == 410)
+    return {PhoneOutcome::PhoneNotRegistered, status, phrase, {}, false, {}};
+  // Those are not the phone system's words and are not shown as such.
+  if ((status == 503 || status == 408) && !provisional_) return {PhoneOutcome::Unreachable, 0, {}, {}, false, {}};
+  if (status == 408) return {PhoneOutcome::PhoneDidNotAnswer, status, phrase, {}, false, {}};
+  return {PhoneOutcome::PhoneSystemSaid, status, phrase, {}, false, {}};
 }
 
 void SofiaClickToDial::cancelAnswered(int status) {
   // Any answer from the phone system but sofia's own (503, 408: nothing
   // came back) shows it is still there.
   const bool systemThere = status != 503 && status != 408;
-  finish({systemThere ? PhoneOutcome::PhoneDidNotAnswer : PhoneOutcome::SystemLost, 0, {}, {}});
+  finish({systemThere ? PhoneOutcome::PhoneDidNotAnswer : PhoneOutcome::SystemLost, 0, {}, {}, false, {}});
 }
 
 void SofiaClickToDial::limitReached() {
   switch (stage_) {
   case Stage::Calling:
-    if (!provisional_) return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+    if (!provisional_) return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
     stage_ = Stage::Cancelling;
     if (agent_ && agent_->handle) nua_cancel(agent_->handle, TAG_END());
     limit_->start(kCancelAnswerMs);
     return;
-  case Stage::Cancelling: return finish({PhoneOutcome::SystemLost, 0, {}, {}});
-  case Stage::Transferring: return finish({PhoneOutcome::NoReport, 0, {}, {}});
-  case Stage::Testing: return finish({PhoneOutcome::Unreachable, 0, {}, {}});
+  case Stage::Cancelling: return finish({PhoneOutcome::SystemLost, 0, {}, {}, false, {}});
+  case Stage::Transferring:
+    // A contact the phone reported calling but who never answered is told
+    // as such; a phone that reported nothing, as that.
+    if (contactCalled_) return finish({PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}});
+    return finish({PhoneOutcome::NoReport, 0, {}, {}, false, {}});
+  case Stage::Testing: return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
   case Stage::TakingDown:
     // The goodbyes got no answer: the user agent goes, its sockets with it.
     if (agent_ && agent_->nua && !shuttingDown_) {
@@ -484,8 +524,11 @@ void SofiaClickToDial::finish(const PhoneResult &result) {
   limit_->start(kTakeDownMs);
   Done done = std::move(done_);
   done_ = nullptr;
-  ringing_ = nullptr;
-  if (done) done(result);
+  progress_ = nullptr;
+  PhoneResult told = result;
+  if (told.outcome == PhoneOutcome::Unreachable || told.outcome == PhoneOutcome::PlainPortForTls)
+    told.server = server();
+  if (done) done(told);
 }
 
 void SofiaClickToDial::destroyAgent() {

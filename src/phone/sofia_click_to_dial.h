@@ -18,7 +18,7 @@ class SofiaClickToDial : public QObject, public ClickToDial {
 public:
   SofiaClickToDial();
   ~SofiaClickToDial() override;
-  void dial(const PhoneAccount &account, const QString &target, std::function<void()> ringing, Done done) override;
+  void dial(const PhoneAccount &account, const QString &target, Progress progress, Done done) override;
   void test(const PhoneAccount &account, Done done) override;
   void cancel() override;
   void givePassword(const QString &password) override;
@@ -47,6 +47,8 @@ private:
   PhoneResult failure(int status, const QString &phrase) const;
   void cancelAnswered(int status);
   void limitReached();
+  void reached(PhoneStage stage);
+  QString server() const;
   void finish(const PhoneResult &result);
   void destroyAgent();
   static void freeAgent(Agent &agent);
@@ -55,7 +57,7 @@ private:
   PhoneAccount account_;
   QString target_;
   Done done_;
-  std::function<void()> ringing_;
+  Progress progress_;
   std::unique_ptr<Agent> agent_;
   // User agents whose shutdown had not ended when their dial was over.
   std::vector<std::unique_ptr<Agent>> retiring_;
@@ -73,6 +75,8 @@ private:
   bool provisional_ = false;
   bool ringingSeen_ = false;
   bool answered_ = false;
+  bool contactCalled_ = false;  // the user's phone reported calling the contact
+  bool contactRinging_ = false; // and the contact's phone ringing
   bool shuttingDown_ = false;
   bool shutDown_ = false;
 };

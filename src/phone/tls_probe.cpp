@@ -51,6 +51,7 @@ TlsProbe probeTlsServer(const QString &host, int port, int waitMs) {
   TlsProbe probe;
   const int fd = connectWithin(host, port, waitMs);
   if (fd < 0) return probe;
+  probe.connected = true;
   // The handshake's reads and writes wait no longer than the whole probe may.
   const timeval wait{waitMs / 1000, (waitMs % 1000) * 1000};
   ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);

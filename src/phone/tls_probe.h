@@ -8,6 +8,7 @@
 #include <QString>
 
 struct TlsProbe {
+  bool connected = false;       // something took the connection
   bool reached = false;         // a TLS handshake took place
   bool trustedBySystem = false; // the system's certificate authorities vouch for it, for this host
   QByteArray sha256;            // hex, lower case

@@ -54,7 +54,7 @@ int phoneTest(const Folders &folders) {
   if (!phone) return refuseOnTerminal(noPhoneSupportMessage());
   const PhoneResult result = waitForPhone(
       *phone, [&](ClickToDial::Done done) { phone->test(*account, std::move(done)); }, 20000);
-  const QString text = phoneResultText(result, settings.phone, settings.ringSeconds, true);
+  const QString text = phoneResultText(result, settings, true);
   if (result.outcome != PhoneOutcome::Reachable) return refuseOnTerminal(text);
   std::printf("%s\n", qPrintable(text));
   return 0;
@@ -75,6 +75,9 @@ int answerPhone(const CommandLine &command) {
   char name[] = "telvarin";
   char *argv[] = {name, nullptr};
   QCoreApplication app(argc, argv); // for the secret store and the phone system; no display is needed
+  // The phone system's answers and the secret store's are translated
+  // through the application, as they are in the program's windows.
+  language::install();
   try {
     const Folders folders = resolveFolders(platform::runningProgramFolder());
     switch (command.action) {

@@ -3,6 +3,9 @@
 #include <QCursor>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QPointer>
+#include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -37,9 +40,18 @@ bool isUserInput(QEvent::Type type) {
   }
 }
 
+QPointer<QWidget> opening;
+
+bool inOpening(QObject *target) {
+  if (!opening) return false;
+  if (auto *widget = qobject_cast<QWidget *>(target)) return widget->window() == opening;
+  if (auto *window = qobject_cast<QWindow *>(target)) return window == opening->windowHandle();
+  return false;
+}
+
 class InputDropper : public QObject {
 public:
-  bool eventFilter(QObject *, QEvent *event) override { return isUserInput(event->type()); }
+  bool eventFilter(QObject *target, QEvent *event) override { return isUserInput(event->type()) && !inOpening(target); }
 };
 
 int depth = 0;
@@ -67,3 +79,15 @@ BusyInputBlock::~BusyInputBlock() {
 }
 
 bool BusyInputBlock::active() { return depth > 0; }
+
+BusyInputOpening::BusyInputOpening(QWidget *window) : previous_(opening) {
+  opening = window;
+  if (depth > 0 && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    QGuiApplication::changeOverrideCursor(QCursor(Qt::BusyCursor));
+}
+
+BusyInputOpening::~BusyInputOpening() {
+  opening = previous_;
+  if (!opening && depth > 0 && qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+    QGuiApplication::changeOverrideCursor(QCursor(Qt::WaitCursor));
+}

@@ -188,7 +188,13 @@ TEST_F(AccessibilityWalk, TheSmallerWindowsHaveRolesAndNamedControls) {
   QtDialClock clock;
   DialingWindow dialing(QStringLiteral("5550101"), clock, 300, edit.get());
   dialing.setObjectName(QStringLiteral("PhoneForm"));
-  EXPECT_TRUE(lists(walkWith(dialing), QStringLiteral("filler"), QStringLiteral("Dialing 5550101")));
+  // A screen reader reads who is called, the stage and the button that ends the call.
+  dialing.setCallee(QStringLiteral("Ann Archer"), QStringLiteral("+44 20 7946 0018"));
+  dialing.setStage(QStringLiteral("Your phone (201) is ringing: pick it up."));
+  const QString walked = walkWith(dialing);
+  EXPECT_TRUE(lists(walked, QStringLiteral("label"), QStringLiteral("Ann Archer   +44 20 7946 0018")));
+  EXPECT_TRUE(lists(walked, QStringLiteral("label"), QStringLiteral("Your phone (201) is ringing: pick it up.")));
+  EXPECT_TRUE(lists(walked, QStringLiteral("push button"), QStringLiteral("Cancel")));
   dialing.hide();
 }
 

@@ -73,11 +73,13 @@ TEST_F(Dial, TheFloatingDialButtonDialsTheContactAndHangsUpWhenTheWindowCloses) 
   ASSERT_TRUE(waitUntil([&] { return !(phoneForm = shownPhoneForm()).isEmpty(); }))
       << "the dialing window did not appear";
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/dialing.png"));
-  // The whole window, frame included, is 5820 × 684 twips, centred on the
+  // The whole window, frame included, is 5820 twips wide, and at least 684
+  // high: taller by the line of who is called, the wait and its button. Its
+  // top is where the number alone would have been centred on the
   // 1280 × 1024 screen.
   const QRect outer = x.outerGeometry(phoneForm);
   EXPECT_NEAR(outer.width(), 5820 / 15, 1);
-  EXPECT_NEAR(outer.height(), 684 / 15, 1);
+  EXPECT_GE(outer.height(), 684 / 15 - 1);
   EXPECT_NEAR(outer.left(), (19200 - 5820) / 2 / 15, 1);
   EXPECT_NEAR(outer.top(), (15360 - 684) / 2 / 15, 1);
   x.run("wmctrl", {"-i", "-c", phoneForm});

@@ -101,7 +101,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Hostile{"redirect", B::Redirect, 30, "302 Moved Temporarily", nullptr, 40},
                       Hostile{"flood_of_ringing", B::FloodRinging, 3, "phone did not answer", "CANCEL", 0},
                       Hostile{"no_report", B::NoNotify, 30, "no report of the transfer", "BYE", 0},
-                      Hostile{"flood_of_reports", B::FloodNotify, 30, "no report of the transfer", "BYE", 0},
+                      // Each report says the phone is calling the contact, and
+                      // then nothing more: the contact did not answer.
+                      Hostile{"flood_of_reports", B::FloodNotify, 5, "contact's number: 408", "BYE", 0},
                       Hostile{"vanishes_after_answer", B::VanishAfterAnswer, 30, "no report of the transfer", "BYE",
                               40}),
     [](const auto &info) { return std::string(info.param.name); });

@@ -59,7 +59,8 @@ TEST_P(PhoneSystemPasswordToFollow, TheChallengeWaitsForThePassword) {
   SofiaClickToDial phone;
   std::optional<PhoneResult> result;
   phone.dial(
-      account, QStringLiteral("sip:300@%1").arg(system.domain()), [] {}, [&](const PhoneResult &r) { result = r; });
+      account, QStringLiteral("sip:300@%1").arg(system.domain()), [](PhoneStage) {},
+      [&](const PhoneResult &r) { result = r; });
 
   if (c.answer == Answer::BeforeTheChallenge) {
     phone.givePassword(QStringLiteral("pw200"));
@@ -76,8 +77,9 @@ TEST_P(PhoneSystemPasswordToFollow, TheChallengeWaitsForThePassword) {
   ASSERT_TRUE(phonetest::waitFor([&] { return result.has_value(); }, 30000));
   EXPECT_EQ(result->outcome, c.outcome);
   EXPECT_EQ(mine.rangFrom("200"), c.userPhoneRings) << mine.log().right(2000).toStdString();
-  if (c.userPhoneRings)
+  if (c.userPhoneRings) {
     EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); })) << contact.log().right(2000).toStdString();
+  }
   // The user agent and its sockets go once the dial is over.
   EXPECT_TRUE(phonetest::waitFor([&] { return !phone.busy(); }, 20000));
   // A password that comes after the dial reaches nothing.
@@ -116,10 +118,12 @@ protected:
   }
 
   // A message box over the main window (`tall`), or the dialing window,
-  // wide and low.
+  // which carries a window role of its own.
   QString windowOver(bool tall) const {
     for (const QString &w : x.windowsNamed("^ Telvarin$"))
-      if (w != window && x.isViewable(w) && (x.clientGeometry(w).height() > 60) == tall) return w;
+      if (w != window && x.isViewable(w) &&
+          x.run("xprop", {"-id", w, "WM_WINDOW_ROLE"}).contains(QLatin1String("telvarin-dialing")) != tall)
+        return w;
     return {};
   }
   QString messageBox() const { return windowOver(true); }

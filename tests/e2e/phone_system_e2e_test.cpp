@@ -52,6 +52,36 @@ TEST_F(PhoneSystemDial, TheMainWindowsDialRingsTheContactFromTheUsersOwnPhone) {
   EXPECT_TRUE(phonetest::waitFor([&] { return system.routed("BYE", "200"); }, 20000));
 }
 
+// A number stored with its extension, as vCard files and phones write it:
+// the phone system is asked for the main number alone, never for the two
+// run together.
+TEST_F(PhoneSystemDial, AnExtensionIsNotRunOnFromTheNumber) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ASSERT_NO_FATAL_FAILURE(setUp("201", QStringLiteral("pw200"), 30, QStringLiteral("300;ext=12")));
+  clickDialOfFirstSlot();
+  EXPECT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000))
+      << contact.log().right(2000).toStdString();
+  EXPECT_TRUE(waitForLoggedCall().startsWith("phone-dialled"));
+  const QByteArray routed = system.log();
+  EXPECT_TRUE(routed.contains("ROUTED INVITE sip:300@" + system.domain().toUtf8() + ";user=phone from "))
+      << routed.toStdString();
+  EXPECT_FALSE(routed.contains("INVITE sip:30012@")) << routed.toStdString();
+}
+
+// The user's own phone busy is told as such, not as the contact's.
+TEST_F(PhoneSystemDial, TheUsersOwnPhoneBusyIsToldAsTheirs) {
+  Phone other(system, "203", Phone::Answer::AtOnce);
+  Phone mine(system, "201", Phone::Answer::Busy, system.address("203"));
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ASSERT_NO_FATAL_FAILURE(setUp("201"));
+  clickDialOfFirstSlot();
+  const QString logged = waitForLoggedCall(QStringLiteral("phone_failure_own_phone_busy"));
+  EXPECT_TRUE(logged.startsWith("phone-failed ")) << logged.toStdString();
+  EXPECT_TRUE(logged.contains(QLatin1String("your phone: 486"))) << logged.toStdString();
+  EXPECT_EQ(contact.callsFrom("201"), 0);
+}
+
 TEST_F(PhoneSystemDial, DialFromTheCommandLineGoesThroughThePhoneSystemAndThePasswordIsInNoFile) {
   Phone mine(system, "201", Phone::Answer::AtOnce);
   Phone contact(system, "300", Phone::Answer::AtOnce);
@@ -70,6 +100,55 @@ TEST_F(PhoneSystemDial, DialFromTheCommandLineGoesThroughThePhoneSystemAndThePas
     }
   }
 }
+
+// Escape in the call window, at each stage, ends every leg the program
+// holds: CANCEL while the user's phone rings, BYE once it has answered and
+// calls the contact. The window says the stage meanwhile.
+struct Stage {
+  const char *name;
+  Phone::Answer mineAnswers, contactAnswers;
+  const char *ending;
+};
+
+void PrintTo(const Stage &s, std::ostream *os) { *os << s.name; }
+
+class PhoneSystemStage : public PhoneSystemDial, public ::testing::WithParamInterface<Stage> {
+protected:
+  QString callWindow() const {
+    for (const QString &w : x.windowsNamed("^ Telvarin$"))
+      if (w != window && x.isViewable(w) && dialingWindow(w)) return w;
+    return {};
+  }
+};
+
+TEST_P(PhoneSystemStage, EscapeEndsTheProgramsLeg) {
+  const Stage s = GetParam();
+  Phone mine(system, "201", s.mineAnswers);
+  Phone contact(system, "300", s.contactAnswers);
+  ASSERT_NO_FATAL_FAILURE(setUp("201"));
+  clickDialOfFirstSlot();
+  if (s.mineAnswers == Phone::Answer::Never)
+    ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000))
+        << mine.log().right(2000).toStdString();
+  else
+    ASSERT_TRUE(phonetest::waitFor([&] { return contact.rangFrom("201"); }, 60000))
+        << contact.log().right(2000).toStdString();
+  QString w;
+  ASSERT_TRUE(phonetest::waitFor([&] { return !(w = callWindow()).isEmpty(); }, 20000)) << "no call window";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/call_window_") + s.name + ".png");
+  x.run("xdotool", {"key", "--window", w, "Escape"});
+  EXPECT_TRUE(phonetest::waitFor([&] { return system.routed(s.ending, "200"); }, 20000)) << system.log().toStdString();
+  const QString logged = waitForLoggedCall();
+  EXPECT_TRUE(logged.startsWith("phone-failed ")) << logged.toStdString();
+  EXPECT_TRUE(logged.contains(QLatin1String("closed by the user"))) << logged.toStdString();
+  EXPECT_TRUE(callWindow().isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stages, PhoneSystemStage,
+                         ::testing::Values(Stage{"your_phone_rings", Phone::Answer::Never, Phone::Answer::AtOnce,
+                                                 "CANCEL"},
+                                           Stage{"contact_rings", Phone::Answer::AtOnce, Phone::Answer::Never, "BYE"}),
+                         [](const auto &info) { return std::string(info.param.name); });
 
 // Each way a dial through the phone system can fail ends with a message
 // box, a call log entry that says why, and no window left frozen.
@@ -114,7 +193,12 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, PhoneSystemFailure,
                          ::testing::Values(Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200",
-                                                   30, false, "486", true},
+                                                   30, false, "contact's number: 486", true},
+                                           // The contact's phone rings and nobody picks it up: told as
+                                           // the contact's, once it has rung as long as the user's may.
+                                           Failure{"contact_no_answer", "201", Phone::Answer::AtOnce,
+                                                   Phone::Answer::Never, "pw200", 4, false, "contact's number: 408",
+                                                   true},
                                            Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
                                                    "pw200", 3, false, "phone did not answer", true},
                                            Failure{"wrong_password", "201", Phone::Answer::AtOnce,
@@ -141,9 +225,13 @@ protected:
     int code = -1;
     QString text;
   };
-  Answer run(const QStringList &arguments, const QByteArray &input = {}) {
+  Answer run(const QStringList &arguments, const QByteArray &input = {}, const QString &lang = {}) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!lang.isEmpty()) {
+      env.insert("LANG", lang);
+      for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.remove(QString::fromLatin1(name));
+    }
     env.insert("HOME", program.home());
     env.remove("XDG_DATA_HOME");
     env.remove("DISPLAY");
@@ -194,6 +282,28 @@ TEST_F(PhoneSystemTls, AnUntrustedCertificateIsShownAndOnceTrustedTheDialGoesThr
     return !calls.isEmpty() && calls.last() != QLatin1String("phone-unfinished");
   });
   EXPECT_EQ(calls, QStringList{"phone-dialled"});
+}
+
+// --phone-test answers in the desktop's language, the phone system's
+// words as well as its own; a TLS dial to a port that speaks none says so.
+TEST_F(PhoneSystemTls, TheTestAnswersInTheDesktopsLanguageAndNamesAPortWithoutTls) {
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  const Answer setup = run({"--phone-setup", system.address("200"), "--phone", system.address("201"), "--proxy",
+                            QStringLiteral("sip:127.0.0.1:%1").arg(system.port()), "--transport", "tls"},
+                           "pw200\n");
+  ASSERT_EQ(setup.code, 0) << setup.text.toStdString();
+  const struct {
+    const char *lang, *text;
+  } cases[] = {
+      {"C.UTF-8", "This port speaks no TLS (127.0.0.1:%1)"},
+      {"de_DE.UTF-8", "Dieser Port spricht kein TLS (127.0.0.1:%1)"},
+      {"fr_FR.UTF-8", "Ce port ne parle pas TLS (127.0.0.1:%1)"},
+  };
+  for (const auto &c : cases) {
+    const Answer plain = run({"--phone-test"}, {}, QString::fromLatin1(c.lang));
+    EXPECT_EQ(plain.code, 1) << c.lang;
+    EXPECT_TRUE(plain.text.contains(QString::fromUtf8(c.text).arg(system.port()))) << plain.text.toStdString();
+  }
 }
 
 } // namespace

@@ -16,6 +16,8 @@
 #include <QTest>
 #include <QTimer>
 
+#include <functional>
+
 namespace {
 
 class DialFromTheWindows : public ModemRig {
@@ -92,6 +94,39 @@ TEST_F(DialFromTheWindows, ClicksDuringADialOpenNothingAndASecondDialChangesNoth
   // Input is back: the same click opens the editor again.
   clickSlot();
   EXPECT_EQ(editorsOpened, 1);
+}
+
+// The dialing window alone takes input during the dial: its button, and
+// Escape, end it at once, while a click on the main window still opens
+// nothing.
+TEST_F(DialFromTheWindows, TheDialingWindowsButtonAndEscapeGetThroughAndNothingElse) {
+  startModem(2, "OK");
+  open();
+  const std::pair<const char *, std::function<void(DialingWindow *)>> ways[] = {
+      {"button", [](DialingWindow *form) { QTest::mouseClick(form->endButton(), Qt::LeftButton); }},
+      {"Escape", [](DialingWindow *form) { QTest::keyClick(form, Qt::Key_Escape); }},
+  };
+  for (const auto &[name, way] : ways) {
+    resetPorts();
+    startModem(2, "OK");
+    editorsOpened = 0;
+    QTimer presser;
+    QElapsedTimer sincePressed;
+    QObject::connect(&presser, &QTimer::timeout, [&] {
+      auto *form = qobject_cast<DialingWindow *>(QApplication::activeModalWidget());
+      if (!form || sincePressed.isValid()) return;
+      clickSlot();
+      sincePressed.start();
+      way(form);
+    });
+    presser.start(20);
+    EXPECT_TRUE(dialNumber(session, "123", edit.get())) << name;
+    presser.stop();
+    ASSERT_TRUE(sincePressed.isValid()) << name;
+    EXPECT_LT(sincePressed.elapsed(), 5000) << name << ": the dial waited on after the press";
+    EXPECT_EQ(editorsOpened, 0) << name;
+    EXPECT_EQ(received(2), "ATV1Q0Z0\r\nATDT123;\r\nATDT123;\r\nATH\r") << name;
+  }
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTest>
 
 #include <functional>
 
@@ -24,12 +26,20 @@ public:
     label = form.label()->text();
     title = form.windowTitle();
     modal = form.isModal();
+    form.setCallee(QStringLiteral("Ann Archer"), QStringLiteral("555 (main)"));
+    callee = form.calleeLabel()->text();
+    focused = [&form] { return form.focusWidget() == form.endButton(); };
+    stage = [&form] { return form.stageLabel()->text(); };
     form.run();
+    focused = nullptr;
+    stage = nullptr;
     userClosed = form.userClosed();
     stillVisible = form.isVisible();
   }
   qint64 shownAt = 0;
-  QString label, title;
+  QString label, title, callee;
+  std::function<bool()> focused;
+  std::function<QString()> stage;
   bool modal = false, userClosed = false, stillVisible = true;
 
 private:
@@ -94,6 +104,39 @@ TEST_F(DialingWindowTest, HiddenByTheProgramItHangsUpAtOnceMinimisedItStands) {
   resetPorts();
   hangUp = dialAndHangUp(2000, &QWidget::showMinimized);
   EXPECT_GE(hangUp - user.shownAt, kDialingWindowMs);
+}
+
+} // namespace
+
+namespace {
+
+// Its one button has the focus; pressed, or Escape pressed, it hangs up at
+// once, though the rest of the program takes no input during the dial.
+TEST_F(DialingWindowTest, ItsButtonAndEscapeHangUpAtOnce) {
+  const std::pair<const char *, std::function<void(QWidget *)>> ways[] = {
+      {"button", [](QWidget *form) { QTest::mouseClick(form->findChild<QPushButton *>("EndButton"), Qt::LeftButton); }},
+      {"Escape", [](QWidget *form) { QTest::keyClick(form, Qt::Key_Escape); }},
+      {"Space on the focus", [](QWidget *form) { QTest::keyClick(form->focusWidget(), Qt::Key_Space); }},
+  };
+  for (const auto &[name, way] : ways) {
+    resetPorts();
+    const qint64 hangUp = dialAndHangUp(3000, way);
+    EXPECT_TRUE(user.userClosed) << name;
+    EXPECT_LE(hangUp - user.shownAt, 3000 + kStep) << name;
+  }
+}
+
+TEST_F(DialingWindowTest, ShowsWhoIsCalledAndHowLongTheModemWaits) {
+  QString stage;
+  bool focused = false;
+  dialAndHangUp(100, [&](QWidget *form) {
+    stage = user.stage();
+    focused = user.focused();
+    form->close();
+  });
+  EXPECT_EQ(user.callee, "Ann Archer   555 (main)");
+  EXPECT_TRUE(focused);
+  EXPECT_EQ(stage, "Pick up your handset: the modem lets go of the line in 15 s.");
 }
 
 } // namespace

@@ -24,7 +24,9 @@ protected:
 
   void SetUp() override {
     ASSERT_TRUE(ports.pointAllNowhere());
-    if (withModem) ASSERT_TRUE(ports.startModem(3, "OK"));
+    if (withModem) {
+      ASSERT_TRUE(ports.startModem(3, "OK"));
+    }
     for (int com : silentPorts) ASSERT_TRUE(ports.startModem(com, "none"));
     SettingsRecord s;
     s.AutoMinimize = autoMinimize;

@@ -119,11 +119,11 @@ protected:
     return last;
   }
 
-  // The dialing window is wide and low; a message box is not.
-  bool messageBoxShown(const QString &w) const {
-    const QString geometry = x.run("xdotool", {"getwindowgeometry", w});
-    const QString size = geometry.section("Geometry: ", 1).trimmed();
-    return size.section('x', 1).toInt() > 60;
+  // The dialing window carries a window role of its own; a message box
+  // does not.
+  bool messageBoxShown(const QString &w) const { return !dialingWindow(w); }
+  bool dialingWindow(const QString &w) const {
+    return x.run("xprop", {"-id", w, "WM_WINDOW_ROLE"}).contains(QLatin1String("telvarin-dialing"));
   }
 };
 

@@ -50,6 +50,8 @@ TEST(HelpTables, TheMainWindowsTableHoldsEveryItem) {
            "name to switch columns. ¶ Right click to change group. ¶ There are 100 groups. You can display any three "
            "at one time."},
           {"d", "Dial Button", "Lift the handset and click here to dial this contact."},
+          {"dp", "Dial Button",
+           "Click here: the phone system rings your own phone first. Pick it up, and it calls this contact."},
           {"e", "Email Button", "Start an email to this contact."},
           {"tr", "Trash Area", "Drag contacts or groups here to delete. ¶ "},
           {"f", "Name Search",

@@ -34,6 +34,10 @@ TEST(NumberToDial, ALeadingPlusIsTheInternationalPrefixAndTheRestIsReducedToDial
       {"9,+44 20", "00", "9,4420"}, // a "+" that does not lead is formatting
       {"++44", "00", "0044"},       // only the first "+" is the prefix
       {"+", "00", "00"},
+      // An extension is dialled after a pause, never run on from the number.
+      {"300;ext=12", "00", "300,12"},
+      {"+44 20 7946 0018;EXT=12;x=y", "00", "00442079460018,12"},
+      {"300 ;ext=", "00", "300"},
       {"", "00", ""},
   };
   for (const auto &c : cases)

@@ -2,9 +2,11 @@
 // proxy may be, the address a number is dialled at, the settings file, and
 // the reports a phone sends on a transfer.
 
+#include "calls/call_labels.h"
 #include "dialing/number_to_dial.h"
 #include "phone/phone_settings.h"
 #include "phone/phone_target.h"
+#include "phone/phone_texts.h"
 #include "phone/sip_frag.h"
 
 #include <gtest/gtest.h>
@@ -60,15 +62,22 @@ TEST(PhoneTarget, TheNumberIsTheModemRoadsInThePhoneSystemsDomain) {
   struct Case {
     const char *number;
     const char *target; // empty: refused
+    const char *extension;
   } cases[] = {
-      {"(234) 234-2345", "sip:2342342345@pbx.example.org:5070;user=phone"},
-      {"+44 20 7946 0000", "sip:0044207946000 0@pbx.example.org:5070;user=phone"},
-      {"*21#", "sip:*21%23@pbx.example.org:5070;user=phone"},
-      {"555-0101,,12", ""},
-      {"no digits", ""},
+      {"(234) 234-2345", "sip:2342342345@pbx.example.org:5070;user=phone", ""},
+      {"+44 20 7946 0000", "sip:0044207946000 0@pbx.example.org:5070;user=phone", ""},
+      {"*21#", "sip:*21%23@pbx.example.org:5070;user=phone", ""},
+      // The extension is the user's to type: never run on from the number.
+      {"555-0101,,12", "sip:5550101@pbx.example.org:5070;user=phone", "12"},
+      {"300;ext=12", "sip:300@pbx.example.org:5070;user=phone", "12"},
+      {"300,12,3", "sip:300@pbx.example.org:5070;user=phone", "12,3"},
+      {",12", "", "12"}, // no number before the pause: nothing to dial
+      {"no digits", "", ""},
   };
   for (const Case &c : cases) {
-    const auto target = phoneTarget(numberToDial(QString::fromLatin1(c.number), QStringLiteral("00")), account);
+    const QString dialled = numberToDial(QString::fromLatin1(c.number), QStringLiteral("00"));
+    EXPECT_EQ(phoneExtension(dialled), QString::fromLatin1(c.extension)) << c.number;
+    const auto target = phoneTarget(dialled, account);
     if (*c.target == 0) {
       EXPECT_TRUE(std::holds_alternative<PhoneTargetRefusal>(target)) << c.number;
       continue;
@@ -103,4 +112,107 @@ TEST(SipFrag, OnlyAWellFormedStatusLineCounts) {
     EXPECT_EQ(f.status, c.status) << c.body;
     EXPECT_EQ(f.phrase, QString::fromLatin1(c.phrase)) << c.body;
   }
+}
+
+// Every failure names whose phone it was about: the user's own or the
+// contact's, which the same status (486, 603, 404) can be either of.
+TEST(PhoneTexts, AFailureNamesWhosePhoneItWas) {
+  PhoneSettings settings;
+  settings.account = QStringLiteral("sip:200@pbx.example.org");
+  settings.phone = QStringLiteral("sip:201@pbx.example.org");
+  settings.ringSeconds = 20;
+  const PhoneCallee ann{QStringLiteral("Ann Archer"), QStringLiteral("+44 20 7946 0018")};
+  const PhoneCallee link{QString(), QStringLiteral("300")};
+  struct Case {
+    PhoneResult result;
+    PhoneCallee callee;
+    const char *text;
+  } cases[] = {
+      {{PhoneOutcome::PhoneSystemSaid, 486, "Busy Here", {}, false, {}}, ann, "Your phone (201) is busy."},
+      {{PhoneOutcome::PhoneSystemSaid, 486, "Busy Here", {}, true, {}},
+       ann,
+       "Ann Archer's number (+44 20 7946 0018) is busy."},
+      {{PhoneOutcome::PhoneSystemSaid, 486, "Busy Here", {}, true, {}}, link, "The number 300 is busy."},
+      {{PhoneOutcome::PhoneSystemSaid, 603, "Decline", {}, false, {}}, ann, "Your phone (201) refused the call."},
+      {{PhoneOutcome::PhoneSystemSaid, 603, "Decline", {}, true, {}}, link, "The number 300 refused the call."},
+      {{PhoneOutcome::PhoneSystemSaid, 404, "Not Found", {}, true, {}},
+       ann,
+       "Ann Archer's number (+44 20 7946 0018) does not exist."},
+      {{PhoneOutcome::PhoneSystemSaid, 487, "Request Terminated", {}, true, {}},
+       link,
+       "The number 300 did not answer."},
+      {{PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}}, link, "The number 300 did not answer."},
+      {{PhoneOutcome::PhoneSystemSaid, 500, "Server Error", {}, true, {}},
+       link,
+       "The phone system said of the number 300: 500 Server Error"},
+      {{PhoneOutcome::PhoneSystemSaid, 500, "Server Error", {}, false, {}},
+       link,
+       "The phone system said of your phone (201): 500 Server Error"},
+      {{PhoneOutcome::PhoneDidNotAnswer, 408, {}, {}, false, {}},
+       ann,
+       "Your phone (201) did not answer within 20 seconds."},
+      {{PhoneOutcome::WrongPassword, 403, "Forbidden", {}, false, {}},
+       ann,
+       "The phone system refused the password for 200 (403 Forbidden). Check it in Options."},
+      // Nothing answered: no status is made up, the place looked at is named.
+      {{PhoneOutcome::Unreachable, 0, {}, {}, false, QStringLiteral("pbx.example.org:5060")},
+       ann,
+       "The phone system does not answer (pbx.example.org:5060)."},
+      {{PhoneOutcome::PlainPortForTls, 0, {}, {}, false, QStringLiteral("pbx.example.org:5060")},
+       ann,
+       "This port speaks no TLS (pbx.example.org:5060). Choose UDP or TCP in Options, or the phone system's TLS "
+       "port."},
+      {{PhoneOutcome::Connected, 200, "OK", {}, true, {}}, ann, ""},
+      {{PhoneOutcome::Cancelled, 0, {}, {}, false, {}}, ann, ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(phoneResultText(c.result, settings, false, c.callee), QString::fromUtf8(c.text)) << c.text;
+}
+
+TEST(PhoneTexts, EachStageSaysWhatTheUserDoesOrWaitsFor) {
+  PhoneSettings settings;
+  settings.phone = QStringLiteral("sip:201@pbx.example.org");
+  const PhoneCallee ann{QStringLiteral("Ann Archer"), QStringLiteral("+44 20 7946 0018")};
+  EXPECT_EQ(phoneStageText(PhoneStage::CallingYourPhone, settings, ann), "Calling your phone (201): pick it up.");
+  EXPECT_EQ(phoneStageText(PhoneStage::ConnectingContact, settings, ann),
+            "Connecting you to Ann Archer (+44 20 7946 0018).");
+  EXPECT_EQ(phoneStageText(PhoneStage::ContactRinging, settings, ann),
+            "Ann Archer's phone (+44 20 7946 0018) is ringing.");
+  EXPECT_EQ(phoneStageText(PhoneStage::ContactRinging, settings, {QString(), QStringLiteral("300")}),
+            "The phone of 300 is ringing.");
+  EXPECT_EQ(phoneExtensionText(QStringLiteral("12")), "Extension 12: type it on your phone once the call is answered.");
+}
+
+// The Calls window words a failed dial from the reason the log keeps beside
+// the phone: what the phone system's road writes, it reads back.
+TEST(PhoneTexts, TheCallsWindowReadsBackWhoseSideTheLogKept) {
+  struct Case {
+    PhoneResult result;
+    const char *label;
+  } cases[] = {
+      {{PhoneOutcome::PhoneSystemSaid, 486, "Busy Here", {}, true, {}}, "Contact's number busy"},
+      {{PhoneOutcome::PhoneSystemSaid, 486, "Busy Here", {}, false, {}}, "Your phone busy"},
+      {{PhoneOutcome::PhoneSystemSaid, 603, "Decline", {}, true, {}}, "Contact refused the call"},
+      {{PhoneOutcome::PhoneSystemSaid, 404, "Not Found", {}, true, {}}, "Contact's number does not exist"},
+      {{PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}}, "Contact did not answer"},
+      {{PhoneOutcome::PhoneSystemSaid, 500, "Oops", {}, true, {}}, "Contact's number failed"},
+      {{PhoneOutcome::PhoneDidNotAnswer, 0, {}, {}, false, {}}, "Your phone did not answer"},
+      {{PhoneOutcome::WrongPassword, 403, "Forbidden", {}, false, {}}, "Password refused"},
+      {{PhoneOutcome::Cancelled, 0, {}, {}, false, {}}, "Cancelled"},
+      {{PhoneOutcome::Unreachable, 0, {}, {}, false, QStringLiteral("pbx:5060")}, "Phone system did not answer"},
+      {{PhoneOutcome::PlainPortForTls, 0, {}, {}, false, QStringLiteral("pbx:5060")}, "Port speaks no TLS"},
+      {{PhoneOutcome::ReferRefused, 501, "Not Implemented", {}, false, {}}, "Phone system failed"},
+  };
+  for (const Case &c : cases) {
+    CallRecord call;
+    call.outcome = CallOutcome::PhoneFailed;
+    const QString reason = phoneLogDetail(c.result);
+    call.device = QStringLiteral("sip:201@pbx (%1)").arg(reason);
+    EXPECT_EQ(callOutcomeLabel(call), QString::fromUtf8(c.label)) << reason.toStdString();
+    EXPECT_EQ(callOutcomeReason(call), reason);
+  }
+  CallRecord modem;
+  modem.outcome = CallOutcome::Dialled;
+  modem.device = QStringLiteral("/dev/ttyS0");
+  EXPECT_EQ(callOutcomeLabel(modem), "Dialled");
 }

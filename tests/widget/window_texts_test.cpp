@@ -32,6 +32,7 @@
 #include "mainwindow/about_form.h"
 #include "options/help_tables.h"
 #include "options/settings_form.h"
+#include "phone/phone_texts.h"
 #include "recovery/keeping.h"
 #include "recovery/recently_deleted_form.h"
 #include "recovery/undo_list.h"
@@ -206,6 +207,14 @@ protected:
     {
       QtDialClock clock;
       DialingWindow dialing(QStringLiteral("5550101"), clock, 300, edit.get());
+      // Its longest words: who is called, a stage and the extension to type.
+      PhoneSettings phone;
+      phone.phone = QStringLiteral("sip:201@pbx.example.org");
+      const PhoneCallee ada{QStringLiteral("Ada Lovelace"), QStringLiteral("555 0101")};
+      dialing.setCallee(ada.name, ada.number);
+      dialing.setStage(phoneStageText(PhoneStage::ContactTrying, phone, ada));
+      dialing.setNote(phoneExtensionText(QStringLiteral("12")));
+      dialing.setHangsUp(true);
       addShown(QStringLiteral("dialing"), dialing);
       dialing.hide();
     }
@@ -295,6 +304,8 @@ bool isData(const QString &where, const QString &text) {
                                 QStringLiteral("e@x"),
                                 QStringLiteral("<caption>")};
   const QString t = text.trimmed();
+  // The dialing window's line of who is called: her name and number.
+  if (t == QStringLiteral("Ada Lovelace   555 0101")) return true;
   return noWords.match(t).hasMatch() || data.contains(t) || t.startsWith(QLatin1Char('/'));
 }
 
