@@ -1,5 +1,6 @@
 #include "platform/desktop/desktop_session.h"
 
+#include <QString>
 #include <QtGlobal>
 
 namespace platform {
