@@ -6,9 +6,9 @@
 #include "phone/phone_target.h"
 #include "phone/phone_texts.h"
 #include "platform/desktop/alert_sound.h"
+#include "platform/desktop/secret_store.h"
 #include "platform/modules/program_module.h"
 #include "store/session.h"
-#include "sync/sync_module.h"
 #include "ui/busy_input_block.h"
 #include "ui/caption_clock.h"
 
@@ -72,12 +72,11 @@ void loadPhoneSystemAhead(const QString &privateDataFolder) {
   static bool tried = false;
   if (std::exchange(tried, true) || !loadPhoneSettings(privateDataFolder).throughPhoneSystem) return;
   programClickToDial();
-  // Mapped and kept: the store that reads the password at the dial finds it loaded.
-  platform::loadProgramModule(platform::runningProgramFolder(), syncModuleName(), kSyncSecretStoreEntry);
+  platform::loadDesktopSecretStoreAhead(); // the dial's password read finds it loaded
 }
 
 std::optional<PhoneAccount> phoneAccountOf(const PhoneSettings &settings, QString *error) {
-  const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
+  const auto store = platform::desktopSecretStore();
   QString storeError;
   const std::optional<QString> password = store->readPassword(phonePasswordKey(settings), &storeError);
   if (!password) {
@@ -166,7 +165,7 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   // an earlier dial still being taken down runs the event loop, and a
   // password arriving then would be given to that dial, not this one.
   const auto read = std::make_shared<PasswordRead>();
-  const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
+  const auto store = platform::desktopSecretStore();
   store->readPasswordLater(phonePasswordKey(settings),
                            [read, phone, &result](std::optional<QString> password, const QString &storeError) {
                              // A phone system that never challenged may have finished the dial already.

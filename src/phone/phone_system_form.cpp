@@ -3,10 +3,10 @@
 #include "phone/phone_module.h"
 #include "phone/phone_road.h"
 #include "phone/phone_texts.h"
+#include "platform/desktop/secret_store.h"
 #include "platform/modules/program_module.h"
 #include "store/data_file.h"
 #include "store/save_failure.h"
-#include "sync/sync_module.h"
 #include "ui/busy_input_block.h"
 #include "ui/caption_clock.h"
 #include "ui/program_icon.h"
@@ -123,7 +123,7 @@ void PhoneSystemForm::say(const QString &text, bool problem) {
 void PhoneSystemForm::save() {
   PhoneSettings s;
   if (!checked(s)) return;
-  const auto store = syncSecretStoreFrom(platform::runningProgramFolder());
+  const auto store = platform::desktopSecretStore();
   if (!password_->text().isEmpty()) {
     const platform::SecretResult stored = store->writePassword(phonePasswordKey(s), password_->text());
     if (!stored.ok)

@@ -15,4 +15,9 @@ namespace platform {
 
 std::unique_ptr<SecretStore> desktopSecretStore() { return syncSecretStoreFrom(platform::runningProgramFolder()); }
 
+void loadDesktopSecretStoreAhead() {
+  // Mapped and kept: the store that reads a password later finds it loaded.
+  platform::loadProgramModule(platform::runningProgramFolder(), syncModuleName(), kSyncSecretStoreEntry);
+}
+
 } // namespace platform

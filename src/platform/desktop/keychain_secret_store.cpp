@@ -85,4 +85,7 @@ public:
 
 std::unique_ptr<SecretStore> desktopSecretStore() { return std::make_unique<KeychainSecretStore>(); }
 
+// Linked in here: there is nothing to load ahead.
+void loadDesktopSecretStoreAhead() {}
+
 } // namespace platform

@@ -33,6 +33,9 @@ public:
 
 // The desktop's secret store (the Secret Service over D-Bus, or KWallet).
 std::unique_ptr<SecretStore> desktopSecretStore();
+// Maps the store's code now, so that a later read (a dial's password) does
+// not wait for it.
+void loadDesktopSecretStoreAhead();
 
 // What the user is told, in place of the store's own error, when no store
 // runs that could keep a password (none on the session bus, no session bus,
