@@ -549,6 +549,10 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <source>This address is not an address book.</source>
         <translation>Diese Adresse ist kein Adressbuch.</translation>
     </message>
+    <message>
+        <source>The pass was stopped.</source>
+        <translation>Der Durchgang wurde angehalten.</translation>
+    </message>
 </context>
 <context>
     <name>ChildSyncPass</name>
@@ -561,6 +565,10 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <location line="+7"/>
         <source>No pass could be started: %1</source>
         <translation>Es konnte kein Durchgang gestartet werden: %1</translation>
+    </message>
+    <message>
+        <source>The pass was stopped.</source>
+        <translation>Der Durchgang wurde angehalten.</translation>
     </message>
 </context>
 <context>
@@ -1193,6 +1201,10 @@ Bitte starten Sie den Computer neu.    </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 - Entry</source>
+        <translation>%1 - Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>EntryList</name>
@@ -1466,6 +1478,10 @@ Bitte starten Sie den Computer neu.    </translation>
         <location line="+1"/>
         <source>OK, change the address</source>
         <translation>OK, Adresse ändern</translation>
+    </message>
+    <message>
+        <source>%1 - Number/Address Changes</source>
+        <translation>%1 - Nummer/Adresse ändern</translation>
     </message>
 </context>
 <context>
@@ -1911,11 +1927,10 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Der Server ist nicht erreichbar: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
-        <source>The server took too long: the pass was stopped after %n seconds.</source>
+        <source>The server took too long to answer: the pass was stopped after waiting %n seconds for one answer.</source>
         <translation>
-            <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunde abgebrochen.</numerusform>
-            <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunden abgebrochen.</numerusform>
+            <numerusform>Der Server hat zu lange nicht geantwortet: Der Durchgang wurde nach %n Sekunde Warten auf eine Antwort angehalten.</numerusform>
+            <numerusform>Der Server hat zu lange nicht geantwortet: Der Durchgang wurde nach %n Sekunden Warten auf eine Antwort angehalten.</numerusform>
         </translation>
     </message>
 </context>
@@ -3564,6 +3579,30 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <source>The settings could not be saved in %1.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <source>No pass yet</source>
+        <translation>Noch kein Durchgang</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SyncMenu</name>
@@ -3597,11 +3636,6 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <location line="+9"/>
         <source>%1: the server&apos;s version is in group %2 slot %3, yours in group %4 slot %5</source>
         <translation>%1: die Fassung des Servers steht in Gruppe %2, Platz %3, Ihre in Gruppe %4, Platz %5</translation>
-    </message>
-    <message>
-        <location line="+238"/>
-        <source>Sent: %1, received: %2, deleted here: %3, deleted there: %4.</source>
-        <translation>Gesendet: %1, empfangen: %2, hier gelöscht: %3, dort gelöscht: %4.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3655,14 +3689,21 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <translation>Abgleich um %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Synced at %1</source>
-        <translation>Abgeglichen um %1</translation>
-    </message>
-    <message>
         <location line="+98"/>
         <source>The address book could not be synced: %1</source>
         <translation>Das Adressbuch konnte nicht abgeglichen werden: %1</translation>
+    </message>
+    <message>
+        <source>Synced at %1: %2</source>
+        <translation>Abgeglichen um %1: %2</translation>
+    </message>
+    <message>
+        <source>Stopped at %1; the next pass does the rest. %2</source>
+        <translation>Um %1 angehalten; der nächste Durchgang erledigt den Rest. %2</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Abgleich läuft…</translation>
     </message>
 </context>
 <context>
@@ -3691,6 +3732,14 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <location line="+2"/>
         <source>The address must start with https://.</source>
         <translation>Die Adresse muss mit https:// beginnen.</translation>
+    </message>
+    <message>
+        <source>Not set up: no contacts are kept in step with a server.</source>
+        <translation>Nicht eingerichtet: Keine Kontakte werden mit einem Server abgeglichen.</translation>
+    </message>
+    <message>
+        <source>Keeps %1 in step with %2</source>
+        <translation>Gleicht „%1“ mit %2 ab</translation>
     </message>
 </context>
 <context>
@@ -3825,6 +3874,80 @@ Was Sie seit dem letzten Speichern eingegeben haben, geht verloren; der Kontakt 
         <location line="+29"/>
         <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
         <translation>Telvarin braucht eine X11-Anzeige (oder XWayland), aber %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncProgress</name>
+    <message>
+        <source>Receiving cards: %1 of %2</source>
+        <translation>Karten empfangen: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Sending cards: %1 of %2</source>
+        <translation>Karten senden: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Writing contacts here: %1 of %2</source>
+        <translation>Kontakte hier speichern: %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>1 contact arrived</source>
+        <translation>1 Kontakt ist angekommen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contacts arrived</source>
+        <translation>
+            <numerusform>%Ln Kontakt ist angekommen</numerusform>
+            <numerusform>%Ln Kontakte sind angekommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing arrived</source>
+        <translation>nichts ist angekommen</translation>
+    </message>
+    <message>
+        <source>1 changed here went up</source>
+        <translation>1 hier geänderter wurde hochgeladen</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln changed here went up</source>
+        <translation>
+            <numerusform>%Ln hier geänderter wurde hochgeladen</numerusform>
+            <numerusform>%Ln hier geänderte wurden hochgeladen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing went up</source>
+        <translation>nichts wurde hochgeladen</translation>
+    </message>
+    <message>
+        <source>1 deleted here</source>
+        <translation>1 hier gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln deleted here</source>
+        <translation>
+            <numerusform>%Ln hier gelöscht</numerusform>
+            <numerusform>%Ln hier gelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 deleted on the server</source>
+        <translation>1 auf dem Server gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln deleted on the server</source>
+        <translation>
+            <numerusform>%Ln auf dem Server gelöscht</numerusform>
+            <numerusform>%Ln auf dem Server gelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing deleted</source>
+        <translation>nichts gelöscht</translation>
     </message>
 </context>
 </TS>

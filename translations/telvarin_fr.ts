@@ -549,6 +549,10 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <source>This address is not an address book.</source>
         <translation>Cette adresse n&apos;est pas un carnet d&apos;adresses.</translation>
     </message>
+    <message>
+        <source>The pass was stopped.</source>
+        <translation>Le passage a été arrêté.</translation>
+    </message>
 </context>
 <context>
     <name>ChildSyncPass</name>
@@ -561,6 +565,10 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <location line="+7"/>
         <source>No pass could be started: %1</source>
         <translation>Aucun passage n&apos;a pu être lancé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>The pass was stopped.</source>
+        <translation>Le passage a été arrêté.</translation>
     </message>
 </context>
 <context>
@@ -1194,6 +1202,10 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>%1 - Entry</source>
+        <translation>%1 - Entrée</translation>
+    </message>
 </context>
 <context>
     <name>EntryList</name>
@@ -1467,6 +1479,10 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <location line="+1"/>
         <source>OK, change the address</source>
         <translation>OK, modifier l&apos;adresse</translation>
+    </message>
+    <message>
+        <source>%1 - Number/Address Changes</source>
+        <translation>%1 - Modifier n°/adresse</translation>
     </message>
 </context>
 <context>
@@ -1912,11 +1928,10 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le serveur est injoignable&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
-        <source>The server took too long: the pass was stopped after %n seconds.</source>
+        <source>The server took too long to answer: the pass was stopped after waiting %n seconds for one answer.</source>
         <translation>
-            <numerusform>Le serveur a mis trop de temps&#xa0;: le passage a été arrêté après %n seconde.</numerusform>
-            <numerusform>Le serveur a mis trop de temps&#xa0;: le passage a été arrêté après %n secondes.</numerusform>
+            <numerusform>Le serveur a mis trop de temps à répondre&#xa0;: le passage a été arrêté après %n seconde d&apos;attente d&apos;une réponse.</numerusform>
+            <numerusform>Le serveur a mis trop de temps à répondre&#xa0;: le passage a été arrêté après %n secondes d&apos;attente d&apos;une réponse.</numerusform>
         </translation>
     </message>
 </context>
@@ -3565,6 +3580,30 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <source>The settings could not be saved in %1.</source>
         <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
+    <message>
+        <source>No pass yet</source>
+        <translation>Pas encore de passage</translation>
+    </message>
+    <message>
+        <source>Pass</source>
+        <translation>Passage</translation>
+    </message>
+    <message>
+        <source>Sync now</source>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>SyncMenu</name>
@@ -3598,11 +3637,6 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <location line="+9"/>
         <source>%1: the server&apos;s version is in group %2 slot %3, yours in group %4 slot %5</source>
         <translation>%1&#xa0;: la version du serveur est dans le groupe %2, emplacement %3, la vôtre dans le groupe %4, emplacement %5</translation>
-    </message>
-    <message>
-        <location line="+238"/>
-        <source>Sent: %1, received: %2, deleted here: %3, deleted there: %4.</source>
-        <translation>Envoyés&#xa0;: %1, reçus&#xa0;: %2, supprimés ici&#xa0;: %3, supprimés là-bas&#xa0;: %4.</translation>
     </message>
     <message>
         <location line="+6"/>
@@ -3656,14 +3690,21 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <translation>Échec de la synchronisation à %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Synced at %1</source>
-        <translation>Synchronisé à %1</translation>
-    </message>
-    <message>
         <location line="+98"/>
         <source>The address book could not be synced: %1</source>
         <translation>Le carnet d&apos;adresses n&apos;a pas pu être synchronisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Synced at %1: %2</source>
+        <translation>Synchronisé à %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Stopped at %1; the next pass does the rest. %2</source>
+        <translation>Arrêté à %1&#xa0;; le prochain passage fera le reste. %2</translation>
+    </message>
+    <message>
+        <source>Syncing…</source>
+        <translation>Synchronisation en cours…</translation>
     </message>
 </context>
 <context>
@@ -3692,6 +3733,14 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <location line="+2"/>
         <source>The address must start with https://.</source>
         <translation>L&apos;adresse doit commencer par https://.</translation>
+    </message>
+    <message>
+        <source>Not set up: no contacts are kept in step with a server.</source>
+        <translation>Non configuré&#xa0;: aucun contact n&apos;est synchronisé avec un serveur.</translation>
+    </message>
+    <message>
+        <source>Keeps %1 in step with %2</source>
+        <translation>Synchronise «&#xa0;%1&#xa0;» avec %2</translation>
     </message>
 </context>
 <context>
@@ -3826,6 +3875,80 @@ Ce que vous avez saisi depuis le dernier enregistrement est perdu&#xa0;; le cont
         <location line="+29"/>
         <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
         <translation>Telvarin a besoin d&apos;un affichage X11 (ou de XWayland), mais %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SyncProgress</name>
+    <message>
+        <source>Receiving cards: %1 of %2</source>
+        <translation>Réception des fiches&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Sending cards: %1 of %2</source>
+        <translation>Envoi des fiches&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>Writing contacts here: %1 of %2</source>
+        <translation>Enregistrement des contacts ici&#xa0;: %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <source>1 contact arrived</source>
+        <translation>1 contact est arrivé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln contacts arrived</source>
+        <translation>
+            <numerusform>%Ln contact est arrivé</numerusform>
+            <numerusform>%Ln contacts sont arrivés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing arrived</source>
+        <translation>rien n&apos;est arrivé</translation>
+    </message>
+    <message>
+        <source>1 changed here went up</source>
+        <translation>1 modifié ici a été envoyé</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln changed here went up</source>
+        <translation>
+            <numerusform>%Ln modifié ici a été envoyé</numerusform>
+            <numerusform>%Ln modifiés ici ont été envoyés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing went up</source>
+        <translation>rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <source>1 deleted here</source>
+        <translation>1 supprimé ici</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln deleted here</source>
+        <translation>
+            <numerusform>%Ln supprimé ici</numerusform>
+            <numerusform>%Ln supprimés ici</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>1 deleted on the server</source>
+        <translation>1 supprimé sur le serveur</translation>
+    </message>
+    <message numerus="yes">
+        <source>%Ln deleted on the server</source>
+        <translation>
+            <numerusform>%Ln supprimé sur le serveur</numerusform>
+            <numerusform>%Ln supprimés sur le serveur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>nothing deleted</source>
+        <translation>rien supprimé</translation>
     </message>
 </context>
 </TS>
