@@ -16,6 +16,7 @@
 #include "sync/child_sync_pass.h"
 #include "sync/sync_form.h"
 #include "sync/sync_scheduler.h"
+#include "sync/sync_settings.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -131,6 +132,7 @@ TEST_P(SyncPassWindow, APassCountsItsCardsEndsInWordsAndAStopHalfWayLeavesTheSet
   form.findChild<QLineEdit *>(QStringLiteral("SyncPassword"))->setText(QStringLiteral("secret"));
   QTest::mouseClick(form.findChild<QPushButton *>(QStringLiteral("SyncSave")), Qt::LeftButton);
   ASSERT_TRUE(form.isVisible()) << "Save closed the window: the pass would go unseen";
+  ASSERT_TRUE(loadSyncSettings(folders.privateData).configured()) << form.statusText().toStdString();
   if (english()) {
     EXPECT_EQ(keeps->text(), "Keeps Common contacts in step with " + server.bookUrl());
     EXPECT_TRUE(syncTip(sync.status()).startsWith("Keeps Common contacts in step with 127.0.0.1\n"))
