@@ -42,10 +42,7 @@ public:
     QElapsedTimer started;
     started.start();
     qint64 transferred = body.size(); // bytes sent and received by this request
-    const auto timeLeftMs = [&] {
-      const qint64 allowed = limits_.request.count() + transferred * limits_.perMegabyte.count() / (1024 * 1024);
-      return allowed - started.elapsed();
-    };
+    const auto timeLeftMs = [&] { return requestTimeLeftMs(started, transferred); };
     QNetworkRequest request(url);
     // Long: a server may say nothing while it reads a large book the first time.
     request.setTransferTimeout(int(limits_.idle.count()));
@@ -120,11 +117,7 @@ public:
       return answer;
     }
     if (tooLong) {
-      answer.failure.emplace(SyncError::Kind::Timeout,
-                             QCoreApplication::translate("NetworkCarddavTransport",
-                                                         "The server took too long to answer: the pass was stopped "
-                                                         "after waiting %n seconds for one answer.",
-                                                         nullptr, int(started.elapsed() / 1000)));
+      answer.failure.emplace(answerTooLong(started));
       return answer;
     }
     if (tooLarge) {
@@ -156,6 +149,20 @@ public:
   }
 
 private:
+  qint64 requestTimeLeftMs(const QElapsedTimer &started, qint64 transferred) const {
+    const qint64 allowed = limits_.request.count() + transferred * limits_.perMegabyte.count() / (1024 * 1024);
+    return allowed - started.elapsed();
+  }
+  static SyncError answerTooLong(const QElapsedTimer &started) {
+    const int seconds = int(started.elapsed() / 1000);
+    return SyncError(
+        SyncError::Kind::Timeout,
+        QCoreApplication::translate(
+            "NetworkCarddavTransport",
+            "The server took too long to answer: the pass was stopped after waiting %n seconds for one answer.",
+            nullptr, seconds));
+  }
+
   TransferLimits limits_;
   QNetworkAccessManager network_;
 };
