@@ -588,18 +588,18 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
 <context>
     <name>CarddavClient</name>
     <message>
-        <location filename="../src/sync/carddav_client.cpp" line="+46"/>
+        <location filename="../src/sync/carddav_client.cpp" line="+48"/>
         <source>The server refused the user name or password.</source>
         <translation>Der Server hat Benutzername oder Passwort abgelehnt.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <location line="+3"/>
         <source>The server failed to send the cards (HTTP %1).</source>
         <translation>Der Server konnte die Karten nicht senden (HTTP %1).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The server failed to store a card (HTTP %1).</source>
         <translation>Der Server konnte eine Karte nicht speichern (HTTP %1).</translation>
     </message>
@@ -609,16 +609,21 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>Der Server konnte eine Karte nicht löschen (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-91"/>
         <location line="+8"/>
         <source>This address is not an address book.</source>
         <translation>Diese Adresse ist kein Adressbuch.</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>The pass was stopped.</source>
+        <translation>Der Durchgang wurde angehalten.</translation>
     </message>
 </context>
 <context>
     <name>ChildSyncPass</name>
     <message>
-        <location filename="../src/sync/child_sync_pass.cpp" line="+33"/>
+        <location filename="../src/sync/child_sync_pass.cpp" line="+43"/>
         <source>The pass ended before it was finished.</source>
         <translation>Der Durchgang endete, bevor er abgeschlossen war.</translation>
     </message>
@@ -626,6 +631,11 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <location line="+7"/>
         <source>No pass could be started: %1</source>
         <translation>Es konnte kein Durchgang gestartet werden: %1</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The pass was stopped.</source>
+        <translation>Der Durchgang wurde angehalten.</translation>
     </message>
 </context>
 <context>
@@ -1277,6 +1287,11 @@ Bitte starten Sie den Computer neu.    </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 - Entry</source>
+        <translation>%1 - Eintrag</translation>
+    </message>
 </context>
 <context>
     <name>EntryList</name>
@@ -1550,6 +1565,11 @@ Bitte starten Sie den Computer neu.    </translation>
         <location line="+1"/>
         <source>OK, change the address</source>
         <translation>OK, Adresse ändern</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>%1 - Number/Address Changes</source>
+        <translation>%1 - Nummer/Adresse ändern</translation>
     </message>
 </context>
 <context>
@@ -2000,7 +2020,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>NetworkCarddavTransport</name>
     <message>
-        <location filename="../src/sync/network_carddav_transport.cpp" line="+114"/>
+        <location filename="../src/sync/network_carddav_transport.cpp" line="+113"/>
         <source>The server sent the request on to %1, which is not the address set up (%2). The password was not sent there; the pass was stopped.</source>
         <translation>Der Server hat die Anfrage an %1 weitergeleitet, das nicht die eingerichtete Adresse (%2) ist. Das Passwort wurde nicht dorthin gesendet; der Durchgang wurde abgebrochen.</translation>
     </message>
@@ -2025,11 +2045,11 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Der Server ist nicht erreichbar: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
-        <source>The server took too long: the pass was stopped after %n seconds.</source>
+        <location line="+14"/>
+        <source>The server took too long to answer: the pass was stopped after waiting %n seconds for one answer.</source>
         <translation>
-            <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunde abgebrochen.</numerusform>
-            <numerusform>Der Server hat zu lange gebraucht: Der Durchgang wurde nach %n Sekunden abgebrochen.</numerusform>
+            <numerusform>Der Server hat zu lange nicht geantwortet: Der Durchgang wurde nach %n Sekunde Warten auf eine Antwort angehalten.</numerusform>
+            <numerusform>Der Server hat zu lange nicht geantwortet: Der Durchgang wurde nach %n Sekunden Warten auf eine Antwort angehalten.</numerusform>
         </translation>
     </message>
 </context>
@@ -3343,7 +3363,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>SecretStore</name>
     <message>
-        <location filename="../src/platform/desktop/secret_store.h" line="+41"/>
+        <location filename="../src/platform/desktop/secret_store.h" line="+44"/>
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
         <translation>Es läuft kein Passwortspeicher: Installieren und starten Sie GNOME Keyring oder KWallet, oder melden Sie sich an einer Arbeitsumgebung an, die einen startet.</translation>
     </message>
@@ -3743,7 +3763,7 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
 <context>
     <name>SyncAnswers</name>
     <message>
-        <location filename="../src/startup/sync_answers.cpp" line="+45"/>
+        <location filename="../src/startup/sync_answers.cpp" line="+77"/>
         <source>To remove them here too, run: %1</source>
         <translation>Um sie auch hier zu entfernen, führen Sie aus: %1</translation>
     </message>
@@ -3761,7 +3781,7 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
 <context>
     <name>SyncForm</name>
     <message>
-        <location filename="../src/sync/sync_form.cpp" line="+26"/>
+        <location filename="../src/sync/sync_form.cpp" line="+27"/>
         <source>The server&apos;s certificate is not trusted. Trust it only if this is the fingerprint your server&apos;s administrator gave you:
 %1</source>
         <translation>Dem Zertifikat des Servers wird nicht vertraut. Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihnen die Administration des Servers genannt hat:
@@ -3778,22 +3798,25 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <translation>Diese Adresse ist kein Adressbuch.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Sync</source>
         <translation>Abgleich</translation>
     </message>
     <message>
         <location line="+10"/>
+        <location line="+229"/>
         <source>(kept in the secret store)</source>
         <translation>(im Passwortspeicher)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-228"/>
+        <location filename="../src/sync/sync_settings.cpp" line="+99"/>
         <source>Private contacts</source>
         <translation>Private Kontakte</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/sync/sync_settings.cpp" line="-1"/>
         <source>Common contacts</source>
         <translation>Gemeinsame Kontakte</translation>
     </message>
@@ -3858,7 +3881,7 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <translation>Diesem Zertifikat vertrauen</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+81"/>
         <source>Enter the user name.</source>
         <translation>Geben Sie den Benutzernamen ein.</translation>
     </message>
@@ -3892,6 +3915,36 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <source>The settings could not be saved in %1.</source>
         <translation>Die Einstellungen konnten nicht in %1 gespeichert werden.</translation>
     </message>
+    <message>
+        <location line="-158"/>
+        <source>No pass yet</source>
+        <translation>Noch kein Durchgang</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pass</source>
+        <translation>Durchgang</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sync now</source>
+        <translation>Jetzt abgleichen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Anhalten</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved.</source>
+        <translation>Gespeichert.</translation>
+    </message>
 </context>
 <context>
     <name>SyncMenu</name>
@@ -3917,7 +3970,7 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
 <context>
     <name>SyncPass</name>
     <message>
-        <location filename="../src/sync/sync_pass.cpp" line="+286"/>
+        <location filename="../src/sync/sync_pass.cpp" line="+316"/>
         <source>%1: changed on both sides; no empty slot for the server&apos;s version</source>
         <translation>%1: auf beiden Seiten geändert; kein freier Platz für die Fassung des Servers</translation>
     </message>
@@ -3927,12 +3980,7 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <translation>%1: die Fassung des Servers steht in Gruppe %2, Platz %3, Ihre in Gruppe %4, Platz %5</translation>
     </message>
     <message>
-        <location line="+238"/>
-        <source>Sent: %1, received: %2, deleted here: %3, deleted there: %4.</source>
-        <translation>Gesendet: %1, empfangen: %2, hier gelöscht: %3, dort gelöscht: %4.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+251"/>
         <source>Changed on both sides, both versions kept:</source>
         <translation>Auf beiden Seiten geändert, beide Fassungen behalten:</translation>
     </message>
@@ -3958,9 +4006,97 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
     </message>
 </context>
 <context>
+    <name>SyncProgress</name>
+    <message>
+        <location filename="../src/sync/sync_progress.cpp" line="+12"/>
+        <source>Receiving cards: %1 of %2</source>
+        <translation>Karten empfangen: %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sending cards: %1 of %2</source>
+        <translation>Karten senden: %1 von %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing contacts here: %1 of %2</source>
+        <translation>Kontakte hier speichern: %1 von %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <location filename="../src/sync/sync_result_text.cpp" line="+19"/>
+        <source>1 contact arrived</source>
+        <translation>1 Kontakt ist angekommen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln contacts arrived</source>
+        <translation>
+            <numerusform>%Ln Kontakt ist angekommen</numerusform>
+            <numerusform>%Ln Kontakte sind angekommen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing arrived</source>
+        <translation>nichts ist angekommen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 changed here went up</source>
+        <translation>1 hier geänderter wurde hochgeladen</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln changed here went up</source>
+        <translation>
+            <numerusform>%Ln hier geänderter wurde hochgeladen</numerusform>
+            <numerusform>%Ln hier geänderte wurden hochgeladen</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing went up</source>
+        <translation>nichts wurde hochgeladen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 deleted here</source>
+        <translation>1 hier gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln deleted here</source>
+        <translation>
+            <numerusform>%Ln hier gelöscht</numerusform>
+            <numerusform>%Ln hier gelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 deleted on the server</source>
+        <translation>1 auf dem Server gelöscht</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln deleted on the server</source>
+        <translation>
+            <numerusform>%Ln auf dem Server gelöscht</numerusform>
+            <numerusform>%Ln auf dem Server gelöscht</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing deleted</source>
+        <translation>nichts gelöscht</translation>
+    </message>
+</context>
+<context>
     <name>SyncRun</name>
     <message>
-        <location filename="../src/sync/sync_run.cpp" line="+15"/>
+        <location filename="../src/sync/sync_run.cpp" line="+16"/>
         <source>No address book is set up to sync with.</source>
         <translation>Es ist kein Adressbuch zum Abgleich eingerichtet.</translation>
     </message>
@@ -3978,25 +4114,35 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
 <context>
     <name>SyncScheduler</name>
     <message>
-        <location filename="../src/sync/sync_scheduler.cpp" line="+19"/>
+        <location filename="../src/sync/sync_scheduler.cpp" line="+20"/>
         <source>Sync failed at %1: %2</source>
         <translation>Abgleich um %1 fehlgeschlagen: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Synced at %1</source>
-        <translation>Abgeglichen um %1</translation>
-    </message>
-    <message>
-        <location line="+98"/>
+        <location line="+150"/>
         <source>The address book could not be synced: %1</source>
         <translation>Das Adressbuch konnte nicht abgeglichen werden: %1</translation>
+    </message>
+    <message>
+        <location line="-146"/>
+        <source>Synced at %1: %2</source>
+        <translation>Abgeglichen um %1: %2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Stopped at %1; the next pass does the rest. %2</source>
+        <translation>Um %1 angehalten; der nächste Durchgang erledigt den Rest. %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Syncing…</source>
+        <translation>Abgleich läuft…</translation>
     </message>
 </context>
 <context>
     <name>SyncSettings</name>
     <message>
-        <location filename="../src/sync/sync_settings.cpp" line="+71"/>
+        <location filename="../src/sync/sync_settings.cpp" line="-27"/>
         <source>Enter the address book&apos;s address.</source>
         <translation>Geben Sie die Adresse des Adressbuchs ein.</translation>
     </message>
@@ -4019,6 +4165,16 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
         <location line="+2"/>
         <source>The address must start with https://.</source>
         <translation>Die Adresse muss mit https:// beginnen.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not set up: no contacts are kept in step with a server.</source>
+        <translation>Nicht eingerichtet: Keine Kontakte werden mit einem Server abgeglichen.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keeps %1 in step with %2</source>
+        <translation>Gleicht „%1“ mit %2 ab</translation>
     </message>
 </context>
 <context>

@@ -588,18 +588,18 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
 <context>
     <name>CarddavClient</name>
     <message>
-        <location filename="../src/sync/carddav_client.cpp" line="+46"/>
+        <location filename="../src/sync/carddav_client.cpp" line="+48"/>
         <source>The server refused the user name or password.</source>
         <translation>Le serveur a refusé le nom d&apos;utilisateur ou le mot de passe.</translation>
     </message>
     <message>
-        <location line="+81"/>
+        <location line="+82"/>
         <location line="+3"/>
         <source>The server failed to send the cards (HTTP %1).</source>
         <translation>Le serveur n’a pas pu envoyer les fiches (HTTP %1).</translation>
     </message>
     <message>
-        <location line="+15"/>
+        <location line="+16"/>
         <source>The server failed to store a card (HTTP %1).</source>
         <translation>Le serveur n’a pas pu enregistrer une fiche (HTTP %1).</translation>
     </message>
@@ -609,16 +609,21 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>Le serveur n’a pas pu supprimer une fiche (HTTP %1).</translation>
     </message>
     <message>
-        <location line="-89"/>
+        <location line="-91"/>
         <location line="+8"/>
         <source>This address is not an address book.</source>
         <translation>Cette adresse n&apos;est pas un carnet d&apos;adresses.</translation>
+    </message>
+    <message>
+        <location line="-37"/>
+        <source>The pass was stopped.</source>
+        <translation>Le passage a été arrêté.</translation>
     </message>
 </context>
 <context>
     <name>ChildSyncPass</name>
     <message>
-        <location filename="../src/sync/child_sync_pass.cpp" line="+33"/>
+        <location filename="../src/sync/child_sync_pass.cpp" line="+43"/>
         <source>The pass ended before it was finished.</source>
         <translation>Le passage s&apos;est arrêté avant d&apos;être terminé.</translation>
     </message>
@@ -626,6 +631,11 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <location line="+7"/>
         <source>No pass could be started: %1</source>
         <translation>Aucun passage n&apos;a pu être lancé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-8"/>
+        <source>The pass was stopped.</source>
+        <translation>Le passage a été arrêté.</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1288,11 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 - Entry</source>
+        <translation>%1 - Entrée</translation>
+    </message>
 </context>
 <context>
     <name>EntryList</name>
@@ -1551,6 +1566,11 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <location line="+1"/>
         <source>OK, change the address</source>
         <translation>OK, modifier l&apos;adresse</translation>
+    </message>
+    <message>
+        <location line="-39"/>
+        <source>%1 - Number/Address Changes</source>
+        <translation>%1 - Modifier n°/adresse</translation>
     </message>
 </context>
 <context>
@@ -2001,7 +2021,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>NetworkCarddavTransport</name>
     <message>
-        <location filename="../src/sync/network_carddav_transport.cpp" line="+114"/>
+        <location filename="../src/sync/network_carddav_transport.cpp" line="+113"/>
         <source>The server sent the request on to %1, which is not the address set up (%2). The password was not sent there; the pass was stopped.</source>
         <translation>Le serveur a renvoyé la requête vers %1, qui n&apos;est pas l&apos;adresse configurée (%2). Le mot de passe n&apos;y a pas été envoyé&#xa0;; le passage a été arrêté.</translation>
     </message>
@@ -2026,11 +2046,11 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le serveur est injoignable&#xa0;: %1</translation>
     </message>
     <message numerus="yes">
-        <location line="+13"/>
-        <source>The server took too long: the pass was stopped after %n seconds.</source>
+        <location line="+14"/>
+        <source>The server took too long to answer: the pass was stopped after waiting %n seconds for one answer.</source>
         <translation>
-            <numerusform>Le serveur a mis trop de temps&#xa0;: le passage a été arrêté après %n seconde.</numerusform>
-            <numerusform>Le serveur a mis trop de temps&#xa0;: le passage a été arrêté après %n secondes.</numerusform>
+            <numerusform>Le serveur a mis trop de temps à répondre&#xa0;: le passage a été arrêté après %n seconde d&apos;attente d&apos;une réponse.</numerusform>
+            <numerusform>Le serveur a mis trop de temps à répondre&#xa0;: le passage a été arrêté après %n secondes d&apos;attente d&apos;une réponse.</numerusform>
         </translation>
     </message>
 </context>
@@ -3344,7 +3364,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>SecretStore</name>
     <message>
-        <location filename="../src/platform/desktop/secret_store.h" line="+41"/>
+        <location filename="../src/platform/desktop/secret_store.h" line="+44"/>
         <source>No secret store is running: install and start GNOME Keyring or KWallet, or log in to a desktop that starts one.</source>
         <translation>Aucun trousseau n&apos;est lancé&#xa0;: installez et lancez GNOME Keyring ou KWallet, ou ouvrez une session sur un bureau qui en lance un.</translation>
     </message>
@@ -3744,7 +3764,7 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
 <context>
     <name>SyncAnswers</name>
     <message>
-        <location filename="../src/startup/sync_answers.cpp" line="+45"/>
+        <location filename="../src/startup/sync_answers.cpp" line="+77"/>
         <source>To remove them here too, run: %1</source>
         <translation>Pour les retirer ici aussi, lancez&#xa0;: %1</translation>
     </message>
@@ -3762,7 +3782,7 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
 <context>
     <name>SyncForm</name>
     <message>
-        <location filename="../src/sync/sync_form.cpp" line="+26"/>
+        <location filename="../src/sync/sync_form.cpp" line="+27"/>
         <source>The server&apos;s certificate is not trusted. Trust it only if this is the fingerprint your server&apos;s administrator gave you:
 %1</source>
         <translation>Le certificat du serveur n&apos;est pas reconnu comme fiable. Ne lui faites confiance que si c&apos;est l&apos;empreinte que l&apos;administrateur du serveur vous a donnée&#xa0;:
@@ -3779,22 +3799,25 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <translation>Cette adresse n&apos;est pas un carnet d&apos;adresses.</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Sync</source>
         <translation>Synchronisation</translation>
     </message>
     <message>
         <location line="+10"/>
+        <location line="+229"/>
         <source>(kept in the secret store)</source>
         <translation>(dans le trousseau)</translation>
     </message>
     <message>
-        <location line="+1"/>
+        <location line="-228"/>
+        <location filename="../src/sync/sync_settings.cpp" line="+99"/>
         <source>Private contacts</source>
         <translation>Contacts privés</translation>
     </message>
     <message>
         <location line="+2"/>
+        <location filename="../src/sync/sync_settings.cpp" line="-1"/>
         <source>Common contacts</source>
         <translation>Contacts communs</translation>
     </message>
@@ -3859,7 +3882,7 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <translation>Faire confiance à ce certificat</translation>
     </message>
     <message>
-        <location line="+36"/>
+        <location line="+81"/>
         <source>Enter the user name.</source>
         <translation>Saisissez le nom d&apos;utilisateur.</translation>
     </message>
@@ -3893,6 +3916,36 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <source>The settings could not be saved in %1.</source>
         <translation>Les réglages n&apos;ont pas pu être enregistrés dans %1.</translation>
     </message>
+    <message>
+        <location line="-158"/>
+        <source>No pass yet</source>
+        <translation>Pas encore de passage</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Pass</source>
+        <translation>Passage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Sync now</source>
+        <translation>Synchroniser maintenant</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Stop</source>
+        <translation>Arrêter</translation>
+    </message>
+    <message>
+        <location line="+161"/>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Saved.</source>
+        <translation>Enregistré.</translation>
+    </message>
 </context>
 <context>
     <name>SyncMenu</name>
@@ -3918,7 +3971,7 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
 <context>
     <name>SyncPass</name>
     <message>
-        <location filename="../src/sync/sync_pass.cpp" line="+286"/>
+        <location filename="../src/sync/sync_pass.cpp" line="+316"/>
         <source>%1: changed on both sides; no empty slot for the server&apos;s version</source>
         <translation>%1&#xa0;: modifié des deux côtés&#xa0;; pas d&apos;emplacement libre pour la version du serveur</translation>
     </message>
@@ -3928,12 +3981,7 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <translation>%1&#xa0;: la version du serveur est dans le groupe %2, emplacement %3, la vôtre dans le groupe %4, emplacement %5</translation>
     </message>
     <message>
-        <location line="+238"/>
-        <source>Sent: %1, received: %2, deleted here: %3, deleted there: %4.</source>
-        <translation>Envoyés&#xa0;: %1, reçus&#xa0;: %2, supprimés ici&#xa0;: %3, supprimés là-bas&#xa0;: %4.</translation>
-    </message>
-    <message>
-        <location line="+6"/>
+        <location line="+251"/>
         <source>Changed on both sides, both versions kept:</source>
         <translation>Modifiés des deux côtés, les deux versions sont gardées&#xa0;:</translation>
     </message>
@@ -3959,9 +4007,97 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
     </message>
 </context>
 <context>
+    <name>SyncProgress</name>
+    <message>
+        <location filename="../src/sync/sync_progress.cpp" line="+12"/>
+        <source>Receiving cards: %1 of %2</source>
+        <translation>Réception des fiches&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Sending cards: %1 of %2</source>
+        <translation>Envoi des fiches&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Writing contacts here: %1 of %2</source>
+        <translation>Enregistrement des contacts ici&#xa0;: %1 sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>SyncResult</name>
+    <message>
+        <location filename="../src/sync/sync_result_text.cpp" line="+19"/>
+        <source>1 contact arrived</source>
+        <translation>1 contact est arrivé</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln contacts arrived</source>
+        <translation>
+            <numerusform>%Ln contact est arrivé</numerusform>
+            <numerusform>%Ln contacts sont arrivés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing arrived</source>
+        <translation>rien n&apos;est arrivé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 changed here went up</source>
+        <translation>1 modifié ici a été envoyé</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln changed here went up</source>
+        <translation>
+            <numerusform>%Ln modifié ici a été envoyé</numerusform>
+            <numerusform>%Ln modifiés ici ont été envoyés</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>nothing went up</source>
+        <translation>rien n&apos;a été envoyé</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 deleted here</source>
+        <translation>1 supprimé ici</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln deleted here</source>
+        <translation>
+            <numerusform>%Ln supprimé ici</numerusform>
+            <numerusform>%Ln supprimés ici</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 deleted on the server</source>
+        <translation>1 supprimé sur le serveur</translation>
+    </message>
+    <message numerus="yes">
+        <location line="+1"/>
+        <source>%Ln deleted on the server</source>
+        <translation>
+            <numerusform>%Ln supprimé sur le serveur</numerusform>
+            <numerusform>%Ln supprimés sur le serveur</numerusform>
+        </translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>nothing deleted</source>
+        <translation>rien supprimé</translation>
+    </message>
+</context>
+<context>
     <name>SyncRun</name>
     <message>
-        <location filename="../src/sync/sync_run.cpp" line="+15"/>
+        <location filename="../src/sync/sync_run.cpp" line="+16"/>
         <source>No address book is set up to sync with.</source>
         <translation>Aucun carnet d&apos;adresses n&apos;est configuré pour la synchronisation.</translation>
     </message>
@@ -3979,25 +4115,35 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
 <context>
     <name>SyncScheduler</name>
     <message>
-        <location filename="../src/sync/sync_scheduler.cpp" line="+19"/>
+        <location filename="../src/sync/sync_scheduler.cpp" line="+20"/>
         <source>Sync failed at %1: %2</source>
         <translation>Échec de la synchronisation à %1&#xa0;: %2</translation>
     </message>
     <message>
-        <location line="+1"/>
-        <source>Synced at %1</source>
-        <translation>Synchronisé à %1</translation>
-    </message>
-    <message>
-        <location line="+98"/>
+        <location line="+150"/>
         <source>The address book could not be synced: %1</source>
         <translation>Le carnet d&apos;adresses n&apos;a pas pu être synchronisé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="-146"/>
+        <source>Synced at %1: %2</source>
+        <translation>Synchronisé à %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <location line="-2"/>
+        <source>Stopped at %1; the next pass does the rest. %2</source>
+        <translation>Arrêté à %1&#xa0;; le prochain passage fera le reste. %2</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Syncing…</source>
+        <translation>Synchronisation en cours…</translation>
     </message>
 </context>
 <context>
     <name>SyncSettings</name>
     <message>
-        <location filename="../src/sync/sync_settings.cpp" line="+71"/>
+        <location filename="../src/sync/sync_settings.cpp" line="-27"/>
         <source>Enter the address book&apos;s address.</source>
         <translation>Saisissez l&apos;adresse du carnet d&apos;adresses.</translation>
     </message>
@@ -4020,6 +4166,16 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
         <location line="+2"/>
         <source>The address must start with https://.</source>
         <translation>L&apos;adresse doit commencer par https://.</translation>
+    </message>
+    <message>
+        <location line="+15"/>
+        <source>Not set up: no contacts are kept in step with a server.</source>
+        <translation>Non configuré&#xa0;: aucun contact n&apos;est synchronisé avec un serveur.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Keeps %1 in step with %2</source>
+        <translation>Synchronise «&#xa0;%1&#xa0;» avec %2</translation>
     </message>
 </context>
 <context>

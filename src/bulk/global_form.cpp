@@ -51,7 +51,7 @@ GlobalForm::GlobalForm(Session &session, MainWindowInterface &mainWindow)
   setObjectName(QStringLiteral("GlobalForm"));
   setModal(true);
   setFont(dialogFont());
-  setWindowTitle(ProgramTitle);
+  setWindowTitle(QCoreApplication::translate("GlobalForm", "%1 - Number/Address Changes").arg(ProgramTitle));
   setWindowIcon(programIcon());
   resize(Twips::toPixels(kClientSize));
 

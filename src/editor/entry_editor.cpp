@@ -85,7 +85,7 @@ void EntryEditor::load() {
   // The contact editor has cleared its highlight first: the label shows the
   // entry's own colour, white for a blank entry.
   colours_->select(colourButtonFor(label_.background()));
-  setWindowTitle(ProgramTitle);
+  setWindowTitle(QCoreApplication::translate("EntryEditor", "%1 - Entry").arg(ProgramTitle));
   setWindowIcon(programIcon());
   for (auto [field, limit, stored] :
        {std::tuple{contact_, kNameLimit, entry_.name}, std::tuple{number_, kNumberLimit, entry_.number},

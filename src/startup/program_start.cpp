@@ -418,20 +418,20 @@ int runProgram(QApplication &app, const CommandLine &command) {
     recentlyDeleted->activateWindow();
   });
 
-  // The address-book sync: each pass in a child process, the state in the tray tip.
+  // The address-book sync: each pass in a child process; which set follows
+  // which server, and the pass under way or the last one, in the tray tip.
   const auto secrets = platform::desktopSecretStore();
   SyncScheduler sync(session.folders, std::make_unique<ChildSyncPass>());
   QObject::connect(&sync, &SyncScheduler::dataSetChanged, &edit, [&edit] { edit.loadColumns(); });
-  QObject::connect(&sync, &SyncScheduler::statusChanged, &edit, [&activation](const SyncStatus &status) {
-    activation.trayIcon().setTipDetail(syncTipLine(status));
-  });
+  QObject::connect(&sync, &SyncScheduler::statusUpdated, &edit,
+                   [&activation](const SyncStatus &status) { activation.trayIcon().setTipDetail(syncTip(status)); });
   QObject::connect(&sync, &SyncScheduler::notice, &edit,
                    [&activation](const QString &text) { activation.trayIcon().showNotice(text); });
   QObject::connect(&sync, &SyncScheduler::massDeleteHeld, &edit, [&sync, &edit](int removals, int contacts) {
     if (askToRemoveWhatTheBookLost(&edit, removals, contacts)) sync.passRemovingWhatTheBookLost();
   });
   addSyncItem(activation.trayIcon().menu(), [&session, &secrets, &sync, &edit] {
-    SyncForm form(session.folders.privateData, *secrets, &edit, session.settings.DataLocation == 1);
+    SyncForm form(session.folders.privateData, *secrets, &edit, session.settings.DataLocation == 1, &sync);
     QObject::connect(&form, &SyncForm::saved, &sync, &SyncScheduler::passNow);
     form.exec();
   });

@@ -14,6 +14,7 @@
 #include "sync/sync_run_report.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 
 #include <cstdio>
 
@@ -23,13 +24,44 @@
 
 namespace {
 
+volatile std::sig_atomic_t stopAsked = 0;
+
+void askToStop(int) { stopAsked = 1; }
+
+// Tells the running program how far the pass has come, a line at a time:
+// often enough to watch, seldom enough to cost nothing beside the pass.
+class ProgressLines {
+public:
+  ProgressLines() { since_.start(); }
+  void operator()(const SyncProgress &progress) {
+    const bool edge = progress.done == 0 || progress.done == progress.total || progress.stage != last_.stage;
+    if (!edge && since_.elapsed() < 100) return;
+    since_.restart();
+    last_ = progress;
+    std::printf("%s\n", encodeSyncProgress(progress).constData());
+    std::fflush(stdout);
+  }
+
+private:
+  QElapsedTimer since_;
+  SyncProgress last_;
+};
+
 // A pass of the running program, which reads the report on a pipe and
-// shows what came down itself.
+// shows what came down itself. SIGTERM is the program asking the pass to
+// stop: it ends after the request under way, keeping what it finished.
 int syncNowReported(const Folders &folders, bool allowMassDelete) {
   ::signal(SIGPIPE, SIG_IGN); // a program that ended meanwhile reads no report; the pass is done
+  struct sigaction stop {};
+  stop.sa_handler = askToStop;
+  ::sigemptyset(&stop.sa_mask);
+  ::sigaction(SIGTERM, &stop, nullptr);
   const auto secrets = platform::desktopSecretStore();
   takeDailySnapshotsHere();
-  const SyncRun run = runConfiguredSync(folders, *secrets, allowMassDelete);
+  PassWatch watch;
+  watch.progress = ProgressLines();
+  watch.stopAsked = [] { return stopAsked != 0; };
+  const SyncRun run = runConfiguredSync(folders, *secrets, allowMassDelete, watch);
   std::printf("%s\n", encodeSyncRun(run).constData());
   return tellSnapshotNoticesAfter(!run.refusal.isEmpty() || run.report.failure ? kExitRefused : 0);
 }

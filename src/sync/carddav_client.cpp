@@ -38,6 +38,8 @@ QString CardDavClient::hrefForNew(const QString &uid) const {
 
 CardDavClient::Reply CardDavClient::send(const QByteArray &verb, const QUrl &url, const QByteArray &body,
                                          const DavHeaders &headers) {
+  if (stopAsked_ && stopAsked_())
+    throw SyncError(SyncError::Kind::Stopped, QCoreApplication::translate("CarddavClient", "The pass was stopped."));
   ++requests_;
   DavAnswer answer = network_->send(account_, verb, url, body, headers);
   if (answer.failure) throw *answer.failure;
@@ -114,7 +116,8 @@ ChangeList CardDavClient::changesSince(const QString &token) {
   return changes;
 }
 
-std::map<QString, FetchedCard> CardDavClient::fetch(const std::vector<QString> &hrefs) {
+std::map<QString, FetchedCard> CardDavClient::fetch(const std::vector<QString> &hrefs,
+                                                    const std::function<void(int)> &received) {
   std::map<QString, FetchedCard> cards;
   for (std::size_t from = 0; from < hrefs.size(); from += kCardsPerFetch) {
     QByteArray body = kXmlHead + "<c:addressbook-multiget xmlns:d=\"DAV:\" xmlns:c=\"urn:ietf:params:xml:ns:carddav\">"
@@ -131,6 +134,7 @@ std::map<QString, FetchedCard> CardDavClient::fetch(const std::vector<QString> &
     for (const DavResponse &response : m->responses)
       if (response.status / 100 == 2 && response.addressData)
         cards[pathOf(response.href)] = {response.etag, *response.addressData};
+    if (received) received(int(std::min(hrefs.size(), from + kCardsPerFetch)));
   }
   return cards;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QUrl>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,7 +48,9 @@ public:
   // The changes since `token` (everything for an empty one).
   ChangeList changesSince(const QString &token);
   // The cards at `hrefs`, with their ETags; a card gone meanwhile is left out.
-  std::map<QString, FetchedCard> fetch(const std::vector<QString> &hrefs);
+  // `received` hears how many of them have come so far.
+  std::map<QString, FetchedCard> fetch(const std::vector<QString> &hrefs,
+                                       const std::function<void(int)> &received = {});
   // PUT with If-Match `etag`, or If-None-Match: * for a new card (empty
   // `etag`). The new ETag is in `newEtag`.
   Upload put(const QString &href, const QByteArray &card, const QString &etag, QString &newEtag);
@@ -58,6 +61,9 @@ public:
   QString hrefForNew(const QString &uid) const;
   // How many requests were made, for measurements.
   int requests() const { return requests_; }
+  // Asked before every request: once it says yes, every request fails with
+  // SyncError::Kind::Stopped and the server hears nothing more.
+  void setStopAsked(std::function<bool()> asked) { stopAsked_ = std::move(asked); }
 
 private:
   struct Reply {
@@ -71,4 +77,5 @@ private:
   CardDavAccount account_;
   std::unique_ptr<CardDavTransport> network_;
   int requests_ = 0;
+  std::function<bool()> stopAsked_;
 };

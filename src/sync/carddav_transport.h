@@ -16,7 +16,8 @@
 #include <vector>
 
 struct SyncError : std::runtime_error {
-  enum class Kind { Unreachable, Certificate, WrongPassword, NotAddressBook, Server, Timeout, NoSupport };
+  // Stopped: the user asked the pass to stop.
+  enum class Kind { Unreachable, Certificate, WrongPassword, NotAddressBook, Server, Timeout, NoSupport, Stopped };
   SyncError(Kind kind, const QString &text, QByteArray fingerprint = {})
       : std::runtime_error(text.toStdString()), kind(kind), text(text), fingerprint(std::move(fingerprint)) {}
   Kind kind;
@@ -50,13 +51,14 @@ public:
 };
 
 // How long a pass may wait on a server. An answer that stops coming for
-// `idle` fails; so does the whole of a transport's requests (a pass, or a
-// pass and the second one it asks for) once it took longer than `pass`
-// plus `perMegabyte` for every megabyte sent or received, however slowly a
-// server trickles its answer.
+// `idle` fails; so does one request that took longer than `request` plus
+// `perMegabyte` for every megabyte it sent or received, however slowly a
+// server trickles its answer. A pass whose requests are answered goes on
+// for as long as its work takes: a first upload of thousands of cards may
+// take minutes.
 struct TransferLimits {
   std::chrono::milliseconds idle{120000};
-  std::chrono::milliseconds pass{120000};
+  std::chrono::milliseconds request{120000};
   std::chrono::milliseconds perMegabyte{10000};
 };
 

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QProcess>
+#include <QTimer>
 
 ChildSyncPass::ChildSyncPass(QString program) : program_(std::move(program)) {}
 
@@ -15,8 +16,11 @@ ChildSyncPass::~ChildSyncPass() {
   delete child_;
 }
 
-void ChildSyncPass::start(bool allowMassDelete, Done done) {
+void ChildSyncPass::start(bool allowMassDelete, Done done, Progress progress) {
   done_ = std::move(done);
+  progress_ = std::move(progress);
+  report_.clear();
+  stopped_ = false;
   child_ = new QProcess;
   QStringList arguments{QStringLiteral("--sync-now"), QStringLiteral("--report")};
   if (allowMassDelete) arguments << QStringLiteral("--allow-mass-delete");
@@ -26,11 +30,17 @@ void ChildSyncPass::start(bool allowMassDelete, Done done) {
   // What the child says on the terminal (a module that cannot be loaded) is
   // the program's own.
   child_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  QObject::connect(child_, &QProcess::readyReadStandardOutput, child_, [this] { readLines(); });
   QObject::connect(child_, &QProcess::finished, child_, [this] {
-    const std::optional<SyncRun> run = decodeSyncRun(child_->readAllStandardOutput().trimmed());
+    readLines();
+    const QByteArray rest = child_->readAllStandardOutput().trimmed();
+    const std::optional<SyncRun> run = decodeSyncRun(rest.isEmpty() ? report_ : rest);
     if (run) return ended(*run);
     SyncRun broken;
-    broken.refusal = QCoreApplication::translate("ChildSyncPass", "The pass ended before it was finished.");
+    if (stopped_) // killed after its grace: stopped all the same
+      broken.report.failure.emplace(SyncError::Kind::Stopped,
+                                    QCoreApplication::translate("ChildSyncPass", "The pass was stopped."));
+    else broken.refusal = QCoreApplication::translate("ChildSyncPass", "The pass ended before it was finished.");
     ended(broken);
   });
   QObject::connect(child_, &QProcess::errorOccurred, child_, [this](QProcess::ProcessError error) {
@@ -41,6 +51,25 @@ void ChildSyncPass::start(bool allowMassDelete, Done done) {
     ended(none);
   });
   child_->start();
+}
+
+void ChildSyncPass::readLines() {
+  while (child_->canReadLine()) {
+    const QByteArray line = child_->readLine().trimmed();
+    if (const std::optional<SyncProgress> progress = decodeSyncProgress(line)) {
+      if (progress_) progress_(*progress);
+    } else if (!line.isEmpty()) {
+      report_ = line;
+    }
+  }
+}
+
+void ChildSyncPass::stop() {
+  if (!child_ || stopped_) return;
+  stopped_ = true;
+  child_->terminate();
+  // Killed, the pass still leaves everything whole: the next one does the rest.
+  QTimer::singleShot(kStopGraceMs, child_, [child = child_] { child->kill(); });
 }
 
 void ChildSyncPass::ended(const SyncRun &run) {

@@ -34,16 +34,15 @@ QByteArray fingerprintOf(const QSslCertificate &certificate) {
 
 class NetworkCardDavTransport : public CardDavTransport {
 public:
-  explicit NetworkCardDavTransport(const TransferLimits &limits) : limits_(limits) { started_.start(); }
+  explicit NetworkCardDavTransport(const TransferLimits &limits) : limits_(limits) {}
 
   DavAnswer send(const CardDavAccount &account, const QByteArray &verb, const QUrl &url, const QByteArray &body,
                  const DavHeaders &headers) override {
     DavAnswer answer;
-    transferred_ += body.size();
-    if (timeLeftMs() <= 0) {
-      answer.failure.emplace(passTooLong());
-      return answer;
-    }
+    QElapsedTimer started;
+    started.start();
+    qint64 transferred = body.size(); // bytes sent and received by this request
+    const auto timeLeftMs = [&] { return requestTimeLeftMs(started, transferred); };
     QNetworkRequest request(url);
     // Long: a server may say nothing while it reads a large book the first time.
     request.setTransferTimeout(int(limits_.idle.count()));
@@ -74,8 +73,8 @@ public:
     };
     QObject::connect(reply, &QNetworkReply::metaDataChanged, reply,
                      [&] { cutOffBeyondLimit(reply->header(QNetworkRequest::ContentLengthHeader).toLongLong()); });
-    // The pass's time runs out however slowly the answer trickles in; what
-    // arrives buys time by the megabyte.
+    // The request's time runs out however slowly the answer trickles in;
+    // what arrives buys time by the megabyte.
     bool tooLong = false;
     QTimer deadline;
     deadline.setSingleShot(true);
@@ -83,11 +82,11 @@ public:
       tooLong = true;
       reply->abort();
     });
-    const qint64 before = transferred_;
+    const qint64 sent = transferred;
     deadline.start(int(std::min<qint64>(timeLeftMs(), INT_MAX)));
     QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [&](qint64 received, qint64) {
       cutOffBeyondLimit(received);
-      transferred_ = before + received;
+      transferred = sent + received;
       if (!tooLong) deadline.start(int(std::max<qint64>(std::min<qint64>(timeLeftMs(), INT_MAX), 0)));
     });
     // The password goes only where the user sent it: a redirect to another
@@ -118,7 +117,7 @@ public:
       return answer;
     }
     if (tooLong) {
-      answer.failure.emplace(passTooLong());
+      answer.failure.emplace(answerTooLong(started));
       return answer;
     }
     if (tooLarge) {
@@ -150,21 +149,21 @@ public:
   }
 
 private:
-  qint64 timeLeftMs() const {
-    const qint64 allowed = limits_.pass.count() + transferred_ * limits_.perMegabyte.count() / (1024 * 1024);
-    return allowed - started_.elapsed();
+  qint64 requestTimeLeftMs(const QElapsedTimer &started, qint64 transferred) const {
+    const qint64 allowed = limits_.request.count() + transferred * limits_.perMegabyte.count() / (1024 * 1024);
+    return allowed - started.elapsed();
   }
-  SyncError passTooLong() const {
-    const int seconds = int(started_.elapsed() / 1000);
-    return SyncError(SyncError::Kind::Timeout,
-                     QCoreApplication::translate("NetworkCarddavTransport",
-                                                 "The server took too long: the pass was stopped after %n seconds.",
-                                                 nullptr, seconds));
+  static SyncError answerTooLong(const QElapsedTimer &started) {
+    const int seconds = int(started.elapsed() / 1000);
+    return SyncError(
+        SyncError::Kind::Timeout,
+        QCoreApplication::translate(
+            "NetworkCarddavTransport",
+            "The server took too long to answer: the pass was stopped after waiting %n seconds for one answer.",
+            nullptr, seconds));
   }
 
   TransferLimits limits_;
-  QElapsedTimer started_;
-  qint64 transferred_ = 0; // bytes sent and received by this transport's requests
   QNetworkAccessManager network_;
 };
 

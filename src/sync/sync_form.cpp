@@ -1,5 +1,6 @@
 #include "sync/sync_form.h"
 
+#include "sync/sync_scheduler.h"
 #include "ui/accessible.h"
 #include "ui/notice_label.h"
 
@@ -33,15 +34,16 @@ QString testFailureText(const SyncError &error) {
   case SyncError::Kind::Unreachable:
   case SyncError::Kind::Timeout:
   case SyncError::Kind::Server:
-  case SyncError::Kind::NoSupport: return error.text;
+  case SyncError::Kind::NoSupport:
+  case SyncError::Kind::Stopped: return error.text;
   }
   return error.text;
 }
 
 SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secrets, QWidget *parent,
-                   bool commonOnScreen)
+                   bool commonOnScreen, SyncScheduler *passes)
     : QDialog(parent), folder_(privateDataFolder), secrets_(secrets), loaded_(loadSyncSettings(privateDataFolder)),
-      pinned_(loaded_.pinnedCertificate) {
+      pinned_(loaded_.pinnedCertificate), passes_(passes) {
   setObjectName(QStringLiteral("SyncForm"));
   setWindowTitle(QCoreApplication::translate("SyncForm", "Sync"));
   url_ = new QLineEdit(loaded_.url);
@@ -95,14 +97,45 @@ SyncForm::SyncForm(const QString &privateDataFolder, platform::SecretStore &secr
   auto *buttons = new QDialogButtonBox(QDialogButtonBox::Save | QDialogButtonBox::Cancel);
   save_ = buttons->button(QDialogButtonBox::Save);
   save_->setObjectName(QStringLiteral("SyncSave"));
-  buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("SyncCancel"));
+  cancel_ = buttons->button(QDialogButtonBox::Cancel);
+  cancel_->setObjectName(QStringLiteral("SyncCancel"));
   buttons->addButton(test_, QDialogButtonBox::ActionRole);
   buttons->addButton(trust_, QDialogButtonBox::ActionRole);
   trust_->hide(); // until a certificate was refused (the box shows what it is given)
 
+  // Which set follows which server, as saved (not as typed).
+  keeps_ = new QLabel(keptInStepText(loaded_, true));
+  keeps_->setObjectName(QStringLiteral("SyncKeeps"));
+  keeps_->setWordWrap(true);
+
   auto *layout = new QVBoxLayout(this);
+  layout->addWidget(keeps_);
   layout->addLayout(form);
   layout->addWidget(status_);
+  if (passes_) {
+    pass_ = new NoticeLabel(QCoreApplication::translate("SyncForm", "No pass yet"));
+    pass_->setObjectName(QStringLiteral("SyncPassStatus"));
+    pass_->setWordWrap(true);
+    pass_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // Room for a result of three lines from the start: the window does not
+    // grow under the fields when one comes.
+    pass_->setMinimumHeight(pass_->fontMetrics().lineSpacing() * 3);
+    pass_->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    pass_->setAccessibleDescription(QCoreApplication::translate("SyncForm", "Pass"));
+    syncNow_ = new QPushButton(QCoreApplication::translate("SyncForm", "Sync now"));
+    syncNow_->setObjectName(QStringLiteral("SyncNow"));
+    stop_ = new QPushButton(QCoreApplication::translate("SyncForm", "Stop"));
+    stop_->setObjectName(QStringLiteral("SyncStop"));
+    auto *passButtons = new QHBoxLayout;
+    passButtons->addWidget(pass_, 1);
+    passButtons->addWidget(syncNow_, 0, Qt::AlignTop);
+    passButtons->addWidget(stop_, 0, Qt::AlignTop);
+    layout->addLayout(passButtons);
+    connect(syncNow_, &QPushButton::clicked, passes_, &SyncScheduler::passNow);
+    connect(stop_, &QPushButton::clicked, passes_, &SyncScheduler::stopPass);
+    connect(passes_, &SyncScheduler::statusUpdated, this, &SyncForm::showPass);
+    showPass(passes_->status());
+  }
   layout->addWidget(buttons);
   setMinimumWidth(fontMetrics().averageCharWidth() * 70);
 
@@ -117,6 +150,20 @@ SyncForm::~SyncForm() {
 }
 
 QString SyncForm::statusText() const { return status_->text(); }
+
+QString SyncForm::passText() const { return pass_ ? pass_->text() : QString(); }
+
+void SyncForm::showPass(const SyncStatus &status) {
+  const SyncSettings saved = loadSyncSettings(folder_);
+  keeps_->setText(status.keepsWhole.isEmpty() ? keptInStepText(saved, true) : status.keepsWhole);
+  const QString line = syncPassLine(status);
+  // Each count is shown; only the start and the end are read out.
+  if (status.running && wasRunning_) pass_->setText(line);
+  else pass_->setNotice(line);
+  wasRunning_ = status.running;
+  syncNow_->setEnabled(!status.running && saved.configured());
+  stop_->setEnabled(status.running);
+}
 
 void SyncForm::say(const QString &text) { status_->setNotice(text); }
 
@@ -228,6 +275,16 @@ void SyncForm::saveClicked() {
             .arg(syncSettingsPath(folder_)));
     return;
   }
+  loaded_ = *settings;
+  keeps_->setText(keptInStepText(loaded_, true));
   emit saved();
-  accept();
+  if (!passes_) {
+    accept();
+    return;
+  }
+  // Open on: the first pass shows here what it does.
+  password_->clear();
+  password_->setPlaceholderText(QCoreApplication::translate("SyncForm", "(kept in the secret store)"));
+  cancel_->setText(QCoreApplication::translate("SyncForm", "Close"));
+  say(QCoreApplication::translate("SyncForm", "Saved."));
 }

@@ -13,6 +13,7 @@
 #include "sync/card_merge.h"
 #include "sync/local_cards.h"
 #include "sync/server_cards.h"
+#include "sync/sync_result_text.h"
 
 #include <QCoreApplication>
 #include <QUuid>
@@ -68,9 +69,11 @@ struct LocalWrite {
 
 class SyncPass::Work {
 public:
-  Work(const QString &folder, CardDavClient &client, const QString &addressBook, bool allowMassDelete)
-      : folder_(folder), client_(client), state_(loadSyncState(folder, addressBook)),
-        allowMassDelete_(allowMassDelete) {}
+  Work(const QString &folder, CardDavClient &client, const QString &addressBook, bool allowMassDelete, PassWatch watch)
+      : folder_(folder), client_(client), state_(loadSyncState(folder, addressBook)), allowMassDelete_(allowMassDelete),
+        watch_(std::move(watch)) {
+    if (watch_.stopAsked) client_.setStopAsked(watch_.stopAsked);
+  }
 
   void talk() {
     local_ = readLocalDataSet(folder_);
@@ -117,7 +120,10 @@ private:
       const auto p = paired.find(href);
       if (p == paired.end() || state_.cards[p->second].etag != etag) toFetch.push_back(href);
     }
-    fetched_ = client_.fetch(toFetch);
+    const int receiving = int(toFetch.size());
+    tell(SyncProgress::Stage::Receiving, 0, receiving);
+    fetched_ = client_.fetch(toFetch, [&](int received) { tell(SyncProgress::Stage::Receiving, received, receiving); });
+    sending_ = cardsToSend();
 
     // Pairs first, then what is new on either side.
     const std::map<SlotPlace, SyncedCard> pairs = state_.cards;
@@ -126,6 +132,28 @@ private:
     pairNewByContents(paired);
     placeNewRemote(paired);
     uploadNewLocal();
+  }
+
+  void tell(SyncProgress::Stage stage, int done, int total) const {
+    if (watch_.progress) watch_.progress({stage, done, std::max(done, total)});
+  }
+
+  // What may go up: contacts new here, and changed or deleted here since
+  // their pair. A card changed on both sides does not go up; the count is
+  // made good as the uploads of new contacts begin.
+  int cardsToSend() const {
+    int count = 0;
+    for (const auto &[place, local] : local_.cards)
+      if (const auto pair = state_.cards.find(place); pair == state_.cards.end() || pair->second.hash != local.hash)
+        ++count;
+    for (const auto &[place, synced] : state_.cards)
+      if (!local_.cards.count(place)) ++count;
+    return count;
+  }
+
+  void sentOne() {
+    ++sent_;
+    tell(SyncProgress::Stage::Sending, sent_, sending_);
   }
 
   // Removals of more than half the data set wait for the user's word: the
@@ -204,6 +232,7 @@ private:
       } else if (client_.remove(synced.href, synced.etag) == Upload::Stored) {
         state_.cards.erase(place);
         ++report_.deletedThere;
+        sentOne();
       } else if (auto card = fetchNow(synced.href)) {
         takeRemote(place, {}, *card, synced.uid); // changed there meanwhile: it comes back
       }
@@ -247,6 +276,7 @@ private:
     state_.cards[place] = {synced.uid, synced.href, etag, local.hash, false};
     serverCards_[synced.href] = {etag, body};
     ++report_.uploaded;
+    sentOne();
     return true;
   }
 
@@ -388,6 +418,10 @@ private:
   }
 
   void uploadNewLocal() {
+    int newHere = 0;
+    for (const auto &[place, local] : local_.cards)
+      if (!state_.cards.count(place) && !reserved_.count(place)) ++newHere;
+    sending_ = sent_ + newHere;
     for (const auto &[place, local] : local_.cards) {
       if (state_.cards.count(place) || reserved_.count(place)) continue;
       const QString uid = newUid();
@@ -425,7 +459,9 @@ private:
     if (!state_.pending.empty()) saveSyncState(folder_, state_);
     state_.pending.clear();
     std::map<int, QString> namesToGive;
+    int written = 0;
     for (const LocalWrite *due1 : due) {
+      tell(SyncProgress::Stage::Writing, written++, int(due.size()));
       const LocalWrite &w = *due1;
       if (w.copy) {
         writeSlot(folder_, w.place, w.copy->record(), w.copy->notes);
@@ -440,6 +476,7 @@ private:
       if (w.pairAfter) state_.cards[w.place] = *w.pairAfter;
       else state_.cards.erase(w.place);
     }
+    if (!due.empty()) tell(SyncProgress::Stage::Writing, written, written);
     nameGroups(namesToGive);
     // A token is kept only when everything it covers was taken in.
     state_.syncToken = tokenUsable_ ? newToken_ : QString();
@@ -489,6 +526,9 @@ private:
   bool tokenUsable_ = true;
   bool madeCopies_ = false;
   bool allowMassDelete_ = false;
+  PassWatch watch_;
+  int sending_ = 0; // cards that may go up in this pass
+  int sent_ = 0;
   SyncReport report_;
 };
 
@@ -508,20 +548,21 @@ void addUp(SyncReport &total, const SyncReport &more) {
 
 } // namespace
 
-SyncPass::SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook, bool allowMassDelete)
-    : work_(std::make_unique<Work>(dataFolder, client, addressBook, allowMassDelete)) {}
+SyncPass::SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook, bool allowMassDelete,
+                   PassWatch watch)
+    : work_(std::make_unique<Work>(dataFolder, client, addressBook, allowMassDelete, std::move(watch))) {}
 SyncPass::~SyncPass() = default;
 void SyncPass::talk() { work_->talk(); }
 SyncReport SyncPass::apply() { return work_->apply(); }
 bool SyncPass::madeCopies() const { return work_->madeCopies(); }
 
 SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook,
-                       bool allowMassDelete) {
-  SyncPass first(dataFolder, client, addressBook, allowMassDelete);
+                       bool allowMassDelete, const PassWatch &watch) {
+  SyncPass first(dataFolder, client, addressBook, allowMassDelete, watch);
   first.talk();
   SyncReport report = first.apply();
   if (first.madeCopies() && !report.failure) {
-    SyncPass second(dataFolder, client, addressBook, allowMassDelete); // the versions set aside go up now
+    SyncPass second(dataFolder, client, addressBook, allowMassDelete, watch); // the versions set aside go up now
     second.talk();
     addUp(report, second.apply());
   }
@@ -530,11 +571,7 @@ SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const Q
 
 QString syncReportText(const SyncReport &report) {
   QStringList lines;
-  lines << QCoreApplication::translate("SyncPass", "Sent: %1, received: %2, deleted here: %3, deleted there: %4.")
-               .arg(report.uploaded)
-               .arg(report.downloaded)
-               .arg(report.deletedHere)
-               .arg(report.deletedThere);
+  lines << syncResultText(report);
   if (!report.keptBoth.isEmpty())
     lines << QCoreApplication::translate("SyncPass", "Changed on both sides, both versions kept:") << report.keptBoth;
   if (!report.shownCut.isEmpty())
@@ -546,7 +583,7 @@ QString syncReportText(const SyncReport &report) {
                  "SyncPass", "The address book no longer holds %1 of the %2 contacts here; none of them were removed.")
                  .arg(report.massDeleteHeld)
                  .arg(report.contactsHere);
-  if (report.failure)
+  if (report.failure && report.failure->kind != SyncError::Kind::Stopped)
     lines << QCoreApplication::translate("SyncPass", "The pass did not finish: %1").arg(report.failure->text);
   return lines.join(QLatin1Char('\n'));
 }

@@ -15,11 +15,13 @@
 // their contents instead of being copied twice.
 
 #include "sync/carddav_client.h"
+#include "sync/sync_progress.h"
 #include "sync/sync_state.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -39,6 +41,16 @@ struct SyncReport {
   std::optional<SyncError> failure;
 };
 
+// What a pass tells while it runs, and whether it is asked to stop. A pass
+// asked to stop sends no further request; what it finished is kept and
+// recorded as after any failure (SyncError::Kind::Stopped), and the writes
+// into the data set it had decided on are made whole, so the next pass
+// does the rest and nothing twice.
+struct PassWatch {
+  std::function<void(const SyncProgress &)> progress;
+  std::function<bool()> stopAsked;
+};
+
 // Every contact a pass removes from a slot or writes over is kept first under
 // Deleted/ (one step, "Removed by the address book"), so that it can be put back.
 //
@@ -50,7 +62,8 @@ class SyncPass {
 public:
   // `allowMassDelete`: remove what the address book no longer holds even
   // when it is more than half of the data set.
-  SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook, bool allowMassDelete = false);
+  SyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook, bool allowMassDelete = false,
+           PassWatch watch = {});
   ~SyncPass();
   void talk();
   // Failures to write the data set throw DataFileError.
@@ -66,7 +79,7 @@ private:
 // Runs one pass (and a second one when the first left copies to upload).
 // `client` talks to the address book the state belongs to.
 SyncReport runSyncPass(const QString &dataFolder, CardDavClient &client, const QString &addressBook,
-                       bool allowMassDelete = false);
+                       bool allowMassDelete = false, const PassWatch &watch = {});
 
 // The report in a few lines for the user.
 QString syncReportText(const SyncReport &report);

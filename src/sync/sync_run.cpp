@@ -8,7 +8,8 @@ QString syncedDataFolder(const Folders &folders, const SyncSettings &settings) {
   return settings.commonSet ? folders.common : folders.privateData;
 }
 
-SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets, bool allowMassDelete) {
+SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets, bool allowMassDelete,
+                          const PassWatch &watch) {
   SyncRun run;
   const SyncSettings settings = loadSyncSettings(folders.privateData);
   if (!settings.configured()) {
@@ -29,17 +30,17 @@ SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets
                   QCoreApplication::translate("SyncRun", "The secret store did not give the password: %1"), storeError);
     return run;
   }
-  return runSyncWith(folders, settings, *password, allowMassDelete);
+  return runSyncWith(folders, settings, *password, allowMassDelete, watch);
 }
 
-SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password,
-                    bool allowMassDelete) {
+SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password, bool allowMassDelete,
+                    const PassWatch &watch) {
   SyncRun run;
   CardDavAccount account{addressBookUrl(settings.url), settings.user, password, settings.pinnedCertificate};
   CardDavClient client(account);
   try {
-    run.report =
-        runSyncPass(syncedDataFolder(folders, settings), client, account.addressBook.toString(), allowMassDelete);
+    run.report = runSyncPass(syncedDataFolder(folders, settings), client, account.addressBook.toString(),
+                             allowMassDelete, watch);
   } catch (const DataFileError &e) {
     run.refusal = dataFileProblemText(e);
   }

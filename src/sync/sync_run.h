@@ -18,9 +18,10 @@ struct SyncRun {
   QString refusal; // why no pass was made (not set up, no password, a file failed)
 };
 
-// `allowMassDelete`: see SyncPass.
-SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets, bool allowMassDelete = false);
+// `allowMassDelete`, `watch`: see SyncPass.
+SyncRun runConfiguredSync(const Folders &folders, platform::SecretStore &secrets, bool allowMassDelete = false,
+                          const PassWatch &watch = {});
 
 // The pass alone, once the password is known; runs in any thread.
 SyncRun runSyncWith(const Folders &folders, const SyncSettings &settings, const QString &password,
-                    bool allowMassDelete = false);
+                    bool allowMassDelete = false, const PassWatch &watch = {});

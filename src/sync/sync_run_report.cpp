@@ -61,9 +61,26 @@ std::optional<SyncRun> decodeSyncRun(const QByteArray &json) {
   if (o.contains("failure")) {
     const QJsonObject f = o.value("failure").toObject();
     const int kind = f.value("kind").toInt();
-    const auto last = int(SyncError::Kind::NoSupport);
+    const auto last = int(SyncError::Kind::Stopped);
     r.failure = SyncError(kind >= 0 && kind <= last ? SyncError::Kind(kind) : SyncError::Kind::Server,
                           f.value("text").toString(), f.value("fingerprint").toString().toLatin1());
   }
   return run;
+}
+
+QByteArray encodeSyncProgress(const SyncProgress &progress) {
+  const QJsonObject o{
+      {"version", kVersion}, {"stage", int(progress.stage)}, {"done", progress.done}, {"total", progress.total}};
+  return QJsonDocument(QJsonObject{{"progress", o}}).toJson(QJsonDocument::Compact);
+}
+
+std::optional<SyncProgress> decodeSyncProgress(const QByteArray &line) {
+  const QJsonDocument document = QJsonDocument::fromJson(line);
+  const QJsonObject o = document.object().value("progress").toObject();
+  if (o.value("version").toInt() != kVersion) return std::nullopt;
+  const int stage = o.value("stage").toInt(-1);
+  if (stage < int(SyncProgress::Stage::Receiving) || stage > int(SyncProgress::Stage::Writing)) return std::nullopt;
+  const int done = o.value("done").toInt(-1), total = o.value("total").toInt(-1);
+  if (done < 0 || total < done) return std::nullopt;
+  return SyncProgress{SyncProgress::Stage(stage), done, total};
 }

@@ -1,5 +1,6 @@
 #include "sync/sync_scheduler.h"
 
+#include "sync/sync_result_text.h"
 #include "sync/sync_run.h"
 #include "sync/sync_settings.h"
 
@@ -17,7 +18,24 @@ QString syncTipLine(const SyncStatus &status) {
   const QString when = QLocale().toString(status.lastPass.time(), QLocale::ShortFormat);
   if (status.failed)
     return QCoreApplication::translate("SyncScheduler", "Sync failed at %1: %2").arg(when, status.failure);
-  return QCoreApplication::translate("SyncScheduler", "Synced at %1").arg(when);
+  if (status.stopped)
+    return QCoreApplication::translate("SyncScheduler", "Stopped at %1; the next pass does the rest. %2")
+        .arg(when, status.result);
+  return QCoreApplication::translate("SyncScheduler", "Synced at %1: %2").arg(when, status.result);
+}
+
+QString syncPassLine(const SyncStatus &status) {
+  if (status.running)
+    return status.progress ? syncProgressText(*status.progress)
+                           : QCoreApplication::translate("SyncScheduler", "Syncing…");
+  return syncTipLine(status);
+}
+
+QString syncTip(const SyncStatus &status) {
+  QStringList lines;
+  if (!status.keeps.isEmpty()) lines << status.keeps;
+  if (const QString pass = syncPassLine(status); !pass.isEmpty()) lines << pass;
+  return lines.join(QLatin1Char('\n'));
 }
 
 SyncScheduler::SyncScheduler(Folders folders, std::unique_ptr<SyncPassLauncher> passes, QObject *parent)
@@ -42,6 +60,7 @@ void SyncScheduler::start() {
   settingsWatcher_ = new QFileSystemWatcher(this);
   settingsWatcher_->addPath(folders_.privateData);
   connect(settingsWatcher_, &QFileSystemWatcher::directoryChanged, this, &SyncScheduler::settingsFolderChanged);
+  readKeeps();
   if (loadSyncSettings(folders_.privateData).configured()) {
     follow();
     firstPass_.start();
@@ -51,6 +70,7 @@ void SyncScheduler::start() {
 // The folder also holds Dial.ini and the call log, which change far more
 // often than the sync settings: only the settings' coming and going counts.
 void SyncScheduler::settingsFolderChanged() {
+  readKeeps();
   const bool present = QFileInfo::exists(syncSettingsPath(folders_.privateData));
   if (present == following()) return;
   if (!present) {
@@ -61,6 +81,16 @@ void SyncScheduler::settingsFolderChanged() {
     follow();
     firstPass_.start();
   }
+}
+
+void SyncScheduler::readKeeps() {
+  const SyncSettings settings = loadSyncSettings(folders_.privateData);
+  const QString keeps = settings.configured() ? keptInStepText(settings, false) : QString();
+  const QString whole = keptInStepText(settings, true);
+  if (keeps == status_.keeps && whole == status_.keepsWhole) return;
+  status_.keeps = keeps;
+  status_.keepsWhole = whole;
+  emit statusUpdated(status_);
 }
 
 void SyncScheduler::follow() {
@@ -81,6 +111,14 @@ void SyncScheduler::passRemovingWhatTheBookLost() {
   passNow();
 }
 
+void SyncScheduler::stopPass() {
+  // Stopped means until the next pass at the usual time, or one asked for.
+  again_ = false;
+  firstPass_.stop();
+  afterSave_.stop();
+  if (passing_) passes_->stop();
+}
+
 void SyncScheduler::passNow() {
   if (passing_) {
     again_ = true;
@@ -93,17 +131,31 @@ void SyncScheduler::passNow() {
   }
   if (addressBookUrlProblem(settings.url)) return;
   follow();
+  readKeeps();
   passing_ = true;
   watchDataSet(syncedDataFolder(folders_, settings));
-  passes_->start(std::exchange(allowMassDeleteNext_, false),
-                 [this](const SyncRun &run) { finish(run.report, run.refusal); });
+  status_.running = true;
+  status_.progress.reset();
+  emit statusUpdated(status_);
+  passes_->start(
+      std::exchange(allowMassDeleteNext_, false), [this](const SyncRun &run) { finish(run.report, run.refusal); },
+      [this](const SyncProgress &progress) {
+        status_.progress = progress;
+        emit statusUpdated(status_);
+      });
 }
 
 void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
   passing_ = false;
   lastFingerprint_ = fingerprint();
+  status_.running = false;
+  status_.progress.reset();
   status_.lastPass = QDateTime::currentDateTime();
-  const QString failure = !refusal.isEmpty() ? refusal : report.failure ? report.failure->text : QString();
+  status_.result = syncResultText(report);
+  // A pass the user stopped did not fail: its result says it was stopped.
+  const bool stopped = report.failure && report.failure->kind == SyncError::Kind::Stopped;
+  status_.stopped = stopped && refusal.isEmpty();
+  const QString failure = !refusal.isEmpty() ? refusal : report.failure && !stopped ? report.failure->text : QString();
   status_.failed = !failure.isEmpty();
   status_.failure = failure;
   if (report.downloaded > 0 || report.deletedHere > 0 || !report.keptBoth.isEmpty()) emit dataSetChanged();
@@ -118,6 +170,7 @@ void SyncScheduler::finish(const SyncReport &report, const QString &refusal) {
     emit notice(QCoreApplication::translate("SyncScheduler", "The address book could not be synced: %1").arg(failure));
   failureTold_ = status_.failed;
   emit statusChanged(status_);
+  emit statusUpdated(status_);
   if (again_) {
     again_ = false;
     QTimer::singleShot(0, this, &SyncScheduler::passNow);

@@ -17,17 +17,30 @@
 #include <QTimer>
 
 #include <memory>
+#include <optional>
 
 class QFileSystemWatcher;
 
 struct SyncStatus {
-  QDateTime lastPass; // when the last pass ended; invalid before the first
+  QString keeps;      // which set is kept in step with which server (keptInStepText)
+  QString keepsWhole; // the same with the server's whole address
+  bool running = false;
+  std::optional<SyncProgress> progress; // how far the pass under way has come
+  QDateTime lastPass;                   // when the last pass ended; invalid before the first
   bool failed = false;
-  QString failure; // why the last pass failed
+  bool stopped = false; // the user stopped the last pass
+  QString failure;      // why the last pass failed
+  QString result;       // what the last pass did, in words
 };
 
-// The tray tip's line for the sync: when the last pass ran, and whether it failed.
+// The tray tip's line for the last pass: when it ran, whether it failed,
+// what it did.
 QString syncTipLine(const SyncStatus &status);
+// What the pass under way or the last one did, as the Sync window says it.
+QString syncPassLine(const SyncStatus &status);
+// The tray tip's lines for the sync: which set with which server, and the
+// pass under way or the last one.
+QString syncTip(const SyncStatus &status);
 
 class SyncScheduler : public QObject {
   Q_OBJECT
@@ -44,6 +57,9 @@ public:
   // The same, removing what the address book no longer holds even when it
   // is more than half of the data set: the user's answer to massDeleteHeld.
   void passRemovingWhatTheBookLost();
+  // Asks the pass under way to stop: what it finished is kept, and the next
+  // pass (at the usual time, or passNow) does the rest.
+  void stopPass();
   bool busy() const { return passing_; }
   SyncStatus status() const { return status_; }
 
@@ -52,7 +68,10 @@ public:
   static constexpr int kAfterSaveDelayMs = 3000;
 
 signals:
-  void statusChanged(const SyncStatus &status);
+  void statusChanged(const SyncStatus &status); // a pass ended
+  // Anything status() says changed: a pass began, went on or ended, or the
+  // settings changed which set follows which server.
+  void statusUpdated(const SyncStatus &status);
   // A pass wrote into the data set: the columns should be read again.
   void dataSetChanged();
   // Something the user must be told once: both versions kept, cards shown
@@ -64,6 +83,7 @@ signals:
   void massDeleteHeld(int removals, int contacts);
 
 private:
+  void readKeeps();
   void settingsFolderChanged();
   void follow();
   void stopFollowing();

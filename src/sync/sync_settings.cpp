@@ -91,3 +91,13 @@ QUrl addressBookUrl(const QString &text) {
 QString passwordKey(const SyncSettings &settings) {
   return settings.user + QLatin1Char('@') + addressBookUrl(settings.url).toString();
 }
+
+QString keptInStepText(const SyncSettings &settings, bool wholeAddress) {
+  if (!settings.configured())
+    return QCoreApplication::translate("SyncSettings", "Not set up: no contacts are kept in step with a server.");
+  const QString set = settings.commonSet ? QCoreApplication::translate("SyncForm", "Common contacts")
+                                         : QCoreApplication::translate("SyncForm", "Private contacts");
+  const QUrl url = addressBookUrl(settings.url);
+  const QString server = wholeAddress ? url.toDisplayString(QUrl::RemoveUserInfo) : url.host();
+  return QCoreApplication::translate("SyncSettings", "Keeps %1 in step with %2").arg(set, server);
+}

@@ -37,5 +37,10 @@ std::optional<QString> addressBookUrlProblem(const QString &url);
 // The URL as requests use it: a collection's path ends with "/".
 QUrl addressBookUrl(const QString &url);
 
+// Which set is kept in step with which server, in words: the whole
+// address for a window, the server's name alone for the tray's tip. Says
+// so when nothing is set up.
+QString keptInStepText(const SyncSettings &settings, bool wholeAddress);
+
 // The key the password is kept under in the secret store.
 QString passwordKey(const SyncSettings &settings);

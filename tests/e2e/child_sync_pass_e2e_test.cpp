@@ -20,6 +20,7 @@
 
 #include <csignal>
 #include <optional>
+#include <vector>
 
 using namespace synctest;
 
@@ -65,7 +66,7 @@ protected:
   // Starts one pass; `whileRunning` runs once right after the start.
   std::optional<SyncRun> pass(ChildSyncPass &passes, const std::function<void()> &whileRunning = {}) {
     std::optional<SyncRun> ended;
-    passes.start(false, [&ended](const SyncRun &run) { ended = run; });
+    passes.start(false, [&ended](const SyncRun &run) { ended = run; }, {});
     if (whileRunning) whileRunning();
     QElapsedTimer since;
     since.start();
@@ -135,11 +136,47 @@ TEST_F(ChildPass, AChildKilledHalfWayIsAFailedPassAndTheNextOneFinishes) {
   EXPECT_EQ(server.cardFiles().size(), 5);
 }
 
+// Stopped while its cards go up, a pass ends at once with what went up
+// recorded: the next pass sends the rest and none of them twice.
+TEST_F(ChildPass, APassStoppedWhileItSendsKeepsWhatWentUpAndTheNextSendsTheRest) {
+  constexpr int kContacts = 300;
+  for (int n = 0; n < kContacts; ++n)
+    writeContact(a.privateDataFolder(), n / kSlotsPerGroup, n % kSlotsPerGroup,
+                 contact(QStringLiteral("Sender %1").arg(n)));
+  ChildSyncPass passes(a.programFolder() + "telvarin");
+  std::optional<SyncRun> stopped;
+  std::vector<SyncProgress> told;
+  passes.start(
+      false, [&stopped](const SyncRun &run) { stopped = run; },
+      [&](const SyncProgress &progress) {
+        told.push_back(progress);
+        if (progress.stage == SyncProgress::Stage::Sending && progress.done >= 20) passes.stop();
+      });
+  QElapsedTimer since;
+  since.start();
+  while (!stopped && since.elapsed() < 120000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+  ASSERT_TRUE(stopped) << "the pass never ended";
+  ASSERT_FALSE(told.empty()) << "the pass told no progress";
+  EXPECT_EQ(told.back().stage, SyncProgress::Stage::Sending);
+  EXPECT_EQ(told.back().total, kContacts);
+  ASSERT_TRUE(stopped->report.failure) << stopped->refusal.toStdString();
+  EXPECT_EQ(stopped->report.failure->kind, SyncError::Kind::Stopped);
+  EXPECT_GE(stopped->report.uploaded, 20);
+  EXPECT_LT(stopped->report.uploaded, kContacts) << "the stop came after the last card";
+  EXPECT_EQ(server.cardFiles().size(), stopped->report.uploaded);
+
+  const std::optional<SyncRun> next = pass(passes);
+  ASSERT_TRUE(next);
+  EXPECT_FALSE(next->report.failure);
+  EXPECT_EQ(next->report.uploaded, kContacts - stopped->report.uploaded) << "a card went up twice";
+  EXPECT_EQ(server.cardFiles().size(), kContacts);
+}
+
 TEST(ChildPassStart, AProgramThatCannotBeStartedIsAFailedPass) {
   QCoreApplication::processEvents();
   ChildSyncPass passes(QDir::tempPath() + "/no-such-telvarin");
   std::optional<SyncRun> ended;
-  passes.start(false, [&ended](const SyncRun &run) { ended = run; });
+  passes.start(false, [&ended](const SyncRun &run) { ended = run; }, {});
   QElapsedTimer since;
   since.start();
   while (!ended && since.elapsed() < 10000) QCoreApplication::processEvents(QEventLoop::AllEvents, 50);

@@ -41,7 +41,7 @@ TEST_F(EntriesE2E, AnEntryAddedAndDraggedIsSavedAtItsNewPlace) {
   moveTo(editor, entryPoint(0));
   xdo({"click", "1"});
   QString entryEditor;
-  ASSERT_TRUE(waitUntil([&] { return !(entryEditor = viewableNamed("^ Telvarin$")).isEmpty(); }))
+  ASSERT_TRUE(waitUntil([&] { return !(entryEditor = viewableNamed("^ Telvarin - Entry$")).isEmpty(); }))
       << "the entry editor did not open";
   ASSERT_TRUE(x.ready(entryEditor)) << "the entry editor did not take the focus";
   xdo({"type", "--delay", "30", "Extra One"});

@@ -186,7 +186,8 @@ TEST_F(KeyboardOnly, EveryWindowIsOpenedUsedAndClosedByKeys) {
   put(1, 0, "Bob Baker", "555 0300");
   keys({"ctrl+g"});
   QString change;
-  ASSERT_TRUE(waitUntil([&] { return !(change = viewable("^ Telvarin$")).isEmpty(); })) << "Ctrl+G opened nothing";
+  ASSERT_TRUE(waitUntil([&] { return !(change = viewable("^ Telvarin - Number/Address Changes$")).isEmpty(); }))
+      << "Ctrl+G opened nothing";
   x.run("xdotool", {"windowactivate", "--sync", change});
   x.run("xdotool", {"type", "--delay", "60", "555 0300"});
   keys({"Return"});

@@ -135,9 +135,9 @@ TEST_F(Recovery, AGroupClearedByItsHeaderComesBackWholeFromTheRecentlyDeletedWin
 
 TEST_F(Recovery, AGlobalChangeIsUndoneByCtrlZ) {
   startShown();
-  const QStringList before = x.windowsNamed("^ Telvarin$");
+  const QStringList before = x.windowsNamed("^ Telvarin - Number/Address Changes$");
   click(window, panelPoint(72, 5472, 2352, 372)); // GlobChangeBtn
-  const QString form = newWindow(before);
+  const QString form = newWindow(before, "^ Telvarin - Number/Address Changes$");
   ASSERT_FALSE(form.isEmpty()) << "GlobalForm did not open";
   activate(form);
   x.run("xdotool", {"type", "--delay", "30", "234-234-2345"});

@@ -135,11 +135,11 @@ TEST_F(SearchAndChange, CtrlFFindsANumberHoweverStoredAndAWordInTheNotes) {
 }
 
 TEST_F(SearchAndChange, AGlobalNumberChangeRewritesExactlyTheMatchingEntriesAndReportsTheCount) {
-  const QStringList before = x.windowsNamed("^ Telvarin$");
+  const QStringList before = x.windowsNamed("^ Telvarin - Number/Address Changes$");
   click(window, panelPoint(72, 5472, 2352, 372)); // GlobChangeBtn
   QString form;
   ASSERT_TRUE(waitUntil([&] {
-    for (const QString &w : x.windowsNamed("^ Telvarin$"))
+    for (const QString &w : x.windowsNamed("^ Telvarin - Number/Address Changes$"))
       if (!before.contains(w) && x.isViewable(w)) form = w;
     return !form.isEmpty();
   })) << "GlobalForm did not open";

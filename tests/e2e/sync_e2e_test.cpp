@@ -427,6 +427,22 @@ TEST_F(Sync, AServerThatDiesInAPassLosesNothingAndTheNextPassFinishes) {
   EXPECT_EQ(contents(folder()), names);
 }
 
+// A first upload that fills an empty address book takes minutes against a
+// server that stores each card on its own; while the server answers, the
+// pass goes on to the end.
+TEST_F(Sync, AFirstUploadOfAFullDataSetToAnEmptyBookEndsInOnePass) {
+  for (int g = 0; g < kGroupCount; ++g)
+    for (int s = 0; s < kSlotsPerGroup; ++s)
+      writeContact(folder(), g, s, contact(QStringLiteral("Person %1-%2").arg(g).arg(s), "555 0100"));
+  // Waited for as long as a slow machine takes; the pass itself must not give up.
+  const auto pass = a.startSyncNow();
+  ASSERT_TRUE(pass->waitForFinished(1100000)) << "the pass did not end";
+  EXPECT_EQ(pass->exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(pass->exitCode(), 0) << pass->readAllStandardOutput().toStdString()
+                                 << pass->readAllStandardError().toStdString();
+  EXPECT_EQ(server.cardFiles().size(), kGroupCount * kSlotsPerGroup);
+}
+
 // A server on 127.0.0.1 that answers every request with a status line and
 // then sends bytes without end.
 class FloodingServer {
@@ -686,11 +702,11 @@ while True:
     threading.Thread(target=answer, args=(s.accept()[0],), daemon=True).start()
 )";
 
-TEST(SyncHostileServer, AServerThatTricklesIsStoppedWhenThePassTimeIsUp) {
+TEST(SyncHostileServer, AServerThatTricklesAnAnswerIsStoppedWhenTheAnswersTimeIsUp) {
   HostileServer server(kTricklingServer);
   ASSERT_GT(server.port(), 0) << "the server did not start";
   TransferLimits limits;
-  limits.pass = std::chrono::seconds(3); // the program's is two minutes
+  limits.request = std::chrono::seconds(3); // the program's is two minutes
   CardDavClient client({QUrl(server.bookUrl()), "alice", "secret", {}}, newCardDavTransport(limits));
   try {
     client.checkAddressBook();

@@ -59,7 +59,7 @@ TEST_F(WindowPlaces, TheEntryEditorLinesUpWithTheContactEditorsRightEdgeAndItsEn
   for (int k : {0, 5}) {
     SCOPED_TRACE(k);
     clickAt(editor, QPoint((9252 + 400) / 15, entryTop(k) + 8));
-    const QString entryEditor = opened("^ Telvarin$");
+    const QString entryEditor = opened("^ Telvarin - Entry$");
     ASSERT_FALSE(entryEditor.isEmpty()) << "the entry editor did not open";
     x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/entry_editor_place.png"));
     const QRect outer = x.outerGeometry(entryEditor);

@@ -2,7 +2,9 @@
 
 #include "modem_rig.h"
 
+#include <QElapsedTimer>
 #include <QFile>
+#include <QThread>
 #include <QTimer>
 #include <QWidget>
 
@@ -111,8 +113,19 @@ TEST_F(DialThroughModem, AFixedPortIsDialledWhateverItAnswers) {
 }
 
 TEST_F(DialThroughModem, AModemPulledOutDuringTheCallIsReportedAndReleased) {
-  startModem(6, "OK", {"vanish-on-dial"});
-  user.whileWindowShows = [this] { process(6).waitForFinished(3000); };
+  // Pulled out once the dial command is through, while the window shows: a
+  // modem that vanished at the dial command itself could fail the command's
+  // second copy instead, as the machine's timing falls.
+  startModem(6, "OK");
+  user.whileWindowShows = [this] {
+    // Once the modem has read the whole dial command, as a modem pulled out
+    // a moment later would have.
+    QElapsedTimer since;
+    since.start();
+    while (!receivedSoFar(6).contains("ATDT777;\r\nATDT777;\r\n") && since.elapsed() < 5000) QThread::msleep(5);
+    process(6).terminate();
+    process(6).waitForFinished(3000);
+  };
   EXPECT_EQ(dial(6, "777"), DialOutcome::LostBeforeHangUp);
   EXPECT_TRUE(receivedSoFar(6).startsWith(kInit + "ATDT777;\r"));
   EXPECT_EQ(user.events, (QStringList{"window:777", "alert", QStringLiteral("message:") + kModemLostBeforeHangUpText}));

@@ -7,7 +7,10 @@
 #include "store/folders.h"
 #include "sync/sync_pass_launcher.h"
 
+#include <QCoreApplication>
 #include <QThread>
+
+#include <atomic>
 
 class ThreadSyncPass final : public SyncPassLauncher {
 public:
@@ -16,9 +19,16 @@ public:
     if (worker_) worker_->wait();
     delete worker_;
   }
-  void start(bool allowMassDelete, Done done) override {
-    worker_ =
-        QThread::create([this, allowMassDelete] { run_ = runConfiguredSync(folders_, secrets_, allowMassDelete); });
+  void start(bool allowMassDelete, Done done, Progress progress) override {
+    stopAsked_ = false;
+    PassWatch watch;
+    if (progress)
+      watch.progress = [progress](const SyncProgress &p) {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [progress, p] { progress(p); });
+      };
+    watch.stopAsked = [this] { return stopAsked_.load(); };
+    worker_ = QThread::create(
+        [this, allowMassDelete, watch] { run_ = runConfiguredSync(folders_, secrets_, allowMassDelete, watch); });
     QObject::connect(worker_, &QThread::finished, worker_, [this, done = std::move(done)] {
       worker_->deleteLater();
       worker_ = nullptr;
@@ -26,10 +36,12 @@ public:
     });
     worker_->start();
   }
+  void stop() override { stopAsked_ = true; }
 
 private:
   Folders folders_;
   platform::SecretStore &secrets_;
   QThread *worker_ = nullptr;
   SyncRun run_;
+  std::atomic<bool> stopAsked_{false};
 };

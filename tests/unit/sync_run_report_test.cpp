@@ -57,3 +57,26 @@ TEST(SyncRunReport, WhatIsNoReportIsRefused) {
   };
   for (const QByteArray &c : cases) EXPECT_FALSE(decodeSyncRun(c)) << c.toStdString();
 }
+
+TEST(SyncRunReport, ProgressLinesComeBackAsSentAndAreNeverTakenForTheReport) {
+  for (const SyncProgress sent :
+       {SyncProgress{SyncProgress::Stage::Receiving, 0, 2000}, SyncProgress{SyncProgress::Stage::Sending, 1200, 3000},
+        SyncProgress{SyncProgress::Stage::Writing, 2000, 2000}}) {
+    const QByteArray line = encodeSyncProgress(sent);
+    EXPECT_FALSE(line.contains('\n')) << "one line";
+    const std::optional<SyncProgress> back = decodeSyncProgress(line);
+    ASSERT_TRUE(back) << line.toStdString();
+    EXPECT_EQ(back->stage, sent.stage);
+    EXPECT_EQ(back->done, sent.done);
+    EXPECT_EQ(back->total, sent.total);
+    EXPECT_FALSE(decodeSyncRun(line)) << "progress taken for the report";
+  }
+  const QByteArray notProgress[] = {
+      encodeSyncRun(SyncRun{}),
+      R"({"progress":{"version":1,"stage":7,"done":1,"total":2}})", // no such stage
+      R"({"progress":{"version":1,"stage":0,"done":3,"total":2}})", // more done than there is
+      R"({"progress":{"version":2,"stage":0,"done":1,"total":2}})", // another version's
+      "Receiving cards: 1 of 2",
+  };
+  for (const QByteArray &line : notProgress) EXPECT_FALSE(decodeSyncProgress(line)) << line.toStdString();
+}

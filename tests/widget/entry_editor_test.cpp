@@ -77,7 +77,7 @@ TEST_F(EntryEditorTest, ItLoadsTheEntryAndItsColourFromTheLabel) {
     SCOPED_TRACE(c.k);
     c.before();
     editEntry(c.k, [&](EntryEditor &d) {
-      EXPECT_EQ(d.windowTitle(), ProgramTitle);
+      EXPECT_EQ(d.windowTitle(), " Telvarin - Entry");
       EXPECT_EQ(fieldOf(d, "Contact")->text(), c.name);
       EXPECT_EQ(fieldOf(d, "Number")->text(), c.number);
       EXPECT_EQ(fieldOf(d, "Email")->text(), c.email);

@@ -57,7 +57,7 @@ protected:
 
 TEST_F(GlobalFormWindow, ControlsCarryTheirNamesAndCaptions) {
   openForm();
-  EXPECT_EQ(form->windowTitle(), ProgramTitle);
+  EXPECT_EQ(form->windowTitle(), " Telvarin - Number/Address Changes");
   EXPECT_EQ(field<QGroupBox>("Frame1")->title(), " Change Phone Number ");
   EXPECT_EQ(field<QGroupBox>("Frame2")->title(), " Change Email Address");
   EXPECT_EQ(field<QLabel>("label1_0")->text(), "Old Number");
