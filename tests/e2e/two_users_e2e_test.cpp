@@ -130,6 +130,12 @@ struct Desk {
     return box;
   }
   QStringList boxes() const { return x->windowsNamed("^ Telvarin$"); }
+  // The global change window, once it has come.
+  QString globalChangeWindow() const {
+    QString w;
+    waitUntil([&] { return !(w = x->viewableNamed("^ Telvarin - Number/Address Changes$")).isEmpty(); });
+    return w;
+  }
   QString picker(int column) const {
     QString w;
     waitUntil([&] {
@@ -291,14 +297,14 @@ protected:
   void globalChange(const char *from, const char *to) {
     const QStringList beforeForm = a.boxes();
     a.click(a.window, QPoint((8172 + 72 + 2352 / 2) / 15, (36 + 5472 + 372 / 2) / 15)); // GlobChangeBtn
-    const QString form = a.newBox(beforeForm);
+    const QString form = a.globalChangeWindow();
     ASSERT_FALSE(form.isEmpty()) << "the global change window did not open";
     a.type(form, from);
     a.key(form, "Return");
     a.type(form, to);
     a.click(form, QPoint((108 + 108 + 1302) / 15, (108 + 2232 + 186) / 15)); // OKN
     // The report of what changed is read and the window closed.
-    const QString report = a.newBox(beforeForm + QStringList{form});
+    const QString report = a.newBox(beforeForm);
     ASSERT_FALSE(report.isEmpty()) << "the global change did not report";
     a.key(report, "Return");
     ASSERT_TRUE(waitUntil([&] { return !a.x->isViewable(report); }));
@@ -338,9 +344,8 @@ TEST_F(TwoUsers, AGlobalChangeKeepsAContactTheOtherUserSavesDuringIt) {
       << b.x->windowName(editor).toStdString();
 
   // Root changes every 42 to 43; the pass holds the data set while it works.
-  const QStringList beforeForm = a.boxes();
   a.click(a.window, QPoint((8172 + 72 + 2352 / 2) / 15, (36 + 5472 + 372 / 2) / 15)); // GlobChangeBtn
-  const QString form = a.newBox(beforeForm);
+  const QString form = a.globalChangeWindow();
   ASSERT_FALSE(form.isEmpty()) << "the global change window did not open";
   a.type(form, "42");
   a.key(form, "Return");
