@@ -3781,7 +3781,7 @@ Die jetzigen Kontakte werden vorher als weiterer Schnappschuss aufbewahrt.</tran
 <context>
     <name>SyncForm</name>
     <message>
-        <location filename="../src/sync/sync_form.cpp" line="+27"/>
+        <location filename="../src/sync/sync_form.cpp" line="+22"/>
         <source>The server&apos;s certificate is not trusted. Trust it only if this is the fingerprint your server&apos;s administrator gave you:
 %1</source>
         <translation>Dem Zertifikat des Servers wird nicht vertraut. Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihnen die Administration des Servers genannt hat:

@@ -3782,7 +3782,7 @@ Les contacts actuels sont d’abord gardés comme un instantané de plus.</trans
 <context>
     <name>SyncForm</name>
     <message>
-        <location filename="../src/sync/sync_form.cpp" line="+27"/>
+        <location filename="../src/sync/sync_form.cpp" line="+22"/>
         <source>The server&apos;s certificate is not trusted. Trust it only if this is the fingerprint your server&apos;s administrator gave you:
 %1</source>
         <translation>Le certificat du serveur n&apos;est pas reconnu comme fiable. Ne lui faites confiance que si c&apos;est l&apos;empreinte que l&apos;administrateur du serveur vous a donnée&#xa0;:

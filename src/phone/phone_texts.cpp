@@ -1,7 +1,7 @@
 #include "phone/phone_texts.h"
 
 #include "calls/phone_call_reasons.h"
-#include "sync/sync_form.h" // shownFingerprint: one way to show a fingerprint
+#include "ui/fingerprint_text.h"
 
 #include <QCoreApplication>
 

@@ -2,6 +2,7 @@
 
 #include "sync/sync_scheduler.h"
 #include "ui/accessible.h"
+#include "ui/fingerprint_text.h"
 #include "ui/notice_label.h"
 
 #include <QCoreApplication>
@@ -14,12 +15,6 @@
 #include <QRadioButton>
 #include <QThread>
 #include <QVBoxLayout>
-
-QString shownFingerprint(const QByteArray &hex) {
-  QStringList pairs;
-  for (qsizetype i = 0; i + 1 < hex.size(); i += 2) pairs << QString::fromLatin1(hex.mid(i, 2)).toUpper();
-  return pairs.join(QLatin1Char(':'));
-}
 
 QString testFailureText(const SyncError &error) {
   switch (error.kind) {

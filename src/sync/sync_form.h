@@ -72,8 +72,5 @@ private:
   bool wasRunning_ = false;
 };
 
-// A fingerprint as people compare them: pairs of hex digits with colons.
-QString shownFingerprint(const QByteArray &hex);
-
 // The words shown for a failed test.
 QString testFailureText(const SyncError &error);

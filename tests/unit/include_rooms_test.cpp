@@ -59,7 +59,7 @@ const std::vector<std::pair<std::string, std::set<std::string>>> &allowedInclude
       {"calls", {"platform", "store", "ui"}},
       {"dialing", {"platform", "store", "ui", "calls"}},
       {"sync", {"platform", "store", "ui", "exchange", "recovery"}},
-      {"phone", {"platform", "store", "ui", "calls", "dialing", "sync"}},
+      {"phone", {"platform", "store", "ui", "calls", "dialing"}},
       {"activation", {"platform", "store", "ui"}},
       {"groups", {"platform", "store", "ui", "recovery"}},
       {"bulk", {"platform", "store", "ui", "recovery", "dialing"}},
