@@ -6,6 +6,7 @@
 
 #include "support/private_data_set.h"
 #include "support/program_fixture.h"
+#include "support/screen_reader.h"
 
 #include "store/ansi_text.h"
 #include "store/group_files.h"
@@ -35,9 +36,7 @@ protected:
     // The accessibility bus puts its socket in the run-time folder: this
     // test's own, started by this test's session bus.
     ASSERT_TRUE(runtime.isValid());
-    ASSERT_EQ(QProcess::execute(QStringLiteral("dbus-update-activation-environment"),
-                                {QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()}),
-              0);
+    ASSERT_TRUE(prepareScreenReader(runtime.path(), env));
     const QString qm = QStringLiteral(TELVARIN_BINARY_DIR "/translations/telvarin_%1.qm").arg(GetParam().code);
     ASSERT_TRUE(translator.load(qm)) << qPrintable(qm);
     savePrivateSettings(folder(), SettingsRecord{});
@@ -47,8 +46,6 @@ protected:
     env.insert(QStringLiteral("LANG"), QString::fromLatin1(GetParam().locale));
     // A session that names no other language: LANG alone decides.
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.insert(QString::fromLatin1(name), QString());
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
   }
 
   // The shipped translation of `source`; the test stops where there is none.
@@ -60,18 +57,7 @@ protected:
 
   // What a screen reader finds in every window the program shows now, and
   // hears while the xdotool commands `then` run.
-  QString walk(const QString &then = {}) {
-    QProcess walker;
-    walker.setProcessChannelMode(QProcess::MergedChannels);
-    QStringList args{QStringLiteral(ATSPI_WALK), QString::number(pid)};
-    if (!then.isEmpty()) args << QStringLiteral("--then") << then;
-    QProcessEnvironment walkerEnv = QProcessEnvironment::systemEnvironment();
-    walkerEnv.insert(QStringLiteral("DISPLAY"), x.display()); // for the walker's xdotool
-    walker.setProcessEnvironment(walkerEnv);
-    walker.start(QStringLiteral("/usr/bin/python3"), args);
-    walker.waitForFinished(90000);
-    return QString::fromUtf8(walker.readAll());
-  }
+  QString walk(const QString &then = {}) { return walkProgram(x, pid, then); }
   bool walkLists(const QString &role, const QString &name) {
     QString last;
     const bool found = waitUntil([&] {

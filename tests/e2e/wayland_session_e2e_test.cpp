@@ -7,6 +7,7 @@
 // and French.
 
 #include "support/program_fixture.h"
+#include "support/screen_reader.h"
 
 #include <QProcess>
 #include <QTemporaryDir>
@@ -27,10 +28,7 @@ class OnAWaylandDesktop : public ProgramFixture, public ::testing::WithParamInte
 protected:
   void SetUp() override {
     ASSERT_TRUE(runtime.isValid());
-    // The accessibility bus puts its socket in this test's run-time folder.
-    ASSERT_EQ(QProcess::execute(QStringLiteral("dbus-update-activation-environment"),
-                                {QStringLiteral("XDG_RUNTIME_DIR=") + runtime.path()}),
-              0);
+    ASSERT_TRUE(prepareScreenReader(runtime.path(), env));
     if (QString::fromLatin1(GetParam().code) != QLatin1String("en")) {
       const QString qm = QStringLiteral(TELVARIN_BINARY_DIR "/translations/telvarin_%1.qm").arg(GetParam().code);
       ASSERT_TRUE(translator.load(qm)) << qPrintable(qm);
@@ -39,24 +37,13 @@ protected:
     for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.insert(QString::fromLatin1(name), QString());
     env.insert(QStringLiteral("XDG_SESSION_TYPE"), QStringLiteral("wayland"));
     env.insert(QStringLiteral("WAYLAND_DISPLAY"), QStringLiteral("wayland-0"));
-    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
-    env.insert(QStringLiteral("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"), QStringLiteral("1"));
   }
   QString shown(const char *context, const char *source) const {
     const QString text = translator.translate(context, source);
     return text.isEmpty() ? QString::fromUtf8(source) : text;
   }
   // What a screen reader finds in the program's windows now.
-  QString walk() const {
-    QProcess walker;
-    walker.setProcessChannelMode(QProcess::MergedChannels);
-    QProcessEnvironment walkerEnv = QProcessEnvironment::systemEnvironment();
-    walkerEnv.insert(QStringLiteral("DISPLAY"), x.display());
-    walker.setProcessEnvironment(walkerEnv);
-    walker.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral(ATSPI_WALK), QString::number(pid)});
-    walker.waitForFinished(90000);
-    return QString::fromUtf8(walker.readAll());
-  }
+  QString walk() const { return walkProgram(x, pid); }
   // Waits until a line of the walk satisfies `fits`; the last walk otherwise.
   bool walkShows(const std::function<bool(const QString &)> &fits, QString &last) const {
     return waitUntil([&] {
