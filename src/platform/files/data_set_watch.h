@@ -35,9 +35,6 @@ public:
   // Whether the window that shows the files is up.
   void setShown(bool shown);
 
-  // True where file events miss other machines' writes and files are stamped.
-  bool stampsFiles() const { return missesOtherMachines_; }
-
 signals:
   // Something under the folder changed and has settled.
   void changed();
