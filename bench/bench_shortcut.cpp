@@ -43,7 +43,7 @@ void timeAgainstVersion(benchmark::State &state, const char *option) {
   paired::timePairs(
       state, 1, [&] { copy().run(QString::fromLatin1(option)); }, [&] { copy().run(QStringLiteral("--version")); },
       1.5);
-  state.counters["goal_subject_ms"] = 100;
+  state.counters["goal_subject"] = 100;
 }
 
 void BM_ToggleHandedOver_vs_Version(benchmark::State &state) { timeAgainstVersion(state, "--toggle"); }

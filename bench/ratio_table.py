@@ -27,7 +27,11 @@ for path in sys.argv[1:]:
             continue
         goal = b.get("goal", 0)
         also = ", ".join(f"{label} {number(b[s])} vs {number(b[f])}" for s, f, label in EXTRA if s in b)
-        if "goal_subject" in b:  # a bound on the subject itself, not on the ratio
+        if "goal_slowest" in b:  # a bound on every sample, the slowest included
+            bound = b["goal_slowest"]
+            ratio = number(b["ratio"]) + (" ok" if b["subject_max"] <= bound else " over")
+            goal_text = f"slowest {number(b['subject_max'])} <= {number(bound)}"
+        elif "goal_subject" in b:  # a bound on the subject itself, not on the ratio
             bound = b["goal_subject"]
             ratio = number(b["ratio"]) + (" ok" if b["subject"] <= bound else " over")
             goal_text = f"subject <= {number(bound)}"
