@@ -4,6 +4,8 @@
 
 #include "support/x_session.h"
 
+#include "store/records.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -136,7 +138,8 @@ protected:
     QDir().mkpath(home());
   }
 
-  QProcess *start(QProcess &p, const XSession &x) {
+  QProcess *start(QProcess &p, const XSession &x) { return start(p, x, installed("bin/telvarin")); }
+  QProcess *start(QProcess &p, const XSession &x, const QString &binary) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("DISPLAY", x.display());
     env.insert("HOME", home());
@@ -146,7 +149,7 @@ protected:
     env.insert("XDG_RUNTIME_DIR", work.path());
     p.setProcessEnvironment(env);
     p.setProcessChannelMode(QProcess::ForwardedChannels);
-    p.start(installed("bin/telvarin"), {});
+    p.start(binary, {});
     p.waitForStarted(5000);
     return &p;
   }
@@ -349,6 +352,9 @@ TEST_F(PackageInDpkgRoot, TheReadmesRemovalOfTheContactsAPurgeKeptLeavesDpkgWork
   ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
   QFile contacts(dpkg->path(kStateFolder) + "/Group0.dat");
   ASSERT_TRUE(contacts.open(QIODevice::WriteOnly));
+  ContactRecord ann = blankContactRecord();
+  ann.main.name = FieldText(QStringLiteral("Ann Archer"));
+  ASSERT_EQ(contacts.write(ann.encode()), ContactRecord::kSize);
   contacts.close();
 
   // The contacts are the users': the purge keeps them, and with them the
@@ -373,6 +379,47 @@ TEST_F(PackageInDpkgRoot, TheReadmesRemovalOfTheContactsAPurgeKeptLeavesDpkgWork
   EXPECT_FALSE(dpkg->hasGroup());
   step = dpkg->sh(install);
   EXPECT_EQ(step.exitCode, 0) << "dpkg no longer installs\n" << step.output.toStdString();
+}
+
+// A purge takes away what a run of the installed program wrote for a set
+// without contacts (as root's run does), and keeps a folder that holds one.
+TEST_F(PackageInDpkgRoot, APurgeRemovesWhatHoldsNoContactAndKeepsAContact) {
+  {
+    XSession x;
+    QProcess program;
+    start(program, x, dpkg->path(kPrefix + "/bin/telvarin"));
+    ASSERT_TRUE(waitUntil([&] { return QFileInfo::exists(dpkg->path(kStateFolder) + "/Group2.dat"); },
+                          std::chrono::seconds(30)))
+        << "the first run wrote no common set";
+    ASSERT_TRUE(waitUntil([&] { return !x.windowsNamed("^ Telvarin {10}").isEmpty(); }, std::chrono::seconds(30)));
+    program.terminate();
+    ASSERT_TRUE(program.waitForFinished(5000));
+  }
+  const QString group1 = dpkg->path(kStateFolder) + "/Group1.dat";
+  const auto writeSlot7 = [&](const ContactRecord &record) {
+    QFile f(group1);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_EQ(f.size(), kGroupFileSize);
+    f.seek(7 * ContactRecord::kSize);
+    ASSERT_EQ(f.write(record.encode()), ContactRecord::kSize);
+  };
+  ContactRecord ann = blankContactRecord();
+  ann.main.name = FieldText(QStringLiteral("Ann Archer"));
+  writeSlot7(ann);
+
+  ToolRun step = dpkg->sh("dpkg --purge telvarin");
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  EXPECT_TRUE(QFileInfo::exists(group1)) << "the contact's file went with the purge";
+  EXPECT_TRUE(QFileInfo::exists(dpkg->path(kStateFolder) + "/Groupnames.dat"));
+  EXPECT_TRUE(dpkg->hasGroup());
+
+  // The contact deleted, as the program blanks a slot: the next purge
+  // leaves nothing behind.
+  writeSlot7(blankContactRecord());
+  step = dpkg->sh(install + " && dpkg --purge telvarin");
+  ASSERT_EQ(step.exitCode, 0) << step.output.toStdString();
+  EXPECT_FALSE(QFileInfo::exists(dpkg->path(kStateFolder)));
+  EXPECT_FALSE(dpkg->hasGroup());
 }
 
 // An installed program finds its translations from its own folder,
