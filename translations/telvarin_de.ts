@@ -335,7 +335,7 @@ Von Orvane Software, %1</translation>
 <context>
     <name>CallRecord</name>
     <message>
-        <location filename="../src/calls/call_record.cpp" line="+27"/>
+        <location filename="../src/calls/call_record.cpp" line="+29"/>
         <source>Dialled</source>
         <translation>Gewählt</translation>
     </message>
@@ -365,7 +365,12 @@ Von Orvane Software, %1</translation>
         <translation>Fehler der Telefonanlage</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Dialing</source>
+        <translation>Wird gewählt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ended when the program stopped</source>
         <translation>Beim Beenden des Programms abgebrochen</translation>
     </message>

@@ -335,7 +335,7 @@ Par Orvane Software, %1</translation>
 <context>
     <name>CallRecord</name>
     <message>
-        <location filename="../src/calls/call_record.cpp" line="+27"/>
+        <location filename="../src/calls/call_record.cpp" line="+29"/>
         <source>Dialled</source>
         <translation>Composé</translation>
     </message>
@@ -365,7 +365,12 @@ Par Orvane Software, %1</translation>
         <translation>Échec du standard</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+1"/>
+        <source>Dialing</source>
+        <translation>Numérotation en cours</translation>
+    </message>
+    <message>
+        <location line="+1"/>
         <source>Ended when the program stopped</source>
         <translation>Interrompu par l&apos;arrêt du programme</translation>
     </message>

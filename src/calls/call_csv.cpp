@@ -29,11 +29,11 @@ QString number(int n) { return n < 0 ? QString() : QString::number(n); }
 
 QByteArray callsCsv(const std::vector<CallRecord> &calls) {
   QString out = QStringLiteral("Time,Name,Number,Outcome,Duration (s),Closed by user,Came from,Data set,Group,Slot,"
-                               "Entry,Port,Device\r\n");
+                               "Entry,Port,Device,Dialled\r\n");
   for (const CallRecord &c : calls) {
     const QStringList row{storedTime(c.started),
                           c.origin.name,
-                          c.number,
+                          c.shownNumber(),
                           callOutcomeLabel(c),
                           QString::number(c.durationMs / 1000.0, 'f', 1),
                           c.closedByUser ? QStringLiteral("yes") : QStringLiteral("no"),
@@ -43,7 +43,8 @@ QByteArray callsCsv(const std::vector<CallRecord> &calls) {
                           number(c.origin.slot),
                           number(c.origin.entry),
                           c.com > 0 ? QStringLiteral("COM%1").arg(c.com) : QString(),
-                          c.device};
+                          c.device,
+                          c.number};
     QStringList fields;
     for (const QString &f : row) fields << field(f);
     out += fields.join(QLatin1Char(',')) + QStringLiteral("\r\n");

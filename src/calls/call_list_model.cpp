@@ -55,7 +55,7 @@ QVariant CallListModel::data(const QModelIndex &index, int role) const {
     if (role == Qt::ToolTipRole) return call.started.toString(Qt::ISODate);
     return callTimeLabel(call.started, today_.isValid() ? today_ : QDate::currentDate());
   case Name: return callNameLabel(call.origin.name, call.origin.source);
-  case Number: return call.number;
+  case Number: return call.shownNumber();
   case Outcome:
     if (role == Qt::ToolTipRole) return callOutcomeReason(call);
     return callOutcomeLabel(call);

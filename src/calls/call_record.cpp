@@ -11,13 +11,15 @@ QString outcomeCode(CallOutcome outcome) {
   case CallOutcome::PhoneDialled: return QStringLiteral("phone-dialled");
   case CallOutcome::PhoneFailed: return QStringLiteral("phone-failed");
   case CallOutcome::PhoneUnfinished: return QStringLiteral("phone-unfinished");
+  case CallOutcome::PhoneCutOff: return QStringLiteral("phone-cut-off");
   }
   return QStringLiteral("lost");
 }
 
 CallOutcome outcomeFromCode(const QString &code) {
-  for (CallOutcome o : {CallOutcome::Dialled, CallOutcome::NoModem, CallOutcome::ModemEngaged,
-                        CallOutcome::PhoneDialled, CallOutcome::PhoneFailed, CallOutcome::PhoneUnfinished})
+  for (CallOutcome o :
+       {CallOutcome::Dialled, CallOutcome::NoModem, CallOutcome::ModemEngaged, CallOutcome::PhoneDialled,
+        CallOutcome::PhoneFailed, CallOutcome::PhoneUnfinished, CallOutcome::PhoneCutOff})
     if (code == outcomeCode(o)) return o;
   return CallOutcome::ModemLost;
 }
@@ -30,9 +32,8 @@ QString outcomeText(CallOutcome outcome) {
   case CallOutcome::ModemLost: return QCoreApplication::translate("CallRecord", "Modem lost");
   case CallOutcome::PhoneDialled: return QCoreApplication::translate("CallRecord", "Dialled by the phone system");
   case CallOutcome::PhoneFailed: return QCoreApplication::translate("CallRecord", "Phone system failed");
-  // A dial is over before the Calls window can be used again: a row still
-  // unfinished is one the program's end cut short.
-  case CallOutcome::PhoneUnfinished: return QCoreApplication::translate("CallRecord", "Ended when the program stopped");
+  case CallOutcome::PhoneUnfinished: return QCoreApplication::translate("CallRecord", "Dialing");
+  case CallOutcome::PhoneCutOff: return QCoreApplication::translate("CallRecord", "Ended when the program stopped");
   }
   return {};
 }

@@ -14,8 +14,9 @@ enum class CallOutcome {
   PhoneDialled,    // the phone system put the user's phone through to the number
   PhoneFailed,     // the phone system did not (the device column says which phone)
   PhoneUnfinished, // written as a dial through the phone system starts and
-                   // replaced by its outcome: left standing, the program ended
-                   // during that dial
+                   // replaced by its outcome
+  PhoneCutOff,     // an unfinished row of an earlier run: the program ended
+                   // during that dial (settled when the log is next opened)
 };
 
 // The word stored for an outcome, and back; an unknown word reads as lost,
@@ -44,9 +45,11 @@ inline const QString kSourceHandedOver = QStringLiteral("handed over");
 inline const QString kSourceRedial = QStringLiteral("redial");
 
 struct CallRecord {
-  std::int64_t id = 0; // given by the log
-  QDateTime started;   // local time with its offset from UTC
-  QString number;      // the dialable characters sent to the modem
+  std::int64_t id = 0;  // given by the log
+  QDateTime started;    // local time with its offset from UTC
+  QString number;       // the dialable characters sent to the modem or the phone system
+  QString storedNumber; // the number as the contact holds it or the link gave it;
+                        // empty in rows written before it was kept
   CallOrigin origin;
   int com = 0;    // COMn used, or 0 when no port was chosen
   QString device; // the device behind it
@@ -55,6 +58,8 @@ struct CallRecord {
   bool closedByUser = false;
 
   bool fromContact() const { return origin.group >= 0 && origin.slot >= 0; }
+  // The number as the user knows it: as stored where the row has it.
+  const QString &shownNumber() const { return storedNumber.isEmpty() ? number : storedNumber; }
 };
 
 // The start time as stored: ISO 8601 to the millisecond with its UTC offset

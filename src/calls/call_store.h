@@ -16,7 +16,7 @@
 
 inline const QString kCallLogFileName = QStringLiteral("Calls.sqlite");
 constexpr int kCallsKept = 10000;
-constexpr int kCallLogSchemaVersion = 1;
+constexpr int kCallLogSchemaVersion = 2;
 // How long a write waits for another copy's write to end before giving up.
 constexpr int kCallLogBusyMs = 250;
 // How many records wait in memory at most while the file cannot be written.

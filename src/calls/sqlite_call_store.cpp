@@ -44,7 +44,7 @@ QString text(const QString &s) { return s.isNull() ? QString(QLatin1String("")) 
 
 const QString SqliteCallStore::kCallColumns = QStringLiteral(
     "id, started, number, source, data_set, group_no, slot, entry, name, com, device, outcome, duration_ms, "
-    "closed_by_user");
+    "closed_by_user, stored_number");
 
 SqliteCallStore::SqliteCallStore(QString folder, int kept)
     : folder_(std::move(folder)), path_(folder_ + kCallLogFileName),
@@ -143,14 +143,40 @@ CallLogProblem SqliteCallStore::openOnce() {
                               " device TEXT NOT NULL DEFAULT '',"
                               " outcome TEXT NOT NULL,"
                               " duration_ms INTEGER NOT NULL DEFAULT 0,"
-                              " closed_by_user INTEGER NOT NULL DEFAULT 0)")))
+                              " closed_by_user INTEGER NOT NULL DEFAULT 0,"
+                              " stored_number TEXT NOT NULL DEFAULT '')")))
     return failed();
   if (version.isNull()) {
     q.prepare(QStringLiteral("INSERT INTO schema_version (version) VALUES (?)"));
     q.addBindValue(kCallLogSchemaVersion);
     if (!q.exec()) return failed();
+  } else if (version.toInt() < kCallLogSchemaVersion && !upgrade(q, version.toInt())) {
+    return failed();
   }
+  if (!earlierRunsSettled_ && !settleEarlierRuns(q)) return failed();
   return CallLogProblem::None;
+}
+
+bool SqliteCallStore::upgrade(QSqlQuery &q, int version) {
+  // Each step in one transaction with its version, so that a log is never
+  // left between two.
+  if (version < 2) {
+    if (!exec(q, QStringLiteral("BEGIN IMMEDIATE"))) return false;
+    const bool done = exec(q, QStringLiteral("ALTER TABLE calls ADD COLUMN stored_number TEXT NOT NULL DEFAULT ''")) &&
+                      exec(q, QStringLiteral("UPDATE schema_version SET version = 2"));
+    if (!exec(q, done ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK")) || !done) return false;
+  }
+  return true;
+}
+
+bool SqliteCallStore::settleEarlierRuns(QSqlQuery &q) {
+  q.prepare(QStringLiteral("UPDATE calls SET outcome = ? WHERE outcome = ? AND julianday(started) < julianday(?)"));
+  q.addBindValue(outcomeCode(CallOutcome::PhoneCutOff));
+  q.addBindValue(outcomeCode(CallOutcome::PhoneUnfinished));
+  q.addBindValue(storedTime(madeAt_));
+  if (!q.exec()) return false;
+  earlierRunsSettled_ = true;
+  return true;
 }
 
 CallLogProblem SqliteCallStore::setAsideAndRestart() {
@@ -172,8 +198,8 @@ CallLogProblem SqliteCallStore::insert(const CallRecord &r) {
   QSqlDatabase db = database();
   QSqlQuery q(db);
   q.prepare(QStringLiteral("INSERT INTO calls (started, number, source, data_set, group_no, slot, entry, name,"
-                           " com, device, outcome, duration_ms, closed_by_user)"
-                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+                           " com, device, outcome, duration_ms, closed_by_user, stored_number)"
+                           " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
   q.addBindValue(storedTime(r.started));
   q.addBindValue(text(r.number));
   q.addBindValue(text(r.origin.source));
@@ -187,6 +213,7 @@ CallLogProblem SqliteCallStore::insert(const CallRecord &r) {
   q.addBindValue(outcomeCode(r.outcome));
   q.addBindValue(r.durationMs);
   q.addBindValue(r.closedByUser ? 1 : 0);
+  q.addBindValue(text(r.storedNumber));
   if (!q.exec()) return problemOf(q.lastError());
   return CallLogProblem::None;
 }
@@ -301,6 +328,7 @@ CallRecord SqliteCallStore::recordFromQuery(const QSqlQuery &q) {
   r.outcome = outcomeFromCode(q.value(11).toString());
   r.durationMs = q.value(12).toInt();
   r.closedByUser = q.value(13).toInt() != 0;
+  r.storedNumber = q.value(14).toString();
   return r;
 }
 

@@ -4,6 +4,7 @@
 
 #include "calls/call_store.h"
 
+#include <QDateTime>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
@@ -43,6 +44,10 @@ public:
 
 private:
   CallLogProblem openOnce();
+  // Brings a log of an earlier schema up to this one's.
+  static bool upgrade(QSqlQuery &query, int version);
+  // Settles the rows of dials that an earlier run left unfinished.
+  bool settleEarlierRuns(QSqlQuery &query);
   CallLogProblem setAsideAndRestart();
   // What waits to be written: a new row, or the outcome of one (settle).
   struct Waiting {
@@ -66,6 +71,11 @@ private:
   // The list's page queries, prepared: from the newest or on after a call,
   // with a search or without (see matching).
   QSqlQuery pageQueries_[4];
+  // Rows started before the log was made in this run are earlier runs': one
+  // copy of the program runs per user (the start lock), so those dials are
+  // over. Settled once, at the first open.
+  QDateTime madeAt_ = QDateTime::currentDateTime();
+  bool earlierRunsSettled_ = false;
 };
 
 // The calls matching `filter`, newest first and older than the call

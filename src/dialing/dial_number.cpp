@@ -82,6 +82,7 @@ bool dialNumber(Session &session, const QString &number, QWidget *mainWindow, co
   CallRecord record;
   record.started = QDateTime::currentDateTime();
   record.number = dialled;
+  record.storedNumber = number.trimmed();
   record.origin = origin;
   if (record.fromContact() && record.origin.dataSet.isEmpty())
     record.origin.dataSet = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");

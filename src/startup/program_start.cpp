@@ -151,7 +151,7 @@ CallsForm *openCallsForm(Session &session, MainWindow &edit, PhoneSystemRoad &ph
   actions.redial = [&session, &phoneSystem, form](const CallRecord &call) {
     CallOrigin origin = call.origin;
     origin.source = kSourceRedial;
-    dialNumber(session, call.number, form->data(), origin, &phoneSystem);
+    dialNumber(session, call.shownNumber(), form->data(), origin, &phoneSystem);
   };
   actions.showContact = [&session, &edit, form](const CallRecord &call) {
     const QString inUse = session.settings.DataLocation == 1 ? QStringLiteral("common") : QStringLiteral("private");

@@ -64,6 +64,7 @@ TEST_F(DialCallLog, ADialIsWrittenOnceWithItsPortAndOutcome) {
   ASSERT_EQ(calls.size(), 1u);
   const CallRecord &c = calls[0];
   EXPECT_EQ(c.number, "2342342345");
+  EXPECT_EQ(c.shownNumber(), "(234) 234-2345") << "the Calls window shows the number as stored";
   EXPECT_EQ(c.outcome, CallOutcome::Dialled);
   EXPECT_EQ(c.com, 2);
   EXPECT_FALSE(c.device.isEmpty());

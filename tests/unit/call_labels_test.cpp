@@ -136,6 +136,7 @@ TEST(CallCsv, HeaderRowAndFieldsQuotedWhereNeeded) {
   CallRecord r;
   r.started = QDateTime(QDate(2026, 12, 13), QTime(10, 15, 0), Qt::OffsetFromUTC, -5 * 3600);
   r.number = "9,555";
+  r.storedNumber = "+44 20 7946 0018";
   r.origin = {kSourceEditor, "private", 2, 5, 3, QStringLiteral("Smith, \"Jo\"\nÅsa")};
   r.com = 5;
   r.device = "/dev/ttyACM0";
@@ -144,10 +145,10 @@ TEST(CallCsv, HeaderRowAndFieldsQuotedWhereNeeded) {
   const QByteArray csv = callsCsv({r});
   const QList<QByteArray> lines = csv.split('\n');
   EXPECT_EQ(lines[0], "Time,Name,Number,Outcome,Duration (s),Closed by user,Came from,Data set,Group,Slot,Entry,"
-                      "Port,Device\r");
+                      "Port,Device,Dialled\r");
   EXPECT_EQ(csv.mid(csv.indexOf("\r\n") + 2),
-            QString("2026-12-13T10:15:00.000-05:00,\"Smith, \"\"Jo\"\"\nÅsa\",\"9,555\",Dialled,15.0,yes,"
-                    "contact editor,private,2,5,3,COM5,/dev/ttyACM0\r\n")
+            QString("2026-12-13T10:15:00.000-05:00,\"Smith, \"\"Jo\"\"\nÅsa\",'+44 20 7946 0018,Dialled,15.0,yes,"
+                    "contact editor,private,2,5,3,COM5,/dev/ttyACM0,\"9,555\"\r\n")
                 .toUtf8());
 }
 

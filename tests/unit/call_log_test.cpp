@@ -125,6 +125,69 @@ TEST_F(CallLogTest, SchemaHasAVersionTableWalJournalAndAPrivateFile) {
   EXPECT_EQ(q.value(0).toInt(), 1);
 }
 
+// A log of the first schema, as the first version of the program left it,
+// is brought up to this one's: its rows are kept and show the number they
+// have, and new rows keep the number as stored beside the one dialled.
+TEST_F(CallLogTest, AFirstVersionLogIsUpgradedWithItsRows) {
+  {
+    OtherCopy first(path());
+    ASSERT_TRUE(first.exec("CREATE TABLE schema_version (version INTEGER NOT NULL)"));
+    ASSERT_TRUE(first.exec("INSERT INTO schema_version VALUES (1)"));
+    ASSERT_TRUE(first.exec("CREATE TABLE calls (id INTEGER PRIMARY KEY AUTOINCREMENT, started TEXT NOT NULL,"
+                           " number TEXT NOT NULL, source TEXT NOT NULL, data_set TEXT NOT NULL DEFAULT '',"
+                           " group_no INTEGER NOT NULL DEFAULT -1, slot INTEGER NOT NULL DEFAULT -1,"
+                           " entry INTEGER NOT NULL DEFAULT -1, name TEXT NOT NULL DEFAULT '',"
+                           " com INTEGER NOT NULL DEFAULT 0, device TEXT NOT NULL DEFAULT '', outcome TEXT NOT NULL,"
+                           " duration_ms INTEGER NOT NULL DEFAULT 0, closed_by_user INTEGER NOT NULL DEFAULT 0)"));
+    ASSERT_TRUE(first.exec("INSERT INTO calls (started, number, source, name, outcome) VALUES"
+                           " ('2026-12-01T09:00:00.000+01:00', '00442079460018', 'main window', 'Ann', 'dialled')"));
+  }
+  SqliteCallStore log(folder());
+  CallRecord now = call("00442079460019");
+  now.storedNumber = "+44 20 7946 0019";
+  ASSERT_EQ(log.append(now), CallLogProblem::None);
+  const std::vector<CallRecord> rows = log.all();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].shownNumber(), "+44 20 7946 0019");
+  EXPECT_EQ(rows[0].number, "00442079460019");
+  EXPECT_EQ(rows[1].origin.name, "Ann");
+  EXPECT_EQ(rows[1].shownNumber(), "00442079460018") << "an old row shows the number it has";
+  QSqlQuery q(log.database());
+  ASSERT_TRUE(q.exec("SELECT version FROM schema_version"));
+  ASSERT_TRUE(q.next());
+  EXPECT_EQ(q.value(0).toInt(), kCallLogSchemaVersion);
+  EXPECT_FALSE(q.next());
+}
+
+// A dial the program's end cut short is settled when the log is next
+// opened; the dial under way in this run is not, however often the log is
+// read meanwhile, and gets its own outcome.
+TEST_F(CallLogTest, AnEarlierRunsUnfinishedDialIsSettledAndThisRunsIsNot) {
+  {
+    SqliteCallStore earlier(folder());
+    CallRecord cut = call("300", CallOutcome::PhoneUnfinished);
+    cut.started = QDateTime::currentDateTime().addSecs(-60);
+    ASSERT_EQ(earlier.append(cut), CallLogProblem::None);
+  }
+  SqliteCallStore log(folder());
+  CallRecord mine = call("301", CallOutcome::PhoneUnfinished);
+  mine.started = QDateTime::currentDateTime().addSecs(1);
+  ASSERT_EQ(log.append(mine), CallLogProblem::None);
+  for (int reads = 0; reads < 2; ++reads) {
+    const std::vector<CallRecord> rows = log.all();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].outcome, CallOutcome::PhoneUnfinished);
+    EXPECT_EQ(rows[1].outcome, CallOutcome::PhoneCutOff);
+  }
+  mine.outcome = CallOutcome::PhoneDialled;
+  ASSERT_EQ(log.settle(mine), CallLogProblem::None);
+  const std::vector<CallRecord> rows = log.all();
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[0].outcome, CallOutcome::PhoneDialled);
+  EXPECT_EQ(rows[1].outcome, CallOutcome::PhoneCutOff);
+  EXPECT_EQ(outcomeText(CallOutcome::PhoneCutOff), "Ended when the program stopped");
+}
+
 TEST_F(CallLogTest, AnOpenModeIsNarrowedToTheUsersOwn) {
   QFile file(path());
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
