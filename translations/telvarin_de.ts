@@ -2571,14 +2571,14 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+35"/>
+        <location filename="../src/options/help_tables.cpp" line="+36"/>
         <location line="+55"/>
-        <location line="+99"/>
+        <location line="+109"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-163"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -3034,7 +3034,16 @@ Not available on this Wayland desktop: set a keyboard shortcut in the desktop&ap
 Auf dieser Wayland-Arbeitsumgebung nicht verfügbar: Legen Sie stattdessen in den Einstellungen der Arbeitsumgebung ein Tastenkürzel an, das telvarin --toggle ausführt.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+This desktop shows no tray, so the program waits on the task bar instead. A tray extension (on GNOME: AppIndicator and KStatusNotifierItem Support) brings its icon back.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Diese Arbeitsoberfläche zeigt keinen Systemabschnitt, daher wartet das Programm stattdessen in der Taskleiste. Eine Erweiterung für den Systemabschnitt (unter GNOME: AppIndicator and KStatusNotifierItem Support) bringt sein Symbol zurück.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Zeigt Hilfe zum Element unter dem Mauszeiger.</translation>
     </message>
@@ -3133,7 +3142,7 @@ The same as telvarin --autostart on or off on the command line.</source>
 Dasselbe wie telvarin --autostart on oder off auf der Befehlszeile.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers Of</source>
         <translation>Nummern aus</translation>
     </message>

@@ -2572,14 +2572,14 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+35"/>
+        <location filename="../src/options/help_tables.cpp" line="+36"/>
         <location line="+55"/>
-        <location line="+99"/>
+        <location line="+109"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-153"/>
+        <location line="-163"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -3035,7 +3035,16 @@ Not available on this Wayland desktop: set a keyboard shortcut in the desktop&ap
 Non disponible sur ce bureau Wayland&#xa0;: créez plutôt dans les paramètres du bureau un raccourci clavier qui lance telvarin --toggle.</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+9"/>
+        <source><byte value="xd"/>
+<byte value="xd"/>
+This desktop shows no tray, so the program waits on the task bar instead. A tray extension (on GNOME: AppIndicator and KStatusNotifierItem Support) brings its icon back.</source>
+        <translation><byte value="xd"/>
+<byte value="xd"/>
+Ce bureau n'affiche pas de zone de notification : le programme attend donc dans la barre des tâches. Une extension de zone de notification (sous GNOME : AppIndicator and KStatusNotifierItem Support) fait revenir son icône.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
         <source>Shows help for the item that the mouse is over.</source>
         <translation>Affiche l&apos;aide de l&apos;élément sous la souris.</translation>
     </message>
@@ -3134,7 +3143,7 @@ The same as telvarin --autostart on or off on the command line.</source>
 Comme telvarin --autostart on ou off en ligne de commande.</translation>
     </message>
     <message>
-        <location line="+3"/>
+        <location line="+4"/>
         <source>Numbers Of</source>
         <translation>Numéros de</translation>
     </message>

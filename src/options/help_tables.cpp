@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QSystemTrayIcon>
 
 // Each body's line breaks are CR LF: a blank line between paragraphs, a
 // single break inside one, as the panel shows them.
@@ -182,6 +183,16 @@ QString waylandEdgeNote() {
                                      "desktop's settings that runs telvarin --toggle instead.");
 }
 
+// A desktop without a tray (GNOME without an extension) shows the program
+// on the task bar instead; the user is told how the icon comes back.
+QString noTrayNote() {
+  if (QSystemTrayIcon::isSystemTrayAvailable()) return {};
+  return QCoreApplication::translate("QuickHelp",
+                                     "\r\n\r\nThis desktop shows no tray, so the program waits on the task bar "
+                                     "instead. A tray extension (on GNOME: AppIndicator and KStatusNotifierItem "
+                                     "Support) brings its icon back.");
+}
+
 } // namespace
 
 HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder) {
@@ -217,7 +228,8 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
       {QStringLiteral("autostart"), QCoreApplication::translate("QuickHelp", "Start with the Desktop"),
        QCoreApplication::translate(
            "QuickHelp", "When this is pressed, the program starts hidden in the tray each time you log in to the "
-                        "desktop.\r\n\r\nThe same as telvarin --autostart on or off on the command line.")},
+                        "desktop.\r\n\r\nThe same as telvarin --autostart on or off on the command line.") +
+           noTrayNote()},
       {QStringLiteral("country"), QCoreApplication::translate("QuickHelp", "Numbers Of"),
        QCoreApplication::translate(
            "QuickHelp",
