@@ -8,6 +8,7 @@
 // every contact (each kept first in Deleted/ with its notes); eleven such
 // changes in a row leave no more kept than the limit and one step.
 
+#include "memory.h"
 #include "paired.h"
 
 #include "bulk/global_change.h"
@@ -224,6 +225,27 @@ int keptContacts(const QString &folder) {
 // Eleven global changes of every contact one after the other: the contacts
 // kept in Deleted/ after each, against the limit. Goal: never more than the
 // limit and the one step just written.
+// Resident memory once two global changes of every contact (each kept in
+// Deleted/ with its notes) are over, beside what was resident before the
+// first: the program stays resident for days, so what a change takes must
+// be given back. Goal: within 5 MB of before.
+void BM_MemoryAfterTwoChanges_vs_Before(benchmark::State &state) {
+  FullDataSet data(true);
+  const ChangeRule there = ChangeRule::number(QStringLiteral("111"), QStringLiteral("222"));
+  const ChangeRule back = ChangeRule::number(QStringLiteral("222"), QStringLiteral("111"));
+  paired::Pairs pairs;
+  for (auto _ : state) {
+    const double before = double(memory::statusKb("VmRSS")) / 1024.0;
+    runGlobalChange(data.folder(), there);
+    runGlobalChange(data.folder(), back);
+    const double after = double(memory::statusKb("VmRSS")) / 1024.0;
+    pairs.add(after, before);
+    state.SetIterationTime(1e-3);
+  }
+  pairs.report(state, "MB", 0);
+  state.counters["goal_subject"] = state.counters["floor"] + 5;
+}
+
 void BM_DeletedAfterElevenChanges_vs_Limit(benchmark::State &state) {
   const ChangeRule there = ChangeRule::number(QStringLiteral("111"), QStringLiteral("222"));
   const ChangeRule back = ChangeRule::number(QStringLiteral("222"), QStringLiteral("111"));
@@ -254,6 +276,7 @@ BENCHMARK(BM_ChangePassEveryContactKept_vs_RawReadAndSafeWrite)
     ->UseManualTime()
     ->Iterations(11)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryAfterTwoChanges_vs_Before)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DeletedAfterElevenChanges_vs_Limit)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_SearchPass_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FindInNotes_vs_RawRead)->UseManualTime()->Iterations(31)->Unit(benchmark::kMillisecond);

@@ -1,5 +1,6 @@
 #include "bulk/global_change.h"
 
+#include "platform/running_copy/freed_memory.h"
 #include "recovery/keeping.h"
 
 #include "store/ansi_text.h"
@@ -234,6 +235,7 @@ int ChangeRule::apply(QByteArray &groupBytes) const {
 }
 
 ChangeOutcome runGlobalChange(const QString &folder, const ChangeRule &rule, const ChangeHooks &hooks) {
+  const platform::ReleaseFreedMemoryAtEnd releaseAtEnd;
   ChangeOutcome outcome;
   // The whole pass is one step for the other copies of the program: none
   // of their saves lands between reading a file and replacing it.
