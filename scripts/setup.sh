@@ -32,7 +32,7 @@ DEVELOPMENT_PACKAGES=(
   at-spi2-core python3-pyatspi python3-gi
   radicale gnome-keyring curl openssl sqlite3
   kamailio kamailio-tls-modules baresip-core
-  bindfs gnome-settings-daemon-common libglib2.0-bin
+  bindfs gnome-settings-daemon-common libglib2.0-bin xdg-desktop-portal
 )
 
 # What ./scripts/package needs besides the program's own: the tools that

@@ -1474,7 +1474,7 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>GlobalChange</name>
     <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+364"/>
+        <location filename="../src/bulk/global_change.cpp" line="+366"/>
         <source> %n changes made.</source>
         <translation>
             <numerusform> %n Änderung vorgenommen.</numerusform>
@@ -3458,7 +3458,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+64"/>
+        <location filename="../src/options/settings_form.cpp" line="+65"/>
         <source> Options</source>
         <translation> Optionen</translation>
     </message>
@@ -3652,7 +3652,7 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Die Einstellung gilt, bis das Programm endet, beim nächsten Start aber nicht mehr.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>This desktop&apos;s keyboard settings cannot be set from here. Set a shortcut there for %1 that runs:
 %2</source>
         <translation>Die Tastenkürzel dieser Arbeitsumgebung lassen sich von hier nicht einstellen. Legen Sie dort ein Tastenkürzel für %1 an, das Folgendes ausführt:
@@ -4331,6 +4331,14 @@ Was Sie seit dem letzten Speichern eingegeben haben, geht verloren; der Kontakt 
         <location line="+29"/>
         <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
         <translation>Telvarin braucht eine X11-Anzeige (oder XWayland), aber %1.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::PortalShortcut</name>
+    <message>
+        <location filename="../src/platform/desktop/portal_shortcut.cpp" line="+116"/>
+        <source>Bring Telvarin up or put it away</source>
+        <translation>Telvarin hervorholen oder wegräumen</translation>
     </message>
 </context>
 </TS>

@@ -1475,7 +1475,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>GlobalChange</name>
     <message numerus="yes">
-        <location filename="../src/bulk/global_change.cpp" line="+364"/>
+        <location filename="../src/bulk/global_change.cpp" line="+366"/>
         <source> %n changes made.</source>
         <translation>
             <numerusform> %n modification effectuée.</numerusform>
@@ -3041,7 +3041,7 @@ Non disponible sur ce bureau Wayland&#xa0;: créez plutôt dans les paramètres 
 This desktop shows no tray, so the program waits on the task bar instead. A tray extension (on GNOME: AppIndicator and KStatusNotifierItem Support) brings its icon back.</source>
         <translation><byte value="xd"/>
 <byte value="xd"/>
-Ce bureau n'affiche pas de zone de notification : le programme attend donc dans la barre des tâches. Une extension de zone de notification (sous GNOME : AppIndicator and KStatusNotifierItem Support) fait revenir son icône.</translation>
+Ce bureau n&apos;affiche pas de zone de notification : le programme attend donc dans la barre des tâches. Une extension de zone de notification (sous GNOME : AppIndicator and KStatusNotifierItem Support) fait revenir son icône.</translation>
     </message>
     <message>
         <location line="+11"/>
@@ -3459,7 +3459,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+64"/>
+        <location filename="../src/options/settings_form.cpp" line="+65"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
@@ -3653,7 +3653,7 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Le réglage vaut jusqu&apos;à la fin du programme, mais pas au prochain démarrage.</translation>
     </message>
     <message>
-        <location line="+42"/>
+        <location line="+45"/>
         <source>This desktop&apos;s keyboard settings cannot be set from here. Set a shortcut there for %1 that runs:
 %2</source>
         <translation>Les raccourcis clavier de ce bureau ne peuvent pas être réglés d&apos;ici. Créez-y pour %1 un raccourci qui lance&#xa0;:
@@ -4332,6 +4332,14 @@ Ce que vous avez saisi depuis le dernier enregistrement est perdu&#xa0;; le cont
         <location line="+29"/>
         <source>Telvarin needs an X11 display (or XWayland), and %1.</source>
         <translation>Telvarin a besoin d&apos;un affichage X11 (ou de XWayland), mais %1.</translation>
+    </message>
+</context>
+<context>
+    <name>platform::PortalShortcut</name>
+    <message>
+        <location filename="../src/platform/desktop/portal_shortcut.cpp" line="+116"/>
+        <source>Bring Telvarin up or put it away</source>
+        <translation>Afficher Telvarin ou le ranger</translation>
     </message>
 </context>
 </TS>

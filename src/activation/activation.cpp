@@ -1,5 +1,7 @@
 #include "activation/activation.h"
 
+#include "platform/desktop/desktop_session.h"
+#include "platform/desktop/portal_shortcut.h"
 #include "platform/x11/program_windows.h"
 #include "store/session.h"
 #include "ui/caption_clock.h"
@@ -50,6 +52,7 @@ Activation::~Activation() { mainWindow_.setActivation(nullptr); }
 
 bool Activation::armKey() {
   const std::int16_t hotKey = session_.settings.HotKey;
+  followPortalShortcut(hotKey);
   if (hook_.armKey(hotKey)) return true;
   auto *box = new QMessageBox(QMessageBox::Warning, ProgramTitle, keyInUseMessage(hotKey), QMessageBox::Ok);
   box->setObjectName(QStringLiteral("KeyInUseMessage"));
@@ -57,6 +60,17 @@ bool Activation::armKey() {
   box->setWindowIcon(programIcon());
   box->show();
   return false;
+}
+
+void Activation::followPortalShortcut(std::int16_t hotKey) {
+  if (!platform::isWaylandSession()) return;
+  const bool chosen = hotKey >= 2 && hotKey <= 12;
+  if (!portalShortcut_) {
+    if (!chosen || !platform::PortalShortcut::available()) return;
+    portalShortcut_ = new platform::PortalShortcut(this);
+    connect(portalShortcut_, &platform::PortalShortcut::activated, this, &Activation::toggleFromShortcut);
+  }
+  portalShortcut_->bind(chosen ? QStringLiteral("F%1").arg(hotKey) : QString());
 }
 
 void Activation::startTimerHook() { timerHook_->start(); }

@@ -16,6 +16,9 @@
 
 class MainWindowInterface;
 class QTimer;
+namespace platform {
+class PortalShortcut;
+}
 struct Session;
 
 class Activation : public QObject, private ActivationHost {
@@ -27,7 +30,9 @@ public:
 
   // Watches the key the settings' HotKey chooses, and only that one (none
   // for "None"). When another program holds it, the user is told, without
-  // waiting for an answer, and no key is watched. False then.
+  // waiting for an answer, and no key is watched. False then. On a Wayland
+  // desktop whose portal binds global shortcuts, the key is bound there as
+  // well, since the desktop keeps other programs' keys from the program.
   bool armKey();
 
   // Runs the activation routine 100 ms from now (TimerHook): after a release
@@ -70,4 +75,7 @@ private:
   QTimer *timerHook_ = nullptr;
   TrayIcon *tray_ = nullptr;
   EdgeButton *edge_ = nullptr;
+  platform::PortalShortcut *portalShortcut_ = nullptr; // made on a Wayland desktop whose portal offers one
+
+  void followPortalShortcut(std::int16_t hotKey);
 };

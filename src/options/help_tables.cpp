@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGuiApplication>
 #include <QSystemTrayIcon>
 
 // Each body's line breaks are CR LF: a blank line between paragraphs, a
@@ -186,7 +187,9 @@ QString waylandEdgeNote() {
 // A desktop without a tray (GNOME without an extension) shows the program
 // on the task bar instead; the user is told how the icon comes back.
 QString noTrayNote() {
-  if (QSystemTrayIcon::isSystemTrayAvailable()) return {};
+  // Only a running window system can say whether it has a tray.
+  if (!qobject_cast<QGuiApplication *>(QCoreApplication::instance()) || QSystemTrayIcon::isSystemTrayAvailable())
+    return {};
   return QCoreApplication::translate("QuickHelp",
                                      "\r\n\r\nThis desktop shows no tray, so the program waits on the task bar "
                                      "instead. A tray extension (on GNOME: AppIndicator and KStatusNotifierItem "

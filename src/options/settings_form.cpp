@@ -9,6 +9,7 @@
 #include "platform/desktop/autostart.h"
 #include "platform/desktop/desktop_session.h"
 #include "platform/desktop/desktop_shortcut.h"
+#include "platform/desktop/portal_shortcut.h"
 #include "platform/desktop/twips.h"
 #include "store/save_failure.h"
 #include "store/session.h"
@@ -377,6 +378,9 @@ void SettingsForm::followDesktopShortcut(std::int16_t hotKey) {
   // On a Wayland desktop another program's key never reaches the program:
   // the key is kept as a shortcut of the desktop's own instead.
   if (!platform::isWaylandSession()) return;
+  // A desktop whose portal binds global shortcuts has the key from the
+  // activation's arming, for as long as the program runs.
+  if (platform::PortalShortcut::available()) return;
   const bool chosen = hotKey >= 2 && hotKey <= 12;
   const QString key = QStringLiteral("F%1").arg(hotKey);
   const QString command = platform::toggleCommand(QCoreApplication::applicationFilePath());
