@@ -1,0 +1,117 @@
+// The real program with an office directory: Debian's slapd on 127.0.0.1
+// with 50,000 people, set up from the command line; the search shows the
+// directory's matches, and one of them is dialled on the fake modem and
+// copied into a group. The command line's setup, test and off, and the
+// certificate trusted through --directory-test's fingerprint.
+
+#include "support/command_line_answer.h"
+#include "support/directory_rig.h"
+#include "support/modem_program_fixture.h"
+
+#include "store/group_files.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+using namespace e2e;
+using namespace directorytest;
+
+namespace {
+
+SlapdServer &slapd() {
+  static SlapdServer server(50000);
+  return server;
+}
+
+class DirectoryInTheSearch : public ModemProgramFixture {
+protected:
+  void SetUp() override {
+    ModemProgramFixture::SetUp();
+    const Answer setup = answer(program, {"--directory-setup", slapd().ldapUrl(), "--base", kBase});
+    ASSERT_EQ(setup.exitCode, 0) << setup.err.toStdString();
+    ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
+  }
+  void key(const QString &k) { x.run("xdotool", {"key", k}); }
+  void type(const QString &text) { x.run("xdotool", {"type", "--delay", "30", text}); }
+  // The result window once it shows `count` people.
+  QString results(const QString &count) const {
+    return x.viewableNamed(QStringLiteral("^ Office Directory \\(%1\\)$").arg(count));
+  }
+  // The buttons sit in a row along the bottom of the window, as drawn at
+  // 96 dpi with the test's fonts: Dial, Email, Copy into a group.
+  QPoint dialButton(const QString &list) const { return {50, x.clientGeometry(list).height() - 22}; }
+  QPoint copyButton(const QString &list) const { return {240, x.clientGeometry(list).height() - 22}; }
+};
+
+} // namespace
+
+TEST_F(DirectoryInTheSearch, APartOfANameShowsThePersonAndDialReachesTheModem) {
+  key("space");
+  type("quistor");
+  QString list;
+  ASSERT_TRUE(waitUntil([&] { return !(list = results("1")).isEmpty(); })) << "no result window";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/directory_results.png"));
+  // The keys stayed with the search field: all of the text is there.
+  EXPECT_EQ(x.run("xdotool", {"getactivewindow"}).trimmed(), window);
+  // The person is chosen; Dial dials the first number.
+  x.moveTo(list, dialButton(list));
+  x.run("xdotool", {"click", "1"});
+  EXPECT_TRUE(waitUntil([&] { return received().contains("ATDT") && received().contains("5550794"); },
+                        std::chrono::seconds(20)))
+      << received().toStdString();
+}
+
+TEST_F(DirectoryInTheSearch, CopyIntoAGroupMakesTheContact) {
+  key("space");
+  type("quistorp");
+  QString list;
+  ASSERT_TRUE(waitUntil([&] { return !(list = results("1")).isEmpty(); })) << "no result window";
+  x.moveTo(list, copyButton(list));
+  x.run("xdotool", {"click", "1"});
+  // The group picker comes over the list and takes the keys.
+  ASSERT_TRUE(waitUntil([&] {
+    const QString active = x.run("xdotool", {"getactivewindow"}).trimmed();
+    return active != list && active != window;
+  })) << "no group picker";
+  key("Down");
+  key("Return");
+  EXPECT_TRUE(waitUntil([&] { return ansi::trimRight(readContact(folder(), 0, 0).main.name) == kOnlyQuistorp; }))
+      << "the contact was not made in group 1";
+  const ContactRecord made = readContact(folder(), 0, 0);
+  EXPECT_EQ(ansi::trimRight(made.main.number), kQuistorpNumber);
+  EXPECT_EQ(ansi::trimRight(made.main.email), QStringLiteral("wenke.quistorp@example.org"));
+  EXPECT_EQ(ansi::trimRight(made.extra[0].number), QStringLiteral("+49 170 5550"));
+}
+
+TEST(DirectoryCommandLine, SetupTestAndOffAndACertificateTrustedByItsFingerprint) {
+  XSession x;
+  Program program(x);
+  // An ldaps server whose certificate no authority vouches for: the test
+  // tells its fingerprint, and the setup given it works.
+  ASSERT_EQ(answer(program, {"--directory-setup", slapd().ldapsUrl(), "--base", kBase}).exitCode, 0);
+  const Answer refused = answer(program, {"--directory-test"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.err.contains("not trusted")) << refused.err.toStdString();
+  EXPECT_TRUE(refused.err.contains(QString::fromLatin1(slapd().certificateSha256()))) << refused.err.toStdString();
+  ASSERT_EQ(answer(program, {"--directory-setup", slapd().ldapsUrl(), "--base", kBase, "--trust",
+                             QString::fromLatin1(slapd().certificateSha256())})
+                .exitCode,
+            0);
+  const Answer trusted = answer(program, {"--directory-test"});
+  EXPECT_EQ(trusted.exitCode, 0) << trusted.err.toStdString();
+  EXPECT_TRUE(trusted.out.contains(kBase)) << trusted.out.toStdString();
+
+  const Answer noBase =
+      answer(program, {"--directory-setup", slapd().ldapUrl(), "--base", "ou=Nobody,dc=example,dc=org"});
+  ASSERT_EQ(noBase.exitCode, 0);
+  EXPECT_TRUE(answer(program, {"--directory-test"}).err.contains("ou=Nobody,dc=example,dc=org is not in the"));
+
+  // A password is never sent in clear.
+  const Answer clear = answer(program, {"--directory-setup", slapd().ldapUrl(), "--base", kBase, "--bind", kReader});
+  EXPECT_EQ(clear.exitCode, 1);
+  EXPECT_TRUE(clear.err.contains("encrypted")) << clear.err.toStdString();
+
+  EXPECT_EQ(answer(program, {"--directory-off"}).exitCode, 0);
+  EXPECT_TRUE(program.readFile(program.privateDataFolder() + "Directory.conf").contains("on=no"));
+}
