@@ -7,6 +7,7 @@
 #include "support/command_line_answer.h"
 #include "support/directory_rig.h"
 #include "support/modem_program_fixture.h"
+#include "support/process_maps.h"
 
 #include "store/group_files.h"
 
@@ -18,6 +19,21 @@ using namespace e2e;
 using namespace directorytest;
 
 namespace {
+
+// How many TCP connections to or from `port` on 127.0.0.1 are open now,
+// whoever holds them.
+int connectionsWith(int port) {
+  int n = 0;
+  QFile tcp(QStringLiteral("/proc/net/tcp"));
+  if (!tcp.open(QIODevice::ReadOnly)) return -1;
+  const QByteArray hex = QByteArray::number(port, 16).toUpper().rightJustified(4, '0');
+  for (const QByteArray &line : tcp.readAll().split('\n')) {
+    const QList<QByteArray> f = line.simplified().split(' ');
+    // sl local_address rem_address st: "0100007F:9C40 0100007F:D431 01"
+    if (f.size() > 3 && f[3] == "01" && (f[1].endsWith(":" + hex) || f[2].endsWith(":" + hex))) ++n;
+  }
+  return n;
+}
 
 SlapdServer &slapd() {
   static SlapdServer server(50000);
@@ -82,6 +98,24 @@ TEST_F(DirectoryInTheSearch, CopyIntoAGroupMakesTheContact) {
   EXPECT_EQ(ansi::trimRight(made.main.number), kQuistorpNumber);
   EXPECT_EQ(ansi::trimRight(made.main.email), QStringLiteral("wenke.quistorp@example.org"));
   EXPECT_EQ(ansi::trimRight(made.extra[0].number), QStringLiteral("+49 170 5550"));
+}
+
+// A program that started with a directory set up, and has not searched,
+// has not loaded the directory's library and holds no connection to the
+// server, shown or hidden.
+TEST_F(DirectoryInTheSearch, AnIdleProgramHoldsNoConnectionAndNoLibrary) {
+  const qint64 pid = program.processes().front()->processId();
+  EXPECT_TRUE(holdsFor([&] { return connectionsWith(slapd().port()) == 0; }, std::chrono::seconds(2)));
+  EXPECT_FALSE(mapsLibrary(pid, QStringLiteral("telvarin-directory.so")));
+  EXPECT_FALSE(mapsLibrary(pid, QStringLiteral("libldap")));
+
+  // A search connects.
+  key("space");
+  type("quistorp");
+  ASSERT_TRUE(waitUntil([&] { return !results("1").isEmpty(); }));
+  EXPECT_TRUE(mapsLibrary(pid, QStringLiteral("telvarin-directory.so")));
+  EXPECT_EQ(connectionsWith(slapd().port()), 2) << "one end in the program, one in slapd";
+  EXPECT_TRUE(mapsLibrary(pid, QStringLiteral("libldap")));
 }
 
 TEST(DirectoryCommandLine, SetupTestAndOffAndACertificateTrustedByItsFingerprint) {

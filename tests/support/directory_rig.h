@@ -39,6 +39,7 @@ public:
   ~SlapdServer();
   QString ldapUrl() const;
   QString ldapsUrl() const;
+  int port() const { return port_; }
   // The test certificate slapd offers, and its SHA-256 as hex.
   QString certificatePath() const { return root_.path() + "/cert.pem"; }
   QByteArray certificateSha256() const;
