@@ -5,9 +5,30 @@
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
 
+namespace {
+
+// Letters with a stroke, which have no decomposition: the letter alone.
+QChar unstroked(QChar c) {
+  switch (c.unicode()) {
+  case 0x0141: return QLatin1Char('L'); // Ł
+  case 0x0142: return QLatin1Char('l');
+  case 0x0110: return QLatin1Char('D'); // Đ
+  case 0x0111: return QLatin1Char('d');
+  case 0x0126: return QLatin1Char('H'); // Ħ
+  case 0x0127: return QLatin1Char('h');
+  case 0x0131: return QLatin1Char('i'); // ı
+  case 0x0166: return QLatin1Char('T'); // Ŧ
+  case 0x0167: return QLatin1Char('t');
+  default: return c;
+  }
+}
+
+} // namespace
+
 QString fieldTextOf(const QString &text) {
   QString out;
-  for (const QChar c : text) {
+  for (const QChar original : text) {
+    const QChar c = unstroked(original);
     const QString one(c);
     if (ansi::canEncode(one)) {
       out += c;

@@ -2,9 +2,11 @@
 // the search filter and its escaping, and how an entry's values are made
 // safe to show.
 
+#include "directory/directory_contact.h"
 #include "directory/directory_filter.h"
 #include "directory/directory_person.h"
 #include "directory/directory_settings.h"
+#include "store/ansi_text.h"
 
 #include <gtest/gtest.h>
 
@@ -163,4 +165,27 @@ TEST(DirectoryPerson, AnEntryIsReadThroughTheChosenAttributesWhateverTheirCase) 
   EXPECT_EQ(p.email, QStringLiteral("anna@example.org"));
   EXPECT_EQ(p.organisation, QStringLiteral("Example"));
   EXPECT_TRUE(p.title.isEmpty());
+}
+
+TEST(DirectoryContact, APersonBecomesAContactWithEveryNumberAndTheOrganisationKept) {
+  DirectoryPerson p;
+  p.name = QStringLiteral("Łukasz Żółć");
+  p.numbers = {QStringLiteral("+48 22 555 0100"), QStringLiteral("+48 600 555 010"), QStringLiteral("+48 22 555 0199")};
+  p.email = QStringLiteral("lukasz@example.org");
+  p.organisation = QStringLiteral("Example Sp. z o.o.");
+  p.title = QStringLiteral("Engineer");
+  const ContactRecord r = contactRecordOf(p);
+  EXPECT_EQ(ansi::trimRight(r.main.name), QStringLiteral("Lukasz Zólc")) << "ó is Windows-1252; Ł, Ż and ć are not";
+  EXPECT_EQ(ansi::trimRight(r.main.number), QStringLiteral("+48 22 555 0100"));
+  EXPECT_EQ(ansi::trimRight(r.main.email), QStringLiteral("lukasz@example.org"));
+  EXPECT_EQ(ansi::trimRight(r.extra[0].number), QStringLiteral("+48 600 555 010"));
+  EXPECT_EQ(ansi::trimRight(r.extra[1].number), QStringLiteral("+48 22 555 0199"));
+  EXPECT_EQ(ansi::trimRight(r.extra[2].name), QStringLiteral("Example Sp. z o.o., Engineer"));
+  EXPECT_TRUE(ansi::canEncode(ansi::trimRight(r.main.name)));
+}
+
+TEST(DirectoryContact, TextNoFieldCanHoldBecomesAQuestionMarkAndIsCutToTheField) {
+  EXPECT_EQ(fieldTextOf(QStringLiteral("王小明")), QStringLiteral("???"));
+  EXPECT_EQ(fieldTextOf(QString(80, QLatin1Char('x'))).size(), 60);
+  EXPECT_EQ(fieldTextOf(QStringLiteral("Café Müller")), QStringLiteral("Café Müller"));
 }
