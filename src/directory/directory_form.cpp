@@ -101,8 +101,11 @@ DirectoryForm::DirectoryForm(const QString &privateDataFolder, DirectorySearch::
   auto *buttons = new QDialogButtonBox(this);
   test_ = buttons->addButton(tr("Test"), QDialogButtonBox::ActionRole);
   test_->setObjectName(QStringLiteral("DirectoryTestBtn"));
-  trust_ = buttons->addButton(tr("Trust this certificate"), QDialogButtonBox::ActionRole);
+  // Beside the box, not in it: the box shows all of its buttons again
+  // whenever it lays them out.
+  trust_ = new QPushButton(tr("Trust this certificate"), this);
   trust_->setObjectName(QStringLiteral("DirectoryTrustBtn"));
+  trust_->setAutoDefault(false);
   trust_->hide(); // until a test was shown a certificate that is not trusted
   QPushButton *saveButton = buttons->addButton(tr("Save"), QDialogButtonBox::AcceptRole);
   saveButton->setObjectName(QStringLiteral("DirectorySaveBtn"));
@@ -122,7 +125,10 @@ DirectoryForm::DirectoryForm(const QString &privateDataFolder, DirectorySearch::
   layout->addWidget(intro);
   layout->addLayout(form);
   layout->addWidget(status_);
-  layout->addWidget(buttons);
+  auto *row = new QHBoxLayout;
+  row->addWidget(trust_);
+  row->addWidget(buttons, 1);
+  layout->addLayout(row);
   setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 80);
 }
 

@@ -77,7 +77,7 @@ DirectoryResults::DirectoryResults(Session &session, MainWindowInterface &mainWi
   layout->addWidget(list_, 1);
   layout->addLayout(buttons);
   const int x = fontMetrics().horizontalAdvance(QLatin1Char('x'));
-  resize(x * 110, fontMetrics().height() * 16);
+  resize(x * 100, fontMetrics().height() * 16);
   enableButtons();
 
   pause_ = new QTimer(this);
@@ -128,7 +128,9 @@ void DirectoryResults::placeBesideMainWindow() {
                            {main.left(), main.top() - size.height()}};
   for (const QPoint &at : places)
     if (screen.contains(QRect(at, size))) return move(at);
-  move(screen.right() - size.width() + 1, screen.bottom() - size.height() + 1);
+  // On a small screen: the bottom left corner, over the columns, which the
+  // search does not need, and away from the search panel on the right.
+  move(screen.left(), screen.bottom() - size.height() + 1);
 }
 
 void DirectoryResults::showAnswer(const DirectoryResult &result, const DirectorySettings &settings) {

@@ -149,3 +149,46 @@ TEST(DirectoryCommandLine, SetupTestAndOffAndACertificateTrustedByItsFingerprint
   EXPECT_EQ(answer(program, {"--directory-off"}).exitCode, 0);
   EXPECT_TRUE(program.readFile(program.privateDataFolder() + "Directory.conf").contains("on=no"));
 }
+
+namespace {
+
+// The result list and the settings window in each language, for a person
+// to look at.
+class DirectoryInEachLanguage : public ProgramFixture, public ::testing::WithParamInterface<const char *> {};
+
+} // namespace
+
+TEST_P(DirectoryInEachLanguage, TheResultListAndTheSettingsAreShown) {
+  ASSERT_EQ(answer(program, {"--directory-setup", slapd().ldapUrl(), "--base", kBase}).exitCode, 0);
+  QProcessEnvironment env;
+  env.insert("LANG", QString::fromLatin1(GetParam()) + ".UTF-8");
+  for (const char *name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) env.insert(QString::fromLatin1(name), QString());
+  program.start(env);
+  ASSERT_TRUE(waitUntil([&] { return !(window = program.mainWindow()).isEmpty(); })) << "no main window";
+  ASSERT_TRUE(program.start(env)->waitForFinished(10000));
+  ASSERT_TRUE(x.ready(window));
+  const QString language = QString::fromLatin1(GetParam()).left(2);
+  auto active = [&] { return x.run("xdotool", {"getactivewindow"}).trimmed(); };
+
+  x.run("xdotool", {"key", "space"});
+  x.run("xdotool", {"type", "--delay", "30", "anna"});
+  QString list;
+  ASSERT_TRUE(waitUntil([&] { return !(list = x.viewableNamed("\\(200\\+\\)$")).isEmpty(); })) << "no result list";
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/directory_results_%1.png").arg(language));
+  x.run("xdotool", {"key", "Escape"});
+  ASSERT_TRUE(waitUntil([&] { return !x.isViewable(list); }));
+
+  x.run("xdotool", {"key", "alt+o"}); // Options
+  QString options;
+  ASSERT_TRUE(waitUntil([&] { return (options = active()) != window; })) << "no options window";
+  ASSERT_TRUE(x.ready(options));
+  x.moveTo(options, QPoint((5400 + 3480 / 2) / 15, (5340 + 420 / 2) / 15)); // DirectoryBtn
+  x.run("xdotool", {"click", "1"});
+  QString settings;
+  ASSERT_TRUE(waitUntil([&] { return (settings = active()) != options && settings != window; }))
+      << "no directory settings";
+  ASSERT_TRUE(x.ready(settings));
+  x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/directory_settings_%1.png").arg(language));
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, DirectoryInEachLanguage, ::testing::Values("en_GB", "de_DE", "fr_FR"));

@@ -34,6 +34,8 @@ protected:
   QString folder = home.path() + "/";
   DirectoryForm form{folder, [] { return newLdapDirectoryConnection(); }, nullptr};
 
+  void SetUp() override { form.show(); } // what is hidden and shown is as the user sees it
+
   void fill(const QString &server, const QString &base, const QString &bind = {}, const QString &password = {}) {
     field("DirectoryServer")->setText(server);
     field("DirectoryBase")->setText(base);
