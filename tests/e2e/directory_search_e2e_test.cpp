@@ -197,6 +197,30 @@ TEST_F(DirectorySearchTest, AServerThatAnswersGarbageIsLostWithoutAHang) {
   EXPECT_TRUE(r.people.empty());
 }
 
+TEST_F(DirectorySearchTest, AReferralIsNotFollowedWithThePassword) {
+  QTcpServer elsewhere; // where the referral points
+  ASSERT_TRUE(elsewhere.listen(QHostAddress(QStringLiteral("127.0.0.2")), 3899));
+  DirectoryServer s = serverAt(slapd().ldapsUrl());
+  s.pinnedCertificate = slapd().certificateSha256();
+  s.bindName = kReader.toUtf8();
+  s.password = kReaderPassword;
+  const DirectoryResult r = find(s, QStringLiteral("quistorp"));
+  EXPECT_EQ(r.outcome, DirectoryOutcome::Done) << r.detail.toStdString();
+  EXPECT_EQ(namesOf(r), QStringList{kOnlyQuistorp});
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(elsewhere.hasPendingConnections()) << "the referral was followed";
+}
+
+TEST_F(DirectorySearchTest, AHugeAttributeIsCutAndMarksThatTurnTheTextAreDropped) {
+  const DirectoryResult huge = find(serverAt(slapd().ldapUrl()), QStringLiteral("grossmann"));
+  ASSERT_EQ(huge.outcome, DirectoryOutcome::Done) << huge.detail.toStdString();
+  ASSERT_EQ(huge.people.size(), 1u);
+  EXPECT_EQ(huge.people.front().title, QString(120, QLatin1Char('x')));
+  const DirectoryResult marked = find(serverAt(slapd().ldapUrl()), QStringLiteral("mallory"));
+  ASSERT_EQ(marked.people.size(), 1u);
+  EXPECT_EQ(marked.people.front().name, QStringLiteral("Mallory evil"));
+}
+
 TEST_F(DirectorySearchTest, TheConnectionAndTheWorkerGoWhenUnusedAndComeBackForTheNextSearch) {
   const int before = openSockets();
   search.setIdleMs(300);

@@ -81,6 +81,19 @@ QByteArray people(int count) {
                     "dn: ou=People,dc=example,dc=org\nobjectClass: organizationalUnit\nou: People\n\n";
   ldif += person(QStringLiteral("quistorp"), kOnlyQuistorp, QStringLiteral("Quistorp"), kQuistorpNumber,
                  QStringLiteral("+49 170 5550"), QStringLiteral("wenke.quistorp@example.org"));
+  // A referral to another server, a title of 10 MB, and a name that would
+  // turn the writing direction round and ring the bell.
+  ldif += "dn: ou=Elsewhere,ou=People,dc=example,dc=org\nobjectClass: referral\nobjectClass: extensibleObject\n"
+          "ou: Elsewhere\nref: " +
+          kReferral.toUtf8() + "/ou=Elsewhere,dc=example,dc=org\n\n";
+  ldif += "dn: uid=huge,ou=People,dc=example,dc=org\nobjectClass: inetOrgPerson\nuid: huge\ncn: Hugo Grossmann\n"
+          "sn: Grossmann\ntitle: " +
+          QByteArray(10 * 1024 * 1024, 'x') + "\n\n";
+  ldif += "dn: uid=mallory,ou=People,dc=example,dc=org\nobjectClass: inetOrgPerson\nuid: mallory\ncn:: " +
+          QByteArray("Mallory \xe2\x80\xae"
+                     "evil\x07")
+              .toBase64() +
+          "\nsn: Mallory\ntelephoneNumber: 555 0199\n\n";
   ldif += "dn: uid=reader,ou=People,dc=example,dc=org\nobjectClass: inetOrgPerson\nuid: reader\n"
           "cn: Directory Reader\nsn: Reader\nuserPassword: " +
           kReaderPassword.toUtf8() + "\n\n";

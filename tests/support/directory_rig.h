@@ -30,6 +30,10 @@ QString generatedMail(int i);
 // number +49 30 5550 7946.
 inline const QString kOnlyQuistorp = QStringLiteral("Wenke Quistorp");
 inline const QString kQuistorpNumber = QStringLiteral("+49 30 5550 7946");
+// Besides: a referral under the base to this server, which no test runs;
+// "Hugo Grossmann" with a title of 10 MB; "Mallory", whose name holds a
+// right-to-left override and a bell.
+inline const QString kReferral = QStringLiteral("ldap://127.0.0.2:3899");
 
 class SlapdServer {
 public:
