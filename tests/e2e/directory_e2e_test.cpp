@@ -8,6 +8,7 @@
 #include "support/directory_rig.h"
 #include "support/modem_program_fixture.h"
 #include "support/process_maps.h"
+#include "support/sync_rig.h"
 
 #include "store/group_files.h"
 
@@ -148,6 +149,42 @@ TEST(DirectoryCommandLine, SetupTestAndOffAndACertificateTrustedByItsFingerprint
 
   EXPECT_EQ(answer(program, {"--directory-off"}).exitCode, 0);
   EXPECT_TRUE(program.readFile(program.privateDataFolder() + "Directory.conf").contains("on=no"));
+}
+
+// The bind's password goes from standard input into the secret store, and
+// --directory-test binds with it: a wrong one is told.
+TEST(DirectoryCommandLine, TheBindPasswordIsKeptInTheSecretStoreAndAWrongOneIsTold) {
+  XSession x;
+  Program program(x);
+  synctest::SecretService secrets(program.home());
+  const QString trust = QString::fromLatin1(slapd().certificateSha256());
+  auto setUp = [&](const QByteArray &password) {
+    QProcess p;
+    p.setProcessEnvironment(noDisplay(program));
+    p.start(program.programFolder() + "telvarin",
+            {"--directory-setup", slapd().ldapsUrl(), "--base", kBase, "--bind", kReader, "--trust", trust});
+    p.write(password + "\n");
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    return p.exitCode();
+  };
+  ASSERT_EQ(setUp("wrong"), 0);
+  const Answer refused = answer(program, {"--directory-test"});
+  EXPECT_EQ(refused.exitCode, 1);
+  EXPECT_TRUE(refused.err.contains("refused the bind name or the password")) << refused.err.toStdString();
+  ASSERT_EQ(setUp(kReaderPassword.toUtf8()), 0);
+  const Answer bound = answer(program, {"--directory-test"});
+  EXPECT_EQ(bound.exitCode, 0) << bound.err.toStdString();
+  EXPECT_FALSE(program.readFile(program.privateDataFolder() + "Directory.conf").contains(kReaderPassword.toUtf8()));
+
+  // The program's search reads it from the store and binds with it.
+  const QString window = program.startShown();
+  ASSERT_FALSE(window.isEmpty());
+  ASSERT_TRUE(x.ready(window));
+  x.run("xdotool", {"key", "space"});
+  x.run("xdotool", {"type", "--delay", "30", "quistorp"});
+  EXPECT_TRUE(waitUntil([&] { return !x.viewableNamed("^ Office Directory \\(1\\)$").isEmpty(); }))
+      << "no person found with the kept password";
 }
 
 namespace {
