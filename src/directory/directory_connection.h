@@ -54,6 +54,7 @@ enum class DirectoryOutcome {
   Cancelled,            // the next key came first
   ServerSaid,           // any other refusal: the server's words in detail
   Lost,                 // the connection broke (or sent what cannot be read) in the middle
+  NoSupport,            // the program's directory module is missing or damaged (never from a connection)
 };
 
 struct DirectoryAnswer {

@@ -1,7 +1,6 @@
 #include "directory/directory_search.h"
 
 #include "directory/directory_filter.h"
-#include "directory/directory_module.h"
 
 namespace {
 
@@ -142,8 +141,7 @@ DirectoryResult DirectorySearch::perform(const Job &job) {
     noConnection_ = !connection_;
   }
   if (!connection_) {
-    result.outcome = DirectoryOutcome::ServerSaid;
-    result.detail = noDirectorySupportMessage();
+    result.outcome = DirectoryOutcome::NoSupport;
     return result;
   }
   const DirectoryAnswer answer = job.kind == Job::Kind::Test

@@ -1,5 +1,6 @@
 #include "directory/directory_texts.h"
 
+#include "directory/directory_module.h"
 #include "ui/fingerprint_text.h"
 
 #include <QCoreApplication>
@@ -41,6 +42,7 @@ QString directoryResultText(const DirectoryResult &result, const DirectorySettin
   case DirectoryOutcome::Cancelled: return {};
   case DirectoryOutcome::ServerSaid:
     return translated(QT_TRANSLATE_NOOP("DirectoryTexts", "The directory refused: %1")).arg(result.detail);
+  case DirectoryOutcome::NoSupport: return noDirectorySupportMessage();
   case DirectoryOutcome::Lost:
     return translated(QT_TRANSLATE_NOOP("DirectoryTexts", "The connection to the directory broke: %1"))
         .arg(result.detail);

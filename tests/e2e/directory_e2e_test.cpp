@@ -147,6 +147,12 @@ TEST(DirectoryCommandLine, SetupTestAndOffAndACertificateTrustedByItsFingerprint
   EXPECT_EQ(clear.exitCode, 1);
   EXPECT_TRUE(clear.err.contains("encrypted")) << clear.err.toStdString();
 
+  // Without its module the program says so, and goes on.
+  ASSERT_TRUE(QFile::remove(program.programFolder() + "telvarin-directory.so"));
+  const Answer noModule = answer(program, {"--directory-test"});
+  EXPECT_EQ(noModule.exitCode, 1);
+  EXPECT_TRUE(noModule.err.contains("telvarin-directory.so) is missing or damaged")) << noModule.err.toStdString();
+
   EXPECT_EQ(answer(program, {"--directory-off"}).exitCode, 0);
   EXPECT_TRUE(program.readFile(program.privateDataFolder() + "Directory.conf").contains("on=no"));
 }
