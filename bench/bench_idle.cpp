@@ -16,6 +16,7 @@
 #include "paired.h"
 #include "proc_usage.h"
 
+#include "support/directory_rig.h"
 #include "support/private_data_set.h"
 #include "support/program_copy.h"
 #include "support/sync_rig.h"
@@ -52,7 +53,7 @@ struct Results {
   QString error;
 };
 
-enum class SetUp { Nothing, TopEdge, Sync, FuseMount };
+enum class SetUp { Nothing, TopEdge, Sync, FuseMount, Directory };
 
 // The processes a process started and that still run.
 bool hasChildren(qint64 pid) {
@@ -72,6 +73,7 @@ public:
     e2e::savePrivateSettings(dataFolder(), settings);
     x_.run("xdotool", {"mousemove", "640", "400"}); // resting, far from every edge
     if (setUp == SetUp::Sync && !setUpSync()) return;
+    if (setUp == SetUp::Directory && !setUpDirectory()) return;
     subject_ = start(root_.path() + "/prog/telvarin");
     floor_ = start(QStringLiteral(HIDDEN_TRAY_WINDOW));
     if (setUp == SetUp::Sync) waitForTheFirstPass();
@@ -150,6 +152,24 @@ private:
     return true;
   }
 
+  // An office directory to search, as a user sets it up from the command
+  // line: the program has no reason to reach it until a search.
+  bool setUpDirectory() {
+    try {
+      directory_ = std::make_unique<directorytest::SlapdServer>(1000);
+    } catch (const std::exception &e) {
+      error_ = QString::fromUtf8(e.what());
+      return false;
+    }
+    auto setup = start(root_.path() + "/prog/telvarin",
+                       {"--directory-setup", directory_->ldapUrl(), "--base", directorytest::kBase});
+    if (!setup->waitForFinished(120000) || setup->exitCode() != 0) {
+      error_ = QStringLiteral("--directory-setup failed");
+      return false;
+    }
+    return true;
+  }
+
   // The private data folder as a bindfs mount of a folder beside it.
   bool mountShare() {
     const QString real = root_.path() + "/share";
@@ -192,6 +212,7 @@ private:
   QTemporaryDir root_;
   std::unique_ptr<synctest::CardDavServer> server_;
   std::unique_ptr<synctest::SecretService> secrets_;
+  std::unique_ptr<directorytest::SlapdServer> directory_;
   std::unique_ptr<QProcess> subject_, floor_;
   QString error_;
   bool mounted_ = false;
@@ -265,6 +286,15 @@ void BM_HiddenOnFuseMount_CpuMsPerMinute_vs_HiddenTrayWindow(benchmark::State &s
   report(state, SetUp::FuseMount, &Results::cpu, "CPU ms/min", 5.0);
 }
 
+// With the office directory set up: its library is not loaded and no
+// connection is opened before a search.
+void BM_HiddenDirectorySetUp_WakeupsPerSecond_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, SetUp::Directory, &Results::wakeups, "wakeups/s", 1.0);
+}
+void BM_HiddenDirectorySetUp_CpuMsPerMinute_vs_HiddenTrayWindow(benchmark::State &state) {
+  report(state, SetUp::Directory, &Results::cpu, "CPU ms/min", 5.0);
+}
+
 } // namespace
 
 BENCHMARK(BM_Hidden_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
@@ -278,6 +308,8 @@ BENCHMARK(BM_HiddenSyncSetUp_SteadyRssBetweenPasses_vs_HiddenTrayWindow)->UseMan
 BENCHMARK(BM_HiddenSyncSetUp_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HiddenOnFuseMount_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HiddenOnFuseMount_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenDirectorySetUp_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_HiddenDirectorySetUp_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 
 int main(int argc, char **argv) {
   QCoreApplication app(argc, argv);

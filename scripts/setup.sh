@@ -11,7 +11,7 @@ PROGRAM_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
   libx11-dev libxtst-dev libxi-dev libx11-xcb-dev libxcb1-dev libcanberra-dev libasound2-dev zlib1g-dev
-  libcups2-dev qtkeychain-qt6-dev libsofia-sip-ua-glib-dev libphonenumber-dev libprotobuf-dev
+  libcups2-dev qtkeychain-qt6-dev libsofia-sip-ua-glib-dev libphonenumber-dev libprotobuf-dev libldap-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   fonts-liberation2 fonts-dejavu-core xdg-utils
 )
@@ -32,6 +32,7 @@ DEVELOPMENT_PACKAGES=(
   at-spi2-core python3-pyatspi python3-gi
   radicale gnome-keyring curl openssl sqlite3
   kamailio kamailio-tls-modules baresip-core
+  slapd ldap-utils
   bindfs gnome-settings-daemon-common libglib2.0-bin xdg-desktop-portal
 )
 

@@ -24,6 +24,8 @@
 #include <set>
 
 class Activation;
+class DirectoryResults;
+class OfficeDirectory;
 class DataSetWatch;
 class HelpPanel;
 class ModalRegistry;
@@ -267,6 +269,10 @@ private:
   void announceEnd() override;
   void announceSkipped(const QString &path, const QString &why) override;
   void tellFoundField(const FieldFound &found) override;
+  // The office directory's matches for the search text, in their own window
+  // beside this one (main_window_directory.cpp); made at the first search.
+  void searchDirectory(const QString &typed);
+  void stopDirectorySearch();
 
   Session &session_;
   PhoneSystemRoad *phoneSystem_ = nullptr;
@@ -290,6 +296,8 @@ private:
   QFrame *finderFrame_ = nullptr;
   QLineEdit *finderText_ = nullptr;
   QLabel *foundField_ = nullptr; // which field of the contact shown holds the text
+  OfficeDirectory *officeDirectory_ = nullptr;
+  DirectoryResults *directoryResults_ = nullptr;
   QFrame *trash_ = nullptr;
   PointerLabel *trashLabel_ = nullptr;
   QMenu *contactMenu_ = nullptr; // CC

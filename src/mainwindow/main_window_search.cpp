@@ -94,6 +94,9 @@ void MainWindow::buildFinderPanel() {
 
   auto *find = controlsFrame_->findChild<MouseUpButton *>(QStringLiteral("FindBtn"));
   connect(find, &MouseUpButton::mouseUp, this, &MainWindow::openSearch);
+  // The office directory is asked as the user types, besides the own
+  // contacts that Enter walks.
+  connect(finderText_, &QLineEdit::textEdited, this, &MainWindow::searchDirectory);
 }
 
 void MainWindow::openSearch() {
@@ -112,6 +115,7 @@ void MainWindow::openSearch() {
 }
 
 void MainWindow::cancelSearch() {
+  stopDirectorySearch();
   finderFrame_->hide();
   search_.active = 0;
   holdFocus_->setFocus();
@@ -121,6 +125,7 @@ void MainWindow::cancelSearch() {
 }
 
 void MainWindow::hideSearchButtons() {
+  stopDirectorySearch();
   finderFrame_->hide();
   search_.active = 0;
 }

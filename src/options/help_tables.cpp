@@ -246,6 +246,14 @@ HelpTable optionsHelp(const QString &privateFolder, const QString &commonFolder)
            "(SIP).\r\n\r\nThrough the phone system, the program first rings your own phone; when you pick it up, your "
            "phone calls the number.\r\n\r\nPhone System… sets up the account, your phone and the password, and tests "
            "them. The same as telvarin --phone-setup, --phone-test and --phone-off on the command line.")},
+      {QStringLiteral("directory"), QCoreApplication::translate("QuickHelp", "Office Directory"),
+       QCoreApplication::translate(
+           "QuickHelp",
+           "The search also finds your colleagues in the company's directory (LDAP), after your own "
+           "contacts: with their numbers and email, to dial, to mail or to copy into a group.\r\n\r\nOffice "
+           "Directory… sets up the server, the search base and the attributes, and a bind name with its password, "
+           "and tests them. The same as telvarin --directory-setup, --directory-test and --directory-off on the "
+           "command line.")},
       {QStringLiteral("modem"), QCoreApplication::translate("QuickHelp", "Telephone Modem Com Port"),
        QCoreApplication::translate(
            "QuickHelp",

@@ -2,6 +2,8 @@
 
 #include "dialing/phone_links_file.h"
 #include "dialing/user_country.h"
+#include "directory/directory_form.h"
+#include "directory/directory_module.h"
 #include "options/help_tables.h"
 #include "options/settings_layout.h"
 #include "phone/phone_settings.h"
@@ -11,6 +13,7 @@
 #include "platform/desktop/desktop_shortcut.h"
 #include "platform/desktop/portal_shortcut.h"
 #include "platform/desktop/twips.h"
+#include "platform/modules/program_module.h"
 #include "store/save_failure.h"
 #include "store/session.h"
 #include "ui/caption_clock.h"
@@ -73,6 +76,7 @@ SettingsForm::SettingsForm(Session &session, MainWindowInterface &mainWindow)
   buildAutostart();
   buildDialRoad();
   buildCountry();
+  buildDirectory();
   describeChoices();
   buildHelpPanel();
 
@@ -245,6 +249,18 @@ void SettingsForm::countryChosen(int index) {
   }
 }
 
+void SettingsForm::buildDirectory() {
+  auto *edit = placed(new QPushButton(tr("Office Directory…"), this), QStringLiteral("DirectoryBtn"), kDirectoryBtn);
+  edit->setAutoDefault(false);
+  connect(edit, &QPushButton::clicked, this, [this] {
+    const QString programFolder = platform::runningProgramFolder();
+    DirectoryForm form(
+        session_.folders.privateData, [programFolder] { return directoryConnectionFrom(programFolder); }, this);
+    form.exec();
+    if (isVisible()) holdFocus_->setFocus();
+  });
+}
+
 bool SettingsForm::editPhoneSystem() {
   PhoneSystemForm form(session_.folders.privateData, this);
   return form.exec() == QDialog::Accepted;
@@ -289,7 +305,8 @@ void SettingsForm::hookHelp() {
       {"Frame2", "topoption"},        {"TopOption", "topoption"},           {"LeftOption", "topoption"},
       {"RightOption", "topoption"},   {"BottomOption", "topoption"},        {"Usersframe", "do"},
       {"ModemFrame", "modem"},        {"AutostartOption", "autostart"},     {"DialRoadText", "dialroad"},
-      {"PhoneSystemBtn", "dialroad"}, {"CountryText", "country"},           {"CountryBox", "country"}};
+      {"PhoneSystemBtn", "dialroad"}, {"CountryText", "country"},           {"CountryBox", "country"},
+      {"DirectoryBtn", "directory"}};
   for (const auto &[name, key] : hooks)
     help_->hook(findChild<QWidget *>(QString::fromLatin1(name)), QString::fromLatin1(key));
   const std::pair<OptionButtons *, const char *> arrays[] = {

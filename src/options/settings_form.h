@@ -37,6 +37,7 @@ private:
   void buildAutostart();
   void buildDialRoad();
   void buildCountry();
+  void buildDirectory();
   void describeChoices();
   void buildHelpPanel();
   void tabInDrawnOrder();

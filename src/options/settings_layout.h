@@ -52,6 +52,8 @@ constexpr QRect kPhoneSystemBtn(5400, 4920, 3480, 420);
 // a country code belong to.
 constexpr QRect kCountryText(120, 5445, 1560, 255);
 constexpr QRect kCountryBox(1740, 5400, 3540, 300);
+// Beside the country, under the phone system's: the office directory's settings.
+constexpr QRect kDirectoryBtn(5400, 5340, 3480, 420);
 constexpr QRect kHoldfocus(-600, 5760, 192, 120);
 
 } // namespace settingslayout

@@ -2,6 +2,7 @@
 
 #include "platform/desktop/autostart.h"
 #include "platform/running_copy/reload_channel.h"
+#include "startup/directory_answers.h"
 #include "startup/exchange_answers.h"
 #include "startup/phone_answers.h"
 #include "startup/snapshot_answer.h"
@@ -32,6 +33,9 @@ std::optional<int> answerCommandLine(const CommandLine &command) {
   case CommandLine::Action::PhoneSetup:
   case CommandLine::Action::PhoneTest:
   case CommandLine::Action::PhoneOff: return answerPhone(command);
+  case CommandLine::Action::DirectorySetup:
+  case CommandLine::Action::DirectoryTest:
+  case CommandLine::Action::DirectoryOff: return answerDirectory(command);
   // A desktop shortcut's command: the running copy does it, or this start
   // becomes the running copy with its window up.
   case CommandLine::Action::Show:

@@ -131,6 +131,44 @@ CommandLine parsePhoneSetup(const std::vector<std::string> &arguments, const std
   return c;
 }
 
+// --directory-setup SERVER --base BASE [--bind NAME] [--starttls]
+//                   [--attributes inetorgperson|windows] [--trust FINGERPRINT]
+CommandLine parseDirectorySetup(const std::vector<std::string> &arguments, const std::string &server) {
+  if (server.empty() || server.rfind("--", 0) == 0)
+    return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--directory-setup takes the server (ldap://HOST)")));
+  CommandLine c;
+  c.action = CommandLine::Action::DirectorySetup;
+  c.directoryServer = server;
+  for (std::size_t i = 0; i < arguments.size();) {
+    std::vector<std::string> rest(arguments.begin() + std::ptrdiff_t(i), arguments.end());
+    if (rest.front() == "--starttls" && !c.directoryStartTls) {
+      c.directoryStartTls = true;
+      ++i;
+      continue;
+    }
+    std::optional<std::string> value;
+    std::size_t used = 0;
+    std::string *field = nullptr;
+    for (auto [name, target] : {std::pair{"--base", &c.directoryBase},
+                                {"--bind", &c.directoryBind},
+                                {"--attributes", &c.directoryAttributes},
+                                {"--trust", &c.directoryTrust}})
+      if ((used = optionWithValue(rest, name, value)) != 0) {
+        if (!value || value->empty() || value->rfind("--", 0) == 0)
+          return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "%1 takes a value"), name));
+        field = target;
+        break;
+      }
+    if (!field) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument %1"), rest.front()));
+    *field = *value;
+    i += used;
+  }
+  if (c.directoryBase.empty()) return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--directory-setup needs --base")));
+  if (!c.directoryAttributes.empty() && c.directoryAttributes != "inetorgperson" && c.directoryAttributes != "windows")
+    return wrong(said(QT_TRANSLATE_NOOP("CommandLine", "--attributes takes inetorgperson or windows")));
+  return c;
+}
+
 } // namespace
 
 CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
@@ -182,6 +220,15 @@ CommandLine parseCommandLine(const std::vector<std::string> &arguments) {
   } else if (first == "--phone-off") {
     used = 1;
     c.action = CommandLine::Action::PhoneOff;
+  } else if ((used = optionWithValue(arguments, "--directory-setup", value)) != 0) {
+    return parseDirectorySetup(std::vector<std::string>(arguments.begin() + std::ptrdiff_t(used), arguments.end()),
+                               value.value_or(std::string()));
+  } else if (first == "--directory-test") {
+    used = 1;
+    c.action = CommandLine::Action::DirectoryTest;
+  } else if (first == "--directory-off") {
+    used = 1;
+    c.action = CommandLine::Action::DirectoryOff;
   } else if (first == "--show") {
     used = 1;
     c.action = CommandLine::Action::Show;
@@ -218,6 +265,9 @@ bool needsDisplay(const CommandLine &command) {
   case CommandLine::Action::PhoneSetup:
   case CommandLine::Action::PhoneTest:
   case CommandLine::Action::PhoneOff:
+  case CommandLine::Action::DirectorySetup:
+  case CommandLine::Action::DirectoryTest:
+  case CommandLine::Action::DirectoryOff:
   case CommandLine::Action::Wrong: return false;
   }
   return true;
@@ -282,6 +332,15 @@ std::string usageText() {
                                "                       and kept in the desktop's secret store\n"
                                "  --phone-test         ask the phone system whether it takes the account and\n"
                                "                       knows your phone, say what is wrong, and end\n"
-                               "  --phone-off          dial through the modem again\n"))
+                               "  --phone-off          dial through the modem again\n"
+                               "  --directory-setup SERVER --base BASE [--bind NAME] [--starttls]\n"
+                               "                [--attributes inetorgperson|windows] [--trust FINGERPRINT]\n"
+                               "                       let the search find colleagues in the office\n"
+                               "                       directory at SERVER (ldap://HOST or ldaps://HOST);\n"
+                               "                       with --bind the password is read from standard input\n"
+                               "                       and kept in the desktop's secret store\n"
+                               "  --directory-test     ask the directory whether the settings work, say what\n"
+                               "                       is wrong, and end\n"
+                               "  --directory-off      search only your own contacts again\n"))
       .toStdString();
 }

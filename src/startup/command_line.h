@@ -20,6 +20,9 @@ struct CommandLine {
     PhoneSetup,
     PhoneTest,
     PhoneOff,
+    DirectorySetup,
+    DirectoryTest,
+    DirectoryOff,
     Show,
     Toggle,
     Wrong
@@ -42,7 +45,13 @@ struct CommandLine {
   std::string phoneUser;        // PhoneSetup: the user name, when not the account's
   std::string phoneProxy;       // PhoneSetup: an outbound proxy
   std::string phoneTransport;   // PhoneSetup: udp, tcp or tls (udp when not given)
-  std::string error;            // Wrong: what was wrong
+  std::string directoryServer;  // DirectorySetup: ldap://HOST[:PORT] or ldaps://HOST[:PORT]
+  std::string directoryBase;    // DirectorySetup: the search base
+  std::string directoryBind;    // DirectorySetup: the bind name; anonymous when empty
+  bool directoryStartTls = false;
+  std::string directoryAttributes; // DirectorySetup: inetorgperson (when not given) or windows
+  std::string directoryTrust;      // DirectorySetup: the fingerprint of a certificate to trust
+  std::string error;               // Wrong: what was wrong
 };
 
 // `arguments` without the program's own name.

@@ -58,6 +58,7 @@ QStringList expectedInstall() {
       TELVARIN_MODULE_DIR "/telvarin-calls.so",
       TELVARIN_MODULE_DIR "/telvarin-phone.so",
       TELVARIN_MODULE_DIR "/telvarin-numbers.so",
+      TELVARIN_MODULE_DIR "/telvarin-directory.so",
       "libexec/telvarin/lnch2",
       "share/applications/telvarin.desktop",
       "share/icons/hicolor/scalable/apps/telvarin.svg",

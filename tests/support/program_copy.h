@@ -14,9 +14,14 @@
 
 namespace e2e {
 
-inline const char *const kProgramFiles[] = {
-    "telvarin",           "lnch2", "telvarin-print.so", "telvarin-sync.so", "telvarin-calls.so", "telvarin-phone.so",
-    "telvarin-numbers.so"};
+inline const char *const kProgramFiles[] = {"telvarin",
+                                            "lnch2",
+                                            "telvarin-print.so",
+                                            "telvarin-sync.so",
+                                            "telvarin-calls.so",
+                                            "telvarin-phone.so",
+                                            "telvarin-numbers.so",
+                                            "telvarin-directory.so"};
 
 // `folder` ends in a slash.
 inline void copyProgramInto(const QString &folder) {

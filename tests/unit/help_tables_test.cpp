@@ -154,6 +154,11 @@ TEST(HelpTables, TheOptionsWindowsTableHoldsEveryItem) {
            "Through the phone system, the program first rings your own phone; when you pick it up, your phone calls "
            "the number. ¶ Phone System… sets up the account, your phone and the password, and tests them. The same as "
            "telvarin --phone-setup, --phone-test and --phone-off on the command line."},
+          {"directory", "Office Directory",
+           "The search also finds your colleagues in the company's directory (LDAP), after your own contacts: with "
+           "their numbers and email, to dial, to mail or to copy into a group. ¶ Office Directory… sets up the server, "
+           "the search base and the attributes, and a bind name with its password, and tests them. The same as "
+           "telvarin --directory-setup, --directory-test and --directory-off on the command line."},
           {"modem", "Telephone Modem Com Port",
            "If you have one telephone line connected to your PC, leave auto-find selected. ¶ If you have more than one "
            "line, auto-find will dial out on the modem connected to the lowest com port number.  ¶ If that is not the "

@@ -60,16 +60,18 @@ const std::vector<std::pair<std::string, std::set<std::string>>> &allowedInclude
       {"dialing", {"platform", "store", "ui", "calls"}},
       {"sync", {"platform", "store", "ui", "exchange", "recovery"}},
       {"phone", {"platform", "store", "ui", "calls", "dialing"}},
+      {"directory", {"platform", "store", "ui", "calls", "dialing"}},
       {"activation", {"platform", "store", "ui"}},
       {"groups", {"platform", "store", "ui", "recovery"}},
       {"bulk", {"platform", "store", "ui", "recovery", "dialing"}},
-      {"options", {"platform", "store", "ui", "dialing", "phone"}},
+      {"options", {"platform", "store", "ui", "dialing", "phone", "directory"}},
       {"editor", {"platform", "store", "ui", "print", "recovery", "calls", "dialing", "options"}},
       {"mainwindow",
-       {"platform", "store", "ui", "recovery", "calls", "dialing", "phone", "activation", "groups", "bulk", "options"}},
+       {"platform", "store", "ui", "recovery", "calls", "dialing", "phone", "directory", "activation", "groups", "bulk",
+        "options"}},
       {"startup",
-       {"platform", "store", "ui", "print", "recovery", "exchange", "calls", "dialing", "phone", "sync", "activation",
-        "groups", "bulk", "options", "editor", "mainwindow"}},
+       {"platform", "store", "ui", "print", "recovery", "exchange", "calls", "dialing", "phone", "directory", "sync",
+        "activation", "groups", "bulk", "options", "editor", "mainwindow"}},
       {"", {"platform", "store", "ui", "startup"}}, // main.cpp
   };
   return table;
