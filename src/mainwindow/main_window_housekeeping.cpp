@@ -4,6 +4,7 @@
 #include "activation/activation.h"
 #include "mainwindow/housekeeping_schedule.h"
 #include "mainwindow/main_window.h"
+#include "platform/desktop/locked_secret.h"
 #include "platform/desktop/twips.h"
 #include "platform/running_copy/run_time_files.h"
 #include "platform/x11/program_windows.h"
@@ -84,6 +85,7 @@ void MainWindow::cancelClose() {
 
 void MainWindow::endProgramAtOnce() {
   platform::endRunTimeFiles();
+  platform::wipeLockedSecrets(); // the phone system's password, read once for the run
   std::fflush(nullptr);
   ::_exit(0);
 }

@@ -22,6 +22,10 @@ struct PhoneAccount {
   bool passwordToFollow = false;
   int ringSeconds = 30;         // how long the user's phone, and then the contact's, may ring unanswered
   QByteArray pinnedCertificate; // SHA-256 hex of a certificate the user trusted
+  // What the user's phone shows as the caller while it rings: whom it is
+  // about to be connected to.
+  QString shownToPhone;
+  bool answersByItself = false; // the user's phone is asked to pick up at once
 };
 
 // How far a dial has come, as the call window tells it.

@@ -3,6 +3,7 @@
 #include "dialing/dial_sequence.h"
 #include "dialing/dialing_window.h"
 #include "phone/phone_module.h"
+#include "phone/phone_password_cache.h"
 #include "phone/phone_target.h"
 #include "phone/phone_texts.h"
 #include "platform/desktop/alert_sound.h"
@@ -96,6 +97,7 @@ PhoneAccount phoneAccountWith(const PhoneSettings &settings, const QString &pass
   account.password = password;
   account.ringSeconds = settings.ringSeconds;
   account.pinnedCertificate = settings.pinnedCertificate;
+  account.answersByItself = settings.answersByItself;
   return account;
 }
 
@@ -144,8 +146,11 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
     // From the moment the user's phone answers the program holds a call.
     form->setHangsUp(stage >= PhoneStage::ConnectingContact);
   };
-  PhoneAccount account = phoneAccountWith(settings, QString());
-  account.passwordToFollow = true;
+  PhonePasswordCache &cache = PhonePasswordCache::program();
+  const std::optional<QString> held = cache.password(settings);
+  PhoneAccount account = phoneAccountWith(settings, held.value_or(QString()));
+  account.passwordToFollow = !held;
+  account.shownToPhone = phoneCallerShownText(callee);
   QElapsedTimer standing;
   standing.start();
   phone->dial(
@@ -164,16 +169,21 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   // to that challenge needs. Asked only once the dial has begun: the end of
   // an earlier dial still being taken down runs the event loop, and a
   // password arriving then would be given to that dial, not this one.
+  // Read once a run: later dials answer the challenge with the one held.
   const auto read = std::make_shared<PasswordRead>();
-  const auto store = platform::desktopSecretStore();
-  store->readPasswordLater(phonePasswordKey(settings),
-                           [read, phone, &result](std::optional<QString> password, const QString &storeError) {
-                             // A phone system that never challenged may have finished the dial already.
-                             if (!read->current || result) return;
-                             if (password) return phone->givePassword(*password);
-                             read->problem = noPasswordText(storeError);
-                             phone->cancel();
-                           });
+  if (!held) {
+    const auto store = platform::desktopSecretStore();
+    store->readPasswordLater(
+        phonePasswordKey(settings),
+        [read, phone, &result, settings](std::optional<QString> password, const QString &storeError) {
+          if (password) PhonePasswordCache::program().keep(settings, *password);
+          // A phone system that never challenged may have finished the dial already.
+          if (!read->current || result) return;
+          if (password) return phone->givePassword(*password);
+          read->problem = noPasswordText(storeError);
+          phone->cancel();
+        });
+  }
   if (!result) clock.wait(kWindowAfterMs);
   if (!result) {
     DialingWindow window(dialled.section(QLatin1Char(','), 0, 0), clock, session.captionHeight, mainWindow);
@@ -192,6 +202,9 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   record.durationMs = int(standing.elapsed());
   if (mainWindow) mainWindow->repaint();
   const PhoneResult outcome = result.value_or(PhoneResult{PhoneOutcome::Cancelled, 0, {}, {}, false, {}});
+  // The password changed in the store since it was read (by --phone-setup,
+  // say): the next dial reads it again.
+  if (outcome.outcome == PhoneOutcome::WrongPassword) cache.forget();
   record.device = QStringLiteral("%1 (%2)").arg(settings.phone.trimmed(), phoneLogDetail(outcome).trimmed());
   if (outcome.outcome == PhoneOutcome::Connected) {
     record.outcome = CallOutcome::PhoneDialled;

@@ -140,6 +140,11 @@ QString phoneStageText(PhoneStage stage, const PhoneSettings &settings, const Ph
   return {};
 }
 
+QString phoneCallerShownText(const PhoneCallee &callee) {
+  const QString who = callee.name.trimmed().isEmpty() ? callee.number.trimmed() : callee.name.trimmed();
+  return translated(QT_TRANSLATE_NOOP("PhoneSystem", "Telvarin: %1")).arg(who);
+}
+
 QString phoneExtensionText(const QString &extension) {
   return translated(QT_TRANSLATE_NOOP("PhoneSystem", "Extension %1: type it on your phone once the call is answered."))
       .arg(extension);

@@ -7,6 +7,7 @@
 
 #include "phone/sofia_click_to_dial.h"
 
+#include "phone/sip_caller_shown.h"
 #include "phone/sip_frag.h"
 #include "phone/tls_probe.h"
 
@@ -228,15 +229,19 @@ void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, 
 void SofiaClickToDial::invite() {
   const PhoneAccount &account = account_;
   if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
+  const QByteArray from = sipFromWithDisplayName(account.shownToPhone, account.account);
   agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
-                              SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
+                              SIPTAG_FROM_STR(from.constData()), TAG_END());
+  const QByteArray autoAnswer =
+      account.answersByItself ? sipAutoAnswerHeaders(QStringLiteral("sip:") + hostOf(account.account)) : QByteArray();
   // The phone system and the phone end the ringing themselves when the
   // program is gone before it can send its CANCEL (killed, or its machine
   // off); a little later than the program's own limit, so that while the
   // program runs its CANCEL comes first and it knows why the ringing ended.
   const QByteArray expires = QByteArray::number(account.ringSeconds + kExpiresSlackMs / 1000);
   nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer),
-             SIPTAG_EXPIRES_STR(expires.constData()), TAG_END());
+             SIPTAG_EXPIRES_STR(expires.constData()),
+             TAG_IF(!autoAnswer.isEmpty(), SIPTAG_HEADER_STR(autoAnswer.constData())), TAG_END());
   limit_->start(kFirstAnswerMs);
   reached(PhoneStage::CallingYourPhone);
 }

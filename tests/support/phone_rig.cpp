@@ -225,7 +225,7 @@ bool PhoneSystem::routed(const QByteArray &method, const QString &user) const {
   return false;
 }
 
-Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith) {
+Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith, Trace trace) {
   e2e::requirePackageFile("/usr/bin/baresip", "baresip-core");
   for (const char *module : kBaresipModuleNames)
     e2e::requirePackageFile(kBaresipModules + module + ".so", "baresip-core");
@@ -237,6 +237,7 @@ Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, cons
   QString modules = "module_path " + kBaresipModules + "\n";
   for (const char *module : kBaresipModuleNames) modules += QStringLiteral("module %1.so\n").arg(module);
   QStringList arguments{"-f", r};
+  if (trace == Trace::Sip) arguments << "-s";
   if (answer == Answer::Busy)
     arguments << "-e"
               << "/dial " + busyWith;

@@ -51,10 +51,13 @@ private:
 class Phone {
 public:
   enum class Answer { AtOnce, Never, Busy };
+  // With Sip, the log holds every SIP message the phone sent and received.
+  enum class Trace { Off, Sip };
   // A Busy phone takes one call at a time and is in one with `busyWith`
   // (a phone that answers) before the constructor returns, so that a
   // second call gets its "486".
-  Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith = {});
+  Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith = {},
+        Trace trace = Trace::Off);
   ~Phone();
   // Whether the phone got a call from `from` (a number).
   bool rangFrom(const QString &from) const;
