@@ -1843,7 +1843,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+73"/>
+        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+74"/>
         <source>The contact could not be saved, so its text was kept in %1.
 
 It is shown again when the program next starts.</source>
@@ -2158,7 +2158,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneSettings</name>
     <message>
-        <location filename="../src/phone/phone_settings.cpp" line="+91"/>
+        <location filename="../src/phone/phone_settings.cpp" line="+105"/>
         <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
         <translation>Geben Sie eine SIP-Adresse wie sip:200@pbx.example.org ein.</translation>
     </message>
@@ -2201,7 +2201,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneSystem</name>
     <message>
-        <location filename="../src/phone/phone_road.cpp" line="+50"/>
+        <location filename="../src/phone/phone_road.cpp" line="+51"/>
         <source>No password for the phone system is kept. Enter it in Options.</source>
         <translation>Für die Telefonanlage ist kein Passwort gespeichert. Geben Sie es unter Optionen ein.</translation>
     </message>
@@ -2366,6 +2366,11 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Das Telefon unter %1 klingelt.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Telvarin: %1</source>
         <translation>Telvarin: %1</translation>
@@ -2376,7 +2381,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Durchwahl %1: Tippen Sie sie auf Ihrem Telefon ein, sobald abgenommen wurde.</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
         <translation>Die Telefonanlage antwortete nicht mehr, während Ihr Telefon (%1) klingelte. Ihr Telefon klingelt vielleicht noch: Falls ja, legen Sie auf.</translation>
     </message>
@@ -2427,6 +2432,21 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
     </message>
     <message>
         <location line="+5"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer (REFER)</source>
+        <translation>Weitervermitteln (REFER)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect both calls (third-party control)</source>
+        <translation>Beide Anrufe verbinden (Drittsteuerung)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Account:</source>
         <translation>Konto:</translation>
     </message>
@@ -2461,7 +2481,12 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Klingeln lassen:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>Connect the call:</source>
+        <translation>Verbinden durch:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Test</source>
         <translation>Testen</translation>
     </message>
@@ -2486,7 +2511,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Das Programm ruft über dieses Konto Ihr eigenes Telefon an; sobald Sie den Hörer abnehmen, wählt Ihr Telefon die Nummer.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
     </message>

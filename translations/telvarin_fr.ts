@@ -1844,7 +1844,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Courriel</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+73"/>
+        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+74"/>
         <source>The contact could not be saved, so its text was kept in %1.
 
 It is shown again when the program next starts.</source>
@@ -2159,7 +2159,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneSettings</name>
     <message>
-        <location filename="../src/phone/phone_settings.cpp" line="+91"/>
+        <location filename="../src/phone/phone_settings.cpp" line="+105"/>
         <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
         <translation>Saisissez une adresse SIP comme sip:200@pbx.example.org.</translation>
     </message>
@@ -2202,7 +2202,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneSystem</name>
     <message>
-        <location filename="../src/phone/phone_road.cpp" line="+50"/>
+        <location filename="../src/phone/phone_road.cpp" line="+51"/>
         <source>No password for the phone system is kept. Enter it in Options.</source>
         <translation>Aucun mot de passe n&apos;est gardé pour le standard téléphonique. Saisissez-le dans les Options.</translation>
     </message>
@@ -2367,6 +2367,11 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le téléphone du %1 sonne.</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Connected</source>
+        <translation>En communication</translation>
+    </message>
+    <message>
         <location line="+7"/>
         <source>Telvarin: %1</source>
         <translation>Telvarin&#xa0;: %1</translation>
@@ -2377,7 +2382,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Poste %1 : composez-le sur votre téléphone une fois l&apos;appel décroché.</translation>
     </message>
     <message>
-        <location line="-47"/>
+        <location line="-48"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
         <translation>Le standard téléphonique a cessé de répondre pendant que votre téléphone (%1) sonnait. Votre téléphone sonne peut-être encore&#xa0;: si c&apos;est le cas, raccrochez.</translation>
     </message>
@@ -2428,6 +2433,21 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
     </message>
     <message>
         <location line="+5"/>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer (REFER)</source>
+        <translation>Transfert (REFER)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect both calls (third-party control)</source>
+        <translation>Relier les deux appels (contrôle par un tiers)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Account:</source>
         <translation>Compte&#xa0;:</translation>
     </message>
@@ -2462,7 +2482,12 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Laisser sonner&#xa0;:</translation>
     </message>
     <message>
-        <location line="+10"/>
+        <location line="+2"/>
+        <source>Connect the call:</source>
+        <translation>Mise en relation&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Test</source>
         <translation>Tester</translation>
     </message>
@@ -2487,7 +2512,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le programme appelle votre propre téléphone sur ce compte&#xa0;; quand vous décrochez, votre téléphone compose le numéro.</translation>
     </message>
     <message>
-        <location line="+46"/>
+        <location line="+47"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
     </message>

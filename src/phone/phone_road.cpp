@@ -20,6 +20,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -63,10 +64,21 @@ struct PasswordRead {
 
 } // namespace
 
-ClickToDial *programClickToDial() {
+namespace {
+std::unique_ptr<ClickToDial> &programPhone() {
   static std::unique_ptr<ClickToDial> phone;
+  return phone;
+}
+} // namespace
+
+ClickToDial *programClickToDial() {
+  std::unique_ptr<ClickToDial> &phone = programPhone();
   if (!phone) phone = clickToDialFrom(platform::runningProgramFolder());
   return phone.get();
+}
+
+void endHeldPhoneCalls() {
+  if (ClickToDial *phone = programPhone().get()) phone->endAtOnce();
 }
 
 void loadPhoneSystemAhead(const QString &privateDataFolder) {
@@ -98,6 +110,7 @@ PhoneAccount phoneAccountWith(const PhoneSettings &settings, const QString &pass
   account.ringSeconds = settings.ringSeconds;
   account.pinnedCertificate = settings.pinnedCertificate;
   account.answersByItself = settings.answersByItself;
+  account.connectBy = settings.connectBy;
   return account;
 }
 
@@ -191,8 +204,15 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
     window.setCallee(callee.name, callee.number);
     window.setNote(phoneExtension(dialled).isEmpty() ? QString() : phoneExtensionText(phoneExtension(dialled)));
     showStage();
-    // Both phones may ring for the ringing time.
-    window.runFor(2 * account.ringSeconds * 1000 + kWindowSlackMs);
+    // Both phones may ring for the ringing time; calls the program holds
+    // joined last as long as the two talk.
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+      if (stage != PhoneStage::BothConnected) clock.endWait();
+    });
+    limit.start(2 * account.ringSeconds * 1000 + kWindowSlackMs);
+    window.runFor(std::numeric_limits<int>::max());
     form = nullptr;
     record.closedByUser = window.userClosed();
     if (!result) phone->cancel(); // the user closed the window, or the stack never answered

@@ -23,6 +23,15 @@ QString addressPart(const QString &sipAddress) {
   return text.mid(colon + 1).section(QLatin1Char(';'), 0, 0);
 }
 
+QString connectByName(PhoneConnectBy way) {
+  switch (way) {
+  case PhoneConnectBy::Transfer: return QStringLiteral("transfer");
+  case PhoneConnectBy::ThirdParty: return QStringLiteral("third-party");
+  case PhoneConnectBy::Automatic: break;
+  }
+  return QStringLiteral("automatic");
+}
+
 bool isSips(const QString &address) {
   return address.trimmed().startsWith(QLatin1String("sips:"), Qt::CaseInsensitive);
 }
@@ -40,7 +49,8 @@ QByteArray PhoneSettings::encode() const {
          line("account", account) + line("phone", phone) + line("proxy", proxy) + line("transport", transport) +
          line("user", user) + line("ring-seconds", QString::number(ringSeconds)) +
          line("certificate", QString::fromLatin1(pinnedCertificate)) +
-         line("answers-by-itself", answersByItself ? QStringLiteral("yes") : QStringLiteral("no"));
+         line("answers-by-itself", answersByItself ? QStringLiteral("yes") : QStringLiteral("no")) +
+         line("connect-by", connectByName(connectBy));
 }
 
 PhoneSettings PhoneSettings::decode(const QByteArray &bytes) {
@@ -64,6 +74,10 @@ PhoneSettings PhoneSettings::decode(const QByteArray &bytes) {
       if (ok && seconds >= 1 && seconds <= 300) s.ringSeconds = seconds;
     } else if (key == "certificate") s.pinnedCertificate = value.toLatin1();
     else if (key == "answers-by-itself") s.answersByItself = value == QLatin1String("yes");
+    else if (key == "connect-by") {
+      for (const PhoneConnectBy way : {PhoneConnectBy::Automatic, PhoneConnectBy::Transfer, PhoneConnectBy::ThirdParty})
+        if (value == connectByName(way)) s.connectBy = way;
+    }
   }
   // A road to the phone system without an account to take it is the modem's.
   if (!s.configured()) s.throughPhoneSystem = false;

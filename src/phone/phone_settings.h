@@ -4,6 +4,8 @@
 // in the private data folder, the user's alone. The password is never here:
 // it lives in the desktop's secret store under phonePasswordKey().
 
+#include "phone/click_to_dial.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -22,7 +24,8 @@ struct PhoneSettings {
   QString user;                              // the digest user name; the account's user part when empty
   int ringSeconds = 30;                      // how long the user's phone may ring
   bool answersByItself = false;              // the phone is asked to pick up at once
-  QByteArray pinnedCertificate;              // SHA-256 hex of the certificate the user trusted
+  PhoneConnectBy connectBy = PhoneConnectBy::Automatic;
+  QByteArray pinnedCertificate; // SHA-256 hex of the certificate the user trusted
   bool operator==(const PhoneSettings &) const = default;
 
   bool configured() const { return !account.isEmpty() && !phone.isEmpty(); }

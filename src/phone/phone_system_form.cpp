@@ -66,6 +66,12 @@ PhoneSystemForm::PhoneSystemForm(const QString &privateDataFolder, QWidget *pare
   answersByItself_ = new QCheckBox(tr("My phone answers by itself"), this);
   answersByItself_->setObjectName(QStringLiteral("PhoneAnswersByItself"));
   answersByItself_->setChecked(settings_.answersByItself);
+  connectBy_ = new QComboBox(this);
+  connectBy_->setObjectName(QStringLiteral("PhoneConnectBy"));
+  connectBy_->addItem(tr("Automatic"), int(PhoneConnectBy::Automatic));
+  connectBy_->addItem(tr("Transfer (REFER)"), int(PhoneConnectBy::Transfer));
+  connectBy_->addItem(tr("Connect both calls (third-party control)"), int(PhoneConnectBy::ThirdParty));
+  connectBy_->setCurrentIndex(std::max(0, connectBy_->findData(int(settings_.connectBy))));
 
   auto *form = new QFormLayout;
   form->addRow(tr("Account:"), account_);
@@ -76,6 +82,7 @@ PhoneSystemForm::PhoneSystemForm(const QString &privateDataFolder, QWidget *pare
   form->addRow(tr("Password:"), password_);
   form->addRow(tr("Let your phone ring:"), ringSeconds_);
   form->addRow(QString(), answersByItself_);
+  form->addRow(tr("Connect the call:"), connectBy_);
 
   status_ = new QLabel(this);
   status_->setObjectName(QStringLiteral("PhoneStatus"));
@@ -121,6 +128,7 @@ PhoneSettings PhoneSystemForm::entered() const {
   s.transport = transport_->currentData().toString();
   s.ringSeconds = ringSeconds_->value();
   s.answersByItself = answersByItself_->isChecked();
+  s.connectBy = PhoneConnectBy(connectBy_->currentData().toInt());
   if (!pinned_.isEmpty()) s.pinnedCertificate = pinned_;
   return s;
 }

@@ -2,7 +2,8 @@
 // The phone system's settings as Options shows them: the account, the
 // user's own phone, an optional outbound proxy, the transport, the user
 // name and the password (which goes only into the desktop's secret store),
-// how long the phone may ring and whether it picks up by itself, with
+// how long the phone may ring and whether it picks up by itself, how the
+// two calls are joined (a transfer, or the program's own connection), with
 // "Test" to ask the phone system whether all of it works. Save tests too,
 // and keeps the settings even when the test finds something wrong (a phone
 // switched off now is on later): the window then stays open to say what.
@@ -62,6 +63,7 @@ private:
   QComboBox *transport_ = nullptr;
   QSpinBox *ringSeconds_ = nullptr;
   QCheckBox *answersByItself_ = nullptr;
+  QComboBox *connectBy_ = nullptr;
   QLabel *status_ = nullptr;
   QPushButton *trust_ = nullptr;
   QByteArray offered_; // the certificate the last test was shown

@@ -160,8 +160,9 @@ struct Failure {
   const char *password;
   int ringSeconds;
   bool serverGoesWhileRinging;
-  const char *logged; // in the log's device column
-  bool endsLeg;       // the program's leg was set up and must be ended
+  const char *logged;              // in the log's device column
+  bool endsLeg;                    // the program's leg was set up and must be ended
+  const char *connectBy = nullptr; // how the calls are joined, where not the default
 };
 
 void PrintTo(const Failure &f, std::ostream *os) { *os << f.name; }
@@ -173,6 +174,11 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
   Phone mine(system, f.phone, f.phoneAnswers);
   Phone contact(system, "300", f.contactAnswers, system.address(f.phone));
   ASSERT_NO_FATAL_FAILURE(setUp(f.phone, f.password, f.ringSeconds));
+  if (f.connectBy) {
+    QFile conf(folder() + "Phone.conf");
+    ASSERT_TRUE(conf.open(QIODevice::Append));
+    conf.write(QByteArray("connect-by=") + f.connectBy + "\n");
+  }
   clickDialOfFirstSlot();
   if (f.serverGoesWhileRinging) {
     ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000))
@@ -203,8 +209,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, PhoneSystemFailure,
                                                    "pw200", 3, false, "phone did not answer", true},
                                            Failure{"wrong_password", "201", Phone::Answer::AtOnce,
                                                    Phone::Answer::AtOnce, "wrong", 30, false, "wrong password", false},
+                                           // Only where the user chose transfers alone: else the
+                                           // program joins the calls itself.
                                            Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce,
-                                                   "pw200", 30, false, "REFER refused: 501", true},
+                                                   "pw200", 30, false, "REFER refused: 501", true, "transfer"},
                                            Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
                                                    "pw200", 4, true, "phone system lost", false}),
                          [](const auto &info) { return std::string(info.param.name); });

@@ -106,16 +106,23 @@ TEST(PhoneSettings, ASipsAddressNeedsTls) {
   }
 }
 
-TEST(PhoneSettings, AutoAnswerIsKept) {
+TEST(PhoneSettings, AutoAnswerAndTheWayToConnectAreKept) {
   PhoneSettings s;
   s.throughPhoneSystem = true;
   s.account = QStringLiteral("sip:200@pbx");
   s.phone = QStringLiteral("sip:201@pbx");
   EXPECT_FALSE(s.answersByItself);
+  EXPECT_EQ(s.connectBy, PhoneConnectBy::Automatic);
   for (const bool answers : {true, false}) {
     s.answersByItself = answers;
     EXPECT_EQ(PhoneSettings::decode(s.encode()), s);
   }
+  for (const PhoneConnectBy way : {PhoneConnectBy::Transfer, PhoneConnectBy::ThirdParty, PhoneConnectBy::Automatic}) {
+    s.connectBy = way;
+    EXPECT_EQ(PhoneSettings::decode(s.encode()), s);
+  }
+  // A word this program does not know leaves the default.
+  EXPECT_EQ(PhoneSettings::decode("connect-by=carrier-pigeon\n").connectBy, PhoneConnectBy::Automatic);
   // A file written before the choice existed leaves it off.
   EXPECT_FALSE(PhoneSettings::decode("account=sip%3A200%40pbx\nphone=sip%3A201%40pbx\n").answersByItself);
 }

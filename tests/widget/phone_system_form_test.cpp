@@ -12,6 +12,7 @@
 #include "phone/phone_system_form.h"
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -70,7 +71,7 @@ TEST_F(PhoneSystemWindow, SaveKeepsAnUnregisteredPhoneAndSaysSo) {
   EXPECT_EQ(form.result(), QDialog::Accepted);
 }
 
-TEST_F(PhoneSystemWindow, SaveWithAllWellClosesWithTheRingTimeAndAutoAnswerKept) {
+TEST_F(PhoneSystemWindow, SaveWithAllWellClosesWithTheRingTimeAutoAnswerAndConnectionKept) {
   Phone mine(system, "201", Phone::Answer::AtOnce);
   PhoneSystemForm form(folder(), nullptr, &secrets);
   form.show();
@@ -83,6 +84,9 @@ TEST_F(PhoneSystemWindow, SaveWithAllWellClosesWithTheRingTimeAndAutoAnswerKept)
   EXPECT_EQ(ring->value(), kMostRingSeconds);
   ring->setValue(45);
   control<QCheckBox>(form, "PhoneAnswersByItself")->setChecked(true);
+  auto *connectBy = control<QComboBox>(form, "PhoneConnectBy");
+  EXPECT_EQ(connectBy->currentIndex(), 0); // Automatic
+  connectBy->setCurrentIndex(2);
   fill(form, QStringLiteral("201"), QStringLiteral("pw200"));
   save(form);
   EXPECT_FALSE(form.isVisible()) << form.statusText().toStdString();
@@ -91,6 +95,7 @@ TEST_F(PhoneSystemWindow, SaveWithAllWellClosesWithTheRingTimeAndAutoAnswerKept)
   EXPECT_EQ(kept.phone, system.address("201"));
   EXPECT_EQ(kept.ringSeconds, 45);
   EXPECT_TRUE(kept.answersByItself);
+  EXPECT_EQ(kept.connectBy, PhoneConnectBy::ThirdParty);
 }
 
 TEST_F(PhoneSystemWindow, ASipsAddressOverUdpIsRefusedAndNothingKept) {
