@@ -535,7 +535,8 @@ void SofiaClickToDial::byeFrom(nua_handle_t *handle) {
   // One phone hung up: the other call goes too. A phone that hung up while
   // the contact still rang ends the dial as the user's own doing.
   if (handle == contactLeg_) contactLeg_ = nullptr;
-  else agent_->handle = nullptr;
+  else if (handle == agent_->handle) agent_->handle = nullptr;
+  else return;
   if (stage_ == Stage::Holding) return finish({PhoneOutcome::Connected, 200, QStringLiteral("OK"), {}, true, {}});
   finish({PhoneOutcome::Cancelled, 0, {}, {}, false, {}});
 }
