@@ -197,25 +197,30 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PhoneSystemFailure,
-                         ::testing::Values(Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200",
-                                                   30, false, "contact's number: 486", true},
-                                           // The contact's phone rings and nobody picks it up: told as
-                                           // the contact's, once it has rung as long as the user's may.
-                                           Failure{"contact_no_answer", "201", Phone::Answer::AtOnce,
-                                                   Phone::Answer::Never, "pw200", 4, false, "contact's number: 408",
-                                                   true},
-                                           Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
-                                                   "pw200", 3, false, "phone did not answer", true},
-                                           Failure{"wrong_password", "201", Phone::Answer::AtOnce,
-                                                   Phone::Answer::AtOnce, "wrong", 30, false, "wrong password", false},
-                                           // Only where the user chose transfers alone: else the
-                                           // program joins the calls itself.
-                                           Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce,
-                                                   "pw200", 30, false, "REFER refused: 501", true, "transfer"},
-                                           Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
-                                                   "pw200", 4, true, "phone system lost", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhoneSystemFailure,
+    ::testing::Values(Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200", 30, false,
+                              "contact's number: 486", true},
+                      // The contact's phone rings and nobody picks it up: told as
+                      // the contact's, once it has rung as long as the user's may.
+                      Failure{"contact_no_answer", "201", Phone::Answer::AtOnce, Phone::Answer::Never, "pw200", 4,
+                              false, "contact's number: 408", true},
+                      Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 3, false,
+                              "phone did not answer", true},
+                      Failure{"wrong_password", "201", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "wrong", 30, false,
+                              "wrong password", false},
+                      // Only where the user chose transfers alone: else the
+                      // program joins the calls itself.
+                      Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "pw200", 30, false,
+                              "REFER refused: 501", true, "transfer"},
+                      // The program joins the calls itself, and the contact's
+                      // busy phone refuses: told as the contact's, and the
+                      // user's phone, asked for its offer, is let go.
+                      Failure{"joined_contact_busy", "202", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200", 30,
+                              false, "contact's number: 486", true},
+                      Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 4, true,
+                              "phone system lost", false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 
