@@ -316,6 +316,7 @@ void SofiaClickToDial::begin(Done done) {
   contactLeg_ = nullptr;
   phoneOffer_.clear();
   phoneLegAcked_ = true;
+  reofferFrom_ = reofferTo_ = nullptr;
   provisional_ = false;
   shuttingDown_ = false;
   shutDown_ = false;
@@ -398,7 +399,13 @@ void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phra
     if (stage_ == Stage::Cancelling && status >= 200) return cancelAnswered(status);
     if (stage_ == Stage::Joining && handle == contactLeg_) return contactAnswered(status, phrase, handle, sip);
     if (stage_ == Stage::Joining) return joinAnswered(status, phrase, sip);
+    if (stage_ == Stage::Holding && handle == reofferTo_) return reofferAnswered(status, phrase, sip);
     return invited(status, phrase, handle, sip);
+  case nua_i_invite:
+    if (stage_ == Stage::Holding) return reofferedBy(handle, sip);
+    // Nothing else calls the program: a stray INVITE is turned away.
+    nua_respond(handle, 488, "Not Acceptable Here", TAG_END());
+    return;
   case nua_r_cancel:
     if (stage_ == Stage::Cancelling && status >= 200) return cancelAnswered(status);
     return;
@@ -529,6 +536,36 @@ void SofiaClickToDial::contactAnswered(int status, const QString &phrase, nua_ha
   limit_->stop();
   forgetPassword(); // nothing more is asked of the phone system but goodbyes
   reached(PhoneStage::BothConnected);
+}
+
+void SofiaClickToDial::reofferedBy(nua_handle_t *handle, sip_t const *sip) {
+  // A joined phone changes its side of the call (puts it on hold, takes it
+  // off): the other phone is asked the same, and its answer goes back.
+  nua_handle_t *other = handle == agent_->handle ? contactLeg_ : handle == contactLeg_ ? agent_->handle : nullptr;
+  if (!other || reofferFrom_ || !sip || !sip->sip_payload || sip->sip_payload->pl_len == 0) {
+    nua_respond(handle, other && reofferFrom_ ? 491 : 488,
+                other && reofferFrom_ ? "Request Pending" : "Not Acceptable Here", TAG_END());
+    return;
+  }
+  reofferFrom_ = handle;
+  reofferTo_ = other;
+  const QByteArray offer(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len));
+  nua_invite(other, NUTAG_AUTOACK(1), SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(offer.constData()),
+             TAG_END());
+}
+
+void SofiaClickToDial::reofferAnswered(int status, const QString &phrase, sip_t const *sip) {
+  if (status < 200) return;
+  nua_handle_t *from = std::exchange(reofferFrom_, nullptr);
+  reofferTo_ = nullptr;
+  if (status < 300 && sip && sip->sip_payload && sip->sip_payload->pl_len > 0) {
+    const QByteArray answer(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len));
+    nua_respond(from, 200, "OK", SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(answer.constData()),
+                TAG_END());
+    return;
+  }
+  const QByteArray said = utf8(phrase);
+  nua_respond(from, status >= 300 ? status : 488, status >= 300 ? said.constData() : "Not Acceptable Here", TAG_END());
 }
 
 void SofiaClickToDial::byeFrom(nua_handle_t *handle) {

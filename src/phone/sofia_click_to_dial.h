@@ -47,6 +47,8 @@ private:
   void joinAnswered(int status, const QString &phrase, sip_t const *sip);
   void contactAnswered(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
   void byeFrom(nua_handle_t *handle);
+  void reofferedBy(nua_handle_t *handle, sip_t const *sip);
+  void reofferAnswered(int status, const QString &phrase, sip_t const *sip);
   void tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
   bool authenticate(nua_handle_t *handle, sip_t const *sip);
   void answerChallenge(nua_handle_t *handle, const QByteArray &schemeAndRealm);
@@ -87,6 +89,10 @@ private:
   nua_handle_t *contactLeg_ = nullptr; // the program's call to the contact, once it joins the two itself
   QByteArray phoneOffer_;              // what the user's phone offered for the contact
   bool phoneLegAcked_ = true;          // the user's phone's answer to the join was acknowledged
+  // A joined phone's new offer (hold, resume) passed on to the other phone,
+  // whose answer it waits for.
+  nua_handle_t *reofferFrom_ = nullptr;
+  nua_handle_t *reofferTo_ = nullptr;
   bool shuttingDown_ = false;
   bool shutDown_ = false;
 };

@@ -4,8 +4,9 @@
 // the user chose it: the user's phone is asked for its offer, which goes
 // to the contact, whose answer goes back. Both phones then hold a call
 // with each other's sound address while the program holds the two calls'
-// signalling, shows "Connected" with a Hang up button, and ends both when
-// either phone hangs up or the user presses Hang up.
+// signalling, passes on what one phone changes (hold) to the other, shows
+// "Connected" with a Hang up button, and ends both when either phone hangs
+// up or the user presses Hang up.
 
 #include "support/phone_program_fixture.h"
 
@@ -92,6 +93,13 @@ TEST_P(ThirdPartyControl, JoinsBothPhonesAndEndsBothWhenOneEnds) {
   x.screenshot(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/third_party_connected_") + c.name + ".png");
   EXPECT_TRUE(x.run("xprop", {"-id", w, "WM_NAME"}).contains(" Telvarin"));
 
+  // The user puts the call on hold at the phone: the contact's phone is
+  // asked the same and its answer goes back, so the call stays up.
+  mine.command("/hold");
+  EXPECT_TRUE(phonetest::waitFor(
+      [&] { return contact.log().contains("a=sendonly") && mine.log().contains("a=recvonly"); }, 20000))
+      << mine.log().right(3000).toStdString();
+  mine.command("/resume");
   switch (c.ender) {
   case Ender::Contact: contact.command("/hangup"); break;
   case Ender::User: mine.command("/hangup"); break;
