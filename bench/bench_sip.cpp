@@ -13,6 +13,8 @@
 //   socket between calls. Both end when the phone's own log shows the call.
 //   Beside them, the one step only the program has to take: the password's
 //   read from the secret store, through the program's own module.
+// - the same click beside a bare baresip, registered as the program's
+//   account, dialling the user's phone through the same phone system.
 // - the hidden program's wakeups and processor time with the phone system
 //   chosen, beside a hidden Qt window with a tray icon, and whether the
 //   phone module is mapped at all while nothing was dialled.
@@ -249,6 +251,72 @@ void BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient(benchmark::State
   storePairs.reportAs(state, "secret_store_read", "floor");
 }
 
+// The same click, beside a bare baresip registered as the program's account
+// dialling the user's phone through the same phone system, told to through
+// its console: the floor the program is held to. Both end when the user's
+// phone's log shows the call. The program reads the password once, at its
+// first dial (made before the measured ones).
+void BM_DialClickToPhoneRinging_vs_BareBaresipDial(benchmark::State &state) {
+  PhoneSystem system;
+  Phone mine(system, "201", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ProgramRig rig(system);
+  const QString window = rig.showMainWindow();
+  if (window.isEmpty()) return state.SkipWithError("no main window");
+  Phone bare(system, "200", Phone::Answer::Never, {}, Phone::Trace::Off, Phone::Console::Udp);
+  const Mouse mouse(rig.x().display());
+  if (!mouse.open()) return state.SkipWithError("no connection to the X server");
+
+  auto ringsOnceMore = [&](int before) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+    while (callsFrom200(mine) <= before) {
+      if (std::chrono::steady_clock::now() > end) return false;
+      std::this_thread::sleep_for(std::chrono::microseconds(500));
+    }
+    return true;
+  };
+  auto pointAtDial = [&] {
+    rig.x().moveTo(window, QPoint((36 + 36 + 400) / 15, (36 + 402 + 120) / 15));
+    rig.x().moveTo(window, QPoint((36 + 36 + 420) / 15, (36 + 402 + 120) / 15));
+    rig.x().moveTo(window, QPoint((36 + 36 + 2568 - 300) / 15, (36 + 402 + 30 + 120) / 15));
+  };
+  int transfers = 0;
+  auto clickDial = [&](bool &rang) {
+    pointAtDial();
+    const int before = callsFrom200(mine);
+    const double took = paired::seconds([&] {
+      mouse.click();
+      rang = ringsOnceMore(before) && rang;
+    });
+    // The program's dial goes on to the transfer; the next starts once it is over.
+    ++transfers;
+    phonetest::waitFor([&] { return contact.log().count("from sip:201@") >= transfers; }, 30000);
+    std::this_thread::sleep_for(std::chrono::milliseconds(500));
+    return took;
+  };
+  bool rang = true;
+  clickDial(rang); // the first dial of the run reads the password from the secret store
+  const QByteArray phone = system.address("201").toUtf8();
+  paired::Pairs pairs;
+  for (auto _ : state) {
+    for (int i = 0; i < kDials; ++i) {
+      const double subject = clickDial(rang);
+      const int before = callsFrom200(mine);
+      const double floor = paired::seconds([&] {
+        bare.command("/dial " + phone);
+        rang = ringsOnceMore(before) && rang;
+      });
+      if (!rang) return state.SkipWithError("the user's phone did not ring within 30 seconds");
+      bare.command("/hangup");
+      std::this_thread::sleep_for(std::chrono::milliseconds(500));
+      pairs.add(subject * 1e3, floor * 1e3);
+    }
+    state.SetIterationTime(1);
+  }
+  pairs.report(state, "ms", 1.3);
+  pairs.reportSpread(state);
+}
+
 struct Sample {
   double wakeupsPerS = 0, cpuMsPerMin = 0;
 };
@@ -314,6 +382,7 @@ void BM_HiddenPhoneSystemChosen_CpuMsPerMinute_vs_HiddenTrayWindow(benchmark::St
 } // namespace
 
 BENCHMARK(BM_DialClickToPhoneRinging_vs_SameInviteFromThePlainClient)->UseManualTime()->Iterations(1);
+BENCHMARK(BM_DialClickToPhoneRinging_vs_BareBaresipDial)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HiddenPhoneSystemChosen_WakeupsPerSecond_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 BENCHMARK(BM_HiddenPhoneSystemChosen_CpuMsPerMinute_vs_HiddenTrayWindow)->UseManualTime()->Iterations(1);
 

@@ -759,7 +759,7 @@ or brings the copy that already runs to the front.
   --phone-setup ACCOUNT --phone PHONE [--user NAME] [--proxy URI]
                 [--transport udp|tcp|tls]
                        dial through the office phone system from now on:
-                       the program calls your phone PHONE (sip:201@pbx...)
+                       the program calls your phone PHONE (201, sip:201@pbx...)
                        on the account ACCOUNT (sip:200@pbx...) and hands it
                        the number; the password is read from standard input
                        and kept in the desktop&apos;s secret store
@@ -814,8 +814,8 @@ die bereits laufende Instanz nach vorn.
                 [--transport udp|tcp|tls]
                        ab jetzt über die Telefonanlage des Büros wählen: Das
                        Programm ruft über das Konto KONTO (sip:200@pbx...)
-                       Ihr Telefon TELEFON (sip:201@pbx...) an und übergibt
-                       ihm die Nummer; das Passwort wird von der
+                       Ihr Telefon TELEFON (201, sip:201@pbx...) an und
+                       übergibt ihm die Nummer; das Passwort wird von der
                        Standardeingabe gelesen und im Passwortspeicher der
                        Arbeitsumgebung aufbewahrt
   --phone-test         die Telefonanlage fragen, ob sie das Konto annimmt und
@@ -1848,7 +1848,7 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <translation>E-Mail</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+72"/>
+        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+74"/>
         <source>The contact could not be saved, so its text was kept in %1.
 
 It is shown again when the program next starts.</source>
@@ -2077,7 +2077,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneAnswers</name>
     <message>
-        <location filename="../src/startup/phone_answers.cpp" line="+35"/>
+        <location filename="../src/startup/phone_answers.cpp" line="+47"/>
         <source>No password was given on standard input.</source>
         <translation>Auf der Standardeingabe wurde kein Passwort übergeben.</translation>
     </message>
@@ -2085,6 +2085,16 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <location line="+4"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Saved, but the test found: %1</source>
+        <translation>Gespeichert, aber der Test ergab: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved and tested: %1</source>
+        <translation>Gespeichert und getestet: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2153,7 +2163,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneSettings</name>
     <message>
-        <location filename="../src/phone/phone_settings.cpp" line="+83"/>
+        <location filename="../src/phone/phone_settings.cpp" line="+105"/>
         <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
         <translation>Geben Sie eine SIP-Adresse wie sip:200@pbx.example.org ein.</translation>
     </message>
@@ -2183,7 +2193,12 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>%1 ist keine SIP-Adresse: Ihr Port ist keine Zahl von 1 bis 65535.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+28"/>
+        <source>%1 is a sips: address, which only TLS may carry: choose the TLS transport, or write the address with sip:.</source>
+        <translation>%1 ist eine sips:-Adresse, die nur TLS übertragen darf: Wählen Sie den Transport TLS, oder schreiben Sie die Adresse mit sip:.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Enter the user name the phone system knows you by.</source>
         <translation>Geben Sie den Benutzernamen ein, unter dem die Telefonanlage Sie kennt.</translation>
     </message>
@@ -2191,7 +2206,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneSystem</name>
     <message>
-        <location filename="../src/phone/phone_road.cpp" line="+49"/>
+        <location filename="../src/phone/phone_road.cpp" line="+51"/>
         <source>No password for the phone system is kept. Enter it in Options.</source>
         <translation>Für die Telefonanlage ist kein Passwort gespeichert. Geben Sie es unter Optionen ein.</translation>
     </message>
@@ -2356,12 +2371,22 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Das Telefon unter %1 klingelt.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Connected</source>
+        <translation>Verbunden</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Telvarin: %1</source>
+        <translation>Telvarin: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Extension %1: type it on your phone once the call is answered.</source>
         <translation>Durchwahl %1: Tippen Sie sie auf Ihrem Telefon ein, sobald abgenommen wurde.</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-48"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
         <translation>Die Telefonanlage antwortete nicht mehr, während Ihr Telefon (%1) klingelte. Ihr Telefon klingelt vielleicht noch: Falls ja, legen Sie auf.</translation>
     </message>
@@ -2381,7 +2406,7 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>PhoneSystemForm</name>
     <message>
-        <location filename="../src/phone/phone_system_form.cpp" line="+35"/>
+        <location filename="../src/phone/phone_system_form.cpp" line="+40"/>
         <source> Phone System</source>
         <translation> Telefonanlage</translation>
     </message>
@@ -2401,7 +2426,32 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>wie im Passwortspeicher</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source> seconds</source>
+        <translation> Sekunden</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>My phone answers by itself</source>
+        <translation>Mein Telefon nimmt selbst ab</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Automatic</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer (REFER)</source>
+        <translation>Weitervermitteln (REFER)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect both calls (third-party control)</source>
+        <translation>Beide Anrufe verbinden (Drittsteuerung)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Account:</source>
         <translation>Konto:</translation>
     </message>
@@ -2431,6 +2481,16 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Passwort:</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Let your phone ring:</source>
+        <translation>Klingeln lassen:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connect the call:</source>
+        <translation>Verbinden durch:</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Test</source>
         <translation>Testen</translation>
@@ -2456,22 +2516,33 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <translation>Das Programm ruft über dieses Konto Ihr eigenes Telefon an; sobald Sie den Hörer abnehmen, wählt Ihr Telefon die Nummer.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+28"/>
         <source>Enter the password: the secret store keeps none for this account.</source>
         <translation>Geben Sie das Passwort ein: Der Passwortspeicher hat keines für dieses Konto.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-23"/>
         <source>The phone system&apos;s settings were not changed.</source>
         <translation>Die Einstellungen der Telefonanlage wurden nicht geändert.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Saved, but the test found: %1</source>
+        <translation>Gespeichert, aber der Test ergab: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The secret store did not give the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Asking the phone system…</source>
         <translation>Telefonanlage wird gefragt…</translation>
     </message>

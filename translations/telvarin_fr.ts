@@ -759,7 +759,7 @@ or brings the copy that already runs to the front.
   --phone-setup ACCOUNT --phone PHONE [--user NAME] [--proxy URI]
                 [--transport udp|tcp|tls]
                        dial through the office phone system from now on:
-                       the program calls your phone PHONE (sip:201@pbx...)
+                       the program calls your phone PHONE (201, sip:201@pbx...)
                        on the account ACCOUNT (sip:200@pbx...) and hands it
                        the number; the password is read from standard input
                        and kept in the desktop&apos;s secret store
@@ -814,7 +814,7 @@ au premier plan l&apos;instance déjà lancée.
                 [--transport udp|tcp|tls]
                        composer désormais via le standard téléphonique de
                        l&apos;entreprise&#xa0;: le programme appelle votre téléphone
-                       TÉLÉPHONE (sip:201@pbx...) sur le compte COMPTE
+                       TÉLÉPHONE (201, sip:201@pbx...) sur le compte COMPTE
                        (sip:200@pbx...) et lui transmet le numéro&#xa0;; le mot de
                        passe est lu sur l&apos;entrée standard et gardé dans le
                        trousseau du bureau
@@ -1849,7 +1849,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <translation>Courriel</translation>
     </message>
     <message>
-        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+72"/>
+        <location filename="../src/mainwindow/main_window_housekeeping.cpp" line="+74"/>
         <source>The contact could not be saved, so its text was kept in %1.
 
 It is shown again when the program next starts.</source>
@@ -2078,7 +2078,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneAnswers</name>
     <message>
-        <location filename="../src/startup/phone_answers.cpp" line="+35"/>
+        <location filename="../src/startup/phone_answers.cpp" line="+47"/>
         <source>No password was given on standard input.</source>
         <translation>Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
     </message>
@@ -2086,6 +2086,16 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <location line="+4"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>Saved, but the test found: %1</source>
+        <translation>Enregistré, mais le test a trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Saved and tested: %1</source>
+        <translation>Enregistré et testé&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+9"/>
@@ -2154,7 +2164,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneSettings</name>
     <message>
-        <location filename="../src/phone/phone_settings.cpp" line="+83"/>
+        <location filename="../src/phone/phone_settings.cpp" line="+105"/>
         <source>Enter a SIP address such as sip:200@pbx.example.org.</source>
         <translation>Saisissez une adresse SIP comme sip:200@pbx.example.org.</translation>
     </message>
@@ -2184,7 +2194,12 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>%1 n&apos;est pas une adresse SIP&#xa0;: son port n&apos;est pas un nombre de 1 à 65535.</translation>
     </message>
     <message>
-        <location line="+12"/>
+        <location line="+28"/>
+        <source>%1 is a sips: address, which only TLS may carry: choose the TLS transport, or write the address with sip:.</source>
+        <translation>%1 est une adresse sips:, que seul TLS peut transporter&#xa0;: choisissez le transport TLS, ou écrivez l&apos;adresse avec sip:.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
         <source>Enter the user name the phone system knows you by.</source>
         <translation>Saisissez le nom d&apos;utilisateur sous lequel le standard téléphonique vous connaît.</translation>
     </message>
@@ -2192,7 +2207,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneSystem</name>
     <message>
-        <location filename="../src/phone/phone_road.cpp" line="+49"/>
+        <location filename="../src/phone/phone_road.cpp" line="+51"/>
         <source>No password for the phone system is kept. Enter it in Options.</source>
         <translation>Aucun mot de passe n&apos;est gardé pour le standard téléphonique. Saisissez-le dans les Options.</translation>
     </message>
@@ -2357,12 +2372,22 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le téléphone du %1 sonne.</translation>
     </message>
     <message>
-        <location line="+6"/>
+        <location line="+1"/>
+        <source>Connected</source>
+        <translation>En communication</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>Telvarin: %1</source>
+        <translation>Telvarin&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Extension %1: type it on your phone once the call is answered.</source>
         <translation>Poste %1 : composez-le sur votre téléphone une fois l&apos;appel décroché.</translation>
     </message>
     <message>
-        <location line="-42"/>
+        <location line="-48"/>
         <source>The phone system stopped answering while your phone (%1) rang. Your phone may still ring: put it down if it does.</source>
         <translation>Le standard téléphonique a cessé de répondre pendant que votre téléphone (%1) sonnait. Votre téléphone sonne peut-être encore&#xa0;: si c&apos;est le cas, raccrochez.</translation>
     </message>
@@ -2382,7 +2407,7 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>PhoneSystemForm</name>
     <message>
-        <location filename="../src/phone/phone_system_form.cpp" line="+35"/>
+        <location filename="../src/phone/phone_system_form.cpp" line="+40"/>
         <source> Phone System</source>
         <translation> Standard téléphonique</translation>
     </message>
@@ -2402,7 +2427,32 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>tel que gardé dans le trousseau</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+10"/>
+        <source> seconds</source>
+        <translation> secondes</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>My phone answers by itself</source>
+        <translation>Mon téléphone décroche tout seul</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>Automatic</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Transfer (REFER)</source>
+        <translation>Transfert (REFER)</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Connect both calls (third-party control)</source>
+        <translation>Relier les deux appels (contrôle par un tiers)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
         <source>Account:</source>
         <translation>Compte&#xa0;:</translation>
     </message>
@@ -2432,6 +2482,16 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Mot de passe&#xa0;:</translation>
     </message>
     <message>
+        <location line="+1"/>
+        <source>Let your phone ring:</source>
+        <translation>Laisser sonner&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Connect the call:</source>
+        <translation>Mise en relation&#xa0;:</translation>
+    </message>
+    <message>
         <location line="+9"/>
         <source>Test</source>
         <translation>Tester</translation>
@@ -2457,22 +2517,33 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <translation>Le programme appelle votre propre téléphone sur ce compte&#xa0;; quand vous décrochez, votre téléphone compose le numéro.</translation>
     </message>
     <message>
-        <location line="+43"/>
+        <location line="+47"/>
         <source>The secret store did not keep the password: %1</source>
         <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
     </message>
     <message>
         <location line="+3"/>
+        <location line="+28"/>
         <source>Enter the password: the secret store keeps none for this account.</source>
         <translation>Saisissez le mot de passe&#xa0;: le trousseau n&apos;en garde aucun pour ce compte.</translation>
     </message>
     <message>
-        <location line="+5"/>
+        <location line="-23"/>
         <source>The phone system&apos;s settings were not changed.</source>
         <translation>Les réglages du standard téléphonique n&apos;ont pas été modifiés.</translation>
     </message>
     <message>
-        <location line="+19"/>
+        <location line="+6"/>
+        <source>Saved, but the test found: %1</source>
+        <translation>Enregistré, mais le test a trouvé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The secret store did not give the password: %1</source>
+        <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+9"/>
         <source>Asking the phone system…</source>
         <translation>Interrogation du standard téléphonique…</translation>
     </message>

@@ -4,6 +4,8 @@
 #include "activation/activation.h"
 #include "mainwindow/housekeeping_schedule.h"
 #include "mainwindow/main_window.h"
+#include "phone/phone_road.h"
+#include "platform/desktop/locked_secret.h"
 #include "platform/desktop/twips.h"
 #include "platform/running_copy/run_time_files.h"
 #include "platform/x11/program_windows.h"
@@ -84,6 +86,8 @@ void MainWindow::cancelClose() {
 
 void MainWindow::endProgramAtOnce() {
   platform::endRunTimeFiles();
+  endHeldPhoneCalls();           // both phones hear BYE rather than silence
+  platform::wipeLockedSecrets(); // the phone system's password, read once for the run
   std::fflush(nullptr);
   ::_exit(0);
 }

@@ -10,6 +10,13 @@
 
 #include <functional>
 
+// How the user's phone is joined to the contact once it has answered.
+enum class PhoneConnectBy {
+  Automatic,  // a transfer (REFER), and the program's own connection where the transfer is refused
+  Transfer,   // a transfer only
+  ThirdParty, // the program connects both calls itself and holds them (RFC 3725)
+};
+
 struct PhoneAccount {
   QString account;   // sip:200@pbx.example.org, whose host is the phone system's domain
   QString phone;     // sip:201@pbx.example.org, the user's own phone
@@ -22,6 +29,11 @@ struct PhoneAccount {
   bool passwordToFollow = false;
   int ringSeconds = 30;         // how long the user's phone, and then the contact's, may ring unanswered
   QByteArray pinnedCertificate; // SHA-256 hex of a certificate the user trusted
+  // What the user's phone shows as the caller while it rings: whom it is
+  // about to be connected to.
+  QString shownToPhone;
+  bool answersByItself = false; // the user's phone is asked to pick up at once
+  PhoneConnectBy connectBy = PhoneConnectBy::Automatic;
 };
 
 // How far a dial has come, as the call window tells it.
@@ -31,10 +43,12 @@ enum class PhoneStage {
   ConnectingContact, // it answered and is asked to call the contact
   ContactTrying,     // it reports that it is calling the contact
   ContactRinging,    // the contact's phone rings
+  BothConnected,     // the program holds both calls, joined: the two phones talk until one hangs up
 };
 
 enum class PhoneOutcome {
-  Connected,            // the contact answered, or rings with the call the user's phone now holds
+  Connected,            // the contact answered, or rings with the call the user's phone now holds; for
+                        // calls the program held, the call is over
   PhoneSystemSaid,      // a final answer that ended it: status and phrase tell which, contactSide whose
   PhoneDidNotAnswer,    // the user's phone rang past ringSeconds
   WrongPassword,        // the phone system refused the credentials
@@ -73,9 +87,13 @@ public:
   // Asks the user's phone (through the phone system, with the credentials)
   // whether it is there: Reachable, or what is wrong.
   virtual void test(const PhoneAccount &account, Done done) = 0;
-  // Ends what is under way (BYE or CANCEL on the program's leg); `done` is
-  // called with Cancelled unless it had already been.
+  // Ends what is under way (BYE or CANCEL on the program's legs); `done` is
+  // called with Cancelled (Connected for calls the program held joined)
+  // unless it had already been.
   virtual void cancel() = 0;
+  // The program ends: the calls it holds are ended (BYE) at once, with
+  // no callback.
+  virtual void endAtOnce() = 0;
   // The password of the dial under way, started with passwordToFollow; a
   // challenge that came before it is answered now. Ignored when no dial
   // waits for one.

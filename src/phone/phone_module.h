@@ -10,7 +10,7 @@
 
 #include <memory>
 
-inline constexpr char kClickToDialEntry[] = "telvarin_new_click_to_dial_v3";
+inline constexpr char kClickToDialEntry[] = "telvarin_new_click_to_dial_v4";
 using NewClickToDial = ClickToDial *(*)();
 
 QString phoneModuleName();

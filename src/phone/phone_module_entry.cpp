@@ -4,6 +4,6 @@
 #include "phone/phone_module.h"
 #include "phone/sofia_click_to_dial.h"
 
-extern "C" __attribute__((visibility("default"))) ClickToDial *telvarin_new_click_to_dial_v3() {
+extern "C" __attribute__((visibility("default"))) ClickToDial *telvarin_new_click_to_dial_v4() {
   return new SofiaClickToDial();
 }

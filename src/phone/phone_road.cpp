@@ -3,6 +3,7 @@
 #include "dialing/dial_sequence.h"
 #include "dialing/dialing_window.h"
 #include "phone/phone_module.h"
+#include "phone/phone_password_cache.h"
 #include "phone/phone_target.h"
 #include "phone/phone_texts.h"
 #include "platform/desktop/alert_sound.h"
@@ -19,6 +20,7 @@
 #include <QPointer>
 #include <QTimer>
 
+#include <limits>
 #include <memory>
 #include <utility>
 
@@ -62,10 +64,21 @@ struct PasswordRead {
 
 } // namespace
 
-ClickToDial *programClickToDial() {
+namespace {
+std::unique_ptr<ClickToDial> &programPhone() {
   static std::unique_ptr<ClickToDial> phone;
+  return phone;
+}
+} // namespace
+
+ClickToDial *programClickToDial() {
+  std::unique_ptr<ClickToDial> &phone = programPhone();
   if (!phone) phone = clickToDialFrom(platform::runningProgramFolder());
   return phone.get();
+}
+
+void endHeldPhoneCalls() {
+  if (ClickToDial *phone = programPhone().get()) phone->endAtOnce();
 }
 
 void loadPhoneSystemAhead(const QString &privateDataFolder) {
@@ -96,6 +109,8 @@ PhoneAccount phoneAccountWith(const PhoneSettings &settings, const QString &pass
   account.password = password;
   account.ringSeconds = settings.ringSeconds;
   account.pinnedCertificate = settings.pinnedCertificate;
+  account.answersByItself = settings.answersByItself;
+  account.connectBy = settings.connectBy;
   return account;
 }
 
@@ -144,8 +159,11 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
     // From the moment the user's phone answers the program holds a call.
     form->setHangsUp(stage >= PhoneStage::ConnectingContact);
   };
-  PhoneAccount account = phoneAccountWith(settings, QString());
-  account.passwordToFollow = true;
+  PhonePasswordCache &cache = PhonePasswordCache::program();
+  const std::optional<QString> held = cache.password(settings);
+  PhoneAccount account = phoneAccountWith(settings, held.value_or(QString()));
+  account.passwordToFollow = !held;
+  account.shownToPhone = phoneCallerShownText(callee);
   QElapsedTimer standing;
   standing.start();
   phone->dial(
@@ -164,16 +182,21 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   // to that challenge needs. Asked only once the dial has begun: the end of
   // an earlier dial still being taken down runs the event loop, and a
   // password arriving then would be given to that dial, not this one.
+  // Read once a run: later dials answer the challenge with the one held.
   const auto read = std::make_shared<PasswordRead>();
-  const auto store = platform::desktopSecretStore();
-  store->readPasswordLater(phonePasswordKey(settings),
-                           [read, phone, &result](std::optional<QString> password, const QString &storeError) {
-                             // A phone system that never challenged may have finished the dial already.
-                             if (!read->current || result) return;
-                             if (password) return phone->givePassword(*password);
-                             read->problem = noPasswordText(storeError);
-                             phone->cancel();
-                           });
+  if (!held) {
+    const auto store = platform::desktopSecretStore();
+    store->readPasswordLater(
+        phonePasswordKey(settings),
+        [read, phone, &result, settings](std::optional<QString> password, const QString &storeError) {
+          if (password) PhonePasswordCache::program().keep(settings, *password);
+          // A phone system that never challenged may have finished the dial already.
+          if (!read->current || result) return;
+          if (password) return phone->givePassword(*password);
+          read->problem = noPasswordText(storeError);
+          phone->cancel();
+        });
+  }
   if (!result) clock.wait(kWindowAfterMs);
   if (!result) {
     DialingWindow window(dialled.section(QLatin1Char(','), 0, 0), clock, session.captionHeight, mainWindow);
@@ -181,8 +204,15 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
     window.setCallee(callee.name, callee.number);
     window.setNote(phoneExtension(dialled).isEmpty() ? QString() : phoneExtensionText(phoneExtension(dialled)));
     showStage();
-    // Both phones may ring for the ringing time.
-    window.runFor(2 * account.ringSeconds * 1000 + kWindowSlackMs);
+    // Both phones may ring for the ringing time; calls the program holds
+    // joined last as long as the two talk.
+    QTimer limit;
+    limit.setSingleShot(true);
+    QObject::connect(&limit, &QTimer::timeout, [&] {
+      if (stage != PhoneStage::BothConnected) clock.endWait();
+    });
+    limit.start(2 * account.ringSeconds * 1000 + kWindowSlackMs);
+    window.runFor(std::numeric_limits<int>::max());
     form = nullptr;
     record.closedByUser = window.userClosed();
     if (!result) phone->cancel(); // the user closed the window, or the stack never answered
@@ -192,6 +222,9 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
   record.durationMs = int(standing.elapsed());
   if (mainWindow) mainWindow->repaint();
   const PhoneResult outcome = result.value_or(PhoneResult{PhoneOutcome::Cancelled, 0, {}, {}, false, {}});
+  // The password changed in the store since it was read (by --phone-setup,
+  // say): the next dial reads it again.
+  if (outcome.outcome == PhoneOutcome::WrongPassword) cache.forget();
   record.device = QStringLiteral("%1 (%2)").arg(settings.phone.trimmed(), phoneLogDetail(outcome).trimmed());
   if (outcome.outcome == PhoneOutcome::Connected) {
     record.outcome = CallOutcome::PhoneDialled;

@@ -23,6 +23,10 @@ bool dialThroughPhoneSystem(Session &session, const PhoneSettings &settings, con
 // nothing when the module cannot be loaded.
 ClickToDial *programClickToDial();
 
+// The program ends: the calls it holds joined (third-party control) are
+// ended now, with no window; nothing when no dial was ever made.
+void endHeldPhoneCalls();
+
 // Once a Dial button is first offered: with the phone system chosen in the
 // private data folder `privateDataFolder`, its module and the secret
 // store's are loaded now rather than at the first dial. Nothing is opened

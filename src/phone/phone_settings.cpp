@@ -6,6 +6,8 @@
 #include <QCoreApplication>
 #include <QUrl>
 
+#include <algorithm>
+
 namespace {
 
 QByteArray line(const char *key, const QString &value) {
@@ -21,6 +23,19 @@ QString addressPart(const QString &sipAddress) {
   return text.mid(colon + 1).section(QLatin1Char(';'), 0, 0);
 }
 
+QString connectByName(PhoneConnectBy way) {
+  switch (way) {
+  case PhoneConnectBy::Transfer: return QStringLiteral("transfer");
+  case PhoneConnectBy::ThirdParty: return QStringLiteral("third-party");
+  case PhoneConnectBy::Automatic: break;
+  }
+  return QStringLiteral("automatic");
+}
+
+bool isSips(const QString &address) {
+  return address.trimmed().startsWith(QLatin1String("sips:"), Qt::CaseInsensitive);
+}
+
 } // namespace
 
 QString PhoneSettings::loginUser() const {
@@ -33,7 +48,9 @@ QByteArray PhoneSettings::encode() const {
   return line("road", throughPhoneSystem ? QStringLiteral("phone-system") : QStringLiteral("modem")) +
          line("account", account) + line("phone", phone) + line("proxy", proxy) + line("transport", transport) +
          line("user", user) + line("ring-seconds", QString::number(ringSeconds)) +
-         line("certificate", QString::fromLatin1(pinnedCertificate));
+         line("certificate", QString::fromLatin1(pinnedCertificate)) +
+         line("answers-by-itself", answersByItself ? QStringLiteral("yes") : QStringLiteral("no")) +
+         line("connect-by", connectByName(connectBy));
 }
 
 PhoneSettings PhoneSettings::decode(const QByteArray &bytes) {
@@ -56,6 +73,11 @@ PhoneSettings PhoneSettings::decode(const QByteArray &bytes) {
       const int seconds = value.toInt(&ok);
       if (ok && seconds >= 1 && seconds <= 300) s.ringSeconds = seconds;
     } else if (key == "certificate") s.pinnedCertificate = value.toLatin1();
+    else if (key == "answers-by-itself") s.answersByItself = value == QLatin1String("yes");
+    else if (key == "connect-by") {
+      for (const PhoneConnectBy way : {PhoneConnectBy::Automatic, PhoneConnectBy::Transfer, PhoneConnectBy::ThirdParty})
+        if (value == connectByName(way)) s.connectBy = way;
+    }
   }
   // A road to the phone system without an account to take it is the modem's.
   if (!s.configured()) s.throughPhoneSystem = false;
@@ -115,11 +137,32 @@ std::optional<QString> sipAddressProblem(const QString &text, bool needsUser) {
   return std::nullopt;
 }
 
+QString phoneAddressIn(const QString &text, const QString &account) {
+  const QString t = text.trimmed();
+  // Digits and the signs a dial plan uses, as an extension is written on a desk phone.
+  static const QString extensionSigns = QStringLiteral("0123456789*#+");
+  const bool extension =
+      !t.isEmpty() && std::all_of(t.begin(), t.end(), [](QChar c) { return extensionSigns.contains(c); });
+  if (!extension) return t;
+  const QString domain = sipDomainOf(account);
+  if (domain.isEmpty() || !account.contains(QLatin1Char(':'))) return t;
+  return (isSips(account) ? QStringLiteral("sips:") : QStringLiteral("sip:")) + t + QLatin1Char('@') + domain;
+}
+
 std::optional<QString> phoneSettingsProblem(const PhoneSettings &s) {
   if (auto problem = sipAddressProblem(s.account, true)) return problem;
   if (auto problem = sipAddressProblem(s.phone, true)) return problem;
   if (!s.proxy.trimmed().isEmpty())
     if (auto problem = sipAddressProblem(s.proxy, false)) return problem;
+  // A sips: address promises that every hop is encrypted; over UDP or TCP
+  // the stack would quietly send it in clear.
+  if (s.transport != QLatin1String("tls"))
+    for (const QString *address : {&s.account, &s.phone, &s.proxy})
+      if (isSips(*address))
+        return translated(QT_TRANSLATE_NOOP("PhoneSettings",
+                                            "%1 is a sips: address, which only TLS may carry: choose the TLS "
+                                            "transport, or write the address with sip:."))
+            .arg(address->trimmed());
   if (s.loginUser().isEmpty())
     return translated(QT_TRANSLATE_NOOP("PhoneSettings", "Enter the user name the phone system knows you by."));
   return std::nullopt;

@@ -4,10 +4,16 @@
 // in the private data folder, the user's alone. The password is never here:
 // it lives in the desktop's secret store under phonePasswordKey().
 
+#include "phone/click_to_dial.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <optional>
+
+// How long the user's phone may ring, as the window offers it.
+constexpr int kLeastRingSeconds = 10;
+constexpr int kMostRingSeconds = 120;
 
 struct PhoneSettings {
   bool throughPhoneSystem = false;
@@ -17,7 +23,9 @@ struct PhoneSettings {
   QString transport = QStringLiteral("udp"); // udp, tcp or tls
   QString user;                              // the digest user name; the account's user part when empty
   int ringSeconds = 30;                      // how long the user's phone may ring
-  QByteArray pinnedCertificate;              // SHA-256 hex of the certificate the user trusted
+  bool answersByItself = false;              // the phone is asked to pick up at once
+  PhoneConnectBy connectBy = PhoneConnectBy::Automatic;
+  QByteArray pinnedCertificate; // SHA-256 hex of the certificate the user trusted
   bool operator==(const PhoneSettings &) const = default;
 
   bool configured() const { return !account.isEmpty() && !phone.isEmpty(); }
@@ -38,6 +46,10 @@ void savePhoneSettings(const QString &privateDataFolder, const PhoneSettings &se
 // address with a host (and a user, where `needsUser`), nothing that could
 // change what a request line says.
 std::optional<QString> sipAddressProblem(const QString &text, bool needsUser);
+// The user's phone as `text` names it, where a bare extension ("201")
+// is taken in the account's domain; any other text is returned trimmed.
+QString phoneAddressIn(const QString &text, const QString &account);
+
 // Why the settings as a whole cannot be used, or nothing.
 std::optional<QString> phoneSettingsProblem(const PhoneSettings &settings);
 

@@ -136,8 +136,14 @@ QString phoneStageText(PhoneStage stage, const PhoneSettings &settings, const Ph
   case PhoneStage::ContactRinging:
     return aboutCallee(callee, QT_TRANSLATE_NOOP("PhoneSystem", "%1's phone (%2) is ringing."),
                        QT_TRANSLATE_NOOP("PhoneSystem", "The phone of %1 is ringing."));
+  case PhoneStage::BothConnected: return translated(QT_TRANSLATE_NOOP("PhoneSystem", "Connected"));
   }
   return {};
+}
+
+QString phoneCallerShownText(const PhoneCallee &callee) {
+  const QString who = callee.name.trimmed().isEmpty() ? callee.number.trimmed() : callee.name.trimmed();
+  return translated(QT_TRANSLATE_NOOP("PhoneSystem", "Telvarin: %1")).arg(who);
 }
 
 QString phoneExtensionText(const QString &extension) {

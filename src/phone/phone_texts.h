@@ -26,6 +26,10 @@ QString phoneResultText(const PhoneResult &result, const PhoneSettings &settings
 // Where the dial is, in words the user acts on.
 QString phoneStageText(PhoneStage stage, const PhoneSettings &settings, const PhoneCallee &callee);
 
+// What the user's phone shows as the caller while it rings, so that the
+// user picking it up knows whom the program is about to connect.
+QString phoneCallerShownText(const PhoneCallee &callee);
+
 // The word under the stage for a number whose extension the phone system
 // cannot dial: the user types it once answered.
 QString phoneExtensionText(const QString &extension);

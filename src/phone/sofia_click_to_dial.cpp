@@ -7,6 +7,7 @@
 
 #include "phone/sofia_click_to_dial.h"
 
+#include "phone/sip_caller_shown.h"
 #include "phone/sip_frag.h"
 #include "phone/tls_probe.h"
 
@@ -49,6 +50,14 @@ constexpr int kProbeMs = 5000;
 // A phone that rang too long is cancelled; the phone system must answer the
 // CANCEL this soon, or it is taken to have gone while the phone rang.
 constexpr int kCancelAnswerMs = 3000;
+// The SDP answer the user's phone is acknowledged with when the contact
+// never gave one: the phone ends the call at once after it (BYE follows).
+constexpr char kNoMedia[] = "v=0\r\no=telvarin 1 1 IN IP4 0.0.0.0\r\ns=-\r\nc=IN IP4 0.0.0.0\r\nt=0 0\r\n"
+                            "m=audio 0 RTP/AVP 0\r\n";
+// Held calls are refreshed by the phones (RFC 4028) this often where they
+// take session timers, so that a call the program can no longer end (it
+// was killed) ends by itself within two of these.
+constexpr unsigned kSessionSeconds = 90;
 // The goodbyes (BYE, CANCEL, the user agent's shutdown) get this long.
 constexpr int kTakeDownMs = 4000;
 // The INVITE's own limit is the ringing limit and this much more: room for
@@ -228,15 +237,19 @@ void SofiaClickToDial::dial(const PhoneAccount &account, const QString &target, 
 void SofiaClickToDial::invite() {
   const PhoneAccount &account = account_;
   if (!startAgent(account)) return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
+  const QByteArray from = sipFromWithDisplayName(account.shownToPhone, account.account);
   agent_->handle = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(account.phone).constData()),
-                              SIPTAG_FROM_STR(utf8(account.account).constData()), TAG_END());
+                              SIPTAG_FROM_STR(from.constData()), TAG_END());
+  const QByteArray autoAnswer =
+      account.answersByItself ? sipAutoAnswerHeaders(QStringLiteral("sip:") + hostOf(account.account)) : QByteArray();
   // The phone system and the phone end the ringing themselves when the
   // program is gone before it can send its CANCEL (killed, or its machine
   // off); a little later than the program's own limit, so that while the
   // program runs its CANCEL comes first and it knows why the ringing ended.
   const QByteArray expires = QByteArray::number(account.ringSeconds + kExpiresSlackMs / 1000);
   nua_invite(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kOffer),
-             SIPTAG_EXPIRES_STR(expires.constData()), TAG_END());
+             SIPTAG_EXPIRES_STR(expires.constData()),
+             TAG_IF(!autoAnswer.isEmpty(), SIPTAG_HEADER_STR(autoAnswer.constData())), TAG_END());
   limit_->start(kFirstAnswerMs);
   reached(PhoneStage::CallingYourPhone);
 }
@@ -268,7 +281,17 @@ void SofiaClickToDial::ask() {
 
 void SofiaClickToDial::cancel() {
   if (stage_ == Stage::Idle || stage_ == Stage::TakingDown) return;
+  // Hanging up a call that was joined ends a call that took place.
+  if (stage_ == Stage::Holding) return finish({PhoneOutcome::Connected, 200, QStringLiteral("OK"), {}, true, {}});
   finish({PhoneOutcome::Cancelled, 0, {}, {}, false, {}});
+}
+
+void SofiaClickToDial::endAtOnce() {
+  if (stage_ != Stage::Transferring && stage_ != Stage::Joining && stage_ != Stage::Holding) return;
+  finish({PhoneOutcome::Cancelled, 0, {}, {}, false, {}});
+  // The goodbyes leave now, before the process ends: the stack sends from
+  // within the root.
+  for (int i = 0; i < 4 && agent_ && agent_->root; ++i) su_root_step(agent_->root, 50);
 }
 
 void SofiaClickToDial::begin(Done done) {
@@ -290,6 +313,10 @@ void SofiaClickToDial::begin(Done done) {
   answered_ = false;
   contactCalled_ = false;
   contactRinging_ = false;
+  contactLeg_ = nullptr;
+  phoneOffer_.clear();
+  phoneLegAcked_ = true;
+  reofferFrom_ = reofferTo_ = nullptr;
   provisional_ = false;
   shuttingDown_ = false;
   shutDown_ = false;
@@ -370,7 +397,15 @@ void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phra
     return;
   case nua_r_invite:
     if (stage_ == Stage::Cancelling && status >= 200) return cancelAnswered(status);
+    if (stage_ == Stage::Joining && handle == contactLeg_) return contactAnswered(status, phrase, handle, sip);
+    if (stage_ == Stage::Joining) return joinAnswered(status, phrase, sip);
+    if (stage_ == Stage::Holding && handle == reofferTo_) return reofferAnswered(status, phrase, sip);
     return invited(status, phrase, handle, sip);
+  case nua_i_invite:
+    if (stage_ == Stage::Holding) return reofferedBy(handle, sip);
+    // Nothing else calls the program: a stray INVITE is turned away.
+    nua_respond(handle, 488, "Not Acceptable Here", TAG_END());
+    return;
   case nua_r_cancel:
     if (stage_ == Stage::Cancelling && status >= 200) return cancelAnswered(status);
     return;
@@ -378,6 +413,7 @@ void SofiaClickToDial::handle(nua_event_t event, int status, const QString &phra
   case nua_r_options: return tested(status, phrase, handle, sip);
   case nua_i_notify: return notified(sip);
   case nua_i_bye:
+    if (stage_ == Stage::Joining || stage_ == Stage::Holding) return byeFrom(handle);
     // The phone ended the program's leg itself: the transfer is its own now,
     // or the user put the phone down before it was made. A contact whose
     // phone already rang has the call from the user's phone.
@@ -407,7 +443,12 @@ void SofiaClickToDial::invited(int status, const QString &phrase, nua_handle_t *
     return finish({PhoneOutcome::WrongPassword, status, phrase, {}, false, {}});
   }
   if (status >= 300) return finish(failure(status, phrase));
-  // The phone is picked up: hand it the contact's number.
+  // The phone is picked up: join it to the contact ourselves, or hand it
+  // the contact's number.
+  if (account_.connectBy == PhoneConnectBy::ThirdParty) {
+    reached(PhoneStage::ConnectingContact);
+    return join();
+  }
   stage_ = Stage::Transferring;
   authenticated_ = 0;
   const QByteArray referTo = QByteArray("<") + utf8(target_) + '>';
@@ -422,7 +463,119 @@ void SofiaClickToDial::referred(int status, const QString &phrase, nua_handle_t 
     if (authenticate(handle, sip)) return;
     return finish({PhoneOutcome::WrongPassword, status, phrase, {}, false, {}});
   }
-  if (status >= 300) return finish({PhoneOutcome::ReferRefused, status, phrase, {}, false, {}});
+  if (status >= 300) {
+    // A phone or phone system that takes no transfers: the program joins
+    // the two calls itself, where the user lets it.
+    if (account_.connectBy == PhoneConnectBy::Automatic) return join();
+    return finish({PhoneOutcome::ReferRefused, status, phrase, {}, false, {}});
+  }
+}
+
+void SofiaClickToDial::join() {
+  // RFC 3725 with a delayed offer: the user's phone, already in a call with
+  // the program, is asked for an offer (a re-INVITE without one); that offer
+  // goes to the contact, whose answer acknowledges the phone's. The sound
+  // then flows between the two phones; the program holds only the two
+  // calls' signalling.
+  stage_ = Stage::Joining;
+  authenticated_ = 0;
+  phoneLegAcked_ = false;
+  nua_invite(agent_->handle, NUTAG_AUTOACK(0), NUTAG_SESSION_TIMER(kSessionSeconds),
+             NUTAG_SESSION_REFRESHER(nua_remote_refresher), TAG_END());
+  limit_->start(kFirstAnswerMs);
+}
+
+void SofiaClickToDial::joinAnswered(int status, const QString &phrase, sip_t const *sip) {
+  if (status < 200 || contactLeg_) return;
+  if (status >= 300) {
+    phoneLegAcked_ = true; // the stack acknowledges a refusal itself
+    return finish(failure(status, phrase));
+  }
+  if (!sip || !sip->sip_payload || sip->sip_payload->pl_len == 0) {
+    nua_ack(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kNoMedia), TAG_END());
+    phoneLegAcked_ = true;
+    return finish({PhoneOutcome::PhoneSystemSaid, 488, QStringLiteral("Not Acceptable Here"), {}, false, {}});
+  }
+  phoneOffer_ = QByteArray(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len));
+  authenticated_ = 0;
+  contactLeg_ = nua_handle(agent_->nua, nullptr, SIPTAG_TO_STR(utf8(target_).constData()),
+                           SIPTAG_FROM_STR(utf8(account_.account).constData()), TAG_END());
+  const QByteArray expires = QByteArray::number(account_.ringSeconds + kExpiresSlackMs / 1000);
+  nua_invite(contactLeg_, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(phoneOffer_.constData()),
+             SIPTAG_EXPIRES_STR(expires.constData()), NUTAG_SESSION_TIMER(kSessionSeconds),
+             NUTAG_SESSION_REFRESHER(nua_remote_refresher), TAG_END());
+  limit_->start(kFirstAnswerMs);
+  reached(PhoneStage::ContactTrying);
+}
+
+void SofiaClickToDial::contactAnswered(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip) {
+  if (status < 200) {
+    // The contact's phone may ring as long as the user's might.
+    if (!std::exchange(contactCalled_, true)) limit_->start(account_.ringSeconds * 1000);
+    if ((status == 180 || status == 183) && !std::exchange(contactRinging_, true)) {
+      limit_->start(account_.ringSeconds * 1000);
+      reached(PhoneStage::ContactRinging);
+    }
+    return;
+  }
+  if (status == 401 || status == 407) {
+    if (authenticate(handle, sip)) return;
+    return finish({PhoneOutcome::WrongPassword, status, phrase, {}, false, {}});
+  }
+  if (status >= 300) {
+    contactLeg_ = nullptr; // refused: nothing of it is left to end
+    return finish({PhoneOutcome::PhoneSystemSaid, status, phrase, {}, true, {}});
+  }
+  if (!sip || !sip->sip_payload || sip->sip_payload->pl_len == 0)
+    return finish({PhoneOutcome::PhoneSystemSaid, 488, QStringLiteral("Not Acceptable Here"), {}, true, {}});
+  const QByteArray answer(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len));
+  nua_ack(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(answer.constData()),
+          TAG_END());
+  phoneLegAcked_ = true;
+  stage_ = Stage::Holding;
+  limit_->stop();
+  forgetPassword(); // nothing more is asked of the phone system but goodbyes
+  reached(PhoneStage::BothConnected);
+}
+
+void SofiaClickToDial::reofferedBy(nua_handle_t *handle, sip_t const *sip) {
+  // A joined phone changes its side of the call (puts it on hold, takes it
+  // off): the other phone is asked the same, and its answer goes back.
+  nua_handle_t *other = handle == agent_->handle ? contactLeg_ : handle == contactLeg_ ? agent_->handle : nullptr;
+  if (!other || reofferFrom_ || !sip || !sip->sip_payload || sip->sip_payload->pl_len == 0) {
+    nua_respond(handle, other && reofferFrom_ ? 491 : 488,
+                other && reofferFrom_ ? "Request Pending" : "Not Acceptable Here", TAG_END());
+    return;
+  }
+  reofferFrom_ = handle;
+  reofferTo_ = other;
+  const QByteArray offer(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len));
+  nua_invite(other, NUTAG_AUTOACK(1), SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(offer.constData()),
+             TAG_END());
+}
+
+void SofiaClickToDial::reofferAnswered(int status, const QString &phrase, sip_t const *sip) {
+  if (status < 200) return;
+  nua_handle_t *from = std::exchange(reofferFrom_, nullptr);
+  reofferTo_ = nullptr;
+  if (status < 300 && sip && sip->sip_payload && sip->sip_payload->pl_len > 0) {
+    const QByteArray answer(sip->sip_payload->pl_data, int(sip->sip_payload->pl_len));
+    nua_respond(from, 200, "OK", SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(answer.constData()),
+                TAG_END());
+    return;
+  }
+  const QByteArray said = utf8(phrase);
+  nua_respond(from, status >= 300 ? status : 488, status >= 300 ? said.constData() : "Not Acceptable Here", TAG_END());
+}
+
+void SofiaClickToDial::byeFrom(nua_handle_t *handle) {
+  // One phone hung up: the other call goes too. A phone that hung up while
+  // the contact still rang ends the dial as the user's own doing.
+  if (handle == contactLeg_) contactLeg_ = nullptr;
+  else if (handle == agent_->handle) agent_->handle = nullptr;
+  else return;
+  if (stage_ == Stage::Holding) return finish({PhoneOutcome::Connected, 200, QStringLiteral("OK"), {}, true, {}});
+  finish({PhoneOutcome::Cancelled, 0, {}, {}, false, {}});
 }
 
 void SofiaClickToDial::notified(sip_t const *sip) {
@@ -490,6 +643,10 @@ void SofiaClickToDial::limitReached() {
     // as such; a phone that reported nothing, as that.
     if (contactCalled_) return finish({PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}});
     return finish({PhoneOutcome::NoReport, 0, {}, {}, false, {}});
+  case Stage::Joining:
+    if (contactRinging_) return finish({PhoneOutcome::PhoneSystemSaid, 408, {}, {}, true, {}});
+    return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
+  case Stage::Holding: return;
   case Stage::Testing: return finish({PhoneOutcome::Unreachable, 0, {}, {}, false, {}});
   case Stage::TakingDown:
     // The goodbyes got no answer: the user agent goes, its sockets with it.
@@ -510,10 +667,20 @@ void SofiaClickToDial::finish(const PhoneResult &result) {
   stage_ = Stage::TakingDown;
   limit_->stop();
   forgetPassword();
+  if (agent_ && contactLeg_) {
+    // The contact's call: CANCEL while it rings, BYE once joined.
+    if (was == Stage::Holding) nua_bye(contactLeg_, TAG_END());
+    else nua_cancel(contactLeg_, TAG_END());
+  }
+  contactLeg_ = nullptr;
   if (agent_ && agent_->handle) {
     // The program's leg ends whatever state it is in: BYE once answered,
-    // CANCEL while it rings.
-    if (was == Stage::Transferring) nua_bye(agent_->handle, TAG_END());
+    // CANCEL while it rings. A join's answer is acknowledged first.
+    if (!phoneLegAcked_)
+      nua_ack(agent_->handle, SIPTAG_CONTENT_TYPE_STR("application/sdp"), SIPTAG_PAYLOAD_STR(kNoMedia), TAG_END());
+    phoneLegAcked_ = true;
+    if (was == Stage::Transferring || was == Stage::Joining || was == Stage::Holding)
+      nua_bye(agent_->handle, TAG_END());
     else if (was == Stage::Calling) nua_cancel(agent_->handle, TAG_END());
   }
   if (agent_ && agent_->nua) {

@@ -22,10 +22,13 @@ public:
   void test(const PhoneAccount &account, Done done) override;
   void cancel() override;
   void givePassword(const QString &password) override;
+  void endAtOnce() override;
   bool busy() const;
 
 private:
-  enum class Stage { Idle, Calling, Cancelling, Transferring, Testing, TakingDown };
+  // Joining: the user's phone was asked for its offer and the contact's
+  // phone is called with it; Holding: both calls are up and joined.
+  enum class Stage { Idle, Calling, Cancelling, Transferring, Joining, Holding, Testing, TakingDown };
   struct Agent;
 
   static void onEvent(nua_event_t event, int status, char const *phrase, nua_t *nua, nua_magic_t *magic,
@@ -40,6 +43,12 @@ private:
   void invited(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
   void referred(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
   void notified(sip_t const *sip);
+  void join();
+  void joinAnswered(int status, const QString &phrase, sip_t const *sip);
+  void contactAnswered(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
+  void byeFrom(nua_handle_t *handle);
+  void reofferedBy(nua_handle_t *handle, sip_t const *sip);
+  void reofferAnswered(int status, const QString &phrase, sip_t const *sip);
   void tested(int status, const QString &phrase, nua_handle_t *handle, sip_t const *sip);
   bool authenticate(nua_handle_t *handle, sip_t const *sip);
   void answerChallenge(nua_handle_t *handle, const QByteArray &schemeAndRealm);
@@ -75,8 +84,15 @@ private:
   bool provisional_ = false;
   bool ringingSeen_ = false;
   bool answered_ = false;
-  bool contactCalled_ = false;  // the user's phone reported calling the contact
-  bool contactRinging_ = false; // and the contact's phone ringing
+  bool contactCalled_ = false;         // the user's phone reported calling the contact
+  bool contactRinging_ = false;        // and the contact's phone ringing
+  nua_handle_t *contactLeg_ = nullptr; // the program's call to the contact, once it joins the two itself
+  QByteArray phoneOffer_;              // what the user's phone offered for the contact
+  bool phoneLegAcked_ = true;          // the user's phone's answer to the join was acknowledged
+  // A joined phone's new offer (hold, resume) passed on to the other phone,
+  // whose answer it waits for.
+  nua_handle_t *reofferFrom_ = nullptr;
+  nua_handle_t *reofferTo_ = nullptr;
   bool shuttingDown_ = false;
   bool shutDown_ = false;
 };

@@ -326,7 +326,7 @@ std::string usageText() {
                                "  --phone-setup ACCOUNT --phone PHONE [--user NAME] [--proxy URI]\n"
                                "                [--transport udp|tcp|tls]\n"
                                "                       dial through the office phone system from now on:\n"
-                               "                       the program calls your phone PHONE (sip:201@pbx...)\n"
+                               "                       the program calls your phone PHONE (201, sip:201@pbx...)\n"
                                "                       on the account ACCOUNT (sip:200@pbx...) and hands it\n"
                                "                       the number; the password is read from standard input\n"
                                "                       and kept in the desktop's secret store\n"

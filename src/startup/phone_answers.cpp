@@ -20,10 +20,22 @@ namespace {
 
 QString translated(const char *text) { return language::text("PhoneAnswers", text); }
 
+// Asks the phone system whether `settings` work, with `password`: what is
+// wrong, in words for the user, or nothing when all is well.
+std::optional<QString> problemFoundByTest(const PhoneSettings &settings, const QString &password) {
+  ClickToDial *phone = programClickToDial();
+  if (!phone) return noPhoneSupportMessage();
+  const PhoneAccount account = phoneAccountWith(settings, password);
+  const PhoneResult result = waitForPhone(
+      *phone, [&](ClickToDial::Done done) { phone->test(account, std::move(done)); }, 20000);
+  if (result.outcome == PhoneOutcome::Reachable) return std::nullopt;
+  return phoneResultText(result, settings, true);
+}
+
 int phoneSetup(const CommandLine &command, const Folders &folders) {
   PhoneSettings settings = loadPhoneSettings(folders.privateData);
   settings.account = QString::fromStdString(command.phoneAccount).trimmed();
-  settings.phone = QString::fromStdString(command.phone).trimmed();
+  settings.phone = phoneAddressIn(QString::fromStdString(command.phone), settings.account);
   settings.user = QString::fromStdString(command.phoneUser).trimmed();
   settings.proxy = QString::fromStdString(command.phoneProxy).trimmed();
   settings.transport =
@@ -38,6 +50,18 @@ int phoneSetup(const CommandLine &command, const Folders &folders) {
     return refuseOnTerminal(platform::secretStoreFailureText(
         translated(QT_TRANSLATE_NOOP("PhoneAnswers", "The secret store did not keep the password: %1")), stored.error));
   savePhoneSettings(folders.privateData, settings);
+  // Kept either way: a phone switched off today is on tomorrow, and a
+  // phone system not reachable from here may be from the office. The user
+  // is told what the test found, and a script sees the setup done.
+  if (const auto problem = problemFoundByTest(settings, password)) {
+    std::fprintf(
+        stderr, "telvarin: %s\n",
+        qPrintable(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "Saved, but the test found: %1")).arg(*problem)));
+    return 0;
+  }
+  std::printf("%s\n",
+              qPrintable(translated(QT_TRANSLATE_NOOP("PhoneAnswers", "Saved and tested: %1"))
+                             .arg(phoneResultText({PhoneOutcome::Reachable, 200, {}, {}, false, {}}, settings, true))));
   return 0;
 }
 

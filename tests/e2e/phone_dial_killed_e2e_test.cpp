@@ -86,4 +86,24 @@ TEST_F(PhoneDialKilled, WhileTheTransferRunsTheTransferStillReachesTheContact) {
   ASSERT_NO_FATAL_FAILURE(expectWholeAfterAStart(before, "201"));
 }
 
+// Killed while it holds both calls joined (the user's phone refused the
+// transfer): nothing more can reach the phones from the program, but the
+// two go on talking with each other, the log says the dial did not finish,
+// and the program starts again. (Phones with session timers would end both
+// by themselves; Debian's baresip has none: each ends when it hangs up.)
+TEST_F(PhoneDialKilled, WhileItHoldsBothCallsThePhonesGoOnTalking) {
+  Phone mine(system, "202", Phone::Answer::AtOnce);
+  Phone contact(system, "300", Phone::Answer::AtOnce);
+  ASSERT_NO_FATAL_FAILURE(choosePhoneSystem(system.address("200"), system.address("202"), "pw200"));
+  ASSERT_NO_FATAL_FAILURE(startHiddenThenShow());
+  const ContactRecord before = readContact(folder(), 0, 0);
+  clickDialOfFirstSlot();
+  ASSERT_TRUE(phonetest::waitFor([&] { return contact.log().contains("Call established: sip:200@"); }, 60000))
+      << contact.log().toStdString() << system.log().toStdString();
+  killProgram();
+  EXPECT_FALSE(contact.callEndedWith("200"));
+  EXPECT_FALSE(mine.callEndedWith("200"));
+  ASSERT_NO_FATAL_FAILURE(expectWholeAfterAStart(before, "202"));
+}
+
 } // namespace

@@ -160,8 +160,9 @@ struct Failure {
   const char *password;
   int ringSeconds;
   bool serverGoesWhileRinging;
-  const char *logged; // in the log's device column
-  bool endsLeg;       // the program's leg was set up and must be ended
+  const char *logged;              // in the log's device column
+  bool endsLeg;                    // the program's leg was set up and must be ended
+  const char *connectBy = nullptr; // how the calls are joined, where not the default
 };
 
 void PrintTo(const Failure &f, std::ostream *os) { *os << f.name; }
@@ -173,6 +174,11 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
   Phone mine(system, f.phone, f.phoneAnswers);
   Phone contact(system, "300", f.contactAnswers, system.address(f.phone));
   ASSERT_NO_FATAL_FAILURE(setUp(f.phone, f.password, f.ringSeconds));
+  if (f.connectBy) {
+    QFile conf(folder() + "Phone.conf");
+    ASSERT_TRUE(conf.open(QIODevice::Append));
+    conf.write(QByteArray("connect-by=") + f.connectBy + "\n");
+  }
   clickDialOfFirstSlot();
   if (f.serverGoesWhileRinging) {
     ASSERT_TRUE(phonetest::waitFor([&] { return mine.rangFrom("200"); }, 60000))
@@ -191,23 +197,30 @@ TEST_P(PhoneSystemFailure, EndsWithAMessageAndALogEntry) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PhoneSystemFailure,
-                         ::testing::Values(Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200",
-                                                   30, false, "contact's number: 486", true},
-                                           // The contact's phone rings and nobody picks it up: told as
-                                           // the contact's, once it has rung as long as the user's may.
-                                           Failure{"contact_no_answer", "201", Phone::Answer::AtOnce,
-                                                   Phone::Answer::Never, "pw200", 4, false, "contact's number: 408",
-                                                   true},
-                                           Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
-                                                   "pw200", 3, false, "phone did not answer", true},
-                                           Failure{"wrong_password", "201", Phone::Answer::AtOnce,
-                                                   Phone::Answer::AtOnce, "wrong", 30, false, "wrong password", false},
-                                           Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce,
-                                                   "pw200", 30, false, "REFER refused: 501", true},
-                                           Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce,
-                                                   "pw200", 4, true, "phone system lost", false}),
-                         [](const auto &info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PhoneSystemFailure,
+    ::testing::Values(Failure{"busy", "201", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200", 30, false,
+                              "contact's number: 486", true},
+                      // The contact's phone rings and nobody picks it up: told as
+                      // the contact's, once it has rung as long as the user's may.
+                      Failure{"contact_no_answer", "201", Phone::Answer::AtOnce, Phone::Answer::Never, "pw200", 4,
+                              false, "contact's number: 408", true},
+                      Failure{"no_answer", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 3, false,
+                              "phone did not answer", true},
+                      Failure{"wrong_password", "201", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "wrong", 30, false,
+                              "wrong password", false},
+                      // Only where the user chose transfers alone: else the
+                      // program joins the calls itself.
+                      Failure{"refer_refused", "202", Phone::Answer::AtOnce, Phone::Answer::AtOnce, "pw200", 30, false,
+                              "REFER refused: 501", true, "transfer"},
+                      // The program joins the calls itself, and the contact's
+                      // busy phone refuses: told as the contact's, and the
+                      // user's phone, asked for its offer, is let go.
+                      Failure{"joined_contact_busy", "202", Phone::Answer::AtOnce, Phone::Answer::Busy, "pw200", 30,
+                              false, "contact's number: 486", true},
+                      Failure{"server_gone", "203", Phone::Answer::Never, Phone::Answer::AtOnce, "pw200", 4, true,
+                              "phone system lost", false}),
+    [](const auto &info) { return std::string(info.param.name); });
 
 } // namespace
 

@@ -52,7 +52,9 @@ protected:
     QProcess *setup = program.startWith({"--phone-setup", account, "--phone", phone});
     setup->write(password.toUtf8() + "\n");
     setup->closeWriteChannel();
-    ASSERT_TRUE(setup->waitForFinished(30000));
+    // The setup tests what it saved: a phone system answering from this
+    // test's own event loop must be let answer.
+    ASSERT_TRUE(phonetest::waitFor([&] { return setup->state() == QProcess::NotRunning; }, 40000));
     ASSERT_EQ(setup->exitCode(), 0) << "--phone-setup refused";
     QFile conf(folder() + "Phone.conf");
     ASSERT_TRUE(conf.open(QIODevice::Append));

@@ -225,7 +225,8 @@ bool PhoneSystem::routed(const QByteArray &method, const QString &user) const {
   return false;
 }
 
-Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith) {
+Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith, Trace trace,
+             Console console) {
   e2e::requirePackageFile("/usr/bin/baresip", "baresip-core");
   for (const char *module : kBaresipModuleNames)
     e2e::requirePackageFile(kBaresipModules + module + ".so", "baresip-core");
@@ -236,20 +237,27 @@ Phone::Phone(const PhoneSystem &system, const QString &user, Answer answer, cons
   writeFile(r + "/contacts", "");
   QString modules = "module_path " + kBaresipModules + "\n";
   for (const char *module : kBaresipModuleNames) modules += QStringLiteral("module %1.so\n").arg(module);
+  if (console == Console::Udp) {
+    e2e::requirePackageFile(kBaresipModules + "cons.so", "baresip-core");
+    modules += QStringLiteral("module cons.so\n");
+  }
   QStringList arguments{"-f", r};
+  if (trace == Trace::Sip) arguments << "-s";
   if (answer == Answer::Busy)
     arguments << "-e"
               << "/dial " + busyWith;
   startRetryingOnTakenPorts(
       [&] {
         // SIP on the port over UDP and TCP, and TLS on the one above it.
-        writeFile(r + "/config",
-                  (QStringLiteral("poll_method epoll\nsip_listen 127.0.0.1:%1\n").arg(freePort(true)) + modules +
-                   QStringLiteral("audio_player aufile,/dev/null\naudio_alert aufile,/dev/null\n"
-                                  "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
-                                  "call_max_calls %1\n")
-                       .arg(answer == Answer::Busy ? 1 : 64))
-                      .toUtf8());
+        QString listen = QStringLiteral("poll_method epoll\nsip_listen 127.0.0.1:%1\n").arg(freePort(true));
+        if (console == Console::Udp)
+          listen += QStringLiteral("cons_listen 127.0.0.1:%1\n").arg(consolePort_ = freePort());
+        writeFile(r + "/config", (listen + modules +
+                                  QStringLiteral("audio_player aufile,/dev/null\naudio_alert aufile,/dev/null\n"
+                                                 "audio_source ausine,440\nausrc_srate 48000\nausrc_channels 2\n"
+                                                 "call_max_calls %1\n")
+                                      .arg(answer == Answer::Busy ? 1 : 64))
+                                     .toUtf8());
         process_ = startGroup("/usr/bin/baresip", arguments, r + "/log");
         // It ends at once when a port is taken.
         if (waitFor([&] { return log().contains("200 OK") || process_->state() != QProcess::Running; }, 20000) &&
@@ -291,6 +299,11 @@ bool Phone::callEndedWith(const QString &other) const {
     if (line.contains("sip:" + other.toUtf8() + "@") && (line.contains("terminated") || line.contains("closed")))
       return true;
   return false;
+}
+
+void Phone::command(const QByteArray &line) const {
+  QUdpSocket socket;
+  socket.writeDatagram(line + "\n", QHostAddress::LocalHost, quint16(consolePort_));
 }
 
 void Phone::freeze() { ::kill(-pid_t(process_->processId()), SIGSTOP); }

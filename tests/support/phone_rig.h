@@ -51,10 +51,15 @@ private:
 class Phone {
 public:
   enum class Answer { AtOnce, Never, Busy };
+  // With Sip, the log holds every SIP message the phone sent and received.
+  enum class Trace { Off, Sip };
+  // With Udp, the phone takes commands (command()) on a UDP console.
+  enum class Console { Off, Udp };
   // A Busy phone takes one call at a time and is in one with `busyWith`
   // (a phone that answers) before the constructor returns, so that a
   // second call gets its "486".
-  Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith = {});
+  Phone(const PhoneSystem &system, const QString &user, Answer answer, const QString &busyWith = {},
+        Trace trace = Trace::Off, Console console = Console::Off);
   ~Phone();
   // Whether the phone got a call from `from` (a number).
   bool rangFrom(const QString &from) const;
@@ -69,11 +74,14 @@ public:
   // lets it go on again.
   void freeze();
   void thaw();
+  // Sends a command line ("/dial sip:201@...", "/hangup") to the console.
+  void command(const QByteArray &line) const;
 
 private:
   QTemporaryDir root_;
   std::unique_ptr<QProcess> process_;
   mutable QByteArray log_;
+  int consolePort_ = 0;
 };
 
 // Runs `test` until it holds or `ms` pass, with the events running.

@@ -7,6 +7,7 @@
 #include "phone/phone_settings.h"
 #include "phone/phone_target.h"
 #include "phone/phone_texts.h"
+#include "phone/sip_caller_shown.h"
 #include "phone/sip_frag.h"
 
 #include <gtest/gtest.h>
@@ -55,6 +56,99 @@ TEST(PhoneSettings, RoundTripAndARoadWithoutAnAccountIsTheModems) {
   s.user.clear();
   EXPECT_EQ(s.loginUser(), QStringLiteral("200"));
   EXPECT_EQ(phonePasswordKey(s), QStringLiteral("phone:200@pbx.example.org"));
+}
+
+// The user's phone may be given as its extension alone: the account
+// already names the phone system.
+TEST(PhoneSettings, ABareExtensionTakesTheAccountsDomain) {
+  struct Case {
+    const char *phone, *account, *address;
+  } cases[] = {
+      {"201", "sip:200@pbx.example.org", "sip:201@pbx.example.org"},
+      {" 201 ", "sip:200@127.0.0.1:5070;transport=tcp", "sip:201@127.0.0.1:5070"},
+      {"201", "sips:200@pbx.example.org:5061", "sips:201@pbx.example.org:5061"},
+      {"*97", "sip:200@pbx", "sip:*97@pbx"},
+      {"sip:201@other.example.org", "sip:200@pbx", "sip:201@other.example.org"},
+      {"201@pbx", "sip:200@pbx", "201@pbx"}, // not an extension: left for the address check to refuse
+      {"201", "", "201"},                    // no account to take a domain from
+      {"", "sip:200@pbx", ""},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(phoneAddressIn(QString::fromLatin1(c.phone), QString::fromLatin1(c.account)),
+              QString::fromLatin1(c.address))
+        << c.phone << " " << c.account;
+}
+
+// A sips: address over a transport that is not TLS would go in clear.
+TEST(PhoneSettings, ASipsAddressNeedsTls) {
+  struct Case {
+    const char *account, *phone, *proxy, *transport;
+    bool fine;
+  } cases[] = {
+      {"sips:200@pbx", "sips:201@pbx", "", "tls", true},
+      {"sips:200@pbx", "sips:201@pbx", "", "udp", false},
+      {"sip:200@pbx", "sips:201@pbx", "", "tcp", false},
+      {"sip:200@pbx", "sip:201@pbx", "SIPS:proxy", "udp", false},
+      {"sip:200@pbx", "sip:201@pbx", "", "udp", true},
+      {"sip:200@pbx", "sip:201@pbx", "", "tls", true}, // TLS makes a sip: address a sips: one
+  };
+  for (const Case &c : cases) {
+    PhoneSettings s;
+    s.account = QString::fromLatin1(c.account);
+    s.phone = QString::fromLatin1(c.phone);
+    s.proxy = QString::fromLatin1(c.proxy);
+    s.transport = QString::fromLatin1(c.transport);
+    const auto problem = phoneSettingsProblem(s);
+    EXPECT_EQ(!problem.has_value(), c.fine) << c.account << " " << c.phone << " " << c.transport;
+    if (problem) {
+      EXPECT_TRUE(problem->contains(QLatin1String("TLS"))) << problem->toStdString();
+    }
+  }
+}
+
+TEST(PhoneSettings, AutoAnswerAndTheWayToConnectAreKept) {
+  PhoneSettings s;
+  s.throughPhoneSystem = true;
+  s.account = QStringLiteral("sip:200@pbx");
+  s.phone = QStringLiteral("sip:201@pbx");
+  EXPECT_FALSE(s.answersByItself);
+  EXPECT_EQ(s.connectBy, PhoneConnectBy::Automatic);
+  for (const bool answers : {true, false}) {
+    s.answersByItself = answers;
+    EXPECT_EQ(PhoneSettings::decode(s.encode()), s);
+  }
+  for (const PhoneConnectBy way : {PhoneConnectBy::Transfer, PhoneConnectBy::ThirdParty, PhoneConnectBy::Automatic}) {
+    s.connectBy = way;
+    EXPECT_EQ(PhoneSettings::decode(s.encode()), s);
+  }
+  // A word this program does not know leaves the default.
+  EXPECT_EQ(PhoneSettings::decode("connect-by=carrier-pigeon\n").connectBy, PhoneConnectBy::Automatic);
+  // A file written before the choice existed leaves it off.
+  EXPECT_FALSE(PhoneSettings::decode("account=sip%3A200%40pbx\nphone=sip%3A201%40pbx\n").answersByItself);
+}
+
+// The contact's name goes into a header the phone shows: it can only ever
+// be a name there, never more header or another address.
+TEST(SipCallerShown, TheNameIsQuotedAndCannotLeaveItsQuotes) {
+  const QString account = QStringLiteral("sip:200@pbx");
+  struct Case {
+    const char *name, *from;
+  } cases[] = {
+      {"Telvarin: Ann Archer", "\"Telvarin: Ann Archer\" <sip:200@pbx>"},
+      {"Telvarin: Bob \"The Boss\"", "\"Telvarin: Bob \\\"The Boss\\\"\" <sip:200@pbx>"},
+      {"Telvarin: back\\slash", "\"Telvarin: back\\\\slash\" <sip:200@pbx>"},
+      {"Telvarin: Ann\r\nVia: evil", "\"Telvarin: Ann Via: evil\" <sip:200@pbx>"},
+      {"Telvarin: \x01\x7f", "\"Telvarin:\" <sip:200@pbx>"},
+      {"Telvarin: Zo\xc3\xab", "\"Telvarin: Zo\xc3\xab\" <sip:200@pbx>"},
+      {"", "<sip:200@pbx>"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(sipFromWithDisplayName(QString::fromUtf8(c.name), account), QByteArray(c.from)) << c.name;
+  const QByteArray longOne = sipFromWithDisplayName(QString(500, QLatin1Char('a')), account);
+  EXPECT_LT(longOne.size(), 100);
+  EXPECT_EQ(
+      sipAutoAnswerHeaders(QStringLiteral("sip:pbx:5060")),
+      QByteArray("Call-Info: <sip:pbx:5060>;answer-after=0\r\nAlert-Info: <sip:pbx:5060>;info=alert-autoanswer\r\n"));
 }
 
 TEST(PhoneTarget, TheNumberIsTheModemRoadsInThePhoneSystemsDomain) {
@@ -181,6 +275,8 @@ TEST(PhoneTexts, EachStageSaysWhatTheUserDoesOrWaitsFor) {
   EXPECT_EQ(phoneStageText(PhoneStage::ContactRinging, settings, {QString(), QStringLiteral("300")}),
             "The phone of 300 is ringing.");
   EXPECT_EQ(phoneExtensionText(QStringLiteral("12")), "Extension 12: type it on your phone once the call is answered.");
+  EXPECT_EQ(phoneCallerShownText(ann), "Telvarin: Ann Archer");
+  EXPECT_EQ(phoneCallerShownText({QString(), QStringLiteral("300")}), "Telvarin: 300");
 }
 
 // The Calls window words a failed dial from the reason the log keeps beside
