@@ -22,6 +22,7 @@ struct ImportReport {
   int leftOver = 0;             // past the first 3,000 different contacts of the file
   QStringList changed;          // "Name: what was changed to fit"
   QStringList unusedColumns;    // a CSV file's columns no field was taken from
+  QStringList keptBeside;       // what the contacts keep beside their records: "photo", "birthday"
   QStringList notKept;          // "Name: not kept: address, birthday"
   bool cancelled = false;
 };

@@ -40,21 +40,6 @@ std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
 
 namespace {
 
-// An organisation and a title have no field of their own: an import keeps
-// them in the notes, each on a line of its own after what the card noted.
-void fitWithOrganisation(const ExchangeContact &contact, FittedContact &out) {
-  if (contact.organisation.isEmpty() && contact.title.isEmpty()) return fitContact(contact, out);
-  QStringList lines;
-  if (!contact.organisation.isEmpty()) lines << QStringLiteral("Organisation: ") + contact.organisation;
-  if (!contact.title.isEmpty()) lines << QStringLiteral("Title: ") + contact.title;
-  ExchangeContact withNotes = contact;
-  const QString added = lines.join(QStringLiteral("\r\n"));
-  withNotes.notes =
-      contact.notes && !contact.notes->isEmpty() ? *contact.notes + QStringLiteral("\r\n") + added : added;
-  withNotes.exactNotes.reset();
-  fitContact(withNotes, out);
-}
-
 // Reads the file's two halves side by side and hands every contact to
 // `take` in file order, those of the first half as they are read. False
 // when the file cannot be cut there or the cut fell inside a card: then
@@ -123,14 +108,14 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
   const auto take = [&](const ExchangeContact &contact) {
     if (int(fitted.contacts.size()) >= kGroupCount * kSlotsPerGroup) {
       FittedContact c{};
-      fitWithOrganisation(contact, c);
+      fitContact(contact, c);
       if (kept.count(keyOf(c))) ++fitted.repeated;
       else ++fitted.leftOver;
       return;
     }
     // Fitted where it is kept, and let go again when it is a repeat.
     FittedContact &c = fitted.contacts.emplace_back();
-    fitWithOrganisation(contact, c);
+    fitContact(contact, c);
     if (!kept.insert(keyOf(c)).second) {
       ++fitted.repeated;
       fitted.contacts.pop_back();
