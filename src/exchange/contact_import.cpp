@@ -175,6 +175,7 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
         }
       batch.stage(groupFilePath(QString(), g), withRecords(file, writable));
       report.imported += int(writable.size());
+      if (!writable.empty()) report.groups.push_back(g);
       written.emplace_back(g, std::move(writable));
     }
     batch.commit();

@@ -16,6 +16,7 @@
 
 struct ImportReport {
   int imported = 0;
+  std::vector<int> groups;      // the groups written into, in the order filled
   int duplicates = 0;           // name and number already in the data set or the file
   std::vector<int> brokenLines; // cards or rows that could not be read
   int noRoom = 0;               // no empty slot was left for them

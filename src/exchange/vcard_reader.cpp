@@ -21,29 +21,31 @@ QString textValue(const PropertyLine &line) { return vcard::unescapeText(vcard::
 
 // The user's word for a property a slot has no field for, which the
 // contact keeps beside its record; nothing for one that says nothing to
-// the user.
+// the user. The words are translated where they are shown.
 std::optional<QString> wordForKept(const QByteArray &name) {
-  static const std::map<QByteArray, const char *> kWords = {{"ORG", "organisation"},
-                                                            {"TITLE", "title"},
-                                                            {"ADR", "address"},
-                                                            {"BDAY", "birthday"},
-                                                            {"ANNIVERSARY", "anniversary"},
-                                                            {"NICKNAME", "nickname"},
-                                                            {"URL", "web address"},
-                                                            {"PHOTO", "photo"},
-                                                            {"LOGO", "logo"},
-                                                            {"ROLE", "role"},
-                                                            {"IMPP", "messaging address"},
-                                                            {"GEO", "position"},
-                                                            {"TZ", "time zone"},
-                                                            {"GENDER", "gender"},
-                                                            {"LABEL", "address label"},
-                                                            {"SOUND", "sound"},
-                                                            {"KEY", "key"},
-                                                            {"RELATED", "related person"},
-                                                            {"LANG", "language"},
-                                                            {"X-ANNIVERSARY", "anniversary"}};
-  if (const auto word = kWords.find(name); word != kWords.end()) return QString::fromLatin1(word->second);
+  static const std::map<QByteArray, const char *> kWords = {
+      {"ORG", QT_TRANSLATE_NOOP("VcardReader", "organisations")},
+      {"TITLE", QT_TRANSLATE_NOOP("VcardReader", "titles")},
+      {"ADR", QT_TRANSLATE_NOOP("VcardReader", "addresses")},
+      {"BDAY", QT_TRANSLATE_NOOP("VcardReader", "birthdays")},
+      {"ANNIVERSARY", QT_TRANSLATE_NOOP("VcardReader", "anniversaries")},
+      {"NICKNAME", QT_TRANSLATE_NOOP("VcardReader", "nicknames")},
+      {"URL", QT_TRANSLATE_NOOP("VcardReader", "web addresses")},
+      {"PHOTO", QT_TRANSLATE_NOOP("VcardReader", "photos")},
+      {"LOGO", QT_TRANSLATE_NOOP("VcardReader", "logos")},
+      {"ROLE", QT_TRANSLATE_NOOP("VcardReader", "roles")},
+      {"IMPP", QT_TRANSLATE_NOOP("VcardReader", "messaging addresses")},
+      {"GEO", QT_TRANSLATE_NOOP("VcardReader", "positions")},
+      {"TZ", QT_TRANSLATE_NOOP("VcardReader", "time zones")},
+      {"GENDER", QT_TRANSLATE_NOOP("VcardReader", "genders")},
+      {"LABEL", QT_TRANSLATE_NOOP("VcardReader", "address labels")},
+      {"SOUND", QT_TRANSLATE_NOOP("VcardReader", "sounds")},
+      {"KEY", QT_TRANSLATE_NOOP("VcardReader", "keys")},
+      {"RELATED", QT_TRANSLATE_NOOP("VcardReader", "related people")},
+      {"LANG", QT_TRANSLATE_NOOP("VcardReader", "languages")},
+      {"X-ANNIVERSARY", QT_TRANSLATE_NOOP("VcardReader", "anniversaries")}};
+  if (const auto word = kWords.find(name); word != kWords.end())
+    return QCoreApplication::translate("VcardReader", word->second);
   return std::nullopt;
 }
 

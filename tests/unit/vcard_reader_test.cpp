@@ -181,7 +181,7 @@ TEST(VCardReader, KeepsWhatASlotHasNoFieldForAsItCameAndNamesIt) {
   EXPECT_EQ(c.asReadLines, (QByteArrayList{"N:Okafor;Grace;Adaeze;Dr.;", "FN:Grace Okafor", "CATEGORIES:Work,Doctors",
                                            "TEL;TYPE=CELL:+234 801 000 0001"}));
   EXPECT_EQ(c.keptBeside,
-            (QStringList{"nickname", "organisation", "title", "address", "birthday", "web address", "photo"}));
+            (QStringList{"nicknames", "organisations", "titles", "addresses", "birthdays", "web addresses", "photos"}));
   EXPECT_TRUE(c.notKept.isEmpty()) << c.notKept.join(", ").toStdString();
 
   // A 2.1 value in quoted-printable is kept as the text it says.
