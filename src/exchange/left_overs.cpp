@@ -113,6 +113,8 @@ std::optional<QByteArray> encode(const LeftOvers &leftOvers) {
   for (const QByteArray &line : leftOvers.free) vcard::appendFoldedLine(out, line);
   for (const QByteArray &line : leftOvers.asRead) vcard::appendFoldedLine(out, QByteArray(kAsReadGroup) + '.' + line);
   out += "END:VCARD\r\n";
+  // Kept for every contact of an import until it is written: no slack.
+  out.squeeze();
   return out;
 }
 
