@@ -254,12 +254,17 @@ void BM_ImportPhotos3000_vs_Abook(benchmark::State &state) {
     }
   }
   paired::Pairs pairs;
+  std::vector<double> readAndFit;
   std::vector<std::unique_ptr<QTemporaryDir>> made;
   for (auto _ : state) {
     QTemporaryDir &target = *made.emplace_back(std::make_unique<QTemporaryDir>());
     const double s = paired::seconds([&] {
-      auto read = readContactsFile(vcf);
-      const FittedFile fitted = fitContactsFile(std::get<0>(read), {});
+      FittedFile fitted;
+      readAndFit.push_back(paired::seconds([&] {
+                             auto read = readContactsFile(vcf);
+                             fitted = fitContactsFile(std::get<0>(read), {});
+                           }) *
+                           1e3);
       const ImportReport report = importContacts(target.path() + "/", fitted.contacts, std::nullopt);
       if (report.imported != kGroupCount * kSlotsPerGroup) state.SkipWithError("not every contact was imported");
     });
@@ -273,6 +278,7 @@ void BM_ImportPhotos3000_vs_Abook(benchmark::State &state) {
   }
   pairs.report(state, "ms", 2.0);
   pairs.reportSpread(state);
+  state.counters["read_and_fit"] = paired::median(readAndFit);
 }
 
 // A fresh user's home for one run of the command: the private data set in
