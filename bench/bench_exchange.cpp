@@ -232,6 +232,55 @@ void BM_Import3000_vs_Abook(benchmark::State &state) {
   state.counters["read_and_fit"] = paired::median(readAndFit);
 }
 
+// 3,000 cards as phones write them with a photo of 20 KB each: the import
+// keeps each photo beside its contact. Against abook converting the same
+// file, pair by pair (goal: within 2x, as for the plain cards).
+void BM_ImportPhotos3000_vs_Abook(benchmark::State &state) {
+  QTemporaryDir out;
+  const QString vcf = out.filePath("photos.vcf");
+  {
+    QFile f(vcf);
+    if (!f.open(QIODevice::WriteOnly)) return state.SkipWithError("cannot write the cards");
+    QByteArray photo(20 * 1024, '\0');
+    for (qsizetype i = 0; i < photo.size(); ++i) photo[i] = char((i * 7919) % 251);
+    const QByteArray encoded = photo.toBase64();
+    for (int i = 0; i < kGroupCount * kSlotsPerGroup; ++i) {
+      QByteArray card = "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Person " + QByteArray::number(i) +
+                        "\r\nN:" + QByteArray::number(i) + ";Person;;;\r\nTEL;TYPE=CELL:+49 170 " +
+                        QByteArray::number(i) + "\r\nORG:Firm " + QByteArray::number(i % 50) +
+                        "\r\nBDAY:1970-01-01\r\nPHOTO;ENCODING=b;TYPE=JPEG:";
+      for (qsizetype at = 0; at < encoded.size(); at += 74) card += (at ? " " : "") + encoded.mid(at, 74) + "\r\n";
+      f.write(card + "END:VCARD\r\n");
+    }
+  }
+  paired::Pairs pairs;
+  std::vector<double> readAndFit;
+  std::vector<std::unique_ptr<QTemporaryDir>> made;
+  for (auto _ : state) {
+    QTemporaryDir &target = *made.emplace_back(std::make_unique<QTemporaryDir>());
+    const double s = paired::seconds([&] {
+      FittedFile fitted;
+      readAndFit.push_back(paired::seconds([&] {
+                             auto read = readContactsFile(vcf);
+                             fitted = fitContactsFile(std::get<0>(read), {});
+                           }) *
+                           1e3);
+      const ImportReport report = importContacts(target.path() + "/", fitted.contacts, std::nullopt);
+      if (report.imported != kGroupCount * kSlotsPerGroup) state.SkipWithError("not every contact was imported");
+    });
+    state.SetIterationTime(s);
+    const double abook = abookSeconds(vcf, QStringLiteral("vcard"), QStringLiteral("abook"));
+    if (std::isnan(abook)) {
+      state.SkipWithError("abook did not convert the vCard file");
+      break;
+    }
+    pairs.add(s * 1e3, abook * 1e3);
+  }
+  pairs.report(state, "ms", 2.0);
+  pairs.reportSpread(state);
+  state.counters["read_and_fit"] = paired::median(readAndFit);
+}
+
 // A fresh user's home for one run of the command: the private data set in
 // use, no display, a runtime folder of its own.
 class CommandHome {
@@ -320,6 +369,7 @@ void BM_ImportCommand3000_vs_PlainScript(benchmark::State &state) {
 
 BENCHMARK(BM_ImportCommand3000_vs_PlainScript)->UseManualTime()->Iterations(7)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Export3000_vs_RawReadAndWrite)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ImportPhotos3000_vs_Abook)->UseManualTime()->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import3000_vs_Abook)->UseManualTime()->Iterations(9)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -17,13 +17,22 @@
 
 namespace {
 
-// `count` cards as a phone writes the plainest ones, every tenth a repeat.
-void writeCards(const QString &path, int count) {
+// `count` cards as a phone writes the plainest ones, every tenth a repeat;
+// with `photoBytes`, each with a photo of that size, which the import
+// keeps beside the contact.
+void writeCards(const QString &path, int count, int photoBytes = 0) {
   QFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return;
+  QByteArray photo;
+  if (photoBytes > 0) {
+    QByteArray raw(photoBytes, '\0');
+    for (qsizetype i = 0; i < raw.size(); ++i) raw[i] = char((i * 7919) % 251);
+    photo = "PHOTO;ENCODING=b;TYPE=JPEG:" + raw.toBase64() + "\r\n";
+  }
   for (int i = 0; i < count; ++i) {
     const int n = i % 10 == 9 ? i - 1 : i;
-    file.write(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:P%1\r\nTEL:%1\r\nEND:VCARD\r\n").arg(n).toUtf8());
+    file.write(QStringLiteral("BEGIN:VCARD\r\nVERSION:3.0\r\nFN:P%1\r\nTEL:%1\r\n").arg(n).toUtf8() + photo +
+               "END:VCARD\r\n");
   }
 }
 
@@ -31,7 +40,7 @@ void BM_ImportPeakMemory(benchmark::State &state) {
   const int cards = int(state.range(0));
   QTemporaryDir dir;
   const QString path = dir.filePath("cards.vcf");
-  writeCards(path, cards);
+  writeCards(path, cards, int(state.range(1)));
   const double fileMb = double(QFile(path).size()) / (1024.0 * 1024.0);
   double peakMb = 0;
   int imported = 0;
@@ -69,9 +78,10 @@ void BM_ImportPeakMemory(benchmark::State &state) {
 } // namespace
 
 BENCHMARK(BM_ImportPeakMemory)
-    ->Arg(3000)
-    ->Arg(100000)
-    ->Arg(500000)
+    ->Args({3000, 0})
+    ->Args({100000, 0})
+    ->Args({500000, 0})
+    ->Args({3000, 20 * 1024})
     ->UseManualTime()
     ->Iterations(2)
     ->Unit(benchmark::kMillisecond);

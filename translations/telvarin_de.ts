@@ -827,7 +827,7 @@ die bereits laufende Instanz nach vorn.
 <context>
     <name>ContactEditor</name>
     <message>
-        <location filename="../src/editor/contact_editor.cpp" line="+82"/>
+        <location filename="../src/editor/contact_editor.cpp" line="+83"/>
         <source> Contact</source>
         <translation> Kontakt</translation>
     </message>
@@ -914,7 +914,7 @@ die bereits laufende Instanz nach vorn.
 %1Der Kontakt wird ohne sie angezeigt; sie werden nur ersetzt, wenn Sie Notizen eingeben.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+64"/>
         <source>The contact and its notes were not saved; the editor stays open with your text.</source>
         <translation>Der Kontakt und seine Notizen wurden nicht gespeichert; der Editor bleibt mit Ihrem Text offen.</translation>
     </message>
@@ -937,7 +937,7 @@ Your edit was saved in %1.</source>
 Ihre Änderung wurde in %1 gespeichert.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>Another copy of the program filled the group you chose meanwhile; it has no empty slot left.
 
 Choose another group.</source>
@@ -946,7 +946,7 @@ Choose another group.</source>
 Bitte wählen Sie eine andere Gruppe.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-109"/>
         <source>Your edit was saved as a new contact in %1.</source>
         <translation>Ihre Änderung wurde als neuer Kontakt in %1 gespeichert.</translation>
     </message>
@@ -967,7 +967,7 @@ Bitte wählen Sie eine andere Gruppe.</translation>
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+184"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+190"/>
         <source>%1: not kept: %2</source>
         <translation>%1: nicht übernommen: %2</translation>
     </message>
@@ -975,7 +975,7 @@ Bitte wählen Sie eine andere Gruppe.</translation>
 <context>
     <name>ContactsFile</name>
     <message>
-        <location filename="../src/exchange/contacts_file.cpp" line="+19"/>
+        <location filename="../src/exchange/contacts_file.cpp" line="+20"/>
         <source>%1 does not exist.</source>
         <translation>%1 existiert nicht.</translation>
     </message>
@@ -1001,7 +1001,82 @@ Bitte wählen Sie eine andere Gruppe.</translation>
         <translation>%1 enthält weder vCards noch CSV-Zeilen.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+128"/>
+        <source> into group %1</source>
+        <translation> in Gruppe %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into groups %1 to %2</source>
+        <translation> in die Gruppen %1 bis %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 contact imported</source>
+        <translation>1 Kontakt importiert</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 contacts imported</source>
+        <translation>%1 Kontakte importiert</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>kept beside them: %1</source>
+        <translation>daneben aufbewahrt: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 duplicate</source>
+        <translation>1 Doppelter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 duplicates</source>
+        <translation>%1 Doppelte</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 broken card</source>
+        <translation>1 defekte Karte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 broken cards</source>
+        <translation>%1 defekte Karten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 without room</source>
+        <translation>1 ohne Platz</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 without room</source>
+        <translation>%1 ohne Platz</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fields of 1 contact</source>
+        <translation>Felder von 1 Kontakt</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fields of %1 contacts</source>
+        <translation>Felder von %1 Kontakten</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not kept: %1</source>
+        <translation>nicht übernommen: %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled</source>
+        <translation>abgebrochen</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Imported: %1</source>
         <translation>Importiert: %1</translation>
     </message>
@@ -1342,7 +1417,7 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>ExchangeDialogs</name>
     <message>
-        <location filename="../src/exchange/exchange_dialogs.cpp" line="+37"/>
+        <location filename="../src/exchange/exchange_dialogs.cpp" line="+38"/>
         <source>%1 - Import contacts</source>
         <translation>%1 - Kontakte importieren</translation>
     </message>
@@ -1367,7 +1442,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 - Export contacts</source>
         <translation>%1 - Kontakte exportieren</translation>
     </message>
@@ -1433,7 +1508,7 @@ Bitte starten Sie den Computer neu.    </translation>
 <context>
     <name>FitRecord</name>
     <message>
-        <location filename="../src/exchange/fit_record.cpp" line="+32"/>
+        <location filename="../src/exchange/fit_record.cpp" line="+33"/>
         <source>%1: characters replaced</source>
         <translation>%1: Zeichen ersetzt</translation>
     </message>
@@ -1443,7 +1518,7 @@ Bitte starten Sie den Computer neu.    </translation>
         <translation>%1: auf %2 Zeichen gekürzt</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>entry %1</source>
         <translation>Eintrag %1</translation>
     </message>
@@ -1738,6 +1813,19 @@ Wählen Sie Gruppe %1 für eine Spalte, um ihren Inhalt zu sehen.    </translati
         <location filename="../src/exchange/header_export_menu.cpp" line="+26"/>
         <source>Export this group…</source>
         <translation>Diese Gruppe exportieren…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportWindow</name>
+    <message>
+        <location filename="../src/exchange/import_report_window.cpp" line="+31"/>
+        <source>Details of the import</source>
+        <translation>Einzelheiten des Imports</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Copy</source>
+        <translation>Kopieren</translation>
     </message>
 </context>
 <context>
@@ -3349,7 +3437,7 @@ Ist das nicht das gewünschte Modem, wählen Sie den COM-Anschluss des Modems, d
 <context>
     <name>Restoring</name>
     <message>
-        <location filename="../src/recovery/restoring.cpp" line="+154"/>
+        <location filename="../src/recovery/restoring.cpp" line="+156"/>
         <source>the unnamed group %1</source>
         <translation>die unbenannte Gruppe %1</translation>
     </message>
@@ -4357,25 +4445,100 @@ Was Sie seit dem letzten Speichern eingegeben haben, geht verloren; der Kontakt 
 <context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+199"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+27"/>
+        <source>organisations</source>
+        <translation>Organisationen</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>other categories</source>
-        <translation>weitere Kategorien</translation>
+        <source>titles</source>
+        <translation>Titel</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>parts of the name</source>
-        <translation>Namensteile</translation>
+        <location line="+1"/>
+        <source>addresses</source>
+        <translation>Adressen</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>type of the main number</source>
-        <translation>Art der Hauptnummer</translation>
+        <location line="+1"/>
+        <source>birthdays</source>
+        <translation>Geburtstage</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>type of the main email address</source>
-        <translation>Art der Haupt-E-Mail-Adresse</translation>
+        <location line="+1"/>
+        <location line="+15"/>
+        <source>anniversaries</source>
+        <translation>Jahrestage</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>nicknames</source>
+        <translation>Spitznamen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>web addresses</source>
+        <translation>Webadressen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>logos</source>
+        <translation>Logos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>roles</source>
+        <translation>Rollen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>messaging addresses</source>
+        <translation>Messenger-Adressen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>positions</source>
+        <translation>Standorte</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time zones</source>
+        <translation>Zeitzonen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>genders</source>
+        <translation>Geschlechter</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>address labels</source>
+        <translation>Adressetiketten</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sounds</source>
+        <translation>Klänge</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>related people</source>
+        <translation>verwandte Personen</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>languages</source>
+        <translation>Sprachen</translation>
     </message>
 </context>
 <context>

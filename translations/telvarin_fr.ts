@@ -828,7 +828,7 @@ au premier plan l&apos;instance déjà lancée.
 <context>
     <name>ContactEditor</name>
     <message>
-        <location filename="../src/editor/contact_editor.cpp" line="+82"/>
+        <location filename="../src/editor/contact_editor.cpp" line="+83"/>
         <source> Contact</source>
         <translation> Contact</translation>
     </message>
@@ -915,7 +915,7 @@ au premier plan l&apos;instance déjà lancée.
 %1Le contact est affiché sans elles&#xa0;; elles ne sont remplacées que si vous tapez des notes.</translation>
     </message>
     <message>
-        <location line="+54"/>
+        <location line="+64"/>
         <source>The contact and its notes were not saved; the editor stays open with your text.</source>
         <translation>Le contact et ses notes n&apos;ont pas été enregistrés&#xa0;; l&apos;éditeur reste ouvert avec votre texte.</translation>
     </message>
@@ -938,7 +938,7 @@ Your edit was saved in %1.</source>
 Votre modification a été enregistrée dans %1.</translation>
     </message>
     <message>
-        <location line="+99"/>
+        <location line="+106"/>
         <source>Another copy of the program filled the group you chose meanwhile; it has no empty slot left.
 
 Choose another group.</source>
@@ -947,7 +947,7 @@ Choose another group.</source>
 Choisissez un autre groupe.</translation>
     </message>
     <message>
-        <location line="-102"/>
+        <location line="-109"/>
         <source>Your edit was saved as a new contact in %1.</source>
         <translation>Votre modification a été enregistrée comme nouveau contact dans %1.</translation>
     </message>
@@ -968,7 +968,7 @@ Choisissez un autre groupe.</translation>
 <context>
     <name>ContactImport</name>
     <message>
-        <location filename="../src/exchange/contact_import.cpp" line="+184"/>
+        <location filename="../src/exchange/contact_import.cpp" line="+190"/>
         <source>%1: not kept: %2</source>
         <translation>%1&#xa0;: non conservé&#xa0;: %2</translation>
     </message>
@@ -976,7 +976,7 @@ Choisissez un autre groupe.</translation>
 <context>
     <name>ContactsFile</name>
     <message>
-        <location filename="../src/exchange/contacts_file.cpp" line="+19"/>
+        <location filename="../src/exchange/contacts_file.cpp" line="+20"/>
         <source>%1 does not exist.</source>
         <translation>%1 n&apos;existe pas.</translation>
     </message>
@@ -1002,7 +1002,82 @@ Choisissez un autre groupe.</translation>
         <translation>%1 ne contient ni vCard ni ligne CSV.</translation>
     </message>
     <message>
-        <location line="+132"/>
+        <location line="+128"/>
+        <source> into group %1</source>
+        <translation> dans le groupe %1</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source> into groups %1 to %2</source>
+        <translation> dans les groupes %1 à %2</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 contact imported</source>
+        <translation>1 contact importé</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 contacts imported</source>
+        <translation>%1 contacts importés</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>kept beside them: %1</source>
+        <translation>conservés à côté : %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>1 duplicate</source>
+        <translation>1 doublon</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 duplicates</source>
+        <translation>%1 doublons</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 broken card</source>
+        <translation>1 carte illisible</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 broken cards</source>
+        <translation>%1 cartes illisibles</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>1 without room</source>
+        <translation>1 sans place</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 without room</source>
+        <translation>%1 sans place</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>fields of 1 contact</source>
+        <translation>champs d'1 contact</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>fields of %1 contacts</source>
+        <translation>champs de %1 contacts</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>not kept: %1</source>
+        <translation>non conservés : %1</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>cancelled</source>
+        <translation>annulé</translation>
+    </message>
+    <message>
+        <location line="+6"/>
         <source>Imported: %1</source>
         <translation>Importés&#xa0;: %1</translation>
     </message>
@@ -1343,7 +1418,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>ExchangeDialogs</name>
     <message>
-        <location filename="../src/exchange/exchange_dialogs.cpp" line="+37"/>
+        <location filename="../src/exchange/exchange_dialogs.cpp" line="+38"/>
         <source>%1 - Import contacts</source>
         <translation>%1 - Importer des contacts</translation>
     </message>
@@ -1368,7 +1443,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+30"/>
         <source>%1 - Export contacts</source>
         <translation>%1 - Exporter des contacts</translation>
     </message>
@@ -1434,7 +1509,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
 <context>
     <name>FitRecord</name>
     <message>
-        <location filename="../src/exchange/fit_record.cpp" line="+32"/>
+        <location filename="../src/exchange/fit_record.cpp" line="+33"/>
         <source>%1: characters replaced</source>
         <translation>%1&#xa0;: caractères remplacés</translation>
     </message>
@@ -1444,7 +1519,7 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <translation>%1&#xa0;: coupé à %2 caractères</translation>
     </message>
     <message>
-        <location line="+50"/>
+        <location line="+54"/>
         <source>entry %1</source>
         <translation>entrée %1</translation>
     </message>
@@ -1739,6 +1814,19 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
         <location filename="../src/exchange/header_export_menu.cpp" line="+26"/>
         <source>Export this group…</source>
         <translation>Exporter ce groupe…</translation>
+    </message>
+</context>
+<context>
+    <name>ImportReportWindow</name>
+    <message>
+        <location filename="../src/exchange/import_report_window.cpp" line="+31"/>
+        <source>Details of the import</source>
+        <translation>Détails de l'importation</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Copy</source>
+        <translation>Copier</translation>
     </message>
 </context>
 <context>
@@ -3350,7 +3438,7 @@ Si ce n&apos;est pas le modem voulu, choisissez le port COM du modem à utiliser
 <context>
     <name>Restoring</name>
     <message>
-        <location filename="../src/recovery/restoring.cpp" line="+154"/>
+        <location filename="../src/recovery/restoring.cpp" line="+156"/>
         <source>the unnamed group %1</source>
         <translation>le groupe sans nom %1</translation>
     </message>
@@ -4358,25 +4446,100 @@ Ce que vous avez saisi depuis le dernier enregistrement est perdu&#xa0;; le cont
 <context>
     <name>VcardReader</name>
     <message>
-        <location filename="../src/exchange/vcard_reader.cpp" line="+199"/>
+        <location filename="../src/exchange/vcard_reader.cpp" line="+27"/>
+        <source>organisations</source>
+        <translation>organisations</translation>
+    </message>
+    <message>
         <location line="+1"/>
-        <source>other categories</source>
-        <translation>autres catégories</translation>
+        <source>titles</source>
+        <translation>titres</translation>
     </message>
     <message>
-        <location line="+39"/>
-        <source>parts of the name</source>
-        <translation>parties du nom</translation>
+        <location line="+1"/>
+        <source>addresses</source>
+        <translation>adresses</translation>
     </message>
     <message>
-        <location line="+9"/>
-        <source>type of the main number</source>
-        <translation>type du numéro principal</translation>
+        <location line="+1"/>
+        <source>birthdays</source>
+        <translation>anniversaires de naissance</translation>
     </message>
     <message>
-        <location line="+5"/>
-        <source>type of the main email address</source>
-        <translation>type de l&apos;adresse de courriel principale</translation>
+        <location line="+1"/>
+        <location line="+15"/>
+        <source>anniversaries</source>
+        <translation>anniversaires</translation>
+    </message>
+    <message>
+        <location line="-14"/>
+        <source>nicknames</source>
+        <translation>surnoms</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>web addresses</source>
+        <translation>adresses web</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>photos</source>
+        <translation>photos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>logos</source>
+        <translation>logos</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>roles</source>
+        <translation>rôles</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>messaging addresses</source>
+        <translation>adresses de messagerie</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>positions</source>
+        <translation>positions</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>time zones</source>
+        <translation>fuseaux horaires</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>genders</source>
+        <translation>genres</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>address labels</source>
+        <translation>étiquettes d'adresse</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>sounds</source>
+        <translation>sons</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>keys</source>
+        <translation>clés</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>related people</source>
+        <translation>personnes liées</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>languages</source>
+        <translation>langues</translation>
     </message>
 </context>
 <context>

@@ -21,6 +21,7 @@
 #include "store/group_files.h"
 #include "store/notes_file.h"
 #include "store/save_failure.h"
+#include "store/slot_files.h"
 #include "store/unsaved_contact.h"
 #include "ui/accessible.h"
 #include "ui/ansi_input.h"
@@ -270,6 +271,16 @@ void ContactEditor::load() {
     savedNotes_ = fingerprintOf(bytes, stamp);
     notesBox()->setNotes(std::make_unique<NotesFileFeed>(std::move(bytes)));
   }
+  // Left-overs under a blank record are not a new contact's either. One that
+  // cannot be read is left where it is, untouched.
+  leftOvers_.reset();
+  leftOversTouched_ = false;
+  if (!caption.isEmpty()) {
+    try {
+      leftOvers_ = readSideFile(folder, group_, slot_, SideFile::LeftOvers);
+    } catch (const DataFileError &) {
+    }
+  }
   entries_->load();
 
   modals_.opened(
@@ -452,6 +463,13 @@ std::optional<SavePlace> ContactEditor::writeWhere(const std::function<std::opti
     notesBox()->markSaved();
   } else if (notesTouched) {
     notesBox()->markSaved(); // typed and taken back: the file holds the box's text
+  }
+  // The left-over card lines go with the contact, before its record as the notes.
+  const QString leftOversPath = leftOversFilePath(folder, place->group, place->slot);
+  if (newContact || leftOversTouched_ || (elsewhere && place->why != SavePlace::Why::GroupMoved)) {
+    if (leftOvers_) replaceFileAtomically(leftOversPath, *leftOvers_, sharingOfFolder(folder));
+    else deleteDataFile(leftOversPath);
+    leftOversTouched_ = false;
   }
   writeContact(folder, place->group, place->slot, workingRecord_);
   savedRecord_ = workingRecord_;

@@ -131,6 +131,10 @@ private:
   ContactRecord savedRecord_;
   // Of the notes only a fingerprint is kept: the box holds their one copy.
   NotesFingerprint savedNotes_;
+  // The card lines the contact came with beside its record, as loaded (or
+  // as the details panel changed them); they go wherever the contact is saved.
+  std::optional<QByteArray> leftOvers_;
+  bool leftOversTouched_ = false;
   bool unloaded_ = false;
   bool escapePressedHere_ = false;
   bool editDiscarded_ = false;  // the user let the edit go: nothing is saved at the close

@@ -5,6 +5,7 @@
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/notes_files.h"
+#include "store/slot_files.h"
 
 #include <QFile>
 #include <QUuid>
@@ -38,14 +39,19 @@ ExportResult exportContacts(const QString &folder, const std::vector<int> &group
       if (ansi::isBlankField(record + ContactRecord::kMainNameAt)) continue; // an empty slot
       // Present or not, the file is read (or found absent) by the one rule
       // for data files; the listing only spares the opens of absent ones.
-      std::optional<QByteArray> notes;
-      if (notesFiles.mayHave(g, s)) notes = readDataFileIfPresent(notesFilePath(folder, g, s));
+      std::optional<QByteArray> notes, leftOvers;
+      if (notesFiles.mayHave(g, s)) {
+        notes = readSideFile(folder, g, s, SideFile::Notes);
+        leftOvers = readSideFile(folder, g, s, SideFile::LeftOvers);
+      }
       const char *name = record + ContactRecord::kMainNameAt;
       const auto kept = uids.find({g, s});
       const QByteArray uid =
           (kept != uids.end() ? kept->second : madeUid(g, s, QByteArrayView(name, vcard::unpaddedFieldSize(name))))
               .toUtf8();
-      appendVCard(result.bytes, {g, s, record, notes ? &*notes : nullptr, groupName, uid}, version);
+      appendVCard(result.bytes,
+                  {g, s, record, notes ? &*notes : nullptr, groupName, uid, leftOvers ? &*leftOvers : nullptr},
+                  version);
       ++result.contacts;
     }
   }

@@ -9,6 +9,7 @@
 #include "store/notes_files.h"
 #include "store/pass_pause.h"
 #include "store/replace_batch.h"
+#include "store/slot_files.h"
 
 #include <QCoreApplication>
 
@@ -144,9 +145,9 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
     // The files are checked and written under the data set's exclusive
     // lock: another copy's save either comes before (and its slot is seen
     // filled) or after (and goes into the new file). They are all forced
-    // to the disk at once and only then replaced, each notes file before
-    // its group's file: until the group file names a contact, its notes
-    // file belongs to an empty slot, which the next contact put there
+    // to the disk at once and only then replaced, each side file before
+    // its group's file: until the group file names a contact, its side
+    // files belong to an empty slot, which the next contact put there
     // replaces.
     DataSetLock lock(folder, LockMode::Exclusive);
     ReplaceBatch batch(folder);
@@ -166,12 +167,15 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
         if (nowFilled[s]) ++report.noRoom;
         else writable.emplace(s, c);
       }
-      for (const auto &[s, c] : writable) {
-        if (c->notes) batch.stage(notesFilePath(QString(), g, s), *c->notes);
-        else if (notesFiles.mayHave(g, s)) deleteDataFile(notesFilePath(folder, g, s)); // not this contact's
-      }
+      for (const auto &[s, c] : writable)
+        for (const SideFile which : kSideFiles) {
+          const std::optional<QByteArray> &bytes = which == SideFile::Notes ? c->notes : c->leftOvers;
+          if (bytes) batch.stage(sideFilePath(QString(), g, s, which), *bytes);
+          else if (notesFiles.mayHave(g, s)) deleteDataFile(sideFilePath(folder, g, s, which)); // not this contact's
+        }
       batch.stage(groupFilePath(QString(), g), withRecords(file, writable));
       report.imported += int(writable.size());
+      if (!writable.empty()) report.groups.push_back(g);
       written.emplace_back(g, std::move(writable));
     }
     batch.commit();
@@ -180,6 +184,8 @@ ImportReport importContacts(const QString &folder, const std::vector<FittedConta
         const QString name = ansi::trimRight(c->record.main.name.toString());
         if (!c->changes.isEmpty())
           report.changed.append(name + QStringLiteral(": ") + c->changes.join(QStringLiteral(", ")));
+        for (const QString &word : c->keptBeside)
+          if (!report.keptBeside.contains(word)) report.keptBeside.append(word);
         if (!c->notKept.isEmpty())
           report.notKept.append(QCoreApplication::translate("ContactImport", "%1: not kept: %2")
                                     .arg(name, c->notKept.join(QStringLiteral(", "))));

@@ -16,12 +16,14 @@
 
 struct ImportReport {
   int imported = 0;
+  std::vector<int> groups;      // the groups written into, in the order filled
   int duplicates = 0;           // name and number already in the data set or the file
   std::vector<int> brokenLines; // cards or rows that could not be read
   int noRoom = 0;               // no empty slot was left for them
   int leftOver = 0;             // past the first 3,000 different contacts of the file
   QStringList changed;          // "Name: what was changed to fit"
   QStringList unusedColumns;    // a CSV file's columns no field was taken from
+  QStringList keptBeside;       // what the contacts keep beside their records: "photo", "birthday"
   QStringList notKept;          // "Name: not kept: address, birthday"
   bool cancelled = false;
 };

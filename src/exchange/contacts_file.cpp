@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 
 #include <algorithm>
 #include <exception>
@@ -39,21 +40,6 @@ std::variant<ContactsFile, QString> readContactsFile(const QString &path) {
 }
 
 namespace {
-
-// An organisation and a title have no field of their own: an import keeps
-// them in the notes, each on a line of its own after what the card noted.
-void fitWithOrganisation(const ExchangeContact &contact, FittedContact &out) {
-  if (contact.organisation.isEmpty() && contact.title.isEmpty()) return fitContact(contact, out);
-  QStringList lines;
-  if (!contact.organisation.isEmpty()) lines << QStringLiteral("Organisation: ") + contact.organisation;
-  if (!contact.title.isEmpty()) lines << QStringLiteral("Title: ") + contact.title;
-  ExchangeContact withNotes = contact;
-  const QString added = lines.join(QStringLiteral("\r\n"));
-  withNotes.notes =
-      contact.notes && !contact.notes->isEmpty() ? *contact.notes + QStringLiteral("\r\n") + added : added;
-  withNotes.exactNotes.reset();
-  fitContact(withNotes, out);
-}
 
 // Reads the file's two halves side by side and hands every contact to
 // `take` in file order, those of the first half as they are read. False
@@ -123,14 +109,14 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
   const auto take = [&](const ExchangeContact &contact) {
     if (int(fitted.contacts.size()) >= kGroupCount * kSlotsPerGroup) {
       FittedContact c{};
-      fitWithOrganisation(contact, c);
+      fitContact(contact, c);
       if (kept.count(keyOf(c))) ++fitted.repeated;
       else ++fitted.leftOver;
       return;
     }
     // Fitted where it is kept, and let go again when it is a repeat.
     FittedContact &c = fitted.contacts.emplace_back();
-    fitWithOrganisation(contact, c);
+    fitContact(contact, c);
     if (!kept.insert(keyOf(c)).second) {
       ++fitted.repeated;
       fitted.contacts.pop_back();
@@ -161,6 +147,50 @@ FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> 
         file.vcards, [&take](ExchangeContact &&c) { take(c); }, fitted.brokenLines);
   }
   return fitted;
+}
+
+namespace {
+
+// "1 broken card" or "2,997 broken cards", in the user's way of writing numbers.
+QString counted(qsizetype n, const char *one, const char *many) {
+  return n == 1 ? QCoreApplication::translate("ContactsFile", one)
+                : QCoreApplication::translate("ContactsFile", many).arg(QLocale().toString(qlonglong(n)));
+}
+
+} // namespace
+
+QString importSummaryText(const ImportReport &report) {
+  QString groups;
+  if (report.groups.size() == 1)
+    groups = QCoreApplication::translate("ContactsFile", " into group %1").arg(report.groups.front() + 1);
+  else if (report.groups.size() > 1)
+    groups = QCoreApplication::translate("ContactsFile", " into groups %1 to %2")
+                 .arg(report.groups.front() + 1)
+                 .arg(report.groups.back() + 1);
+  QStringList parts;
+  parts << counted(report.imported, QT_TRANSLATE_NOOP("ContactsFile", "1 contact imported"),
+                   QT_TRANSLATE_NOOP("ContactsFile", "%1 contacts imported")) +
+               groups;
+  if (!report.keptBeside.isEmpty())
+    parts << QCoreApplication::translate("ContactsFile", "kept beside them: %1")
+                 .arg(report.keptBeside.join(QStringLiteral(", ")));
+  QStringList notKept;
+  if (report.duplicates > 0)
+    notKept << counted(report.duplicates, QT_TRANSLATE_NOOP("ContactsFile", "1 duplicate"),
+                       QT_TRANSLATE_NOOP("ContactsFile", "%1 duplicates"));
+  if (!report.brokenLines.empty())
+    notKept << counted(qsizetype(report.brokenLines.size()), QT_TRANSLATE_NOOP("ContactsFile", "1 broken card"),
+                       QT_TRANSLATE_NOOP("ContactsFile", "%1 broken cards"));
+  if (report.noRoom + report.leftOver > 0)
+    notKept << counted(report.noRoom + report.leftOver, QT_TRANSLATE_NOOP("ContactsFile", "1 without room"),
+                       QT_TRANSLATE_NOOP("ContactsFile", "%1 without room"));
+  if (!report.notKept.isEmpty())
+    notKept << counted(report.notKept.size(), QT_TRANSLATE_NOOP("ContactsFile", "fields of 1 contact"),
+                       QT_TRANSLATE_NOOP("ContactsFile", "fields of %1 contacts"));
+  if (!notKept.isEmpty())
+    parts << QCoreApplication::translate("ContactsFile", "not kept: %1").arg(notKept.join(QStringLiteral(", ")));
+  if (report.cancelled) parts << QCoreApplication::translate("ContactsFile", "cancelled");
+  return parts.join(QStringLiteral("; ")) + QLatin1Char('.');
 }
 
 QString importReportText(const ImportReport &report) {

@@ -37,6 +37,9 @@ struct FittedFile {
 };
 FittedFile fitContactsFile(const ContactsFile &file, const std::vector<CsvRole> &csvRoles);
 
-// The report an import ends with.
+// The report an import ends with: a summary of one sentence ("2,997
+// contacts imported into group 2; kept beside them: photos, birthdays; not
+// kept: 3 broken cards") and the details, a line each.
 struct ImportReport;
+QString importSummaryText(const ImportReport &report);
 QString importReportText(const ImportReport &report);

@@ -185,9 +185,9 @@ CsvContacts csvContacts(const CsvFile &file, const std::vector<CsvRole> &roles) 
     if (!numbers.empty()) c.number = numbers.front().second;
     if (!emails.empty()) c.email = emails.front().second;
     for (std::size_t i = 1; i < numbers.size(); ++i)
-      c.extra.push_back({numbers[i].first, numbers[i].second, {}, kWhite, {}});
+      c.extra.push_back({numbers[i].first, numbers[i].second, {}, kWhite, {}, {}});
     for (std::size_t i = 1; i < emails.size(); ++i)
-      c.extra.push_back({emails[i].first, {}, emails[i].second, kWhite, {}});
+      c.extra.push_back({emails[i].first, {}, emails[i].second, kWhite, {}, {}});
     if (!notes.isEmpty()) {
       QString joined = notes.join(QLatin1Char('\n'));
       joined.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));

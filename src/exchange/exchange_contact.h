@@ -5,6 +5,7 @@
 #include "store/records.h"
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -18,6 +19,10 @@ struct ExchangeEntry {
   Colour colour = kWhite;
   // Where the entry stood in the record's 25, when the file says so.
   std::optional<int> index;
+  // The card's lines for its number and address as they came (see
+  // exchange/left_overs.h): kept as read when the entry finds room in the
+  // record, else as lines of their own.
+  QByteArrayList cardLines;
 };
 
 struct ExchangeContact {
@@ -38,10 +43,12 @@ struct ExchangeContact {
   std::vector<ExchangeEntry> extra;
   // Entries the file held beyond the record's room.
   int droppedEntries = 0;
-  // What the card said that a slot has no field for: an organisation and a
-  // title, which an import keeps in the notes, and the user's words for the
-  // rest ("address", "birthday"), which an import reports as not kept.
-  QString organisation;
-  QString title;
+  // The card's lines that no field holds, and those a field holds as they
+  // came (see exchange/left_overs.h): kept beside the contact.
+  QByteArrayList leftOverLines;
+  QByteArrayList asReadLines;
+  // The user's words for what is kept beside the record ("organisation",
+  // "birthday"), and for what the card said that is not kept at all.
+  QStringList keptBeside;
   QStringList notKept;
 };

@@ -4,6 +4,7 @@
 #include "exchange/contact_import.h"
 #include "exchange/contacts_file.h"
 #include "exchange/csv_columns_form.h"
+#include "exchange/import_report_window.h"
 #include "store/data_file.h"
 #include "store/export_file.h"
 #include "store/save_failure.h"
@@ -83,7 +84,8 @@ void importContactsInteractively(QWidget *parent, const QString &dataFolder, QSt
   report.duplicates += fitted.repeated;
   report.leftOver = fitted.leftOver;
   if (shown) shown();
-  tell(parent, importReportText(report), false);
+  ImportReportWindow window(importSummaryText(report), importReportText(report).split(QLatin1Char('\n')), parent);
+  window.exec();
 }
 
 void exportContactsInteractively(QWidget *parent, const QString &dataFolder, const std::vector<int> &groups) {

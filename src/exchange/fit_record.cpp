@@ -1,5 +1,6 @@
 #include "exchange/fit_record.h"
 
+#include "exchange/left_overs.h"
 #include "exchange/plain_text.h"
 #include "store/ansi_text.h"
 #include <QCoreApplication>
@@ -52,6 +53,8 @@ void fitContact(const ExchangeContact &contact, FittedContact &out) {
   out.slot = contact.slot;
   out.groupName = fitText(contact.groupName, ansi::kFieldWidth).text;
   out.notKept = contact.notKept;
+  out.keptBeside = contact.keptBeside;
+  leftovers::LeftOvers kept{contact.leftOverLines, contact.asReadLines};
   Fitter fit(out);
   out.record.main.colour = contact.colour;
   out.record.main.name = fit.field(contact.name, QStringLiteral("name"));
@@ -76,12 +79,14 @@ void fitContact(const ExchangeContact &contact, FittedContact &out) {
     while (next < ContactRecord::kExtraCount && used[next]) ++next;
     if (next == ContactRecord::kExtraCount) {
       ++dropped;
+      kept.free.append(e->cardLines); // no room in the record: kept as lines of their own
       continue;
     }
     used[next] = true;
     placed.emplace_back(next, e);
   }
   for (const auto &[index, e] : placed) {
+    kept.asRead.append(e->cardLines);
     const auto what = [index = index] { return QCoreApplication::translate("FitRecord", "entry %1").arg(index + 1); };
     ContactEntry &entry = out.record.extra[index];
     entry.colour = e->colour;
@@ -96,6 +101,7 @@ void fitContact(const ExchangeContact &contact, FittedContact &out) {
                                                    nullptr, dropped)
                            .arg(ContactRecord::kExtraCount));
 
+  out.leftOvers = leftovers::encode(leftovers::withoutWhatAnExportSaysAnyway(kept));
   if (contact.exactNotes) out.notes = *contact.exactNotes;
   else if (contact.notes) out.notes = fit.notes(*contact.notes);
 }

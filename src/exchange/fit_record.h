@@ -18,11 +18,14 @@ struct FittedContact {
   int line = 0;
   ContactRecord record;
   std::optional<QByteArray> notes;
+  // The file of the card's lines kept beside the record (exchange/left_overs.h).
+  std::optional<QByteArray> leftOvers;
   QString groupName;
   std::optional<int> group;
   std::optional<int> slot;
-  QStringList changes; // what was changed to fit, for the report
-  QStringList notKept; // what the file said that a slot has no field for
+  QStringList changes;    // what was changed to fit, for the report
+  QStringList keptBeside; // the words for what is kept beside the record
+  QStringList notKept;    // what the file said that is not kept
 };
 
 FittedContact fitContact(const ExchangeContact &contact);

@@ -1,5 +1,6 @@
 #include "exchange/vcard_reader.h"
 
+#include "exchange/left_overs.h"
 #include "exchange/vcard_lines.h"
 #include "exchange/vcard_names.h"
 #include "exchange/vcard_notes.h"
@@ -18,50 +19,34 @@ using vcard::PropertyLine;
 
 QString textValue(const PropertyLine &line) { return vcard::unescapeText(vcard::decodedValue(line)); }
 
-// A TEL of 4.0 may be a tel: link; the number is what follows, without its
-// parameters but its extension, which the dialing reads after a comma.
-QString numberValue(const PropertyLine &line) {
-  QString number = textValue(line).trimmed();
-  if (number.startsWith(QLatin1String("tel:"), Qt::CaseInsensitive)) {
-    const QStringList parts = number.mid(4).split(QLatin1Char(';'));
-    number = parts.front();
-    for (const QString &part : parts.mid(1))
-      if (part.startsWith(QLatin1String("ext="), Qt::CaseInsensitive) && part.size() > 4)
-        number += QLatin1Char(',') + part.mid(4);
-  }
-  return number;
-}
-
-// The user's word for a property a slot has no field for; nothing for one
-// that says nothing to the user (the card's version, its id, its maker) or
-// that this program reads.
-std::optional<QString> fieldNotKept(const QByteArray &name) {
-  static const std::map<QByteArray, const char *> kWords = {{"ADR", "address"},
-                                                            {"BDAY", "birthday"},
-                                                            {"ANNIVERSARY", "anniversary"},
-                                                            {"NICKNAME", "nickname"},
-                                                            {"URL", "web address"},
-                                                            {"PHOTO", "photo"},
-                                                            {"LOGO", "logo"},
-                                                            {"ROLE", "role"},
-                                                            {"IMPP", "messaging address"},
-                                                            {"GEO", "position"},
-                                                            {"TZ", "time zone"},
-                                                            {"GENDER", "gender"},
-                                                            {"LABEL", "address label"},
-                                                            {"SOUND", "sound"},
-                                                            {"KEY", "key"},
-                                                            {"RELATED", "related person"},
-                                                            {"LANG", "language"},
-                                                            {"X-ANNIVERSARY", "anniversary"}};
-  if (const auto word = kWords.find(name); word != kWords.end()) return QString::fromLatin1(word->second);
+// The user's word for a property a slot has no field for, which the
+// contact keeps beside its record; nothing for one that says nothing to
+// the user. The words are translated where they are shown.
+std::optional<QString> wordForKept(const QByteArray &name) {
+  static const std::map<QByteArray, const char *> kWords = {
+      {"ORG", QT_TRANSLATE_NOOP("VcardReader", "organisations")},
+      {"TITLE", QT_TRANSLATE_NOOP("VcardReader", "titles")},
+      {"ADR", QT_TRANSLATE_NOOP("VcardReader", "addresses")},
+      {"BDAY", QT_TRANSLATE_NOOP("VcardReader", "birthdays")},
+      {"ANNIVERSARY", QT_TRANSLATE_NOOP("VcardReader", "anniversaries")},
+      {"NICKNAME", QT_TRANSLATE_NOOP("VcardReader", "nicknames")},
+      {"URL", QT_TRANSLATE_NOOP("VcardReader", "web addresses")},
+      {"PHOTO", QT_TRANSLATE_NOOP("VcardReader", "photos")},
+      {"LOGO", QT_TRANSLATE_NOOP("VcardReader", "logos")},
+      {"ROLE", QT_TRANSLATE_NOOP("VcardReader", "roles")},
+      {"IMPP", QT_TRANSLATE_NOOP("VcardReader", "messaging addresses")},
+      {"GEO", QT_TRANSLATE_NOOP("VcardReader", "positions")},
+      {"TZ", QT_TRANSLATE_NOOP("VcardReader", "time zones")},
+      {"GENDER", QT_TRANSLATE_NOOP("VcardReader", "genders")},
+      {"LABEL", QT_TRANSLATE_NOOP("VcardReader", "address labels")},
+      {"SOUND", QT_TRANSLATE_NOOP("VcardReader", "sounds")},
+      {"KEY", QT_TRANSLATE_NOOP("VcardReader", "keys")},
+      {"RELATED", QT_TRANSLATE_NOOP("VcardReader", "related people")},
+      {"LANG", QT_TRANSLATE_NOOP("VcardReader", "languages")},
+      {"X-ANNIVERSARY", QT_TRANSLATE_NOOP("VcardReader", "anniversaries")}};
+  if (const auto word = kWords.find(name); word != kWords.end())
+    return QCoreApplication::translate("VcardReader", word->second);
   return std::nullopt;
-}
-
-QString emailValue(const PropertyLine &line) {
-  QString email = textValue(line).trimmed();
-  if (email.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) email = email.mid(7);
-  return email;
 }
 
 // Lower is preferred: PREF=1 of 4.0 first, a 3.0 or 2.1 PREF type next, then the rest.
@@ -127,6 +112,7 @@ struct Candidate {
 
 struct ItemGroup {
   QString label;
+  QByteArrayList labelLines; // kept as lines of their own when the group makes no entry
   std::optional<int> index;
   Colour colour = kWhite;
   std::vector<Candidate *> tels;
@@ -166,28 +152,29 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
   };
   tels.reserve(lines.size());
   emails.reserve(lines.size());
+  const auto keep = [&contact](const PropertyLine &line) {
+    contact.leftOverLines.append(leftovers::keptLine(line));
+    if (const auto word = wordForKept(line.name); word && !contact.keptBeside.contains(*word))
+      contact.keptBeside << *word;
+  };
   for (const PropertyLine &line : lines) {
     const QByteArray &n = line.name;
     if (is(n, "FN")) {
       if (fullName.isEmpty()) fullName = textValue(line);
+      contact.asReadLines.append(leftovers::keptLine(line, false));
     } else if (is(n, "N")) {
       if (structuredName.isEmpty()) structuredName = nameFromN(vcard::decodedValue(line));
+      contact.asReadLines.append(leftovers::keptLine(line, false));
     } else if (is(n, "ORG")) {
-      if (organisation.isEmpty()) {
-        const QStringList parts = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(';'));
-        organisation = parts.value(0).trimmed();
-        QStringList named;
-        for (const QString &part : parts)
-          if (!part.trimmed().isEmpty()) named << part.trimmed();
-        contact.organisation = named.join(QStringLiteral(", "));
-      }
-    } else if (is(n, "TITLE")) {
-      if (contact.title.isEmpty()) contact.title = textValue(line).trimmed();
+      if (organisation.isEmpty())
+        organisation = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(';')).value(0).trimmed();
+      keep(line);
     } else if (is(n, "TEL")) {
-      if (QString v = numberValue(line); !v.isEmpty()) tels.push_back({&line, v});
+      if (QString v = leftovers::fieldValue(line); !v.isEmpty()) tels.push_back({&line, v});
     } else if (is(n, "EMAIL")) {
-      if (QString v = emailValue(line); !v.isEmpty()) emails.push_back({&line, v});
+      if (QString v = leftovers::fieldValue(line); !v.isEmpty()) emails.push_back({&line, v});
     } else if (is(n, "NOTE")) {
+      // The notes file holds it.
       const QString text = textValue(line);
       note = note ? *note + QLatin1Char('\n') + text : text;
     } else if (is(n, "UID")) {
@@ -195,11 +182,11 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
     } else if (is(n, "CATEGORIES")) {
       const QStringList categories = vcard::splitUnescaped(vcard::decodedValue(line), QLatin1Char(','));
       if (contact.groupName.isEmpty()) contact.groupName = categories.value(0);
-      if (categories.size() > 1 &&
-          !contact.notKept.contains(QCoreApplication::translate("VcardReader", "other categories")))
-        contact.notKept << QCoreApplication::translate("VcardReader", "other categories");
-    } else if (is(n, vcard::kLabelProperty)) {
-      if (!line.group.isEmpty()) groupOf(line.group).label = textValue(line);
+      contact.asReadLines.append(leftovers::keptLine(line, false));
+    } else if (is(n, vcard::kLabelProperty) && !line.group.isEmpty()) {
+      ItemGroup &g = groupOf(line.group);
+      g.label = textValue(line);
+      g.labelLines.append(leftovers::keptLine(line));
     } else if (is(n, vcard::kColourProperty)) {
       if (auto colour = colourValue(textValue(line))) contact.colour = *colour;
     } else if (is(n, vcard::kPlaceProperty)) {
@@ -222,8 +209,10 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
       if (auto colour = colourValue(partOf(value, 1))) g.colour = *colour;
     } else if (is(n, vcard::kNotesProperty)) {
       exactNotes = QByteArray::fromBase64(line.value.trimmed());
-    } else if (const auto word = fieldNotKept(n); word && !contact.notKept.contains(*word)) {
-      contact.notKept << *word;
+    } else if (is(n, "VERSION") || is(n, "PRODID") || is(n, "REV")) {
+      // Said anew by the card an export writes.
+    } else {
+      keep(line);
     }
   }
   contact.name = !fullName.trimmed().isEmpty() ? fullName
@@ -232,25 +221,16 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
                  : !emails.empty()             ? emails.front().value
                                                : QString();
   if (contact.name.trimmed().isEmpty()) return std::nullopt;
-  if (fullName.trimmed().isEmpty() && structuredName.isEmpty()) contact.organisation.clear(); // it is the name
-  if (!fullName.trimmed().isEmpty())
-    for (const QString &part : structuredName.split(QLatin1Char(' '), Qt::SkipEmptyParts))
-      if (!fullName.contains(part) && !fullName.contains(part, Qt::CaseInsensitive)) {
-        contact.notKept << QCoreApplication::translate("VcardReader", "parts of the name");
-        break;
-      }
 
   // A card of this program keeps its main entry ungrouped, so that a blank
   // main number never takes an additional entry's.
   if (Candidate *t = takePreferred(tels, ours)) {
     contact.number = t->value;
-    if (labelOfTypes(*t->line, {}).size() > 0)
-      contact.notKept << QCoreApplication::translate("VcardReader", "type of the main number");
+    contact.asReadLines.append(leftovers::keptLine(*t->line, false));
   }
   if (Candidate *e = takePreferred(emails, ours)) {
     contact.email = e->value;
-    if (labelOfTypes(*e->line, {}).size() > 0)
-      contact.notKept << QCoreApplication::translate("VcardReader", "type of the main email address");
+    contact.asReadLines.append(leftovers::keptLine(*e->line, false));
   }
 
   for (Candidate &c : tels)
@@ -259,7 +239,10 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
     if (!c.taken && !c.line->group.isEmpty()) groupOf(c.line->group).emails.push_back(&c);
   for (const QByteArray &name : groupOrder) {
     ItemGroup &g = groups[name];
-    if (g.tels.empty() && g.emails.empty() && !g.index) continue;
+    if (g.tels.empty() && g.emails.empty() && !g.index) {
+      contact.leftOverLines.append(g.labelLines); // the label of a group that holds other lines
+      continue;
+    }
     // An entry of this program's own keeps a blank name blank.
     const std::size_t count = std::max<std::size_t>({g.tels.size(), g.emails.size(), 1});
     for (std::size_t i = 0; i < count; ++i) {
@@ -267,10 +250,12 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
       entry.name = g.label;
       if (i < g.tels.size()) {
         entry.number = g.tels[i]->value;
+        entry.cardLines.append(leftovers::keptLine(*g.tels[i]->line, false));
         if (entry.name.isEmpty() && !g.index) entry.name = labelOfTypes(*g.tels[i]->line, QStringLiteral("Phone"));
       }
       if (i < g.emails.size()) {
         entry.email = g.emails[i]->value;
+        entry.cardLines.append(leftovers::keptLine(*g.emails[i]->line, false));
         if (entry.name.isEmpty() && !g.index) entry.name = labelOfTypes(*g.emails[i]->line, QStringLiteral("Email"));
       }
       if (i == 0) {
@@ -282,10 +267,20 @@ std::optional<ExchangeContact> mapCard(const std::vector<PropertyLine> &lines, i
   }
   for (Candidate &c : tels)
     if (!c.taken && c.line->group.isEmpty())
-      contact.extra.push_back({labelOfTypes(*c.line, QStringLiteral("Phone")), c.value, {}, kWhite, {}});
+      contact.extra.push_back({labelOfTypes(*c.line, QStringLiteral("Phone")),
+                               c.value,
+                               {},
+                               kWhite,
+                               {},
+                               {leftovers::keptLine(*c.line, false)}});
   for (Candidate &c : emails)
     if (!c.taken && c.line->group.isEmpty())
-      contact.extra.push_back({labelOfTypes(*c.line, QStringLiteral("Email")), {}, c.value, kWhite, {}});
+      contact.extra.push_back({labelOfTypes(*c.line, QStringLiteral("Email")),
+                               {},
+                               c.value,
+                               kWhite,
+                               {},
+                               {leftovers::keptLine(*c.line, false)}});
 
   if (note) {
     contact.notes = vcard::notesFromShown(*note);

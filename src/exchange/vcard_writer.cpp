@@ -1,5 +1,6 @@
 #include "exchange/vcard_writer.h"
 
+#include "exchange/left_overs.h"
 #include "exchange/vcard_bytes.h"
 #include "exchange/vcard_lines.h"
 #include "exchange/vcard_names.h"
@@ -97,18 +98,28 @@ private:
 };
 
 // A stored field of `size` bytes without its padding as a property, when
-// it holds anything.
-void addField(CardText &card, std::string_view group, std::string_view name, const char *field, qsizetype size) {
+// it holds anything; with the parameters the contact's card gave the same
+// value, when it still holds that value.
+void addField(CardText &card, std::string_view group, std::string_view name, const char *field, qsizetype size,
+              leftovers::Merge *merge = nullptr, QByteArrayView mergeName = {}) {
   if (size == 0) return;
   card.begin(group);
-  card.ascii(name);
+  std::optional<QByteArray> asRead;
+  if (merge) asRead = merge->parametersFor(mergeName, ansi::decode(QByteArray(field, size)));
+  if (asRead) {
+    card.ascii(std::string_view(mergeName.data(), std::size_t(mergeName.size())));
+    card.ascii(std::string_view(asRead->constData(), std::size_t(asRead->size())));
+  } else {
+    card.ascii(name);
+  }
   card.ascii(":");
   card.text(field, size);
   card.end();
 }
 
-void addField(CardText &card, std::string_view name, const char *field) {
-  addField(card, {}, name, field, vcard::unpaddedFieldSize(field));
+void addField(CardText &card, std::string_view name, const char *field, leftovers::Merge *merge,
+              QByteArrayView mergeName) {
+  addField(card, {}, name, field, vcard::unpaddedFieldSize(field), merge, mergeName);
 }
 
 // "item1." to "item25.": the group of each additional entry's properties.
@@ -144,6 +155,13 @@ NameParts guessedNameParts(std::string_view name) {
 void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) {
   const bool v4 = version == VCardVersion::V4;
   const char *r = slot.record;
+  std::optional<leftovers::Merge> kept;
+  if (slot.leftOvers) kept.emplace(leftovers::decode(*slot.leftOvers));
+  leftovers::Merge *merge = kept ? &*kept : nullptr;
+  const auto line = [](CardText &card, const QByteArray &text) {
+    card.begin(std::string_view(text.constData(), std::size_t(text.size())));
+    card.end();
+  };
   CardText card(out);
   card.line("BEGIN:VCARD");
   card.line(v4 ? "VERSION:4.0" : "VERSION:3.0");
@@ -157,15 +175,22 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
   card.begin("FN:");
   card.text(name, nameSize);
   card.end();
-  const NameParts parts = guessedNameParts(std::string_view(name, std::size_t(nameSize)));
-  card.begin("N:");
-  card.text(parts.family.data(), qsizetype(parts.family.size()));
-  card.ascii(";");
-  card.text(parts.given.data(), qsizetype(parts.given.size()));
-  card.ascii(";;;");
-  card.end();
-  addField(card, "TEL", r + contactfield::kMainNumber); // with no parameter, as the plainest readers want it
-  addField(card, v4 ? "EMAIL;PREF=1" : "EMAIL;TYPE=INTERNET,PREF", r + contactfield::kMainEmail);
+  // The name's parts as the card gave them, while the name is the one it gave.
+  if (const std::optional<QByteArray> n =
+          merge ? merge->lineFor("N", "FN", ansi::decode(QByteArray(name, nameSize))) : std::nullopt) {
+    line(card, *n);
+  } else {
+    const NameParts parts = guessedNameParts(std::string_view(name, std::size_t(nameSize)));
+    card.begin("N:");
+    card.text(parts.family.data(), qsizetype(parts.family.size()));
+    card.ascii(";");
+    card.text(parts.given.data(), qsizetype(parts.given.size()));
+    card.ascii(";;;");
+    card.end();
+  }
+  // With no parameter, as the plainest readers want it, unless the card gave some.
+  addField(card, "TEL", r + contactfield::kMainNumber, merge, "TEL");
+  addField(card, v4 ? "EMAIL;PREF=1" : "EMAIL;TYPE=INTERNET,PREF", r + contactfield::kMainEmail, merge, "EMAIL");
   if (slot.notes) {
     card.begin("NOTE:");
     const bool exact = card.notes(*slot.notes);
@@ -177,7 +202,14 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
       card.end();
     }
   }
-  if (!slot.groupName.isEmpty()) {
+  if (merge) {
+    const QStringList categories = merge->categories(ansi::decode(slot.groupName.toByteArray()));
+    if (!categories.isEmpty()) {
+      QStringList escaped;
+      for (const QString &category : categories) escaped << vcard::escapeText(category);
+      line(card, "CATEGORIES:" + escaped.join(QLatin1Char(',')).toUtf8());
+    }
+  } else if (!slot.groupName.isEmpty()) {
     card.begin("CATEGORIES:");
     card.text(slot.groupName.data(), slot.groupName.size());
     card.end();
@@ -205,8 +237,8 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
     const qsizetype emailSize = vcard::unpaddedFieldSize(email);
     const std::string &group = kItemGroups[std::size_t(i)];
     addField(card, group, vcard::kLabelProperty, label, labelSize);
-    addField(card, group, "TEL", number, numberSize);
-    addField(card, group, v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", email, emailSize);
+    addField(card, group, "TEL", number, numberSize, merge, "TEL");
+    addField(card, group, v4 ? "EMAIL" : "EMAIL;TYPE=INTERNET", email, emailSize, merge, "EMAIL");
     card.begin(group);
     card.ascii(vcard::kEntryProperty);
     card.ascii(":");
@@ -215,6 +247,8 @@ void appendVCard(QByteArray &out, const StoredSlot &slot, VCardVersion version) 
     card.colour(colour);
     card.end();
   }
+  if (merge)
+    for (const QByteArray &text : merge->free()) line(card, text);
   card.line("END:VCARD");
 }
 
@@ -225,7 +259,9 @@ QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version) {
   const QByteArray groupName = ansi::encode(slot.groupName);
   const QByteArray uid = slot.uid.toUtf8();
   QByteArray out;
-  appendVCard(out, {slot.group, slot.slot, record.constData(), slot.notes ? &*slot.notes : nullptr, groupName, uid},
+  appendVCard(out,
+              {slot.group, slot.slot, record.constData(), slot.notes ? &*slot.notes : nullptr, groupName, uid,
+               slot.leftOvers ? &*slot.leftOvers : nullptr},
               version);
   return out;
 }

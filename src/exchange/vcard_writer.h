@@ -5,6 +5,8 @@
 // additional entries) a card carries what only this program uses (colours,
 // the place, each entry's index and, where a NOTE cannot say it, the notes'
 // exact bytes) in X-TELVARIN properties, so that it reads back exactly.
+// The lines the contact came with that its record has no field for are
+// written back as they came, merged with the record (exchange/left_overs.h).
 
 #include "store/records.h"
 
@@ -20,9 +22,10 @@ struct ExportedSlot {
   int group = 0;
   int slot = 0;
   ContactRecord record;
-  std::optional<QByteArray> notes; // the notes file's bytes, when there is one
-  QString groupName;               // without its padding
-  QString uid;                     // written as UID when not empty
+  std::optional<QByteArray> notes;     // the notes file's bytes, when there is one
+  QString groupName;                   // without its padding
+  QString uid;                         // written as UID when not empty
+  std::optional<QByteArray> leftOvers; // the kept card lines' file, when there is one
 };
 
 QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version);
@@ -32,10 +35,11 @@ QByteArray writeVCard(const ExportedSlot &slot, VCardVersion version);
 struct StoredSlot {
   int group = 0;
   int slot = 0;
-  const char *record = nullptr;      // ContactRecord::kSize bytes, as stored
-  const QByteArray *notes = nullptr; // the notes file's bytes, when there is one
-  QByteArrayView groupName;          // Windows-1252, without its padding
-  QByteArrayView uid;                // UTF-8; written as UID when not empty
+  const char *record = nullptr;          // ContactRecord::kSize bytes, as stored
+  const QByteArray *notes = nullptr;     // the notes file's bytes, when there is one
+  QByteArrayView groupName;              // Windows-1252, without its padding
+  QByteArrayView uid;                    // UTF-8; written as UID when not empty
+  const QByteArray *leftOvers = nullptr; // the kept card lines' file, when there is one
 };
 
 // Appends the card of `slot` to `out`.

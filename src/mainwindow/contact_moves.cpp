@@ -5,6 +5,7 @@
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
+#include "store/slot_files.h"
 
 namespace {
 
@@ -17,11 +18,9 @@ void step(const BetweenSteps &between) {
 void copyContact(const QString &folder, SlotAddress from, SlotAddress to, const BetweenSteps &between) {
   if (from == to) return;
   const ContactRecord record = readContact(folder, from.group, from.slot);
-  const std::optional<QByteArray> notes = readDataFileIfPresent(notesFilePath(folder, from.group, from.slot));
-  const QString target = notesFilePath(folder, to.group, to.slot);
+  const SideFiles files = readSideFiles(folder, from.group, from.slot);
   step(between);
-  if (notes) replaceFileAtomically(target, *notes, sharingOfFolder(folder), [&](ReplaceStep) { step(between); });
-  else deleteDataFile(target);
+  writeSideFiles(folder, to.group, to.slot, files, [&](ReplaceStep) { step(between); });
   step(between);
   writeContact(folder, to.group, to.slot, record);
   step(between);
@@ -36,7 +35,7 @@ void moveContact(const QString &folder, SlotAddress from, SlotAddress to, const 
 void deleteContact(const QString &folder, SlotAddress at, const BetweenSteps &between) {
   writeContact(folder, at.group, at.slot, blankContactRecord());
   step(between);
-  deleteDataFile(notesFilePath(folder, at.group, at.slot));
+  deleteSideFiles(folder, at.group, at.slot);
   step(between);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // What moving, copying and deleting a contact does to the files of a data
-// set. The notes belong to the slot: they go wherever the record goes.
+// set. The notes and the left-over card lines belong to the slot: they go
+// wherever the record goes (store/slot_files.h).
 //
 // The steps are ordered so that a kill at any instant leaves the contact
 // whole in the source or in the target (at worst whole in both): the
@@ -25,15 +26,15 @@ struct SlotAddress {
 using BetweenSteps = std::function<void()>;
 
 // Writes the source's whole record over the target's and gives the target
-// the source's notes (a source without notes leaves the target without a
-// notes file). Failures throw DataFileError with the source untouched.
+// the source's side files (one the source lacks, the target lacks too). Failures throw DataFileError with the source
+// untouched.
 void copyContact(const QString &folder, SlotAddress from, SlotAddress to, const BetweenSteps &between = {});
 
 // A copy followed by the delete of the source. A move onto its own slot
 // changes nothing.
 void moveContact(const QString &folder, SlotAddress from, SlotAddress to, const BetweenSteps &between = {});
 
-// Blanks the slot's record and deletes its notes file.
+// Blanks the slot's record and deletes its side files.
 void deleteContact(const QString &folder, SlotAddress at, const BetweenSteps &between = {});
 
 // What a window that may be stale asks for: the step is taken only while

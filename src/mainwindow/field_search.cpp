@@ -1,5 +1,8 @@
 #include "mainwindow/field_search.h"
 
+#include "exchange/left_overs.h"
+#include "store/slot_files.h"
+
 #include "mainwindow/name_search.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
@@ -69,6 +72,17 @@ bool notesFileHolds(const QString &path, const QByteArray &needle) {
   }
 }
 
+// Whether the organisation the contact came with holds `lowered`. Read
+// only, by the same rule as the notes.
+bool organisationHolds(const QString &folder, int group, int slot, const QString &lowered) {
+  try {
+    const std::optional<QByteArray> kept = readSideFile(folder, group, slot, SideFile::LeftOvers);
+    return kept && leftovers::freeValue(leftovers::decode(*kept), "ORG").toLower().contains(lowered);
+  } catch (const DataFileError &) {
+    return false;
+  }
+}
+
 } // namespace
 
 SearchKind searchKind(const QString &text) {
@@ -103,8 +117,11 @@ bool FieldSearch::notesHold(const QString &folder, int group, int slot) const {
     notesFiles_ = std::make_unique<NotesFiles>(folder);
     notesFolder_ = folder;
   }
-  if (!encodable_ || !notesFiles_->mayHave(group, slot)) return false;
-  return notesFileHolds(notesFilePath(folder, group, slot), needle_);
+  if (!notesFiles_->mayHave(group, slot)) return false;
+  // The organisation is searched with the notes: both are what the contact
+  // says beyond its name, numbers and addresses.
+  return (encodable_ && notesFileHolds(notesFilePath(folder, group, slot), needle_)) ||
+         organisationHolds(folder, group, slot, lowered_);
 }
 
 std::optional<FieldFound> FieldSearch::scan(const QString &folder, int group, int fromSlot) const {

@@ -1,8 +1,9 @@
 #pragma once
 // What one pass of the search looks for in each contact of a group: its
 // name, its numbers (the main one and the 25 entries'), its email
-// addresses, or its notes. The text says which: digits ask for numbers, an
-// "@" for email addresses, anything else for names and then notes.
+// addresses, or its notes (and the organisation it came with). The text
+// says which: digits ask for numbers, an "@" for email addresses, anything
+// else for names and then notes.
 
 #include "dialing/number_match.h"
 

@@ -7,12 +7,14 @@
 #include "mainwindow/main_window.h"
 
 #include "dialing/phone_system_road.h"
+#include "exchange/left_overs.h"
 #include "platform/desktop/twips.h"
 #include "store/ansi_text.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/notes_preview.h"
 #include "store/save_failure.h"
+#include "store/slot_files.h"
 #include "ui/caption_clock.h"
 #include "ui/help_panel.h"
 #include "ui/label_drag.h"
@@ -26,6 +28,20 @@
 #include <QFrame>
 #include <QMenu>
 #include <QMessageBox>
+
+namespace {
+
+// Only read, and anything but a regular file of a card's size is none.
+QString organisationOf(const QString &folder, int group, int slot) {
+  try {
+    const std::optional<QByteArray> kept = readSideFile(folder, group, slot, SideFile::LeftOvers);
+    return kept ? leftovers::freeValue(leftovers::decode(*kept), "ORG") : QString();
+  } catch (const DataFileError &) {
+    return {};
+  }
+}
+
+} // namespace
 
 void MainWindow::connectPointer() {
   for (int c = 1; c <= 3; ++c) {
@@ -82,9 +98,17 @@ void MainWindow::showDetails(SlotLabel *slot) {
   // The notes are only read, and only as much of them as the box can show.
   // Notes under an empty slot belong to no contact (a move cut short left
   // them behind) and are never shown.
-  cNote_->setText(slot->isEmptySlot() ? QString()
-                                      : notesPreview(notesFilePath(session_.currentDataFolder,
-                                                                   session_.columnGroups[column - 1], index)));
+  // The organisation a card brought, when there is one, stands first, under
+  // the name and the ways to reach the contact.
+  if (slot->isEmptySlot()) {
+    cNote_->setText(QString());
+  } else {
+    const QString &folder = session_.currentDataFolder;
+    const int group = session_.columnGroups[column - 1];
+    const QString notes = notesPreview(notesFilePath(folder, group, index));
+    const QString organisation = organisationOf(folder, group, index);
+    cNote_->setText(organisation.isEmpty() ? notes : organisation + QLatin1Char('\n') + notes);
+  }
   placeQuickButtons(column, index);
 }
 

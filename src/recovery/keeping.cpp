@@ -11,6 +11,7 @@
 #include "store/file_version.h"
 #include "store/group_files.h"
 #include "store/records.h"
+#include "store/slot_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -70,22 +71,25 @@ DataSubfolder newStepFolder(const DataSubfolder &deleted, int count, QString &id
   throw DataFileError(deleted.path(), EEXIST);
 }
 
-// The notes go into the step's folder as a second name of the same file
-// where the file system allows it: a notes file is only ever replaced whole
+// A side file goes into the step's folder as a second name of the same file
+// where the file system allows it: side files are only ever replaced whole
 // (a new file under the old name), never changed in place, so the kept name
-// goes on holding the notes as they were, at no cost for large notes.
-bool keepNotes(const QString &notesPath, const DataSubfolder &step, const QString &keptName, bool &linked) {
-  const QByteArray from = QFile::encodeName(notesPath);
+// goes on holding them as they were, at no cost for large notes.
+bool keepSideFile(const QString &dataFolder, const KeptContact &c, SideFile which, const DataSubfolder &step,
+                  bool &linked) {
+  const QString path = sideFilePath(dataFolder, c.group, c.slot, which);
+  const QString keptName = keptSideFileName(c.number, which);
+  const QByteArray from = QFile::encodeName(path);
   struct stat st {};
   if (::lstat(from.constData(), &st) != 0) {
     if (errno == ENOENT) return false;
-    throw DataFileError(notesPath, errno);
+    throw DataFileError(path, errno);
   }
-  // A link, a FIFO or a device under a notes name holds no notes.
+  // A link, a FIFO or a device under a side file's name holds nothing.
   if (!S_ISREG(st.st_mode)) return false;
-  linked = step.linkIn(notesPath, keptName);
+  linked = step.linkIn(path, keptName);
   if (linked) return true;
-  const std::optional<QByteArray> bytes = readDataFileIfPresent(notesPath);
+  const std::optional<QByteArray> bytes = readSideFile(dataFolder, c.group, c.slot, which);
   if (!bytes) return false;
   step.replaceFile(keptName, *bytes);
   return true;
@@ -217,11 +221,13 @@ std::optional<QString> keepContacts(const QString &dataFolder, KeptWhy why, cons
         c.notesLeft = fileVersionAt(notesPath);
         continue;
       }
-      const QString keptName = QStringLiteral("%1.notes").arg(c.number);
-      bool linked = false;
-      c.hasNotes = keepNotes(notesPath, folder, keptName, linked);
-      if (c.hasNotes && !linked) toSync.append(folder.path() + keptName);
-      step(between);
+      for (const SideFile which : kSideFiles) {
+        bool linked = false;
+        const bool kept = keepSideFile(dataFolder, c, which, folder, linked);
+        if (which == SideFile::Notes) c.hasNotes = kept;
+        if (kept && !linked) toSync.append(folder.path() + keptSideFileName(c.number, which));
+        step(between);
+      }
     }
     folder.replaceFile(kIndexName, encodeIndex(action), [&] { step(between); });
   } catch (const DataFileError &) {
@@ -370,9 +376,13 @@ std::optional<KeptAction> readKept(const QString &dataFolder, const QString &id)
 }
 
 std::optional<QByteArray> readKeptNotes(const QString &dataFolder, const QString &id, int number) {
+  return readKeptSideFile(dataFolder, id, number, SideFile::Notes);
+}
+
+std::optional<QByteArray> readKeptSideFile(const QString &dataFolder, const QString &id, int number, SideFile which) {
   const std::optional<DataSubfolder> folder = openStep(dataFolder, id);
   if (!folder) return std::nullopt;
-  return folder->readFile(QStringLiteral("%1.notes").arg(number));
+  return folder->readFile(keptSideFileName(number, which));
 }
 
 void rewriteKept(const QString &dataFolder, const KeptAction &action) {
@@ -384,7 +394,7 @@ void rewriteKept(const QString &dataFolder, const KeptAction &action) {
 
 void removeKeptNotes(const QString &dataFolder, const QString &id, int number) {
   if (const std::optional<DataSubfolder> folder = openStep(dataFolder, id))
-    folder->removeFile(QStringLiteral("%1.notes").arg(number));
+    for (const SideFile which : kSideFiles) folder->removeFile(keptSideFileName(number, which));
 }
 
 namespace {

@@ -5,11 +5,13 @@
 // The caller holds the data set's exclusive lock and calls keepContacts
 // before it writes anything. A kill at any instant then leaves each contact
 // whole in its slot or whole in Deleted/ (at worst in both), never in
-// neither: the notes are linked (or copied) into the step's folder first,
+// neither: the notes and the other side files are linked (or copied) into the step's
+// folder first,
 // the index naming them is written through the atomic replace after, and
 // only then does the caller delete.
 
 #include "recovery/kept_action.h"
+#include "store/slot_files.h"
 
 #include <QDateTime>
 #include <QString>
@@ -80,8 +82,13 @@ QString keptNotesPath(const QString &dataFolder, const QString &id, int number);
 // contact had none.
 std::optional<QByteArray> readKeptNotes(const QString &dataFolder, const QString &id, int number);
 
+// A kept side file of contact `number` of step `id`, read the same way.
+// The left-over card lines a contact had are kept beside its notes; the
+// index does not name them: a step without them has none.
+std::optional<QByteArray> readKeptSideFile(const QString &dataFolder, const QString &id, int number, SideFile which);
+
 // Writes the index of a step that some of its contacts have left, and lets
-// go of the notes of one of them.
+// go of the side files of one of them.
 void rewriteKept(const QString &dataFolder, const KeptAction &action);
 void removeKeptNotes(const QString &dataFolder, const QString &id, int number);
 

@@ -6,8 +6,8 @@
 #include "store/data_set_lock.h"
 #include "store/file_version.h"
 #include "store/group_files.h"
-#include "store/notes_file.h"
 #include "store/records.h"
+#include "store/slot_files.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -67,14 +67,16 @@ std::optional<int> placeFor(const QString &dataFolder, const QString &id, KeptWh
 }
 
 void putBack(const QString &dataFolder, const QString &id, const KeptContact &c, int slot, const KeepSteps &between) {
-  const QString notesPath = notesFilePath(dataFolder, c.group, slot);
   if (c.notesLeft && slot == c.slot) {
-    // The step left the notes in place, and they are as it left them.
-  } else if (c.hasNotes) {
-    const std::optional<QByteArray> notes = readKeptNotes(dataFolder, id, c.number);
-    writeNotesAtomically(notesPath, notes.value_or(QByteArray()), [&](ReplaceStep) { step(between); });
+    // The step left the side files in place, and the notes are as it left them.
   } else {
-    deleteDataFile(notesPath); // notes left under an empty slot are not this contact's
+    // Side files left under an empty slot are not this contact's: each one
+    // the step did not keep is removed.
+    SideFiles files;
+    for (const SideFile which : kSideFiles) files[which] = readKeptSideFile(dataFolder, id, c.number, which);
+    if (c.hasNotes && !files.notes) files.notes = QByteArray();
+    if (!c.hasNotes) files.notes.reset();
+    writeSideFiles(dataFolder, c.group, slot, files, [&](ReplaceStep) { step(between); });
   }
   step(between);
   writeContact(dataFolder, c.group, slot, ContactRecord::decode(c.record));

@@ -24,7 +24,7 @@ struct RestoredContact {
 };
 
 // Puts back the contacts `numbers` of step `id` (all of them when empty),
-// under the data set's exclusive lock. Each contact is written back (notes
+// under the data set's exclusive lock. Each contact is written back (side files
 // first, then its record) before it leaves the step, so a kill leaves it in
 // the step, in the slot or in both. A group left without a name takes the
 // kept name again. Contacts another copy restored already are passed over.

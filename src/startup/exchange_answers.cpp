@@ -69,7 +69,7 @@ int importContacts(const CommandLine &command, const QString &folder) {
   if (file.isCsv)
     for (std::size_t i = 0; i < file.csv.roles.size(); ++i)
       if (file.csv.roles[i] == CsvRole::Ignore) report.unusedColumns << file.csv.headers.value(qsizetype(i));
-  std::printf("%s\n", qPrintable(importReportText(report)));
+  std::printf("%s\n%s\n", qPrintable(importSummaryText(report)), qPrintable(importReportText(report)));
   if (report.imported > 0) platform::askRunningCopyToReload();
   return 0;
 }

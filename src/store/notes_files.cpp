@@ -28,15 +28,16 @@ NotesFiles::NotesFiles(const QString &folder) {
   ::closedir(dir);
 }
 
-// Only a name notesFilePath makes: "Group" N "." S, both written as numbers
-// are written (no sign, no leading zero).
+// Only a name notesFilePath or leftOversFilePath makes: "Group" N "." S,
+// both written as numbers are written (no sign, no leading zero), and
+// ".vcf" after it for the left-overs.
 void NotesFiles::markIfNotes(std::string_view name) {
   if (!name.starts_with("Group")) return;
   name.remove_prefix(5);
   int group = 0, slot = 0;
   if (!takeNumber(name, group) || !name.starts_with('.')) return;
   name.remove_prefix(1);
-  if (!takeNumber(name, slot) || !name.empty()) return;
+  if (!takeNumber(name, slot) || !(name.empty() || name == ".vcf")) return;
   if (group < kGroupCount && slot < kSlotsPerGroup)
     present_[std::size_t(group) * kSlotsPerGroup + std::size_t(slot)] = true;
 }

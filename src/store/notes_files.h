@@ -1,7 +1,8 @@
 #pragma once
-// The slots whose notes file is in a data folder, from one listing of it:
-// most slots have none, and asking for each absent one costs a failed call
-// apiece. When the folder cannot be listed every slot may have one.
+// The slots whose notes file or other side file (store/slot_files.h) is in
+// a data folder, from one listing of it: most slots have none, and asking
+// for each absent one costs a failed call apiece. When the folder cannot be
+// listed every slot may have one.
 
 #include "store/records.h"
 

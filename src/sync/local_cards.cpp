@@ -4,7 +4,7 @@
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
-#include "store/notes_file.h"
+#include "store/slot_files.h"
 
 #include <QCryptographicHash>
 
@@ -17,13 +17,18 @@ QString shownName(const QString &stored) { return ansi::trimRight(ansi::shownTex
 
 QString shownGroupName(const GroupNameRecord &record) { return shownName(record.name); }
 
-QByteArray cardHash(const QByteArray &recordBytes, const std::optional<QByteArray> &notes) {
+QByteArray cardHash(const QByteArray &recordBytes, const std::optional<QByteArray> &notes,
+                    const std::optional<QByteArray> &leftOvers) {
   // It tells a change, it guards nothing: the quickest hash that does.
   QCryptographicHash hash(QCryptographicHash::Md5);
   hash.addData(recordBytes);
   // A missing notes file and an empty one are different slots.
   hash.addData(notes ? QByteArrayView("N") : QByteArrayView("-"));
   if (notes) hash.addData(*notes);
+  if (leftOvers) {
+    hash.addData(QByteArrayView("L"));
+    hash.addData(*leftOvers);
+  }
   return hash.result();
 }
 
@@ -44,8 +49,9 @@ LocalDataSet readLocalDataSet(const QString &folder) {
       if (shownName(mainNameAt(*file, at)).isEmpty()) continue; // offered as empty in the columns
       LocalCard card;
       card.bytes = file->mid(at, ContactRecord::kSize);
-      card.notes = readDataFileIfPresent(notesFilePath(folder, g, s));
-      card.hash = cardHash(card.bytes, card.notes);
+      card.notes = readSideFile(folder, g, s, SideFile::Notes);
+      card.leftOvers = readSideFile(folder, g, s, SideFile::LeftOvers);
+      card.hash = cardHash(card.bytes, card.notes, card.leftOvers);
       set.cards.emplace(SlotPlace{g, s}, std::move(card));
     }
   }
@@ -56,18 +62,17 @@ QByteArray slotHashOnDisk(const QString &folder, SlotPlace place) {
   const QByteArray bytes = openDataFile(groupFilePath(folder, place.first))
                                .read(qint64(place.second) * ContactRecord::kSize, ContactRecord::kSize);
   if (shownName(mainNameAt(bytes, 0)).isEmpty()) return {};
-  return cardHash(bytes, readDataFileIfPresent(notesFilePath(folder, place.first, place.second)));
+  return cardHash(bytes, readSideFile(folder, place.first, place.second, SideFile::Notes),
+                  readSideFile(folder, place.first, place.second, SideFile::LeftOvers));
 }
 
 void writeSlot(const QString &folder, SlotPlace place, const ContactRecord &record,
-               const std::optional<QByteArray> &notes) {
-  const QString notesPath = notesFilePath(folder, place.first, place.second);
-  if (notes) writeNotesAtomically(notesPath, *notes);
-  else deleteDataFile(notesPath);
+               const std::optional<QByteArray> &notes, const std::optional<QByteArray> &leftOvers) {
+  writeSideFiles(folder, place.first, place.second, {notes, leftOvers});
   writeContact(folder, place.first, place.second, record);
 }
 
 void clearSlot(const QString &folder, SlotPlace place) {
   writeContact(folder, place.first, place.second, blankContactRecord());
-  deleteDataFile(notesFilePath(folder, place.first, place.second));
+  deleteSideFiles(folder, place.first, place.second);
 }

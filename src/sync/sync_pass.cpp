@@ -49,7 +49,7 @@ std::optional<RemoteCard> fitted(const QString &href, const FetchedCard &fetched
   card.uid = read.contacts.front().uid;
   card.fitted = fitContact(read.contacts.front());
   card.cut = !card.fitted.changes.isEmpty();
-  card.hash = cardHash(card.fitted.record, card.fitted.notes);
+  card.hash = cardHash(card.fitted.record, card.fitted.notes, card.fitted.leftOvers);
   card.body = fetched.body;
   return card;
 }
@@ -264,11 +264,11 @@ private:
     const QString &groupName = local_.groupNames[place.first];
     const std::optional<RemoteCard> base = serverCardFor(synced);
     const VCardVersion version = base && !isVersion4(base->body) ? VCardVersion::V3 : VCardVersion::V4;
-    ExportedSlot slot{place.first, place.second, local.record(), local.notes, groupName, synced.uid};
+    ExportedSlot slot{place.first, place.second, local.record(), local.notes, groupName, synced.uid, local.leftOvers};
     QByteArray body = writeVCard(slot, version);
     if (base) {
-      const ExportedSlot agreed{place.first,        place.second, base->fitted.record,
-                                base->fitted.notes, groupName,    synced.uid};
+      const ExportedSlot agreed{place.first, place.second, base->fitted.record,   base->fitted.notes,
+                                groupName,   synced.uid,   base->fitted.leftOvers};
       body = mergedCard(base->body, writeVCard(agreed, version), body);
     }
     QString etag;
@@ -451,7 +451,7 @@ private:
       if (w->card && w->pairAfter) {
         QByteArray torn;
         if (const LocalCard *before = localAt(w->place); before && !w->expected.isEmpty())
-          torn = cardHash(before->bytes, w->card->fitted.notes);
+          torn = cardHash(before->bytes, w->card->fitted.notes, w->card->fitted.leftOvers);
         // Notes that stay the same leave no torn state: the slot holds what it held.
         if (torn == w->expected) torn.clear();
         state_.pending[w->place] = {*w->pairAfter, torn};
@@ -464,9 +464,9 @@ private:
       tell(SyncProgress::Stage::Writing, written++, int(due.size()));
       const LocalWrite &w = *due1;
       if (w.copy) {
-        writeSlot(folder_, w.place, w.copy->record(), w.copy->notes);
+        writeSlot(folder_, w.place, w.copy->record(), w.copy->notes, w.copy->leftOvers);
       } else if (w.card) {
-        writeSlot(folder_, w.place, w.card->fitted.record, w.card->fitted.notes);
+        writeSlot(folder_, w.place, w.card->fitted.record, w.card->fitted.notes, w.card->fitted.leftOvers);
         if (!w.groupName.isEmpty()) namesToGive.emplace(w.place.first, w.groupName);
         if (w.card->cut) report_.shownCut << nameOf(w.card->fitted.record);
         ++report_.downloaded;

@@ -13,6 +13,7 @@
 #include "recovery/snapshots.h"
 #include "store/atomic_file.h"
 #include "store/group_files.h"
+#include "store/slot_files.h"
 
 #include <QDate>
 #include <QDir>
@@ -66,7 +67,7 @@ TEST(ExchangeCommandLine, ImportWhileACopyRunsShowsTheContactsAtOnce) {
                                          "X-TELVARIN-COLOR:000000FF\r\nEND:VCARD\r\n");
   const Answer imported = answer(program, {"--import", program.home() + "/red.vcf", "--group", "1"});
   ASSERT_EQ(imported.exitCode, 0) << imported.err.toStdString();
-  EXPECT_TRUE(imported.out.startsWith("Imported: 1\n")) << imported.out.toStdString();
+  EXPECT_TRUE(imported.out.contains("\nImported: 1\n")) << imported.out.toStdString();
   EXPECT_EQ(readContact(folder, 0, 1).main.name.trimmed(), QStringLiteral("Rita Red"));
   EXPECT_EQ(readContact(folder, 0, 0).main.name.trimmed(), QStringLiteral("Ann Archer"));
 
@@ -278,12 +279,13 @@ TEST(ExchangeCommandLine, AnImportTakesTheDaysSnapshotReadsCrOnlyCardsAndNamesTh
                                          "BEGIN:VCARD\rVERSION:3.0\rFN:Dan Mac\rEND:VCARD\r");
   const Answer mac = answer(program, {"--import", program.home() + "/mac.vcf"});
   ASSERT_EQ(mac.exitCode, 0) << mac.err.toStdString();
-  EXPECT_TRUE(mac.out.startsWith("Imported: 2\n")) << mac.out.toStdString();
+  EXPECT_TRUE(mac.out.startsWith("2 contacts imported into group 1")) << mac.out.toStdString();
+  EXPECT_TRUE(mac.out.contains("\nImported: 2\n")) << mac.out.toStdString();
   // The import was the day's first write.
   EXPECT_TRUE(QFileInfo(recovery::snapshotsFolder(folder) + recovery::dayName(QDate::currentDate())).isDir());
 
-  // Cards as phones and mail programs write them: each field a slot has no
-  // room for is named; an extension, a type and an organisation are kept.
+  // Cards as phones and mail programs write them: what a slot has no field
+  // for is kept beside the contact and named in the summary.
   writeFile(
       program.home() + "/phones.vcf",
       "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;\r\n"
@@ -298,15 +300,15 @@ TEST(ExchangeCommandLine, AnImportTakesTheDaysSnapshotReadsCrOnlyCardsAndNamesTh
   const Answer phones = answer(program, {"--import", program.home() + "/phones.vcf", "--group", "5"});
   ASSERT_EQ(phones.exitCode, 0) << phones.err.toStdString();
   EXPECT_TRUE(phones.out.contains("Imported: 3\n")) << phones.out.toStdString();
-  EXPECT_TRUE(phones.out.contains("Fields not kept: 3\n")) << phones.out.toStdString();
-  EXPECT_TRUE(phones.out.contains("  J\xC3\xBCrgen M\xC3\xBCller: not kept: address, type of the main number\n"))
+  EXPECT_TRUE(phones.out.startsWith("3 contacts imported into group 5; kept beside them: addresses, organisations, "
+                                    "titles, photos, birthdays, web addresses.\n"))
       << phones.out.toStdString();
-  EXPECT_TRUE(phones.out.contains("  Grace Okafor: not kept: photo, birthday\n")) << phones.out.toStdString();
-  EXPECT_TRUE(phones.out.contains("  Ann Example: not kept: web address\n")) << phones.out.toStdString();
+  EXPECT_FALSE(phones.out.contains("not kept")) << phones.out.toStdString();
   const ContactRecord juergen = readContact(folder, 4, 0);
   EXPECT_EQ(juergen.main.number.trimmed(), "+49 170 1234567");
   EXPECT_EQ(juergen.extra[0].name.trimmed(), "Work");
-  EXPECT_EQ(program.readFile(notesFilePath(folder, 4, 1)), "Organisation: Okafor Clinic\r\nTitle: Surgeon");
+  EXPECT_FALSE(QFileInfo::exists(notesFilePath(folder, 4, 1))) << "the organisation stays out of the notes";
+  EXPECT_TRUE(program.readFile(leftOversFilePath(folder, 4, 1)).contains("\r\nORG:Okafor Clinic\r\nTITLE:Surgeon\r\n"));
   EXPECT_EQ(readContact(folder, 4, 1).extra[0].name.trimmed(), "Clinic");
   const ContactRecord annExample = readContact(folder, 4, 2);
   EXPECT_EQ(annExample.extra[0].number.trimmed(), "+1-555-0199,12");

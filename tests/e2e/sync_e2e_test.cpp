@@ -16,6 +16,7 @@
 #include "store/data_file.h"
 #include "store/group_files.h"
 #include "store/notes_file.h"
+#include "store/slot_files.h"
 #include "sync/carddav_client.h"
 #include "sync/sync_state.h"
 
@@ -257,7 +258,45 @@ TEST_F(Sync, ACardFromAPhoneEditedHereKeepsEverythingTheSlotCannotShow) {
   ASSERT_EQ(a.run({"--export", exported}).exitCode, 0);
   QFile file(exported);
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  EXPECT_TRUE(file.readAll().contains("\r\nUID:phone-7\r\nFN:Grace Okafor\r\nN:Okafor;Grace;;;\r\n"));
+  // and everything the phone's card brought, as the phone wrote it.
+  const QByteArray out = file.readAll();
+  EXPECT_TRUE(out.contains("\r\nUID:phone-7\r\nFN:Grace Okafor\r\nN:Okafor;Grace;Adaeze;Dr.;\r\n"))
+      << out.toStdString();
+  for (const QByteArray kept :
+       {"\r\nORG:Okafor Clinic;Surgery\r\n", "\r\nTITLE:Surgeon\r\n",
+        "\r\nADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria\r\n", "\r\nBDAY:1980-02-29\r\n",
+        "\r\nTEL;TYPE=CELL:+234 801 000 0001\r\n", "\r\nURL:https://clinic.example\r\n",
+        "\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAD/2wBDAAgGBgcGBQgHBwcJ\r\n CQgKDBQN\r\n"})
+    EXPECT_TRUE(out.contains(kept)) << kept.constData() << "\n" << out.toStdString();
+}
+
+// A contact that arrived by import goes up with everything it came with,
+// as it came, and a pass finds nothing to do afterwards.
+TEST_F(Sync, AnImportedContactGoesUpWithEverythingItCameWith) {
+  const QString file = a.home() + "/grace.vcf";
+  {
+    QFile f(file);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BEGIN:VCARD\r\nVERSION:3.0\r\nN:Okafor;Grace;Adaeze;Dr.;\r\nFN:Grace Okafor\r\n"
+            "ORG:Okafor Clinic;Surgery\r\nADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria\r\nBDAY:1980-02-29\r\n"
+            "TEL;TYPE=CELL:+234 801 000 0001\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAA=\r\n"
+            "X-PHONE-SPECIFIC:whatever\r\nEND:VCARD\r\n");
+  }
+  ASSERT_EQ(a.run({"--import", file, "--group", "3"}).exitCode, 0);
+  syncA();
+  const QString name = cardOf(server, "Grace Okafor");
+  ASSERT_FALSE(name.isEmpty());
+  const QByteArray card = server.card(name);
+  for (const QByteArray kept :
+       {"\r\nN:Okafor;Grace;Adaeze;Dr.;\r\n", "\r\nORG:Okafor Clinic;Surgery\r\n",
+        "\r\nADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria\r\n", "\r\nBDAY:1980-02-29\r\n",
+        "\r\nTEL;TYPE=CELL:+234 801 000 0001\r\n", "\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQSkZJRgABAQAAAQABAAA=\r\n",
+        "\r\nX-PHONE-SPECIFIC:whatever\r\n"})
+    EXPECT_TRUE(card.contains(kept)) << kept.constData() << "\n" << card.toStdString();
+  // The card that came down again is the one that went up: nothing moves.
+  syncA();
+  EXPECT_EQ(server.card(name), card);
+  EXPECT_TRUE(readDataFileIfPresent(leftOversFilePath(folder(), 2, 0)).value_or(QByteArray()).contains("ORG:"));
 }
 
 TEST_F(Sync, AnotherClientsCardsKeepWhatTheyHoldThroughAnEditHereAndADeleteThereCanBeUndone) {
@@ -310,7 +349,11 @@ TEST_F(Sync, AnotherClientsCardsKeepWhatTheyHoldThroughAnEditHereAndADeleteThere
   for (const QString &name : phone.cardFiles())
     if (name != "frank.vcf") back = phone.card(name);
   EXPECT_TRUE(back.contains("FN:Grace Okafor")) << back.toStdString();
-  EXPECT_TRUE(back.contains("TEL:+234 801 000 0001")) << back.toStdString();
+  // Put back from the Trash, it goes with everything it came with.
+  for (const QByteArray line :
+       {"TEL;TYPE=CELL:+234 801 000 0001", "N:Okafor;Grace;Adaeze;Dr.;", "ORG:Okafor Clinic;Surgery",
+        "ADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria", "BDAY:1980-02-29", "PHOTO;"})
+    EXPECT_TRUE(back.contains(line)) << line.constData() << "\n" << back.toStdString();
 }
 
 TEST_F(Sync, ContactsTheAddressBookLosesAreKeptAndAWipedBookRemovesNothingUntilAllowed) {

@@ -1,11 +1,13 @@
 // Moving, copying and deleting a contact under a kill at any instant: the
-// contact stays whole in the source or the target, never with torn notes.
+// contact stays whole in the source or the target, never with torn notes,
+// and never beside another contact's left-over card lines.
 
 #include "../support/child_process.h"
 #include "mainwindow/contact_moves.h"
 #include "store/atomic_file.h"
 #include "store/data_file.h"
 #include "store/group_files.h"
+#include "store/slot_files.h"
 
 #include <QDir>
 #include <QFile>
@@ -40,6 +42,7 @@ protected:
   QString folder() const { return dir.path() + "/"; }
   const ContactRecord contact = sampleContact();
   const QByteArray notes = largeNotes();
+  const QByteArray leftOvers = "BEGIN:VCARD\r\nVERSION:4.0\r\nORG:Analytical Engines\r\nEND:VCARD\r\n";
 
   void prepare() {
     for (const QString &name : QDir(folder()).entryList(QDir::Files)) QFile::remove(folder() + name);
@@ -49,11 +52,17 @@ protected:
     }
     writeContact(folder(), kSource.group, kSource.slot, contact);
     replaceFileAtomically(notesFilePath(folder(), kSource.group, kSource.slot), notes);
+    replaceFileAtomically(leftOversFilePath(folder(), kSource.group, kSource.slot), leftOvers);
+  }
+  std::optional<QByteArray> leftOversAt(SlotAddress a) const {
+    return readDataFileIfPresent(leftOversFilePath(folder(), a.group, a.slot));
   }
   std::optional<QByteArray> notesAt(SlotAddress a) const {
     return readDataFileIfPresent(notesFilePath(folder(), a.group, a.slot));
   }
-  bool wholeAt(SlotAddress a) const { return readContact(folder(), a.group, a.slot) == contact && notesAt(a) == notes; }
+  bool wholeAt(SlotAddress a) const {
+    return readContact(folder(), a.group, a.slot) == contact && notesAt(a) == notes && leftOversAt(a) == leftOvers;
+  }
   bool emptyAt(SlotAddress a) const { return isEmptySlot(readContact(folder(), a.group, a.slot)); }
 
   // How many points between two steps an uninterrupted run passes.
@@ -89,6 +98,7 @@ TEST_F(ContactMoves, AMoveKilledBetweenAnyTwoStepsLeavesTheContactWhole) {
       else EXPECT_TRUE(emptyAt(a));
     }
     EXPECT_TRUE(!notesAt(kTarget) || notesAt(kTarget) == notes) << "the target's notes are never cut";
+    EXPECT_TRUE(!leftOversAt(kTarget) || leftOversAt(kTarget) == leftOvers);
   }
 }
 
@@ -109,6 +119,7 @@ TEST_F(ContactMoves, ACopyKilledBetweenAnyTwoStepsKeepsTheSourceWhole) {
     EXPECT_TRUE(wholeAt(kSource));
     EXPECT_TRUE(emptyAt(kTarget) || wholeAt(kTarget));
     EXPECT_TRUE(!notesAt(kTarget) || notesAt(kTarget) == notes);
+    EXPECT_TRUE(!leftOversAt(kTarget) || leftOversAt(kTarget) == leftOvers);
   }
 }
 
@@ -131,14 +142,17 @@ TEST_F(ContactMoves, AFullDiskDuringAMoveIsReportedAndLeavesTheSourceWhole) {
   EXPECT_FALSE(notesAt(kTarget));
 }
 
-TEST_F(ContactMoves, ASourceWithoutNotesLeavesTheTargetWithoutNotes) {
-  prepare();
-  QFile::remove(notesFilePath(folder(), kSource.group, kSource.slot));
-  replaceFileAtomically(notesFilePath(folder(), kTarget.group, kTarget.slot), "stale notes of an old contact");
-  moveContact(folder(), kSource, kTarget);
-  EXPECT_EQ(readContact(folder(), kTarget.group, kTarget.slot), contact);
-  EXPECT_FALSE(notesAt(kTarget));
-  EXPECT_TRUE(emptyAt(kSource));
+TEST_F(ContactMoves, ASourceWithoutASideFileLeavesTheTargetWithoutIt) {
+  for (const SideFile which : kSideFiles) {
+    prepare();
+    QFile::remove(sideFilePath(folder(), kSource.group, kSource.slot, which));
+    replaceFileAtomically(sideFilePath(folder(), kTarget.group, kTarget.slot, which), "stale, of an old contact");
+    moveContact(folder(), kSource, kTarget);
+    EXPECT_EQ(readContact(folder(), kTarget.group, kTarget.slot), contact);
+    EXPECT_FALSE(readSideFile(folder(), kTarget.group, kTarget.slot, which));
+    EXPECT_TRUE(emptyAt(kSource));
+    EXPECT_FALSE(notesAt(kSource) || leftOversAt(kSource)) << "the source keeps nothing of the contact";
+  }
 }
 
 TEST_F(ContactMoves, AMoveOntoItsOwnSlotKeepsTheContact) {
@@ -147,18 +161,32 @@ TEST_F(ContactMoves, AMoveOntoItsOwnSlotKeepsTheContact) {
   EXPECT_TRUE(wholeAt(kSource));
 }
 
-TEST_F(ContactMoves, ANotesFileThatIsALinkIsNotFollowed) {
-  prepare();
-  const QString outside = dir.path() + "/private.txt";
-  {
-    QFile f(outside);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("not notes");
+TEST_F(ContactMoves, ASideFileThatIsALinkIsNotFollowed) {
+  for (const SideFile which : kSideFiles) {
+    prepare();
+    const QString outside = dir.path() + "/private.txt";
+    {
+      QFile f(outside);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("not the contact's");
+    }
+    const QString source = sideFilePath(folder(), kSource.group, kSource.slot, which);
+    QFile::remove(source);
+    ASSERT_TRUE(QFile::link(outside, source));
+    EXPECT_THROW(copyContact(folder(), kSource, kTarget), DataFileError);
+    EXPECT_TRUE(emptyAt(kTarget));
+    EXPECT_FALSE(notesAt(kTarget) || leftOversAt(kTarget));
+    QFile::remove(outside);
   }
-  const QString sourceNotes = notesFilePath(folder(), kSource.group, kSource.slot);
-  QFile::remove(sourceNotes);
-  ASSERT_TRUE(QFile::link(outside, sourceNotes));
+}
+
+TEST_F(ContactMoves, AHugeLeftOversFileIsNotReadWhole) {
+  prepare();
+  const QString source = leftOversFilePath(folder(), kSource.group, kSource.slot);
+  QFile f(source);
+  ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+  ASSERT_TRUE(f.resize(kLargestLeftOvers + 1)); // sparse: no disk, only a length
+  f.close();
   EXPECT_THROW(copyContact(folder(), kSource, kTarget), DataFileError);
   EXPECT_TRUE(emptyAt(kTarget));
-  EXPECT_FALSE(notesAt(kTarget));
 }

@@ -53,7 +53,8 @@ TEST(FitContact, ListsEveryChangeAndKeepsTwentyFiveEntries) {
   ExchangeContact c;
   c.name = QStringLiteral("Łukasz ") + QString(70, QLatin1Char('n'));
   c.number = QStringLiteral("123");
-  for (int i = 0; i < 30; ++i) c.extra.push_back({QStringLiteral("E%1").arg(i), QString::number(i), {}, kWhite, {}});
+  for (int i = 0; i < 30; ++i)
+    c.extra.push_back({QStringLiteral("E%1").arg(i), QString::number(i), {}, kWhite, {}, {}});
   c.extra[3].index = 0; // an entry that knows its place takes it first
   c.extra[5].number = QString(65, QLatin1Char('9'));
   c.extra[6].email = QStringLiteral("\u017Bofia@example.org");

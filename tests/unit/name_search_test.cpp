@@ -5,6 +5,7 @@
 #include "mainwindow/main_window_layout.h"
 #include "mainwindow/name_search.h"
 #include "store/group_files.h"
+#include "store/slot_files.h"
 #include "support/child_process.h"
 
 #include <QDir>
@@ -276,12 +277,22 @@ protected:
     writeContact(folder(), 60, 2, charles);
     writeNotes(1, 4, "Engine notes\r\nWorks at the Analytical Society\r\n");
     writeNotes(60, 2, "Difference engine\r\nCaf\xe9 M\xfcller\r\n"); // Windows-1252
+    // The organisation a card brought is searched with the notes.
+    writeLeftOvers(60, 2,
+                   "BEGIN:VCARD\r\nVERSION:4.0\r\nORG:Babbage \xC5\x81\xC3\xB3d\xC5\xBA Works;Cogs\r\nEND:VCARD\r\n");
     // A slot that shows no name is no contact, whatever its fields hold.
     ContactRecord nameless;
     nameless.main.number = ansi::padded("020 7946 0018");
     nameless.main.email = ansi::padded("ada@analytical.example");
     writeContact(folder(), 0, 0, nameless);
     writeNotes(0, 0, "Analytical");
+    writeLeftOvers(0, 0, "BEGIN:VCARD\r\nVERSION:4.0\r\nORG:Ghost Firm\r\nEND:VCARD\r\n");
+  }
+
+  void writeLeftOvers(int group, int slot, const QByteArray &card) {
+    QFile file(leftOversFilePath(folder(), group, slot));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(card);
   }
 
   void writeNotes(int group, int slot, const QByteArray &text) {
@@ -342,8 +353,11 @@ TEST_F(FieldWalk, EachKindOfTextFindsItsFieldAndSaysWhich) {
       {"engine", {{2, 4, 1, F::Notes, 0}, {3, 2, 60, F::Notes, 0}}},
       {"a", {{2, 4, 1, F::Name, 0}, {3, 2, 60, F::Name, 0}, {2, 4, 1, F::Notes, 0}, {3, 2, 60, F::Notes, 0}}},
       {"CAFÉ MÜLLER", {{3, 2, 60, F::Notes, 0}}},
-      {"ÿ€", {}}, // no contact holds it
-      {"ā", {}},  // no stored byte can
+      {"works", {{2, 4, 1, F::Notes, 0}, {3, 2, 60, F::Notes, 0}}},
+      {"works, cogs", {{3, 2, 60, F::Notes, 0}}}, // the organisation's parts as the hover shows them
+      {"ghost firm", {}},                         // under a slot that shows no name
+      {"ÿ€", {}},                                 // no contact holds it
+      {"ā", {}},                                  // no stored byte can
       {"zz", {}},
   };
   const QStringList before = files();

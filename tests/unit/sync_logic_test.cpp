@@ -107,9 +107,11 @@ TEST(SyncServerCards, ReadBackWhatWasSavedAndNothingFromAFileCutShort) {
 
 TEST(SyncLocalCards, AMissingNotesFileAndAnEmptyOneAreDifferentSlots) {
   const ContactRecord r = blankContactRecord();
-  EXPECT_NE(cardHash(r, std::nullopt), cardHash(r, QByteArray()));
-  EXPECT_NE(cardHash(r, QByteArray("a")), cardHash(r, QByteArray("b")));
-  EXPECT_EQ(cardHash(r, QByteArray("a")), cardHash(r, QByteArray("a")));
+  EXPECT_NE(cardHash(r, std::nullopt, std::nullopt), cardHash(r, QByteArray(), std::nullopt));
+  EXPECT_NE(cardHash(r, QByteArray("a"), std::nullopt), cardHash(r, QByteArray("b"), std::nullopt));
+  EXPECT_EQ(cardHash(r, QByteArray("a"), std::nullopt), cardHash(r, QByteArray("a"), std::nullopt));
+  EXPECT_NE(cardHash(r, QByteArray("a"), std::nullopt), cardHash(r, QByteArray("a"), QByteArray()));
+  EXPECT_NE(cardHash(r, QByteArray("a"), QByteArray("ORG")), cardHash(r, QByteArray("a"), QByteArray("ADR")));
 }
 
 TEST(SyncMultistatus, ReadsListingsChangeListsAndCardsAsServersWriteThem) {

@@ -150,9 +150,10 @@ TEST(VCardReader, ReadsCrOnlyLfOnlyAndCrLfLineEndsAlike) {
   }
 }
 
-TEST(VCardReader, NamesWhatASlotHasNoFieldForAndKeepsTheOrganisationAndTitleApart) {
+TEST(VCardReader, KeepsWhatASlotHasNoFieldForAsItCameAndNamesIt) {
   const ReadContacts read = readVCards("BEGIN:VCARD\r\n"
                                        "VERSION:3.0\r\n"
+                                       "PRODID:-//Some Phone//EN\r\n"
                                        "N:Okafor;Grace;Adaeze;Dr.;\r\n"
                                        "FN:Grace Okafor\r\n"
                                        "NICKNAME:Gee\r\n"
@@ -164,23 +165,32 @@ TEST(VCardReader, NamesWhatASlotHasNoFieldForAndKeepsTheOrganisationAndTitleApar
                                        "URL:https://clinic.example\r\n"
                                        "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n"
                                        "CATEGORIES:Work,Doctors\r\n"
+                                       "item3.X-ABDATE:2001-05-04\r\n"
+                                       "item3.X-ABLabel:Wedding\r\n"
                                        "X-PHONE-SPECIFIC:whatever\r\n"
+                                       "NOTE:a note\r\n"
+                                       "UID:abc\r\n"
                                        "END:VCARD\r\n");
   const ExchangeContact &c = only(read);
-  EXPECT_EQ(c.organisation, QStringLiteral("Okafor Clinic, Surgery"));
-  EXPECT_EQ(c.title, QStringLiteral("Surgeon"));
-  EXPECT_EQ(c.notKept, (QStringList{"nickname", "address", "birthday", "web address", "photo", "other categories",
-                                    "parts of the name", "type of the main number"}));
+  EXPECT_EQ(c.leftOverLines,
+            (QByteArrayList{"NICKNAME:Gee", "ORG:Okafor Clinic;Surgery", "TITLE:Surgeon",
+                            "ADR;TYPE=WORK:;;1 High St;Lagos;;100001;Nigeria", "BDAY:1980-02-29",
+                            "URL:https://clinic.example", "PHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ",
+                            "ITEM3.X-ABDATE:2001-05-04", "X-PHONE-SPECIFIC:whatever", "ITEM3.X-ABLABEL:Wedding"}));
+  // What a field holds is kept as it came too, for its parameters and parts.
+  EXPECT_EQ(c.asReadLines, (QByteArrayList{"N:Okafor;Grace;Adaeze;Dr.;", "FN:Grace Okafor", "CATEGORIES:Work,Doctors",
+                                           "TEL;TYPE=CELL:+234 801 000 0001"}));
+  EXPECT_EQ(c.keptBeside,
+            (QStringList{"nicknames", "organisations", "titles", "addresses", "birthdays", "web addresses", "photos"}));
+  EXPECT_TRUE(c.notKept.isEmpty()) << c.notKept.join(", ").toStdString();
 
-  // An organisation that is the name is not said twice; this program's own cards lose nothing.
-  const ExchangeContact &firm = only(readVCards("BEGIN:VCARD\r\nVERSION:3.0\r\nORG:Acme\r\nEND:VCARD\r\n"));
-  EXPECT_EQ(firm.name, QStringLiteral("Acme"));
-  EXPECT_TRUE(firm.organisation.isEmpty());
-  const ExchangeContact &own =
-      only(readVCards("BEGIN:VCARD\r\nVERSION:4.0\r\nUID:1\r\nFN:Ann Archer\r\nN:Archer;Ann;;;\r\n"
-                      "TEL:555\r\nEMAIL;PREF=1:a@example.org\r\nCATEGORIES:Friends\r\n"
-                      "X-TELVARIN-PLACE:0;1\r\nEND:VCARD\r\n"));
-  EXPECT_TRUE(own.notKept.isEmpty()) << own.notKept.join(", ").toStdString();
+  // A 2.1 value in quoted-printable is kept as the text it says.
+  const ExchangeContact phone =
+      only(readVCards("BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Ann\r\n"
+                      "ADR;HOME;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:;;Hauptstra=C3=9Fe 1=0D=0A"
+                      "Hof;Berlin\r\nEND:VCARD\r\n"));
+  EXPECT_EQ(phone.leftOverLines, QByteArrayList{"ADR;TYPE=HOME:;;Hauptstra\xC3\x9F"
+                                                "e 1\\nHof;Berlin"});
 }
 
 } // namespace

@@ -7,7 +7,9 @@
 #include "dialing/links.h"
 #include "editor/contact_editor.h"
 #include "platform/desktop/alert_sound.h"
+#include "store/data_file.h"
 #include "store/settings.h"
+#include "store/slot_files.h"
 #include "ui/ansi_input.h"
 #include "ui/colours.h"
 #include "ui/notes_box.h"
@@ -456,4 +458,36 @@ TEST_F(ContactEditorTest, AClickOnASlotOpensTheEditorOverTheHiddenMainWindow) {
   EXPECT_EQ(slot(1, 2)->background(), 0x00C0C0FF);
   EXPECT_EQ(slot(1, 2)->tag(), QStringLiteral("77") + QChar(0) + "eve@x");
   EXPECT_EQ(stored(0, 2).main.name, ansi::padded("Eve Adams"));
+}
+
+// The card lines a contact came with are its own: the editor's save keeps
+// them where they are, and a new contact typed into a slot never takes
+// those an interrupted move left under the empty slot.
+TEST_F(ContactEditorTest, ASaveKeepsTheContactsOwnCardLinesAndANewContactTakesNoneLeftBehind) {
+  const QByteArray own = "BEGIN:VCARD\r\nVERSION:4.0\r\nORG:Okafor Clinic\r\nEND:VCARD\r\n";
+  const QByteArray stale = "BEGIN:VCARD\r\nVERSION:4.0\r\nORG:Somebody Else's\r\nEND:VCARD\r\n";
+  ContactRecord grace = blankContactRecord();
+  grace.main.name = ansi::padded("Grace Okafor");
+  writeContact(folder(), 0, 0, grace);
+  const auto put = [&](int slot, const QByteArray &bytes) {
+    QFile f(leftOversFilePath(folder(), 0, slot));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+  };
+  put(0, own);
+  put(1, stale);
+  open();
+
+  openEditor(1, 0);
+  type(field("Number"), "555");
+  release("SaveBtn");
+  QApplication::processEvents();
+  EXPECT_EQ(readDataFileIfPresent(leftOversFilePath(folder(), 0, 0)), own);
+
+  openEditor(1, 1);
+  type(field("Contact"), "New Person");
+  release("SaveBtn");
+  QApplication::processEvents();
+  EXPECT_EQ(stored(0, 1).main.name, ansi::padded("New Person"));
+  EXPECT_FALSE(readDataFileIfPresent(leftOversFilePath(folder(), 0, 1)));
 }

@@ -3,14 +3,18 @@
 
 #include "exchange/csv_columns_form.h"
 #include "exchange/exchange_dialogs.h"
+#include "exchange/import_report_window.h"
 #include "store/group_files.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QLabel>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -53,25 +57,54 @@ TEST(ImportReportWindow, ShowsWhatWasImportedSkippedAndChanged) {
             "BEGIN:VCARD\r\nVERSION:3.0\r\nTEL:2\r\nEND:VCARD\r\n"
             "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Łukasz Wałęsa\r\nTEL:1\r\nEND:VCARD\r\n");
   vcf.close();
-  // The report is the first message box that comes up; the import itself
-  // runs events too, so the box is waited for.
-  QString report;
+  // The report is the first window that comes up; the import itself runs
+  // events too, so the window is waited for.
+  QString summary;
+  QStringList details;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-    if (!box) return;
+    auto *window = qobject_cast<ImportReportWindow *>(QApplication::activeModalWidget());
+    if (!window) return;
     poll.stop();
-    report = box->text();
-    box->grab().save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/import_report.png"));
-    box->accept();
+    summary = window->findChild<QLabel *>("ImportSummary")->text();
+    auto *list = window->findChild<QListWidget *>("ImportDetails");
+    for (int i = 0; i < list->count(); ++i) details << list->item(i)->text();
+    window->grab().save(QStringLiteral(TELVARIN_SCREENSHOT_DIR "/import_report.png"));
+    window->accept();
   });
   poll.start(10);
   bool shown = false;
   importContactsInteractively(nullptr, folder, vcf.fileName(), 4, [&shown] { shown = true; });
   EXPECT_TRUE(shown);
-  EXPECT_EQ(report, QStringLiteral("Imported: 1\nSkipped as duplicates: 1\nSkipped as broken: 1 (line 6)\n"
-                                   "Changed to fit: 1\n  Lukasz Walesa: name: characters replaced"));
+  EXPECT_EQ(summary, QStringLiteral("1 contact imported into group 5; not kept: 1 duplicate, 1 broken card."));
+  EXPECT_EQ(details, (QStringList{"Imported: 1", "Skipped as duplicates: 1", "Skipped as broken: 1 (line 6)",
+                                  "Changed to fit: 1", "  Lukasz Walesa: name: characters replaced"}));
   EXPECT_EQ(readContact(folder, 4, 0).main.name.trimmed(), QStringLiteral("Lukasz Walesa"));
+}
+
+// However many lines the details have, the window fits the screen, its
+// buttons on it, and copying gives the summary and the lines.
+TEST(ImportReportWindow, FitsTheScreenWithThousandsOfLinesAndCopiesThem) {
+  QStringList lines;
+  for (int i = 0; i < 2997; ++i) lines << QStringLiteral("Contact %1: not kept: photo").arg(i);
+  ImportReportWindow window(QStringLiteral("2,997 contacts imported into group 2."), lines);
+  window.show();
+  const QRect screen = window.screen()->availableGeometry();
+  EXPECT_LE(window.frameGeometry().height(), screen.height());
+  EXPECT_LE(window.frameGeometry().width(), screen.width());
+  auto *ok = window.findChild<QPushButton *>("OKBtn");
+  ASSERT_TRUE(ok);
+  EXPECT_TRUE(window.rect().contains(ok->mapTo(&window, ok->rect().bottomRight())));
+  window.copyDetails();
+  const QStringList copied = QApplication::clipboard()->text().split('\n');
+  ASSERT_EQ(copied.size(), 2998);
+  EXPECT_EQ(copied.front(), QStringLiteral("2,997 contacts imported into group 2."));
+  EXPECT_EQ(copied.back(), QStringLiteral("Contact 2996: not kept: photo"));
+  auto *list = window.findChild<QListWidget *>("ImportDetails");
+  list->item(5)->setSelected(true);
+  window.copyDetails();
+  EXPECT_EQ(QApplication::clipboard()->text(),
+            QStringLiteral("2,997 contacts imported into group 2.\nContact 5: not kept: photo"));
 }
 
 } // namespace

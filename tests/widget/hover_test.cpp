@@ -4,6 +4,7 @@
 #include "support/main_window_fixture.h"
 
 #include "platform/desktop/twips.h"
+#include "store/slot_files.h"
 #include "ui/colours.h"
 
 #include <QDir>
@@ -74,6 +75,29 @@ TEST_F(Hover, MovingWithinTheShownSlotDoesNoFileWork) {
   EXPECT_EQ(text("CNote"), "kept");
   point(2, 0);
   point(1, 3, QPoint(40, 8)); // entered anew: read again
+  EXPECT_EQ(text("CNote"), "");
+}
+
+// A contact that came with an organisation shows it first in the details,
+// under its name; one under an empty slot, or a planted link, shows nothing.
+TEST_F(Hover, TheOrganisationACardBroughtStandsUnderTheName) {
+  put(0, 0, "Grace Okafor", "555", "", 0x00FFFFFF);
+  put(0, 1, "Ann", "556", "", 0x00FFFFFF);
+  putNotes(0, 0, "surgeon on Mondays");
+  const auto card = [&](int slot, const QByteArray &lines) {
+    QFile f(leftOversFilePath(folder(), 0, slot));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("BEGIN:VCARD\r\nVERSION:4.0\r\n" + lines + "END:VCARD\r\n");
+  };
+  card(0, "ORG:Okafor Clinic;Surgery\r\nPHOTO;ENCODING=b;TYPE=JPEG:/9j/4AAQ\r\n");
+  card(2, "ORG:Nobody's\r\n");
+  ASSERT_TRUE(QFile::link(folder() + "Groupnames.dat", leftOversFilePath(folder(), 0, 1)));
+  open();
+  point(1, 0);
+  EXPECT_EQ(text("CNote"), "Okafor Clinic, Surgery\nsurgeon on Mondays");
+  point(1, 1);
+  EXPECT_EQ(text("CNote"), "");
+  point(1, 2);
   EXPECT_EQ(text("CNote"), "");
 }
 
