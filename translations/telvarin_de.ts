@@ -671,12 +671,13 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
     <message>
         <location line="+7"/>
         <location line="+24"/>
-        <location line="+103"/>
+        <location line="+65"/>
+        <location line="+85"/>
         <source>unexpected argument %1</source>
         <translation>unerwartetes Argument %1</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-165"/>
         <source>--sync-setup takes the address book&apos;s address</source>
         <translation>--sync-setup erwartet die Adresse des Adressbuchs</translation>
     </message>
@@ -691,7 +692,27 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>--sync-setup braucht --user</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+38"/>
+        <source>--directory-setup takes the server (ldap://HOST)</source>
+        <translation>--directory-setup erwartet den Server (ldap://HOST)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 takes a value</source>
+        <translation>%1 erwartet einen Wert</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--directory-setup needs --base</source>
+        <translation>--directory-setup braucht --base</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--attributes takes inetorgperson or windows</source>
+        <translation>--attributes erwartet inetorgperson oder windows</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>--autostart takes on or off</source>
         <translation>--autostart erwartet on oder off</translation>
     </message>
@@ -706,12 +727,12 @@ Gewählt wird weiter wie bisher; dieser Hinweis kommt nur einmal.</translation>
         <translation>--restore-snapshot erwartet einen Tag (jjjj-mm-tt)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>unknown option %1</source>
         <translation>unbekannte Option %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source> (see telvarin --help)</source>
         <translation> (siehe telvarin --help)</translation>
     </message>
@@ -766,6 +787,15 @@ or brings the copy that already runs to the front.
   --phone-test         ask the phone system whether it takes the account and
                        knows your phone, say what is wrong, and end
   --phone-off          dial through the modem again
+  --directory-setup SERVER --base BASE [--bind NAME] [--starttls]
+                [--attributes inetorgperson|windows] [--trust FINGERPRINT]
+                       let the search find colleagues in the office
+                       directory at SERVER (ldap://HOST or ldaps://HOST);
+                       with --bind the password is read from standard input
+                       and kept in the desktop&apos;s secret store
+  --directory-test     ask the directory whether the settings work, say what
+                       is wrong, and end
+  --directory-off      search only your own contacts again
 </source>
         <extracomment>telvarin --help. Keep the options, the words in capitals after them (or translate those alike everywhere), and the columns.</extracomment>
         <translation>Aufruf: telvarin [OPTION | tel:NUMMER | callto:NUMMER]
@@ -821,6 +851,16 @@ die bereits laufende Instanz nach vorn.
   --phone-test         die Telefonanlage fragen, ob sie das Konto annimmt und
                        Ihr Telefon kennt, sagen, was nicht stimmt, und beenden
   --phone-off          wieder über das Modem wählen
+  --directory-setup SERVER --base BASIS [--bind NAME] [--starttls]
+                [--attributes inetorgperson|windows] [--trust FINGERABDRUCK]
+                       die Suche Kolleginnen und Kollegen im Firmenverzeichnis
+                       unter SERVER (ldap://HOST oder ldaps://HOST) finden
+                       lassen; mit --bind wird das Passwort von der
+                       Standardeingabe gelesen und im Passwortspeicher der
+                       Arbeitsumgebung aufbewahrt
+  --directory-test     das Verzeichnis fragen, ob die Einstellungen
+                       funktionieren, sagen, was nicht stimmt, und beenden
+  --directory-off      wieder nur die eigenen Kontakte durchsuchen
 </translation>
     </message>
 </context>
@@ -1321,6 +1361,378 @@ Bitte starten Sie den Computer neu.    </translation>
         <location line="+7"/>
         <source>Pick up your handset: the modem lets go of the line in %1 s.</source>
         <translation>Nehmen Sie den Hörer ab: Das Modem gibt die Leitung in %1 s frei.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryAnswers</name>
+    <message>
+        <location filename="../src/startup/directory_answers.cpp" line="+45"/>
+        <source>--trust takes the certificate&apos;s SHA-256 fingerprint, as --directory-test shows it.</source>
+        <translation>--trust erwartet den SHA-256-Fingerabdruck des Zertifikats, wie --directory-test ihn zeigt.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No password was given on standard input.</source>
+        <translation>Auf der Standardeingabe wurde kein Passwort übergeben.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The secret store did not keep the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No office directory is set up: use --directory-setup first.</source>
+        <translation>Es ist kein Firmenverzeichnis eingerichtet: zuerst --directory-setup verwenden.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No password for the directory is kept: use --directory-setup again.</source>
+        <translation>Für das Verzeichnis ist kein Passwort gespeichert: --directory-setup erneut verwenden.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>To trust it, give --trust %1 to --directory-setup with the same settings.</source>
+        <translation>Um ihm zu vertrauen, --directory-setup mit denselben Einstellungen und --trust %1 aufrufen.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryForm</name>
+    <message>
+        <location filename="../src/directory/directory_form.cpp" line="+41"/>
+        <source> Office Directory</source>
+        <translation> Firmenverzeichnis</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search the office directory after my own contacts</source>
+        <translation>Nach meinen eigenen Kontakten das Firmenverzeichnis durchsuchen</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>StartTLS (encrypt an ldap:// connection)</source>
+        <translation>StartTLS (eine ldap://-Verbindung verschlüsseln)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>none: search anonymously</source>
+        <translation>keiner: anonym suchen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>as kept in the secret store</source>
+        <translation>wie im Passwortspeicher</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OpenLDAP (inetOrgPerson)</source>
+        <translation>OpenLDAP (inetOrgPerson)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Windows domain</source>
+        <translation>Windows-Domäne</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Server:</source>
+        <translation>Server:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search base:</source>
+        <translation>Suchbasis:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bind name:</source>
+        <translation>Anmeldename (Bind-DN):</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Passwort:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attributes like:</source>
+        <translation>Attribute wie:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers:</source>
+        <translation>Nummern:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>E-Mail:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organisation:</source>
+        <translation>Organisation:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title:</source>
+        <translation>Titel:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Test</source>
+        <translation>Testen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trust this certificate</source>
+        <translation>Diesem Zertifikat vertrauen</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The search finds your colleagues in the company&apos;s directory after your own contacts. Ask your administrator for the server and the search base.</source>
+        <translation>Die Suche findet nach Ihren eigenen Kontakten Ihre Kolleginnen und Kollegen im Verzeichnis der Firma. Server und Suchbasis nennt Ihnen Ihr Administrator.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The secret store did not keep the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht gespeichert: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+21"/>
+        <source>Enter the password: the secret store keeps none for this bind name.</source>
+        <translation>Geben Sie das Passwort ein: Der Passwortspeicher hat keines für diesen Anmeldenamen.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The office directory&apos;s settings were not changed.</source>
+        <translation>Die Einstellungen des Firmenverzeichnisses wurden nicht geändert.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The secret store did not give the password: %1</source>
+        <translation>Der Passwortspeicher hat das Passwort nicht herausgegeben: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking the directory…</source>
+        <translation>Das Verzeichnis wird gefragt…</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryModule</name>
+    <message>
+        <location filename="../src/directory/directory_module.cpp" line="+12"/>
+        <source>Telvarin&apos;s office directory support (%1) is missing or damaged. Install Telvarin again to search the office directory.</source>
+        <translation>Die Unterstützung von Telvarin für das Firmenverzeichnis (%1) fehlt oder ist beschädigt. Installieren Sie Telvarin neu, um das Firmenverzeichnis zu durchsuchen.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryResults</name>
+    <message>
+        <location filename="../src/directory/directory_results.cpp" line="+39"/>
+        <location line="+64"/>
+        <location line="+53"/>
+        <source> Office Directory</source>
+        <translation> Firmenverzeichnis</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Numbers</source>
+        <translation>Nummern</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Email</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Organisation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Dial</source>
+        <translation>&amp;Wählen</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Email</source>
+        <translation>&amp;E-Mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy into a group</source>
+        <translation>In eine Gruppe &amp;kopieren</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Searching the office directory…</source>
+        <translation>Das Firmenverzeichnis wird durchsucht…</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source> Office Directory (%1)</source>
+        <translation> Firmenverzeichnis (%1)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Dial %1</source>
+        <translation>%1 wählen</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Email %1</source>
+        <translation>E-Mail an %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Another copy of the program filled the group you chose meanwhile; it has no empty slot left.
+
+Choose another group.</source>
+        <translation>Eine andere Instanz des Programms hat die gewählte Gruppe inzwischen gefüllt; sie hat keinen freien Platz mehr.
+
+Bitte wählen Sie eine andere Gruppe.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is now in row %2 of group %3.</source>
+        <translation>%1 steht jetzt in Zeile %2 der Gruppe %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The contact was not copied.</source>
+        <translation>Der Kontakt wurde nicht kopiert.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectorySettings</name>
+    <message>
+        <location filename="../src/directory/directory_settings.cpp" line="+119"/>
+        <source>Enter the server, such as ldaps://ldap.example.org.</source>
+        <translation>Geben Sie den Server ein, etwa ldaps://ldap.example.org.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a directory server: write it as ldap://HOST or ldaps://HOST, with :PORT where it is not the usual one.</source>
+        <translation>%1 ist kein Verzeichnisserver: Schreiben Sie ihn als ldap://HOST oder ldaps://HOST, mit :PORT, wo es nicht der übliche ist.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not a directory server: its port is no number from 1 to 65535.</source>
+        <translation>%1 ist kein Verzeichnisserver: Sein Port ist keine Zahl von 1 bis 65535.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>StartTLS is for an ldap:// server: an ldaps:// server is encrypted already.</source>
+        <translation>StartTLS ist für einen ldap://-Server: Ein ldaps://-Server ist bereits verschlüsselt.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter the search base, such as dc=example,dc=org.</source>
+        <translation>Geben Sie die Suchbasis ein, etwa dc=example,dc=org.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The search base and the bind name cannot hold a line end or a control character.</source>
+        <translation>Suchbasis und Anmeldename dürfen kein Zeilenende und kein Steuerzeichen enthalten.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A password is sent only over an encrypted connection: use an ldaps:// server or StartTLS, or leave the bind name empty to search anonymously.</source>
+        <translation>Ein Passwort wird nur über eine verschlüsselte Verbindung gesendet: Verwenden Sie einen ldaps://-Server oder StartTLS, oder lassen Sie den Anmeldenamen leer, um anonym zu suchen.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the attribute that holds a person&apos;s name.</source>
+        <translation>Geben Sie das Attribut ein, das den Namen einer Person enthält.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not an attribute name: use letters, digits and hyphens, starting with a letter.</source>
+        <translation>%1 ist kein Attributname: Verwenden Sie Buchstaben, Ziffern und Bindestriche, beginnend mit einem Buchstaben.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryTexts</name>
+    <message>
+        <location filename="../src/directory/directory_texts.cpp" line="+19"/>
+        <source>The directory answers, and the search base %1 is there.</source>
+        <translation>Das Verzeichnis antwortet, und die Suchbasis %1 ist vorhanden.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No directory server answers at %1. Check the server&apos;s name and port, and the network.</source>
+        <translation>Unter %1 antwortet kein Verzeichnisserver. Prüfen Sie Namen und Port des Servers und das Netzwerk.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server at %1 took the connection but no encrypted one: check the port, and StartTLS (for ldap://) against ldaps://.</source>
+        <translation>Der Server unter %1 hat die Verbindung angenommen, aber keine verschlüsselte: Prüfen Sie den Port und StartTLS (für ldap://) gegenüber ldaps://.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server&apos;s certificate is not trusted. Trust it only if this is the fingerprint your administrator gave you:
+%1</source>
+        <translation>Dem Zertifikat des Servers wird nicht vertraut. Vertrauen Sie ihm nur, wenn dies der Fingerabdruck ist, den Ihr Administrator Ihnen genannt hat:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directory refused the bind name or the password.</source>
+        <translation>Das Verzeichnis hat den Anmeldenamen oder das Passwort abgelehnt.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The search base %1 is not in the directory.</source>
+        <translation>Die Suchbasis %1 ist nicht im Verzeichnis.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The directory did not answer in time.</source>
+        <translation>Das Verzeichnis hat nicht rechtzeitig geantwortet.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The directory refused: %1</source>
+        <translation>Das Verzeichnis hat abgelehnt: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The connection to the directory broke: %1</source>
+        <translation>Die Verbindung zum Verzeichnis ist abgebrochen: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>first %1 of more</source>
+        <translation>die ersten %1 von mehr</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the office directory</source>
+        <translation>%1 im Firmenverzeichnis</translation>
     </message>
 </context>
 <context>
@@ -1996,7 +2408,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
 <context>
     <name>MainWindowPointer</name>
     <message>
-        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+148"/>
+        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+172"/>
         <location line="+7"/>
         <source>The contact was not copied.</source>
         <translation>Der Kontakt wurde nicht kopiert.</translation>
@@ -2050,7 +2462,7 @@ Er wird beim nächsten Programmstart wieder angezeigt.</translation>
         <translation>Abbrechen</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Found in the name</source>
         <translation>Im Namen gefunden</translation>
     </message>
@@ -2160,6 +2572,14 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
         <location filename="../src/dialing/numbers_module.cpp" line="+19"/>
         <source>the number rules cannot be loaded; numbers are matched by their digits alone: %1</source>
         <translation>die Nummernregeln können nicht geladen werden; Nummern werden nur nach ihren Ziffern verglichen: %1</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeDirectory</name>
+    <message>
+        <location filename="../src/directory/office_directory.cpp" line="+52"/>
+        <source>no password for the directory is kept: enter it in Options</source>
+        <translation>für das Verzeichnis ist kein Passwort gespeichert: geben Sie es in den Optionen ein</translation>
     </message>
 </context>
 <context>
@@ -2730,14 +3150,14 @@ Auch hier entfernen? Sie bleiben unter „Kürzlich gelöscht…“.</translatio
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+36"/>
+        <location filename="../src/options/help_tables.cpp" line="+37"/>
         <location line="+55"/>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Quick Help</source>
         <translation>Kurzhilfe</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-165"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -3193,7 +3613,7 @@ Not available on this Wayland desktop: set a keyboard shortcut in the desktop&ap
 Auf dieser Wayland-Arbeitsumgebung nicht verfügbar: Legen Sie stattdessen in den Einstellungen der Arbeitsumgebung ein Tastenkürzel an, das telvarin --toggle ausführt.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 This desktop shows no tray, so the program waits on the task bar instead. A tray extension (on GNOME: AppIndicator and KStatusNotifierItem Support) brings its icon back.</source>
@@ -3334,6 +3754,20 @@ Telefonanlage… richtet das Konto, Ihr Telefon und das Passwort ein und testet 
     </message>
     <message>
         <location line="+6"/>
+        <source>Office Directory</source>
+        <translation>Firmenverzeichnis</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The search also finds your colleagues in the company&apos;s directory (LDAP), after your own contacts: with their numbers and email, to dial, to mail or to copy into a group.<byte value="xd"/>
+<byte value="xd"/>
+Office Directory… sets up the server, the search base and the attributes, and a bind name with its password, and tests them. The same as telvarin --directory-setup, --directory-test and --directory-off on the command line.</source>
+        <translation>Die Suche findet nach Ihren eigenen Kontakten auch Ihre Kolleginnen und Kollegen im Verzeichnis der Firma (LDAP): mit Nummern und E-Mail, zum Wählen, zum Schreiben oder zum Kopieren in eine Gruppe.<byte value="xd"/>
+<byte value="xd"/>
+Firmenverzeichnis… richtet Server, Suchbasis und Attribute sowie einen Anmeldenamen mit Passwort ein und testet sie. Dasselbe wie telvarin --directory-setup, --directory-test und --directory-off auf der Befehlszeile.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Telephone Modem Com Port</source>
         <translation>COM-Anschluss des Modems</translation>
     </message>
@@ -3617,12 +4051,12 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+65"/>
+        <location filename="../src/options/settings_form.cpp" line="+68"/>
         <source> Options</source>
         <translation> Optionen</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Close</source>
         <translation>Schließen</translation>
     </message>
@@ -3796,12 +4230,17 @@ Der gemeinsame Datenbestand wird angezeigt, aber es kann nichts darin gespeicher
         <translation>Nummern werden wie bisher gelesen.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+9"/>
+        <source>Office Directory…</source>
+        <translation>Firmenverzeichnis…</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>The Dial buttons go on dialling as before.</source>
         <translation>Die Schaltflächen Wählen arbeiten weiter wie bisher.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>%1&apos;s Private Data</source>
         <translation>Private Daten von %1</translation>
     </message>

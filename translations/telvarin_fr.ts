@@ -671,12 +671,13 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
     <message>
         <location line="+7"/>
         <location line="+24"/>
-        <location line="+103"/>
+        <location line="+65"/>
+        <location line="+85"/>
         <source>unexpected argument %1</source>
         <translation>argument inattendu %1</translation>
     </message>
     <message>
-        <location line="-118"/>
+        <location line="-165"/>
         <source>--sync-setup takes the address book&apos;s address</source>
         <translation>--sync-setup attend l&apos;adresse du carnet d&apos;adresses</translation>
     </message>
@@ -691,7 +692,27 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>--sync-setup demande --user</translation>
     </message>
     <message>
-        <location line="+48"/>
+        <location line="+38"/>
+        <source>--directory-setup takes the server (ldap://HOST)</source>
+        <translation>--directory-setup attend le serveur (ldap://HÔTE)</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>%1 takes a value</source>
+        <translation>%1 attend une valeur</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>--directory-setup needs --base</source>
+        <translation>--directory-setup exige --base</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>--attributes takes inetorgperson or windows</source>
+        <translation>--attributes attend inetorgperson ou windows</translation>
+    </message>
+    <message>
+        <location line="+18"/>
         <source>--autostart takes on or off</source>
         <translation>--autostart attend on ou off</translation>
     </message>
@@ -706,12 +727,12 @@ La numérotation continue comme avant&#xa0;; ce message n&apos;apparaît qu&apos
         <translation>--restore-snapshot attend un jour (aaaa-mm-jj)</translation>
     </message>
     <message>
-        <location line="+35"/>
+        <location line="+44"/>
         <source>unknown option %1</source>
         <translation>option inconnue %1</translation>
     </message>
     <message>
-        <location line="+31"/>
+        <location line="+34"/>
         <source> (see telvarin --help)</source>
         <translation> (voir telvarin --help)</translation>
     </message>
@@ -766,6 +787,15 @@ or brings the copy that already runs to the front.
   --phone-test         ask the phone system whether it takes the account and
                        knows your phone, say what is wrong, and end
   --phone-off          dial through the modem again
+  --directory-setup SERVER --base BASE [--bind NAME] [--starttls]
+                [--attributes inetorgperson|windows] [--trust FINGERPRINT]
+                       let the search find colleagues in the office
+                       directory at SERVER (ldap://HOST or ldaps://HOST);
+                       with --bind the password is read from standard input
+                       and kept in the desktop&apos;s secret store
+  --directory-test     ask the directory whether the settings work, say what
+                       is wrong, and end
+  --directory-off      search only your own contacts again
 </source>
         <extracomment>telvarin --help. Keep the options, the words in capitals after them (or translate those alike everywhere), and the columns.</extracomment>
         <translation>Usage&#xa0;: telvarin [OPTION | tel:NUMÉRO | callto:NUMÉRO]
@@ -822,6 +852,16 @@ au premier plan l&apos;instance déjà lancée.
                        compte et connaît votre téléphone, dire ce qui ne va
                        pas, et quitter
   --phone-off          composer de nouveau via le modem
+  --directory-setup SERVEUR --base BASE [--bind NOM] [--starttls]
+                [--attributes inetorgperson|windows] [--trust EMPREINTE]
+                       faire trouver à la recherche vos collègues dans
+                       l&apos;annuaire de l&apos;entreprise à SERVEUR (ldap://HÔTE ou
+                       ldaps://HÔTE)&#xa0;; avec --bind, le mot de passe est lu
+                       sur l&apos;entrée standard et conservé dans le trousseau
+                       du bureau
+  --directory-test     demander à l&apos;annuaire si les réglages fonctionnent,
+                       dire ce qui ne va pas, et terminer
+  --directory-off      ne chercher de nouveau que dans vos propres contacts
 </translation>
     </message>
 </context>
@@ -1059,7 +1099,7 @@ Choisissez un autre groupe.</translation>
     <message>
         <location line="+2"/>
         <source>fields of 1 contact</source>
-        <translation>champs d'1 contact</translation>
+        <translation>champs d&apos;1 contact</translation>
     </message>
     <message>
         <location line="+1"/>
@@ -1322,6 +1362,378 @@ Veuillez redémarrer l&apos;ordinateur.    </translation>
         <location line="+7"/>
         <source>Pick up your handset: the modem lets go of the line in %1 s.</source>
         <translation>Décrochez votre combiné : le modem libère la ligne dans %1 s.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryAnswers</name>
+    <message>
+        <location filename="../src/startup/directory_answers.cpp" line="+45"/>
+        <source>--trust takes the certificate&apos;s SHA-256 fingerprint, as --directory-test shows it.</source>
+        <translation>--trust attend l&apos;empreinte SHA-256 du certificat, telle que --directory-test l&apos;affiche.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No password was given on standard input.</source>
+        <translation>Aucun mot de passe n&apos;a été donné sur l&apos;entrée standard.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The secret store did not keep the password: %1</source>
+        <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>No office directory is set up: use --directory-setup first.</source>
+        <translation>Aucun annuaire d&apos;entreprise n&apos;est configuré&#xa0;: utilisez d&apos;abord --directory-setup.</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>No password for the directory is kept: use --directory-setup again.</source>
+        <translation>Aucun mot de passe n&apos;est conservé pour l&apos;annuaire&#xa0;: utilisez de nouveau --directory-setup.</translation>
+    </message>
+    <message>
+        <location line="+20"/>
+        <source>To trust it, give --trust %1 to --directory-setup with the same settings.</source>
+        <translation>Pour lui faire confiance, donnez --trust %1 à --directory-setup avec les mêmes réglages.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryForm</name>
+    <message>
+        <location filename="../src/directory/directory_form.cpp" line="+41"/>
+        <source> Office Directory</source>
+        <translation> Annuaire de l&apos;entreprise</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Search the office directory after my own contacts</source>
+        <translation>Chercher dans l&apos;annuaire de l&apos;entreprise après mes propres contacts</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>StartTLS (encrypt an ldap:// connection)</source>
+        <translation>StartTLS (chiffrer une connexion ldap://)</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>none: search anonymously</source>
+        <translation>aucun&#xa0;: recherche anonyme</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>as kept in the secret store</source>
+        <translation>tel que gardé dans le trousseau</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>OpenLDAP (inetOrgPerson)</source>
+        <translation>OpenLDAP (inetOrgPerson)</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Windows domain</source>
+        <translation>Domaine Windows</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Server:</source>
+        <translation>Serveur&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Search base:</source>
+        <translation>Base de recherche&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Bind name:</source>
+        <translation>Nom de connexion (bind)&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Password:</source>
+        <translation>Mot de passe&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Attributes like:</source>
+        <translation>Attributs comme&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Name:</source>
+        <translation>Nom&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Numbers:</source>
+        <translation>Numéros&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Email:</source>
+        <translation>E-mail&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Organisation:</source>
+        <translation>Organisation&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>Title:</source>
+        <translation>Fonction&#xa0;:</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>Test</source>
+        <translation>Tester</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Trust this certificate</source>
+        <translation>Faire confiance à ce certificat</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <location line="+9"/>
+        <source>The search finds your colleagues in the company&apos;s directory after your own contacts. Ask your administrator for the server and the search base.</source>
+        <translation>La recherche trouve vos collègues dans l&apos;annuaire de l&apos;entreprise après vos propres contacts. Demandez le serveur et la base de recherche à votre administrateur.</translation>
+    </message>
+    <message>
+        <location line="+60"/>
+        <source>The secret store did not keep the password: %1</source>
+        <translation>Le trousseau n&apos;a pas gardé le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <location line="+21"/>
+        <source>Enter the password: the secret store keeps none for this bind name.</source>
+        <translation>Saisissez le mot de passe&#xa0;: le trousseau n&apos;en conserve aucun pour ce nom de connexion.</translation>
+    </message>
+    <message>
+        <location line="-15"/>
+        <source>The office directory&apos;s settings were not changed.</source>
+        <translation>Les réglages de l&apos;annuaire de l&apos;entreprise n&apos;ont pas été modifiés.</translation>
+    </message>
+    <message>
+        <location line="+16"/>
+        <source>The secret store did not give the password: %1</source>
+        <translation>Le trousseau n&apos;a pas fourni le mot de passe&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Asking the directory…</source>
+        <translation>Interrogation de l&apos;annuaire…</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryModule</name>
+    <message>
+        <location filename="../src/directory/directory_module.cpp" line="+12"/>
+        <source>Telvarin&apos;s office directory support (%1) is missing or damaged. Install Telvarin again to search the office directory.</source>
+        <translation>La prise en charge de l&apos;annuaire d&apos;entreprise de Telvarin (%1) est absente ou endommagée. Réinstallez Telvarin pour chercher dans l&apos;annuaire de l&apos;entreprise.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryResults</name>
+    <message>
+        <location filename="../src/directory/directory_results.cpp" line="+39"/>
+        <location line="+64"/>
+        <location line="+53"/>
+        <source> Office Directory</source>
+        <translation> Annuaire de l&apos;entreprise</translation>
+    </message>
+    <message>
+        <location line="-104"/>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Numbers</source>
+        <translation>Numéros</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Email</source>
+        <translation>Courriel</translation>
+    </message>
+    <message>
+        <location line="+0"/>
+        <source>Organisation</source>
+        <translation>Organisation</translation>
+    </message>
+    <message>
+        <location line="+8"/>
+        <source>&amp;Dial</source>
+        <translation>&amp;Composer</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Email</source>
+        <translation>&amp;E-mail</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>&amp;Copy into a group</source>
+        <translation>Co&amp;pier dans un groupe</translation>
+    </message>
+    <message>
+        <location line="+38"/>
+        <source>Searching the office directory…</source>
+        <translation>Recherche dans l&apos;annuaire de l&apos;entreprise…</translation>
+    </message>
+    <message>
+        <location line="+51"/>
+        <source> Office Directory (%1)</source>
+        <translation> Annuaire de l&apos;entreprise (%1)</translation>
+    </message>
+    <message>
+        <location line="+36"/>
+        <source>Dial %1</source>
+        <translation>Composer le %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Email %1</source>
+        <translation>Écrire à %1</translation>
+    </message>
+    <message>
+        <location line="+19"/>
+        <source>Another copy of the program filled the group you chose meanwhile; it has no empty slot left.
+
+Choose another group.</source>
+        <translation>Une autre instance du programme a rempli entre-temps le groupe choisi&#xa0;; il n&apos;a plus d&apos;emplacement libre.
+
+Choisissez un autre groupe.</translation>
+    </message>
+    <message>
+        <location line="+10"/>
+        <source>%1 is now in row %2 of group %3.</source>
+        <translation>%1 est maintenant à la ligne %2 du groupe %3.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The contact was not copied.</source>
+        <translation>Le contact n&apos;a pas été copié.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectorySettings</name>
+    <message>
+        <location filename="../src/directory/directory_settings.cpp" line="+119"/>
+        <source>Enter the server, such as ldaps://ldap.example.org.</source>
+        <translation>Saisissez le serveur, par exemple ldaps://ldap.example.org.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>%1 is not a directory server: write it as ldap://HOST or ldaps://HOST, with :PORT where it is not the usual one.</source>
+        <translation>%1 n&apos;est pas un serveur d&apos;annuaire&#xa0;: écrivez-le ldap://HÔTE ou ldaps://HÔTE, avec&#xa0;:PORT s&apos;il n&apos;est pas l&apos;habituel.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>%1 is not a directory server: its port is no number from 1 to 65535.</source>
+        <translation>%1 n&apos;est pas un serveur d&apos;annuaire&#xa0;: son port n&apos;est pas un nombre de 1 à 65535.</translation>
+    </message>
+    <message>
+        <location line="+11"/>
+        <source>StartTLS is for an ldap:// server: an ldaps:// server is encrypted already.</source>
+        <translation>StartTLS est pour un serveur ldap://&#xa0;: un serveur ldaps:// est déjà chiffré.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>Enter the search base, such as dc=example,dc=org.</source>
+        <translation>Saisissez la base de recherche, par exemple dc=example,dc=org.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The search base and the bind name cannot hold a line end or a control character.</source>
+        <translation>La base de recherche et le nom de connexion ne peuvent contenir ni fin de ligne ni caractère de contrôle.</translation>
+    </message>
+    <message>
+        <location line="+6"/>
+        <source>A password is sent only over an encrypted connection: use an ldaps:// server or StartTLS, or leave the bind name empty to search anonymously.</source>
+        <translation>Un mot de passe n&apos;est envoyé que sur une connexion chiffrée&#xa0;: utilisez un serveur ldaps:// ou StartTLS, ou laissez le nom de connexion vide pour chercher anonymement.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>Enter the attribute that holds a person&apos;s name.</source>
+        <translation>Saisissez l&apos;attribut qui contient le nom d&apos;une personne.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>%1 is not an attribute name: use letters, digits and hyphens, starting with a letter.</source>
+        <translation>%1 n&apos;est pas un nom d&apos;attribut&#xa0;: utilisez des lettres, des chiffres et des traits d&apos;union, en commençant par une lettre.</translation>
+    </message>
+</context>
+<context>
+    <name>DirectoryTexts</name>
+    <message>
+        <location filename="../src/directory/directory_texts.cpp" line="+19"/>
+        <source>The directory answers, and the search base %1 is there.</source>
+        <translation>L&apos;annuaire répond, et la base de recherche %1 existe.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>No directory server answers at %1. Check the server&apos;s name and port, and the network.</source>
+        <translation>Aucun serveur d&apos;annuaire ne répond à %1. Vérifiez le nom et le port du serveur, et le réseau.</translation>
+    </message>
+    <message>
+        <location line="+4"/>
+        <source>The server at %1 took the connection but no encrypted one: check the port, and StartTLS (for ldap://) against ldaps://.</source>
+        <translation>Le serveur à %1 a accepté la connexion, mais pas chiffrée&#xa0;: vérifiez le port, et StartTLS (pour ldap://) par rapport à ldaps://.</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The server&apos;s certificate is not trusted. Trust it only if this is the fingerprint your administrator gave you:
+%1</source>
+        <translation>Le certificat du serveur n&apos;est pas approuvé. Ne lui faites confiance que si c&apos;est l&apos;empreinte que votre administrateur vous a donnée&#xa0;:
+%1</translation>
+    </message>
+    <message>
+        <location line="+5"/>
+        <source>The directory refused the bind name or the password.</source>
+        <translation>L&apos;annuaire a refusé le nom de connexion ou le mot de passe.</translation>
+    </message>
+    <message>
+        <location line="+2"/>
+        <source>The search base %1 is not in the directory.</source>
+        <translation>La base de recherche %1 n&apos;est pas dans l&apos;annuaire.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The directory did not answer in time.</source>
+        <translation>L&apos;annuaire n&apos;a pas répondu à temps.</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The directory refused: %1</source>
+        <translation>L&apos;annuaire a refusé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+3"/>
+        <source>The connection to the directory broke: %1</source>
+        <translation>La connexion à l&apos;annuaire a été rompue&#xa0;: %1</translation>
+    </message>
+    <message>
+        <location line="+7"/>
+        <source>first %1 of more</source>
+        <translation>les %1 premiers sur davantage</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>%1 in the office directory</source>
+        <translation>%1 dans l&apos;annuaire de l&apos;entreprise</translation>
     </message>
 </context>
 <context>
@@ -1821,7 +2233,7 @@ Choisissez le groupe %1 pour une colonne pour voir son contenu.    </translation
     <message>
         <location filename="../src/exchange/import_report_window.cpp" line="+31"/>
         <source>Details of the import</source>
-        <translation>Détails de l'importation</translation>
+        <translation>Détails de l&apos;importation</translation>
     </message>
     <message>
         <location line="+10"/>
@@ -1997,7 +2409,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
 <context>
     <name>MainWindowPointer</name>
     <message>
-        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+148"/>
+        <location filename="../src/mainwindow/main_window_pointer.cpp" line="+172"/>
         <location line="+7"/>
         <source>The contact was not copied.</source>
         <translation>Le contact n&apos;a pas été copié.</translation>
@@ -2051,7 +2463,7 @@ Il sera de nouveau affiché au prochain démarrage du programme.</translation>
         <translation>Annuler</translation>
     </message>
     <message>
-        <location line="+101"/>
+        <location line="+106"/>
         <source>Found in the name</source>
         <translation>Trouvé dans le nom</translation>
     </message>
@@ -2161,6 +2573,14 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
         <location filename="../src/dialing/numbers_module.cpp" line="+19"/>
         <source>the number rules cannot be loaded; numbers are matched by their digits alone: %1</source>
         <translation>les règles des numéros ne peuvent pas être chargées ; les numéros sont comparés par leurs seuls chiffres : %1</translation>
+    </message>
+</context>
+<context>
+    <name>OfficeDirectory</name>
+    <message>
+        <location filename="../src/directory/office_directory.cpp" line="+52"/>
+        <source>no password for the directory is kept: enter it in Options</source>
+        <translation>aucun mot de passe n&apos;est conservé pour l&apos;annuaire&#xa0;: saisissez-le dans les Options</translation>
     </message>
 </context>
 <context>
@@ -2731,14 +3151,14 @@ Les retirer ici aussi&#xa0;? Ils restent dans «&#xa0;Supprimés récemment…&#
 <context>
     <name>QuickHelp</name>
     <message>
-        <location filename="../src/options/help_tables.cpp" line="+36"/>
+        <location filename="../src/options/help_tables.cpp" line="+37"/>
         <location line="+55"/>
-        <location line="+109"/>
+        <location line="+111"/>
         <source>Quick Help</source>
         <translation>Aide rapide</translation>
     </message>
     <message>
-        <location line="-163"/>
+        <location line="-165"/>
         <source>Shows help for the item the mouse is over.<byte value="xd"/>
 <byte value="xd"/>
 </source>
@@ -3194,7 +3614,7 @@ Not available on this Wayland desktop: set a keyboard shortcut in the desktop&ap
 Non disponible sur ce bureau Wayland&#xa0;: créez plutôt dans les paramètres du bureau un raccourci clavier qui lance telvarin --toggle.</translation>
     </message>
     <message>
-        <location line="+9"/>
+        <location line="+11"/>
         <source><byte value="xd"/>
 <byte value="xd"/>
 This desktop shows no tray, so the program waits on the task bar instead. A tray extension (on GNOME: AppIndicator and KStatusNotifierItem Support) brings its icon back.</source>
@@ -3335,6 +3755,20 @@ Standard téléphonique… configure le compte, votre téléphone et le mot de p
     </message>
     <message>
         <location line="+6"/>
+        <source>Office Directory</source>
+        <translation>Annuaire de l&apos;entreprise</translation>
+    </message>
+    <message>
+        <location line="+1"/>
+        <source>The search also finds your colleagues in the company&apos;s directory (LDAP), after your own contacts: with their numbers and email, to dial, to mail or to copy into a group.<byte value="xd"/>
+<byte value="xd"/>
+Office Directory… sets up the server, the search base and the attributes, and a bind name with its password, and tests them. The same as telvarin --directory-setup, --directory-test and --directory-off on the command line.</source>
+        <translation>La recherche trouve aussi vos collègues dans l&apos;annuaire de l&apos;entreprise (LDAP), après vos propres contacts&#xa0;: avec leurs numéros et leur e-mail, pour les appeler, leur écrire ou les copier dans un groupe.<byte value="xd"/>
+<byte value="xd"/>
+Annuaire de l&apos;entreprise… configure le serveur, la base de recherche et les attributs, ainsi qu&apos;un nom de connexion avec son mot de passe, et les teste. Comme telvarin --directory-setup, --directory-test et --directory-off en ligne de commande.</translation>
+    </message>
+    <message>
+        <location line="+7"/>
         <source>Telephone Modem Com Port</source>
         <translation>Port COM du modem</translation>
     </message>
@@ -3618,12 +4052,12 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
 <context>
     <name>SettingsForm</name>
     <message>
-        <location filename="../src/options/settings_form.cpp" line="+65"/>
+        <location filename="../src/options/settings_form.cpp" line="+68"/>
         <source> Options</source>
         <translation> Options</translation>
     </message>
     <message>
-        <location line="+14"/>
+        <location line="+15"/>
         <source>Close</source>
         <translation>Fermer</translation>
     </message>
@@ -3797,12 +4231,17 @@ Le jeu commun est affiché, mais rien ne peut y être enregistré tant que de la
         <translation>Les numéros sont lus comme avant.</translation>
     </message>
     <message>
-        <location line="+29"/>
+        <location line="+9"/>
+        <source>Office Directory…</source>
+        <translation>Annuaire de l&apos;entreprise…</translation>
+    </message>
+    <message>
+        <location line="+32"/>
         <source>The Dial buttons go on dialling as before.</source>
         <translation>Les boutons Appeler continuent de composer comme avant.</translation>
     </message>
     <message>
-        <location line="+51"/>
+        <location line="+52"/>
         <source>%1&apos;s Private Data</source>
         <translation>Données privées de %1</translation>
     </message>
@@ -4519,7 +4958,7 @@ Ce que vous avez saisi depuis le dernier enregistrement est perdu&#xa0;; le cont
     <message>
         <location line="+1"/>
         <source>address labels</source>
-        <translation>étiquettes d'adresse</translation>
+        <translation>étiquettes d&apos;adresse</translation>
     </message>
     <message>
         <location line="+1"/>
