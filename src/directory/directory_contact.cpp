@@ -4,6 +4,7 @@
 #include "store/data_file.h"
 #include "store/data_set_lock.h"
 #include "store/group_files.h"
+#include "store/slot_files.h"
 
 namespace {
 
@@ -65,9 +66,9 @@ std::optional<int> copyIntoGroup(const QString &folder, int group, const Directo
   DataSetLock lock(folder, LockMode::Exclusive);
   const std::optional<int> slot = firstEmptySlot(folder, group);
   if (!slot) return slot;
-  // Notes left under an empty slot belong to no contact; the new one starts
-  // without them.
-  deleteDataFile(notesFilePath(folder, group, *slot));
+  // Notes or card lines left under an empty slot belong to no contact; the
+  // new one starts without them.
+  deleteSideFiles(folder, group, *slot);
   writeContact(folder, group, *slot, contactRecordOf(person));
   return slot;
 }

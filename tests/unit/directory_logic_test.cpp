@@ -7,6 +7,11 @@
 #include "directory/directory_person.h"
 #include "directory/directory_settings.h"
 #include "store/ansi_text.h"
+#include "store/group_files.h"
+#include "store/slot_files.h"
+
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -188,4 +193,25 @@ TEST(DirectoryContact, TextNoFieldCanHoldBecomesAQuestionMarkAndIsCutToTheField)
   EXPECT_EQ(fieldTextOf(QStringLiteral("王小明")), QStringLiteral("???"));
   EXPECT_EQ(fieldTextOf(QString(80, QLatin1Char('x'))).size(), 60);
   EXPECT_EQ(fieldTextOf(QStringLiteral("Café Müller")), QStringLiteral("Café Müller"));
+}
+
+// What was left under an empty slot (notes, card lines of a contact taken
+// away by an older copy) never becomes the copied person's.
+TEST(DirectoryContact, ACopyIntoAGroupStartsWithoutWhatWasLeftUnderTheSlot) {
+  QTemporaryDir dir;
+  const QString folder = dir.path() + "/";
+  ContactRecord first = blankContactRecord();
+  first.main.name = ansi::padded("First");
+  writeContact(folder, 4, 0, first);
+  for (const SideFile which : kSideFiles) {
+    QFile stale(sideFilePath(folder, 4, 1, which));
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write(which == SideFile::Notes ? "someone else's notes" : "ORG:Someone Else's Company\r\n");
+  }
+  DirectoryPerson p;
+  p.name = "Ada Lovelace";
+  p.numbers = {"+44 20 7946 0018"};
+  ASSERT_EQ(copyIntoGroup(folder, 4, p), 1);
+  EXPECT_EQ(readSideFiles(folder, 4, 1), SideFiles{});
+  EXPECT_EQ(shownContactName(readContact(folder, 4, 1)), "Ada Lovelace");
 }
