@@ -48,16 +48,23 @@ ContactRecord contactRecordOf(const DirectoryPerson &person) {
   record.main.name = fieldTextOf(person.name);
   if (!person.numbers.isEmpty()) record.main.number = fieldTextOf(person.numbers.front());
   record.main.email = fieldTextOf(person.email);
-  int entry = 0;
-  for (qsizetype i = 1; i < person.numbers.size() && entry < ContactRecord::kExtraCount; ++i, ++entry) {
-    record.extra[entry].name = fieldTextOf(person.name);
-    record.extra[entry].number = fieldTextOf(person.numbers[i]);
+  for (qsizetype i = 1; i < person.numbers.size() && i <= ContactRecord::kExtraCount; ++i) {
+    record.extra[i - 1].name = fieldTextOf(person.name);
+    record.extra[i - 1].number = fieldTextOf(person.numbers[i]);
   }
-  QStringList work;
-  for (const QString &part : {person.organisation, person.title})
-    if (!part.isEmpty()) work << part;
-  if (!work.isEmpty() && entry < ContactRecord::kExtraCount) record.extra[entry].name = fieldTextOf(work.join(", "));
   return record;
+}
+
+leftovers::LeftOvers leftOversOf(const DirectoryPerson &person) {
+  leftovers::LeftOvers kept;
+  const auto line = [](const char *name, const QString &value) {
+    return QByteArray(name) + ':' + vcard::escapeText(value).toUtf8();
+  };
+  if (!person.organisation.isEmpty()) kept.free << line("ORG", person.organisation);
+  if (!person.title.isEmpty()) kept.free << line("TITLE", person.title);
+  for (qsizetype i = 1 + ContactRecord::kExtraCount; i < person.numbers.size(); ++i)
+    kept.free << line("TEL", person.numbers[i]);
+  return kept;
 }
 
 std::optional<int> copyIntoGroup(const QString &folder, int group, const DirectoryPerson &person) {
@@ -66,9 +73,9 @@ std::optional<int> copyIntoGroup(const QString &folder, int group, const Directo
   DataSetLock lock(folder, LockMode::Exclusive);
   const std::optional<int> slot = firstEmptySlot(folder, group);
   if (!slot) return slot;
-  // Notes or card lines left under an empty slot belong to no contact; the
-  // new one starts without them.
-  deleteSideFiles(folder, group, *slot);
+  // Notes or card lines left under an empty slot belong to no contact: the
+  // new one has its own lines or none, set before its record.
+  writeSideFiles(folder, group, *slot, SideFiles{std::nullopt, leftovers::encode(leftOversOf(person))});
   writeContact(folder, group, *slot, contactRecordOf(person));
   return slot;
 }

@@ -172,7 +172,7 @@ TEST(DirectoryPerson, AnEntryIsReadThroughTheChosenAttributesWhateverTheirCase) 
   EXPECT_TRUE(p.title.isEmpty());
 }
 
-TEST(DirectoryContact, APersonBecomesAContactWithEveryNumberAndTheOrganisationKept) {
+TEST(DirectoryContact, APersonBecomesAContactWithEveryNumberAndTheOrganisationKeptBeside) {
   DirectoryPerson p;
   p.name = QStringLiteral("Łukasz Żółć");
   p.numbers = {QStringLiteral("+48 22 555 0100"), QStringLiteral("+48 600 555 010"), QStringLiteral("+48 22 555 0199")};
@@ -185,7 +185,9 @@ TEST(DirectoryContact, APersonBecomesAContactWithEveryNumberAndTheOrganisationKe
   EXPECT_EQ(ansi::trimRight(r.main.email), QStringLiteral("lukasz@example.org"));
   EXPECT_EQ(ansi::trimRight(r.extra[0].number), QStringLiteral("+48 600 555 010"));
   EXPECT_EQ(ansi::trimRight(r.extra[1].number), QStringLiteral("+48 22 555 0199"));
-  EXPECT_EQ(ansi::trimRight(r.extra[2].name), QStringLiteral("Example Sp. z o.o., Engineer"));
+  EXPECT_EQ(ansi::trimRight(r.extra[2].name), QString());
+  EXPECT_EQ(leftOversOf(p).free, (QByteArrayList{"ORG:Example Sp. z o.o.", "TITLE:Engineer"}));
+  EXPECT_EQ(leftovers::freeValue(leftOversOf(p), "ORG"), QStringLiteral("Example Sp. z o.o."));
   EXPECT_TRUE(ansi::canEncode(ansi::trimRight(r.main.name)));
 }
 
@@ -214,4 +216,13 @@ TEST(DirectoryContact, ACopyIntoAGroupStartsWithoutWhatWasLeftUnderTheSlot) {
   ASSERT_EQ(copyIntoGroup(folder, 4, p), 1);
   EXPECT_EQ(readSideFiles(folder, 4, 1), SideFiles{});
   EXPECT_EQ(shownContactName(readContact(folder, 4, 1)), "Ada Lovelace");
+
+  // One with an organisation has its own lines, and nothing else's.
+  p.name = "Charles Babbage";
+  p.organisation = "Analytical; Engines, Ltd";
+  ASSERT_EQ(copyIntoGroup(folder, 4, p), 2);
+  const SideFiles made = readSideFiles(folder, 4, 2);
+  EXPECT_FALSE(made.notes);
+  ASSERT_TRUE(made.leftOvers);
+  EXPECT_EQ(leftovers::decode(*made.leftOvers).free, QByteArrayList{"ORG:Analytical\\; Engines\\, Ltd"});
 }

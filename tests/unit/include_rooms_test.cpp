@@ -60,7 +60,7 @@ const std::vector<std::pair<std::string, std::set<std::string>>> &allowedInclude
       {"dialing", {"platform", "store", "ui", "calls"}},
       {"sync", {"platform", "store", "ui", "exchange", "recovery"}},
       {"phone", {"platform", "store", "ui", "calls", "dialing"}},
-      {"directory", {"platform", "store", "ui", "calls", "dialing"}},
+      {"directory", {"platform", "store", "ui", "exchange", "calls", "dialing"}},
       {"activation", {"platform", "store", "ui"}},
       {"groups", {"platform", "store", "ui", "recovery"}},
       {"bulk", {"platform", "store", "ui", "recovery", "dialing"}},
