@@ -30,12 +30,12 @@ Session &session() {
 // Milliseconds from SIGTERM to the end of `p`, or a negative figure when it
 // did not end.
 double endOnSigterm(QProcess &p) {
-  double ms = -1;
+  bool ended = false;
   const double s = paired::seconds([&] {
     ::kill(pid_t(p.processId()), SIGTERM);
-    if (!p.waitForFinished(10000)) ms = -2;
+    ended = p.waitForFinished(10000);
   });
-  return ms == -2 ? ms : s * 1e3;
+  return ended ? s * 1e3 : -1;
 }
 
 double endProgram() {

@@ -5,6 +5,8 @@
 // the backslash of an escaped comma or semicolon, so what it is given here
 // needs no escaping.
 
+#include "support/peer_program.h"
+
 #include "exchange/contact_export.h"
 #include "exchange/vcard_reader.h"
 #include "store/ansi_text.h"
@@ -18,20 +20,9 @@
 
 namespace {
 
-QByteArray run(const QString &program, const QStringList &arguments, const QByteArray &input = {}) {
-  QProcess p;
-  p.start(program, arguments);
-  EXPECT_TRUE(p.waitForStarted()) << program.toStdString();
-  p.write(input);
-  p.closeWriteChannel();
-  EXPECT_TRUE(p.waitForFinished(30000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return p.readAllStandardOutput();
-}
-
 QByteArray python(const char *script, const QByteArray &input = {}) {
   // The system's own Python, which has the Debian packages.
-  return run(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script)}, input);
+  return runPeerProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script)}, input);
 }
 
 const char *kVobjectWriter = R"(
@@ -76,8 +67,9 @@ TEST(VCardPeers, ImportsWhatAbookConverts) {
              "notes=a note\n\n"
              "[1]\nname=Ann Other\nworkphone=555\n");
   book.close();
-  const QByteArray vcf = run(QStringLiteral("abook"), {"--convert", "--informat", "abook", "--infile", book.fileName(),
-                                                       "--outformat", "vcard", "--outfile", "-"});
+  const QByteArray vcf =
+      runPeerProgram(QStringLiteral("abook"), {"--convert", "--informat", "abook", "--infile", book.fileName(),
+                                               "--outformat", "vcard", "--outfile", "-"});
   const ReadContacts read = readVCards(vcf);
   ASSERT_EQ(read.contacts.size(), 2u) << vcf.toStdString();
   const ExchangeContact &j = read.contacts[0];
@@ -135,9 +127,9 @@ TEST_F(ExportToPeers, AbookReadsTheSameFields) {
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));
   file.write(exported(VCardVersion::V3));
   file.close();
-  const QString book =
-      QString::fromUtf8(run(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile", file.fileName(),
-                                                      "--outformat", "abook", "--outfile", "-"}));
+  const QString book = QString::fromUtf8(
+      runPeerProgram(QStringLiteral("abook"), {"--convert", "--informat", "vcard", "--infile", file.fileName(),
+                                               "--outformat", "abook", "--outfile", "-"}));
   EXPECT_TRUE(book.contains("name=Jürgen Müller\n")) << book.toStdString();
   EXPECT_TRUE(book.contains("phone=+49 170 1234567\n")) << book.toStdString();
   EXPECT_TRUE(book.contains("email=j@example.org\n")) << book.toStdString();
@@ -168,8 +160,8 @@ TEST_F(ExportToPeers, KhardListsEveryCardWithItsUidAndTheNamesParts) {
     config.write("[addressbooks]\n[[book]]\npath = " + QFile::encodeName(book.path()) +
                  "\n[general]\neditor = /bin/true\nmerge_editor = /bin/true\n");
     config.close();
-    const QString listed = QString::fromUtf8(
-        run(QStringLiteral("khard"), {"-c", config.fileName(), "list", "--parsable", "--fields", "uid,name"}));
+    const QString listed = QString::fromUtf8(runPeerProgram(
+        QStringLiteral("khard"), {"-c", config.fileName(), "list", "--parsable", "--fields", "uid,name"}));
     const QStringList lines = listed.split('\n', Qt::SkipEmptyParts);
     EXPECT_EQ(lines.size(), 3) << listed.toStdString();
     for (const QString &line : lines) EXPECT_FALSE(line.section('\t', 0, 0).isEmpty()) << line.toStdString();

@@ -4,6 +4,8 @@
 // card's properties, compared as multisets, are all there but what this
 // program writes anew (the card's version, maker, revision and UID).
 
+#include "support/peer_program.h"
+
 #include "exchange/contact_export.h"
 #include "exchange/contact_import.h"
 #include "exchange/left_overs.h"
@@ -25,17 +27,6 @@
 #include <map>
 
 namespace {
-
-QByteArray run(const QString &program, const QStringList &arguments, const QByteArray &input = {}) {
-  QProcess p;
-  p.start(program, arguments);
-  EXPECT_TRUE(p.waitForStarted()) << program.toStdString();
-  p.write(input);
-  p.closeWriteChannel();
-  EXPECT_TRUE(p.waitForFinished(30000));
-  EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
-  return p.readAllStandardOutput();
-}
 
 // A small JPEG's worth of base64, so that a photo is a real value.
 QByteArray photo() { return QByteArray(900, '\x5a').toBase64(); }
@@ -61,8 +52,8 @@ c.add("x-custom-thing").value = "kept as it came"
 c.add("note").value = "Line one\nLine two"
 sys.stdout.write(c.serialize())
 )";
-  return run(QStringLiteral("/usr/bin/python3"),
-             {QStringLiteral("-c"), QString::fromUtf8(script), QString::fromLatin1(QByteArray(600, 'Q').toBase64())});
+  return runPeerProgram(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script),
+                                                             QString::fromLatin1(QByteArray(600, 'Q').toBase64())});
 }
 
 QByteArray byKhard(const QString &dir) {
@@ -72,13 +63,13 @@ QByteArray byKhard(const QString &dir) {
   config.write("[addressbooks]\n[[book]]\npath = " + QFile::encodeName(dir) +
                "/book\n[general]\neditor = /bin/true\nmerge_editor = /bin/true\n");
   config.close();
-  run(QStringLiteral("khard"), {"-c", config.fileName(), "new", "-a", "book", "--vcard-version", "3.0"},
-      "Formatted name : Grace Okafor\nFirst name : Grace\nLast name : Okafor\nNickname : Gee\n"
-      "Birthday : 1980-02-29\nOrganisation : Okafor Clinic\nTitle : Surgeon\n"
-      "Phone :\n    cell : +234 801 000 0001\n    work : +234 1 555 0002\n"
-      "Email :\n    home : grace@example.org\n"
-      "Address :\n    home :\n        Street : 1 High St\n        City : Lagos\n        Code : 100001\n"
-      "        Country : Nigeria\nWebpage : https://clinic.example\nNote : A note\n");
+  runPeerProgram(QStringLiteral("khard"), {"-c", config.fileName(), "new", "-a", "book", "--vcard-version", "3.0"},
+                 "Formatted name : Grace Okafor\nFirst name : Grace\nLast name : Okafor\nNickname : Gee\n"
+                 "Birthday : 1980-02-29\nOrganisation : Okafor Clinic\nTitle : Surgeon\n"
+                 "Phone :\n    cell : +234 801 000 0001\n    work : +234 1 555 0002\n"
+                 "Email :\n    home : grace@example.org\n"
+                 "Address :\n    home :\n        Street : 1 High St\n        City : Lagos\n        Code : 100001\n"
+                 "        Country : Nigeria\nWebpage : https://clinic.example\nNote : A note\n");
   QByteArray cards;
   for (const QString &name : QDir(dir + "/book").entryList({"*.vcf"})) {
     QFile f(dir + "/book/" + name);
@@ -96,8 +87,8 @@ QByteArray byAbook(const QString &dir) {
              "zip=EH6 1AA\ncountry=UK\nphone=0131 000\nmobile=07700 900000\nnick=Annie\nurl=https://ann.example\n"
              "notes=a note\n");
   book.close();
-  return run(QStringLiteral("abook"), {"--convert", "--informat", "abook", "--infile", book.fileName(), "--outformat",
-                                       "vcard", "--outfile", "-"});
+  return runPeerProgram(QStringLiteral("abook"), {"--convert", "--informat", "abook", "--infile", book.fileName(),
+                                                  "--outformat", "vcard", "--outfile", "-"});
 }
 
 // A phone's 2.1 export: bare types, quoted-printable in UTF-8, a folded photo.
